@@ -1,0 +1,36 @@
+// The diagram file (.kel): exact text in both directions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/diagram.h"
+
+namespace kelmo {
+
+// The file's text for d, byte for byte as older copies of the program write
+// it: CR LF line ends, every number followed by one space, no line end after
+// the last number.
+std::string FormatDiagramText(const Diagram& d);
+
+// Reads a diagram text into d. On success the layout, both grids, the cells,
+// the top margin (kept when the file ends before it; 80 for layout 62) and
+// the geometry are replaced and true is returned; editing state (EditMode,
+// write position, FileName, Changed) is not touched. A text that cannot be a
+// diagram returns false and leaves d exactly as it was.
+bool ReadDiagramText(std::string_view text, Diagram& d);
+
+enum class FileStatus { Ok, CannotOpen, NotADiagram, CannotWrite };
+
+// Reads the file at path (UTF-8) with ReadDiagramText.
+FileStatus ReadDiagramFile(const std::string& path, Diagram& d);
+
+// Writes the whole text to a temporary file in the same folder, checks every
+// write and the flush, then renames it over path. On failure the old file is
+// untouched and CannotWrite is returned.
+FileStatus WriteDiagramFile(const std::string& path, const Diagram& d);
+
+// The refusal shown for a file that is not a diagram.
+inline const char* NotADiagramMessage() { return "ＫＥＬファイルとして読み込めませんでした。"; }
+
+}  // namespace kelmo

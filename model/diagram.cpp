@@ -1,0 +1,79 @@
+#include "model/diagram.h"
+
+#include <algorithm>
+
+namespace kelmo {
+
+bool IsBoardKind(int kind) {
+  return std::find(kBoardKinds.begin(), kBoardKinds.end(), kind) != kBoardKinds.end();
+}
+
+int DefaultTopMargin(int kind) {
+  if (kind == 62) {
+    const int m = (kind / 10 - 1) * kGridStep;
+    return (310 - m / 2) / 2;
+  }
+  return 160;
+}
+
+void ApplyGeometry(Diagram& d) {
+  const int n = d.BoardKind / 10;
+  d.LinesPerBoard = n;
+  const int m = (n - 1) * kGridStep;
+  d.BoardX[0] = d.BoardX[1] = 310 - m / 2;
+  d.BoardY[0] = d.TopMargin;
+  d.BoardY[1] = 874 - m - d.TopMargin;
+  if (d.BoardKind == 52) d.BoardY[1] = 760 - m;
+  if (d.BoardKind == 53) {
+    d.BoardY[1] = d.TopMargin;
+    d.BoardX[0] = 78;
+    d.BoardX[1] = 570;
+  }
+  if (d.BoardKind == 53) {
+    d.SheetWidth = 875;
+    d.SheetHeight = 620;
+  } else {
+    d.SheetWidth = 620;
+    d.SheetHeight = 875;
+  }
+}
+
+void ClearContent(Diagram& d) {
+  for (auto& board : d.Grid)
+    for (auto& column : board)
+      for (int& p : column) p = 0;
+  d.BrailleCells.fill(BrailleCell{});
+  d.BrailleCellCount = 0;
+}
+
+void RemoveCell(Diagram& d, int i) {
+  if (i < 0 || i >= d.BrailleCellCount) return;
+  std::copy(d.BrailleCells.begin() + i + 1, d.BrailleCells.begin() + d.BrailleCellCount,
+            d.BrailleCells.begin() + i);
+  d.BrailleCellCount--;
+  d.BrailleCells[d.BrailleCellCount] = BrailleCell{};
+}
+
+int MarkClassOfPattern(int pattern) {
+  switch (pattern) {
+    case 16: return 1;
+    case 32: return 2;
+    case 8: return 3;
+    case 24: return 4;
+    case 40: return 5;
+    case 34: return 6;
+    case 50: return 7;
+    case 56: return 8;
+    default: return 0;
+  }
+}
+
+int CellClassAt(const Diagram& d, int x, int y) {
+  for (int k = 0; k < d.BrailleCellCount; ++k) {
+    const BrailleCell& c = d.BrailleCells[k];
+    if (c.x == x && c.y == y) return MarkClassOfPattern(c.pattern);
+  }
+  return 0;
+}
+
+}  // namespace kelmo

@@ -1,0 +1,103 @@
+// The one document of a run, and the editing state that goes with it.
+// Plain data: windows read and write the fields in place and redraw after a
+// visible change.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kelmo {
+
+constexpr int kPictureSize = 875;   // both sheet pictures are square
+constexpr int kGridStep = 60;
+constexpr int kStoneRadius = 27;
+constexpr int CellPitch = 18;       // write position's step to the right
+constexpr int LinePitch = 42;       // write position's step down
+constexpr int kCellCapacity = 1000;
+constexpr int kMaxLines = 9;
+
+// The eight layouts in menu order.
+constexpr std::array<int, 8> kBoardKinds = {51, 52, 53, 61, 62, 71, 81, 91};
+bool IsBoardKind(int kind);
+
+struct BrailleCell {
+  int x = 0;
+  int y = 0;
+  int pattern = 0;  // DotPattern: dot n is bit n-1
+};
+
+// PointCode values
+enum : int {
+  kEmpty = 0,
+  kBlack = 1,
+  kWhite = 2,
+  kStar = 3,
+  kNumberedFirst = 101,
+  kNumberedLast = 119,
+  kAnswerFirst = 50,
+  kAnswerLast = 89,
+};
+
+// EditMode values besides the point codes it places
+constexpr int kModeNone = 0;
+constexpr int kModeBraille = 40;
+
+struct Diagram {
+  int BoardKind = 0;
+  int LinesPerBoard = 0;
+  int BoardX[2] = {0, 0};
+  int BoardY[2] = {10, 0};  // BoardY[0] mirrors TopMargin
+  int TopMargin = 10;
+  int SheetWidth = 620;
+  int SheetHeight = 875;
+  int Grid[2][kMaxLines][kMaxLines] = {};  // [board][column][row]
+  std::array<BrailleCell, kCellCapacity> BrailleCells{};
+  int BrailleCellCount = 0;
+
+  int EditMode = kModeNone;
+  int WriteX = -100;
+  int WriteY = -100;
+  int WritePositionActive = 0;
+  int CursorX = -100;
+  int CursorY = -100;
+  int Changed = 0;
+  std::string FileName;  // UTF-8 path
+};
+
+// Board 1 exists for the layouts whose units digit is 2 or 3.
+inline bool HasSecondBoard(int kind) { return kind % 10 == 2 || kind % 10 == 3; }
+
+// Recomputes LinesPerBoard, BoardX, BoardY and the sheet size from BoardKind
+// and TopMargin. TopMargin itself is left alone.
+void ApplyGeometry(Diagram& d);
+
+// The margin a layout starts with (and 62 always keeps).
+int DefaultTopMargin(int kind);
+
+// Empties both grids and all cells.
+void ClearContent(Diagram& d);
+
+// Removes the cell at index i, moving the later ones down.
+void RemoveCell(Diagram& d, int i);
+
+// Grid access that tolerates any board/column/row: out of range reads 0.
+inline int PointAt(const Diagram& d, int b, int i, int j) {
+  if (b < 0 || b > 1 || i < 0 || i >= kMaxLines || j < 0 || j >= kMaxLines) return 0;
+  return d.Grid[b][i][j];
+}
+
+// Lines per board clamped into 0..9, for loops over Grid.
+inline int SafeLines(const Diagram& d) {
+  int n = d.LinesPerBoard;
+  return n < 0 ? 0 : (n > kMaxLines ? kMaxLines : n);
+}
+
+// Braille digits 0 to 9 (the letters j, a to i).
+constexpr int DigitPatterns[10] = {26, 1, 3, 9, 25, 17, 11, 27, 19, 10};
+
+// Mark class of the first cell at exactly (x, y): 1 for dot 5, 2 dot 6,
+// 3 dot 4, 4 dots 45, 5 dots 46, 6 dots 26, 7 dots 256, 8 dots 456, else 0.
+int MarkClassOfPattern(int pattern);
+int CellClassAt(const Diagram& d, int x, int y);
+
+}  // namespace kelmo

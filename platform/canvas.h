@@ -1,0 +1,82 @@
+// Canvas: the drawing conventions the sheet and page drawing are written in,
+// over a QPainter. Boxes are (left, top, right, bottom) with right and bottom
+// exclusive. FillRect paints with the brush only; Rectangle, Ellipse and
+// Polygon fill with the brush and outline with a 1-pixel pen; TextOut draws
+// from the top-left corner with the brush as opaque background. Pen, brush
+// and font persist between calls. Antialiasing is off, so every pixel lands
+// where the integer geometry says.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QString>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "model/settings.h"
+
+namespace kelmo {
+
+inline QColor ToQColor(const Rgb& c) { return QColor(c.r & 255, c.g & 255, c.b & 255); }
+
+class Canvas {
+ public:
+  // fontDpi turns font point sizes into pixels: 96 for the sheet pictures,
+  // the printer's resolution for a page.
+  explicit Canvas(QPaintDevice* device, int fontDpi = 96);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  void SetPen(const QColor& c) { pen_ = c; }
+  void SetBrush(const QColor& c) { brush_ = c; }
+  void SetPenAndBrush(const QColor& c) { pen_ = brush_ = c; }
+  const QColor& Pen() const { return pen_; }
+  const QColor& Brush() const { return brush_; }
+
+  void SetFontFace(const QString& face);
+  void SetFontSize(int points);
+  void SetFontBold(bool bold);
+  void SetFontColor(const QColor& c) { fontColor_ = c; }
+  const QFont& Font() const { return font_; }
+
+  void FillRect(int l, int t, int r, int b);
+  void Rectangle(int l, int t, int r, int b);
+  void Ellipse(int l, int t, int r, int b);
+  void Polygon(const QPoint* points, int count);
+  void MoveTo(int x, int y) { current_ = QPoint(x, y); }
+  void LineTo(int x, int y);
+  void TextOut(int x, int y, const QString& text);
+  // Copies src's box (sl, st)-(sl + w, st + h) to (dl, dt).
+  void CopyRect(int dl, int dt, const QImage& src, int sl, int st, int w, int h);
+  void SetPixel(int x, int y, const QColor& c);
+
+  QPainter& Painter() { return painter_; }
+
+ private:
+  struct Mask {
+    int w = 0, h = 0;
+    std::vector<unsigned char> kind;  // 0 untouched, 1 pen, 2 brush
+  };
+  const Mask& EllipseMask(int w, int h);
+  void ApplyPenAndBrush(bool outline);
+  void ApplyFont();
+
+  QPainter painter_;
+  QImage* image_ = nullptr;  // set when the device is a 32-bit image: fast paths
+  int fontDpi_;
+  QColor pen_{Qt::black};
+  QColor brush_{Qt::white};
+  QColor fontColor_{Qt::black};
+  QFont font_;
+  bool fontDirty_ = true;
+  QPoint current_;
+  std::map<std::pair<int, int>, Mask> masks_;
+};
+
+}  // namespace kelmo

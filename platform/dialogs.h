@@ -1,0 +1,51 @@
+// Message boxes and the standard dialogs behind one seam: the Qt version for
+// the program, a scripted one for tests.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace kelmo {
+
+enum class MessageKind {
+  QuestionYesNo,        // question icon, Yes and No
+  QuestionYesNoCancel,  // question icon, Yes, No and Cancel
+  Warning,              // warning icon, OK
+};
+
+enum class Reply { Yes, No, Cancel, Ok };
+
+// The caption of every message box.
+inline QString MessageCaption() { return QStringLiteral("確認"); }
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual Reply Message(QWidget* parent, MessageKind kind, const QString& text) = 0;
+  // Returns the chosen path, or an empty string when cancelled. filter uses
+  // Qt's form: "ＫＥＬファイル (*.kel *.KEL);;すべてのファイル (*)".
+  virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+  // The standard colour chooser; nothing when cancelled.
+  virtual std::optional<QColor> ChooseColor(QWidget* parent) = 0;
+  // The printer set-up dialog on the given printer; false when cancelled.
+  virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+class QtDialogs : public Dialogs {
+ public:
+  Reply Message(QWidget* parent, MessageKind kind, const QString& text) override;
+  QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+  std::optional<QColor> ChooseColor(QWidget* parent) override;
+  bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
+
+ private:
+  QColor lastColor_{Qt::white};  // the colour dialog starts with the last choice
+};
+
+}  // namespace kelmo
