@@ -1,8 +1,56 @@
+// kelmo-ruvo: the editor.
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QScreen>
+#include <cstdio>
+
+#include "app/app_forms.h"
+#include "app/main_form.h"
+#include "app/settings_location.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/printer_holder.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.show();
+  QApplication::setApplicationName(QStringLiteral("kelmo-ruvo"));
+  QApplication::setOrganizationName(QStringLiteral("kelmo-ruvo"));
+  QApplication::setApplicationVersion(QStringLiteral("1.10"));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Kelmo Ruvo: Go problem diagrams for tactile and large-print sheets."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  QCommandLineOption settingsOption(QStringList{QStringLiteral("settings")},
+                                    QStringLiteral("Use FILE as the settings file."),
+                                    QStringLiteral("FILE"));
+  parser.addOption(settingsOption);
+  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .kel diagram to open."),
+                               QStringLiteral("[FILE.kel]"));
+  parser.process(app);
+
+  kelmo::InstallFontSubstitutions();
+  kelmo::Diagram diagram;
+  kelmo::Settings settings;
+  kelmo::QtDialogs dialogs;
+  kelmo::PrinterHolder printer;
+  const QString settingsPath =
+      parser.isSet(settingsOption) ? parser.value(settingsOption) : kelmo::DefaultSettingsPath();
+
+  kelmo::AppForms forms = kelmo::CreateForms(diagram, settings, dialogs, printer, settingsPath);
+  TIgo_Ruvo_MainForm& main = *forms.main;
+  QObject::connect(&main, &TIgo_Ruvo_MainForm::closed, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  if (const QScreen* screen = main.screen()) {
+    const QRect area = screen->availableGeometry();
+    main.move(area.center() - main.rect().center());
+  }
+  main.show();
+  main.DrawDiagram(0);
+  const QStringList files = parser.positionalArguments();
+  if (!files.isEmpty()) main.OpenPath(QFileInfo(files.first()).absoluteFilePath());
   return app.exec();
 }

@@ -59,6 +59,7 @@ void Canvas::SetFontBold(bool bold) {
 void Canvas::ApplyFont() {
   if (fontDirty_) {
     painter_.setFont(font_);
+    metrics_.emplace(font_, painter_.device());
     fontDirty_ = false;
   }
 }
@@ -172,7 +173,7 @@ void Canvas::LineTo(int x, int y) {
 void Canvas::TextOut(int x, int y, const QString& text) {
   if (text.isEmpty()) return;
   ApplyFont();
-  const QFontMetrics fm(font_, painter_.device());
+  const QFontMetrics& fm = *metrics_;
   const int w = fm.horizontalAdvance(text);
   const int h = fm.height();
   painter_.fillRect(QRect(x, y, w, h), brush_);

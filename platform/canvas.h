@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <optional>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -75,6 +77,7 @@ class Canvas {
   QColor fontColor_{Qt::black};
   QFont font_;
   bool fontDirty_ = true;
+  std::optional<QFontMetrics> metrics_;  // of font_, rebuilt when it changes
   QPoint current_;
   std::map<std::pair<int, int>, Mask> masks_;
 };

@@ -1,0 +1,26 @@
+// What the main window asks of the other windows. Kept in one place so the
+// main window's own file does not depend on every other window.
+#pragma once
+
+#include "app/form_set.h"
+
+class TIgo_Ruvo_MainForm;
+
+namespace kelmo {
+
+// Connects the menu items of the windows that exist and enables them.
+void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms);
+
+void ShowNumberPalette(const FormSet& forms, bool shown);
+void ShowAnswerPalette(const FormSet& forms, bool shown);
+void RepaintNumberPalette(const FormSet& forms);
+// Shows the braille window after a click in braille mode: focus in the box
+// of the current input method, both boxes cleared, pending cells dropped.
+void ShowTenjiForWriting(const FormSet& forms);
+void MirrorDisplayToTenji(const FormSet& forms, int index);
+// The options' 白石に黒い周を付ける, read at every redraw.
+bool WhiteRimChecked(const FormSet& forms);
+// Hides every other window when the program ends.
+void HideOtherForms(const FormSet& forms);
+
+}  // namespace kelmo

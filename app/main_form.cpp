@@ -1,0 +1,408 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+#include "app/form_links.h"
+#include "app/sheet_view.h"
+#include "draw/sheet_drawing.h"
+#include "io/settings_file.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+
+using namespace kelmo;
+
+namespace {
+
+QImage BuildCellCursorImage() {
+  QImage image(12, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const QRgb red = qRgb(255, 0, 0);
+  for (int col : {0, 8})
+    for (int row : {0, 8, 16})
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+          const bool corner = (x == 0 || x == 3) && (y == 0 || y == 3);
+          if (!corner) image.setPixel(col + x, row + y, red);
+        }
+  return image;
+}
+
+QString DefaultFileName() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return QDir(folder).filePath(QStringLiteral("newKelmo.kel"));
+}
+
+QRadioButton* ModeButton(QWidget* parent, const char* name, const QString& text, int y) {
+  auto* b = new QRadioButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(16);
+  b->setFont(f);
+  b->move(10, y);
+  b->adjustSize();
+  return b;
+}
+
+}  // namespace
+
+TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dialogs& dialogs,
+                                       const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent),
+      d_(diagram),
+      s_(settings),
+      dialogs_(dialogs),
+      settingsPath_(settingsPath),
+      image1_(NewSheetPicture()),
+      image0_(NewSheetPicture()),
+      cellCursorImage_(BuildCellCursorImage()) {
+  setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
+  setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver.1.10"));
+  d_.BoardKind = 0;
+  d_.EditMode = kModeNone;
+  d_.Changed = 0;
+  if (!settingsPath_.isEmpty()) ReadSettingsFile(settingsPath_.toStdString(), s_);
+  BuildControls();
+  BuildMenu();
+  resize(714, 624 + menuBar()->sizeHint().height());
+}
+
+TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
+
+void TIgo_Ruvo_MainForm::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  QFont tahoma(QStringLiteral("Tahoma"));
+  tahoma.setPixelSize(11);
+  client->setFont(tahoma);
+  setCentralWidget(client);
+
+  Label2 = new QLabel(QStringLiteral("トップ"), client);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->move(10, 10);
+
+  TopE = new QSpinBox(client);
+  TopE->setObjectName(QStringLiteral("TopE"));
+  TopE->setGeometry(8, 27, 37 + 17, 21);
+  TopE->setRange(10, 500);
+  TopE->setSingleStep(5);
+  TopE->setValue(10);
+  // Only the arrows and the arrow keys change it.
+  if (auto* edit = TopE->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  connect(TopE, qOverload<int>(&QSpinBox::valueChanged), this, &TIgo_Ruvo_MainForm::TopEChange);
+
+  FileNameE = new QLineEdit(client);
+  FileNameE->setObjectName(QStringLiteral("FileNameE"));
+  FileNameE->setGeometry(71, 4, 641, 21);
+  FileNameE->setReadOnly(true);
+
+  ScrollBox1 = new QScrollArea(client);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  ScrollBox1->setGeometry(70, 27, 645, 590);
+  Image1 = new SheetView(image1_, nullptr);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  ScrollBox1->setWidget(Image1);
+  Image1->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    Image1MouseDown(b, m, x, y);
+  };
+  Image1->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { Image1MouseMove(m, x, y); };
+
+  KuroRB = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
+  SiroRB = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
+  HosiRB = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
+  NumRB = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
+  TenjiRB = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
+  RadioButton1 = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
+  modeGroup_ = new QButtonGroup(this);
+  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, RadioButton1}) modeGroup_->addButton(b);
+  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB})
+    connect(b, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) ModeButtonsClick();
+    });
+  connect(TenjiRB, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) TenjiRBClick();
+  });
+  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) AnswerRBClick();
+  });
+
+  Label1 = new QLabel(QStringLiteral("表示"), client);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->move(10, 215);
+  HyoujiCB = new QComboBox(client);
+  HyoujiCB->setObjectName(QStringLiteral("HyoujiCB"));
+  HyoujiCB->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
+  HyoujiCB->setCurrentIndex(2);
+  HyoujiCB->setGeometry(8, 233, 56, 22);
+  connect(HyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &TIgo_Ruvo_MainForm::HyoujiCBChange);
+}
+
+void TIgo_Ruvo_MainForm::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  SinkiSakuseiM = bar->addMenu(QStringLiteral("　新規作成(&N)"));
+  SinkiSakuseiM->setObjectName(QStringLiteral("SinkiSakuseiM"));
+  auto layout = [this](QMenu* menu, const char* name, const QString& text, int kind) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, [this, kind] { NewDiagram(kind); });
+    return a;
+  };
+  RB51M = layout(SinkiSakuseiM, "RB51M", QStringLiteral("五路盤(&1)"), 51);
+  RB52M = SinkiSakuseiM->addMenu(QStringLiteral("五路盤×２(&2)"));
+  RB52M->setObjectName(QStringLiteral("RB52M"));
+  RB52TateM = layout(RB52M, "RB52TateM", QStringLiteral("縦(&1)"), 52);
+  RB52YokoM = layout(RB52M, "RB52YokoM", QStringLiteral("横(&2)"), 53);
+  RB61M = layout(SinkiSakuseiM, "RB61M", QStringLiteral("六路盤(&3)"), 61);
+  RB62M = layout(SinkiSakuseiM, "RB62M", QStringLiteral("六路盤×２(&4)"), 62);
+  RB71M = layout(SinkiSakuseiM, "RB71M", QStringLiteral("七路盤(&5)"), 71);
+  RB81M = layout(SinkiSakuseiM, "RB81M", QStringLiteral("八路盤(&6)"), 81);
+  RB91M = layout(SinkiSakuseiM, "RB91M", QStringLiteral("九路盤(&7)"), 91);
+
+  OpenM = bar->addAction(QStringLiteral("　開く(&O)"));
+  OpenM->setObjectName(QStringLiteral("OpenM"));
+  connect(OpenM, &QAction::triggered, this, [this] { OpenMClick(); });
+
+  SaveM = bar->addMenu(QStringLiteral("　保存(&S)"));
+  SaveM->setObjectName(QStringLiteral("SaveM"));
+  NameSaveM = SaveM->addAction(QStringLiteral("名前を付けて保存(&N)"));
+  NameSaveM->setObjectName(QStringLiteral("NameSaveM"));
+  connect(NameSaveM, &QAction::triggered, this, [this] { SaveAs(); });
+  UwaSaveM = SaveM->addAction(QStringLiteral("上書き保存(&U)"));
+  UwaSaveM->setObjectName(QStringLiteral("UwaSaveM"));
+  connect(UwaSaveM, &QAction::triggered, this, [this] { UwaSaveMClick(); });
+  ColorSaveM = SaveM->addAction(QStringLiteral("ｊｐｇファイルで保存(&J)"));
+  ColorSaveM->setObjectName(QStringLiteral("ColorSaveM"));
+  connect(ColorSaveM, &QAction::triggered, this, [this] { ColorSaveMClick(); });
+  SaveM->menuAction()->setEnabled(false);
+
+  PrintM = bar->addMenu(QStringLiteral("　印刷(&P)"));
+  PrintM->setObjectName(QStringLiteral("PrintM"));
+  Print3DM = PrintM->addAction(QStringLiteral("３Ｄ印刷(&3)"));
+  Print3DM->setObjectName(QStringLiteral("Print3DM"));
+  C1 = PrintM->addAction(QStringLiteral("カラー印刷(&C)"));
+  C1->setObjectName(QStringLiteral("C1"));
+  PrintM->menuAction()->setEnabled(false);
+
+  ColorSetteiM = bar->addAction(QStringLiteral("　オプション(&E)"));
+  ColorSetteiM->setObjectName(QStringLiteral("ColorSetteiM"));
+  H1 = bar->addAction(QStringLiteral("　ヘルプ(&H)"));
+  H1->setObjectName(QStringLiteral("H1"));
+  E1 = bar->addAction(QStringLiteral("　終了(&Q)"));
+  E1->setObjectName(QStringLiteral("E1"));
+  connect(E1, &QAction::triggered, this, &QWidget::close);
+
+  // Windows that do not exist keep their items disabled.
+  for (QAction* a : {Print3DM, C1, ColorSetteiM, H1}) a->setEnabled(false);
+}
+
+void TIgo_Ruvo_MainForm::AttachForms(const FormSet& forms) {
+  forms_ = forms;
+  LinkForms(*this, forms_);
+}
+
+int TIgo_Ruvo_MainForm::DisplayChoice() const { return HyoujiCB->currentIndex(); }
+
+void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
+  ApplyGeometry(d_);
+  SheetLook look;
+  look.target = target;
+  look.display = DisplayChoice();
+  look.whiteRim = WhiteRimChecked(forms_);
+  DrawSheet(image1_, image0_, d_, s_, look);
+  Image1->update();
+}
+
+void TIgo_Ruvo_MainForm::RefreshSheet(const QRect& area) { Image1->update(area); }
+
+void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
+  // Unlike older versions, a cancelled or failed save keeps the diagram.
+  if (!ConfirmDiscard()) return;
+  d_.BoardKind = kind;
+  ClearContent(d_);
+  d_.TopMargin = DefaultTopMargin(kind);
+  ApplyGeometry(d_);
+  TopE->setEnabled(kind != 62);
+  TopE->setValue(d_.TopMargin);
+  d_.TopMargin = TopE->value();
+  DrawDiagram(0);
+  if (!KuroRB->isChecked()) KuroRB->setChecked(true);
+  d_.EditMode = kBlack;
+  EnableDocumentMenus();
+  d_.Changed = 0;
+  d_.FileName = DefaultFileName().toStdString();
+  ShowFileName();
+}
+
+void TIgo_Ruvo_MainForm::EnableDocumentMenus() {
+  SaveM->menuAction()->setEnabled(true);
+  PrintM->menuAction()->setEnabled(true);
+  documentMenusEnabled_ = true;
+}
+
+void TIgo_Ruvo_MainForm::ShowFileName() { FileNameE->setText(QString::fromStdString(d_.FileName)); }
+
+void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
+  const QSignalBlocker block(button);
+  modeGroup_->setExclusive(false);
+  button->setChecked(false);
+  modeGroup_->setExclusive(true);
+}
+
+void TIgo_Ruvo_MainForm::ModeButtonsClick() {
+  if (KuroRB->isChecked()) {
+    d_.EditMode = kBlack;
+    ShowPalettes(false, false);
+  } else if (SiroRB->isChecked()) {
+    d_.EditMode = kWhite;
+    ShowPalettes(false, false);
+  } else if (HosiRB->isChecked()) {
+    d_.EditMode = kStar;
+    ShowPalettes(false, false);
+  } else if (NumRB->isChecked()) {
+    d_.EditMode = kNumberedFirst;
+    ShowPalettes(true, false);
+  }
+}
+
+void TIgo_Ruvo_MainForm::TenjiRBClick() {
+  d_.EditMode = kModeBraille;
+  ShowPalettes(false, false);
+  d_.WritePositionActive = 1;
+  d_.WriteX = -100;
+  d_.WriteY = -100;
+}
+
+void TIgo_Ruvo_MainForm::AnswerRBClick() {
+  d_.EditMode = kBlack;
+  ShowPalettes(false, true);
+}
+
+void TIgo_Ruvo_MainForm::ShowPalettes(bool number, bool answer) {
+  ShowNumberPalette(forms_, number);
+  ShowAnswerPalette(forms_, answer);
+}
+
+void TIgo_Ruvo_MainForm::HyoujiCBChange(int index) {
+  MirrorDisplayToTenji(forms_, index);
+  DrawDiagram(0);
+}
+
+void TIgo_Ruvo_MainForm::TopEChange(int value) {
+  d_.TopMargin = value;
+  DrawDiagram(0);
+}
+
+void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
+                                         int X, int Y) {
+  const int n = SafeLines(d_);
+  const int boards = HasSecondBoard(d_.BoardKind) ? 2 : 1;
+  auto forEachHit = [&](auto&& action) {
+    for (int b = 0; b < boards; ++b)
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+          const int cx = d_.BoardX[b] + 60 * i, cy = d_.BoardY[b] + 60 * j;
+          if (cx - 27 < X && X < cx + 27 && cy - 27 < Y && Y < cy + 27) action(b, i, j);
+        }
+  };
+  const int sx = (X / 6) * 6, sy = (Y / 6) * 6;
+  if (button == Qt::LeftButton) {
+    const int mode = d_.EditMode;
+    const bool places = (mode >= kBlack && mode <= kStar) ||
+                        (mode >= kNumberedFirst && mode <= kNumberedLast) ||
+                        (mode >= kAnswerFirst && mode <= kAnswerLast);
+    if (places) {
+      forEachHit([&](int b, int i, int j) {
+        d_.Grid[b][i][j] = d_.EditMode;
+        if (d_.EditMode >= kNumberedFirst && d_.EditMode < kNumberedLast) {
+          d_.EditMode++;
+          RepaintNumberPalette(forms_);
+        }
+        d_.Changed = 1;
+      });
+    }
+    if (d_.EditMode == kModeBraille && d_.WritePositionActive == 1) {
+      {
+        Canvas c(&image1_);
+        FillWriteBar(c, d_, Qt::white);
+        d_.WriteX = sx - 6;
+        d_.WriteY = sy - 9;
+        FillWriteBar(c, d_, Red());
+      }
+      ShowTenjiForWriting(forms_);
+    }
+  } else if (button == Qt::RightButton) {
+    forEachHit([&](int b, int i, int j) {
+      d_.Grid[b][i][j] = kEmpty;
+      d_.Changed = 1;
+    });
+    const int count = Clamp(d_.BrailleCellCount, 0, kCellCapacity);
+    for (int k = 0; k < count; ++k) {
+      const BrailleCell& c = d_.BrailleCells[k];
+      const long long dx = sx - static_cast<long long>(c.x), dy = sy - static_cast<long long>(c.y);
+      if (dx * dx < 150 && dy * dy < 150) {
+        RemoveCell(d_, k);
+        d_.Changed = 1;
+        break;
+      }
+    }
+  }
+  DrawDiagram(0);
+}
+
+void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
+  const int sx = (X / 6) * 6, sy = (Y / 6) * 6;
+  if (d_.EditMode != kModeBraille || d_.WritePositionActive != 1) return;
+  const QRect old(d_.CursorX - 6, d_.CursorY - 8, 12, 20);
+  {
+    Canvas c(&image1_);
+    c.CopyRect(old.x(), old.y(), image0_, old.x(), old.y(), old.width(), old.height());
+    c.CopyRect(sx - 6, sy - 8, cellCursorImage_, 0, 0, 12, 20);
+    d_.CursorX = sx;
+    d_.CursorY = sy;
+    FillWriteBar(c, d_, Red());
+  }
+  Image1->update(old);
+  Image1->update(QRect(sx - 6, sy - 8, 12, 20));
+  Image1->update(QRect(d_.WriteX - 1, d_.WriteY + 26, 14, 3));
+}
+
+void TIgo_Ruvo_MainForm::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  // The scroll box and the file-name box follow the window's client area.
+  if (!centralWidget()) return;
+  const int w = centralWidget()->width(), h = centralWidget()->height();
+  FileNameE->resize(std::max(50, w - 73), FileNameE->height());
+  ScrollBox1->resize(std::max(50, w - 69), std::max(50, h - 34));
+}
+
+void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {
+  if (!ConfirmDiscard()) {
+    e->ignore();
+    return;
+  }
+  WriteSettingsFile();
+  HideOtherForms(forms_);
+  e->accept();
+  emit closed();
+}
+
+void TIgo_Ruvo_MainForm::WriteSettingsFile() {
+  if (settingsPath_.isEmpty()) return;
+  QDir().mkpath(QFileInfo(settingsPath_).absolutePath());
+  if (!kelmo::WriteSettingsFile(settingsPath_.toStdString(), s_))
+    qWarning("kelmo-ruvo: could not write the settings file %s", qPrintable(settingsPath_));
+}

@@ -1,0 +1,136 @@
+// The main window: the sheet in its scroll box, the mode buttons, 表示,
+// トップ and the main menu. Mouse editing and the file commands are its
+// handlers; drawing lives in draw/.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include "app/form_set.h"
+#include "model/diagram.h"
+#include "model/settings.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QButtonGroup;
+
+namespace kelmo {
+class Dialogs;
+class SheetView;
+}  // namespace kelmo
+
+class TIgo_Ruvo_MainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Reads the settings file at settingsPath while it is built (an empty path
+  // reads and writes nothing).
+  TIgo_Ruvo_MainForm(kelmo::Diagram& diagram, kelmo::Settings& settings, kelmo::Dialogs& dialogs,
+                     const QString& settingsPath, QWidget* parent = nullptr);
+  ~TIgo_Ruvo_MainForm() override;
+
+  void AttachForms(const kelmo::FormSet& forms);
+  const kelmo::FormSet& Forms() const { return forms_; }
+
+  // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
+  void DrawDiagram(int target = 0);
+  void NewDiagram(int kind);
+  void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+  void Image1MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+
+  // File commands. Each returns true when it did what it was asked.
+  bool OpenMClick();
+  bool OpenPath(const QString& path);  // with the save question first
+  bool SaveAs();
+  bool UwaSaveMClick();
+  bool ColorSaveMClick();
+  // The save question when Changed: true to go on, false when the user's
+  // save was cancelled or failed.
+  bool ConfirmDiscard();
+
+  // Clears a mode button without running its handler.
+  void ClearModeButton(QRadioButton* button);
+  int DisplayChoice() const;
+  const QImage& Picture1() const { return image1_; }
+  const QImage& Picture0() const { return image0_; }
+  QImage& Picture1() { return image1_; }
+  const QImage& CellCursorImage() const { return cellCursorImage_; }
+  kelmo::SheetView* SheetPicture() const { return Image1; }
+  void RefreshSheet(const QRect& area);
+
+  // Controls, named as in the layout.
+  QLabel* Label2 = nullptr;
+  QSpinBox* TopE = nullptr;  // the box with its up-down arrows
+  QLineEdit* FileNameE = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+  kelmo::SheetView* Image1 = nullptr;
+  QRadioButton* KuroRB = nullptr;
+  QRadioButton* SiroRB = nullptr;
+  QRadioButton* HosiRB = nullptr;
+  QRadioButton* NumRB = nullptr;
+  QRadioButton* TenjiRB = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* HyoujiCB = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+
+  QMenu* SinkiSakuseiM = nullptr;
+  QAction* RB51M = nullptr;
+  QMenu* RB52M = nullptr;
+  QAction* RB52TateM = nullptr;
+  QAction* RB52YokoM = nullptr;
+  QAction* RB61M = nullptr;
+  QAction* RB62M = nullptr;
+  QAction* RB71M = nullptr;
+  QAction* RB81M = nullptr;
+  QAction* RB91M = nullptr;
+  QAction* OpenM = nullptr;
+  QMenu* SaveM = nullptr;
+  QAction* NameSaveM = nullptr;
+  QAction* UwaSaveM = nullptr;
+  QAction* ColorSaveM = nullptr;
+  QMenu* PrintM = nullptr;
+  QAction* Print3DM = nullptr;
+  QAction* C1 = nullptr;
+  QAction* ColorSetteiM = nullptr;
+  QAction* H1 = nullptr;
+  QAction* E1 = nullptr;
+
+ signals:
+  // The close was allowed: the program ends.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void ModeButtonsClick();
+  void TenjiRBClick();
+  void AnswerRBClick();
+  void HyoujiCBChange(int index);
+  void TopEChange(int value);
+  void EnableDocumentMenus();
+  void ShowPalettes(bool number, bool answer);
+  bool OpenFileReplacing(const QString& path);
+  void WriteSettingsFile();
+  void ShowFileName();
+
+  kelmo::Diagram& d_;
+  kelmo::Settings& s_;
+  kelmo::Dialogs& dialogs_;
+  QString settingsPath_;
+  kelmo::FormSet forms_;
+  QImage image1_;
+  QImage image0_;
+  QImage cellCursorImage_;
+  QButtonGroup* modeGroup_ = nullptr;
+  bool documentMenusEnabled_ = false;
+};

@@ -1,0 +1,20 @@
+// The sheet as a picture file: what ｊｐｇファイルで保存 and `kelmo export`
+// write.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "draw/sheet_drawing.h"
+
+namespace kelmo {
+
+// The 875 x 875 export picture of the diagram (white sheet, no frame).
+QImage ExportPicture(const Diagram& d, const Settings& s, int display, bool whiteRim);
+
+// Writes the picture through a temporary file renamed over path; format
+// "JPG" (the encoder's default quality) or "PNG". False on any failure, the
+// old file then untouched.
+bool SavePicture(const QImage& picture, const QString& path, const char* format);
+
+}  // namespace kelmo

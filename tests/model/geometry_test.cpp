@@ -1,0 +1,96 @@
+// Board geometry of every layout, checked against the layout table.
+#include <gtest/gtest.h>
+
+#include "model/diagram.h"
+
+namespace kelmo {
+namespace {
+
+struct LayoutCase {
+  int kind, lines, boardX0, boardX1, topMargin, boardY1, width, height;
+};
+
+constexpr LayoutCase kLayouts[] = {
+    {51, 5, 190, 190, 160, 474, 620, 875}, {52, 5, 190, 190, 160, 520, 620, 875},
+    {53, 5, 78, 570, 160, 160, 875, 620},  {61, 6, 160, 160, 160, 414, 620, 875},
+    {62, 6, 160, 160, 80, 494, 620, 875},  {71, 7, 130, 130, 160, 354, 620, 875},
+    {81, 8, 100, 100, 160, 294, 620, 875}, {91, 9, 70, 70, 160, 234, 620, 875},
+};
+
+TEST(Geometry, EveryLayoutAtItsDefaultMargin) {
+  for (const LayoutCase& c : kLayouts) {
+    Diagram d;
+    d.BoardKind = c.kind;
+    d.TopMargin = DefaultTopMargin(c.kind);
+    ApplyGeometry(d);
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(d.LinesPerBoard, c.lines);
+    EXPECT_EQ(d.BoardX[0], c.boardX0);
+    EXPECT_EQ(d.BoardX[1], c.boardX1);
+    EXPECT_EQ(d.TopMargin, c.topMargin);
+    EXPECT_EQ(d.BoardY[0], c.topMargin);
+    EXPECT_EQ(d.BoardY[1], c.boardY1);
+    EXPECT_EQ(d.SheetWidth, c.width);
+    EXPECT_EQ(d.SheetHeight, c.height);
+  }
+}
+
+TEST(Geometry, OtherMarginsMoveOnlyWhatFollowsTheMargin) {
+  struct Case {
+    int kind, margin, boardY1;
+  } cases[] = {
+      {51, 10, 624},   // board 1 mirrors the margin from the bottom
+      {52, 300, 520},  // the lower board of 52 stays at 760 - M
+      {53, 245, 245},  // side by side: both boards at the margin
+      {91, 500, -106},
+  };
+  for (const Case& c : cases) {
+    Diagram d;
+    d.BoardKind = c.kind;
+    d.TopMargin = c.margin;
+    ApplyGeometry(d);
+    EXPECT_EQ(d.BoardY[0], c.margin) << c.kind << " at " << c.margin;
+    EXPECT_EQ(d.BoardY[1], c.boardY1) << c.kind << " at " << c.margin;
+  }
+}
+
+TEST(Geometry, NineLineBoardSpansItsSquare) {
+  Diagram d;
+  d.BoardKind = 91;
+  d.TopMargin = 160;
+  ApplyGeometry(d);
+  const int m = (d.LinesPerBoard - 1) * kGridStep;
+  EXPECT_EQ(d.BoardX[0] + m, 550);
+  EXPECT_EQ(d.BoardY[0] + m, 640);
+  EXPECT_EQ(d.BoardX[0] - 30, 40);
+  EXPECT_EQ(d.BoardX[0] + m + 30, 580);
+}
+
+TEST(Cells, RemoveKeepsOrderAndClearsTheFreedEntry) {
+  Diagram d;
+  for (int k = 0; k < 4; ++k) d.BrailleCells[k] = {10 * k, 5, k + 1};
+  d.BrailleCellCount = 4;
+  RemoveCell(d, 1);
+  ASSERT_EQ(d.BrailleCellCount, 3);
+  EXPECT_EQ(d.BrailleCells[0].pattern, 1);
+  EXPECT_EQ(d.BrailleCells[1].pattern, 3);
+  EXPECT_EQ(d.BrailleCells[2].pattern, 4);
+  EXPECT_EQ(d.BrailleCells[3].pattern, 0);
+  RemoveCell(d, 7);  // out of range: nothing happens
+  EXPECT_EQ(d.BrailleCellCount, 3);
+}
+
+TEST(Cells, CellClassAtMatchesOnlyTheExactPointAndTheFirstCell) {
+  Diagram d;
+  d.BrailleCells[0] = {100, 50, 16};  // dot 5
+  d.BrailleCells[1] = {100, 50, 8};   // same point, later in the list
+  d.BrailleCells[2] = {118, 50, 56};  // dots 456
+  d.BrailleCellCount = 3;
+  EXPECT_EQ(CellClassAt(d, 100, 50), 1);
+  EXPECT_EQ(CellClassAt(d, 118, 50), 8);
+  EXPECT_EQ(CellClassAt(d, 101, 50), 0);
+  EXPECT_EQ(CellClassAt(d, 0, 0), 0);
+}
+
+}  // namespace
+}  // namespace kelmo
