@@ -9,7 +9,7 @@ namespace {
 
 // Verbs, in the order --help lists them.
 constexpr Verb kVerbs[] = {
-    {"--version", nullptr, ""},
+    {"ink", RunInk, "ink --kana|--letters FILE.kel"},
 };
 
 void PrintUsage(std::FILE* out) {

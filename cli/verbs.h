@@ -10,4 +10,6 @@ struct Verb {
   const char* usage;  // one line, shown by kelmo --help
 };
 
+int RunInk(int argc, char** argv);
+
 }  // namespace kelmo::cli
