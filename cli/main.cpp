@@ -10,6 +10,8 @@ namespace {
 // Verbs, in the order --help lists them.
 constexpr Verb kVerbs[] = {
     {"ink", RunInk, "ink --kana|--letters FILE.kel"},
+    {"check", RunCheck, "check FILE.kel"},
+    {"export", RunExport, "export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE]"},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -11,5 +11,7 @@ struct Verb {
 };
 
 int RunInk(int argc, char** argv);
+int RunCheck(int argc, char** argv);
+int RunExport(int argc, char** argv);
 
 }  // namespace kelmo::cli
