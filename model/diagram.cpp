@@ -47,7 +47,7 @@ void ClearContent(Diagram& d) {
 }
 
 void RemoveCell(Diagram& d, int i) {
-  if (i < 0 || i >= d.BrailleCellCount) return;
+  if (i < 0 || i >= d.BrailleCellCount || d.BrailleCellCount > kCellCapacity) return;
   std::copy(d.BrailleCells.begin() + i + 1, d.BrailleCells.begin() + d.BrailleCellCount,
             d.BrailleCells.begin() + i);
   d.BrailleCellCount--;
@@ -69,7 +69,8 @@ int MarkClassOfPattern(int pattern) {
 }
 
 int CellClassAt(const Diagram& d, int x, int y) {
-  for (int k = 0; k < d.BrailleCellCount; ++k) {
+  const int count = std::clamp(d.BrailleCellCount, 0, kCellCapacity);
+  for (int k = 0; k < count; ++k) {
     const BrailleCell& c = d.BrailleCells[k];
     if (c.x == x && c.y == y) return MarkClassOfPattern(c.pattern);
   }
