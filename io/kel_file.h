@@ -14,8 +14,9 @@ namespace kelmo {
 std::string FormatDiagramText(const Diagram& d);
 
 // Reads a diagram text into d. On success the layout, both grids, the cells,
-// the top margin (kept when the file ends before it; 80 for layout 62) and
-// the geometry are replaced and true is returned; editing state (EditMode,
+// the top margin (kept when the file ends before it; 80 for layout 62; held
+// to the トップ box's 10 to 500) and the geometry are replaced and true is
+// returned; editing state (EditMode,
 // write position, FileName, Changed) is not touched. A text that cannot be a
 // diagram returns false and leaves d exactly as it was.
 bool ReadDiagramText(std::string_view text, Diagram& d);
@@ -32,5 +33,15 @@ FileStatus WriteDiagramFile(const std::string& path, const Diagram& d);
 
 // The refusal shown for a file that is not a diagram.
 inline const char* NotADiagramMessage() { return "ＫＥＬファイルとして読み込めませんでした。"; }
+
+// The refusal shown for a file that cannot be opened or read.
+inline std::string CannotOpenMessage(const std::string& path) {
+  return "ファイルを開けませんでした。\n" + path;
+}
+
+// path with the extension of its file name (the part after the last '/')
+// replaced by ext from the name's last dot on, or ext appended when the name
+// has no dot: problem1 -> problem1.kel, a.b.txt -> a.b.kel.
+std::string WithExtension(const std::string& path, const std::string& ext);
 
 }  // namespace kelmo

@@ -1,0 +1,202 @@
+#include "io/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "io/temp_folder.h"
+
+namespace kelmo {
+namespace {
+
+using test::FileText;
+using test::PutFile;
+using test::TempFolder;
+
+constexpr char kDefaultsLine[] =
+    "0 0 0 255 255 255 225 150 50 64 64 64 255 255 0 0 0 255 9 8 7 8 8 6 10 0 20 20 100 0 1 7 "
+    "f d s j k l ";
+
+// Every value by name, so that a mismatch says which one.
+std::string Describe(const Settings& s) {
+  std::ostringstream o;
+  const auto rgb = [&o](const char* name, const Rgb& c) {
+    o << name << ' ' << c.r << ',' << c.g << ',' << c.b << '\n';
+  };
+  rgb("board", s.Colors.Board);
+  rgb("line", s.Colors.Line);
+  rgb("star", s.Colors.Star);
+  rgb("black", s.Colors.Black);
+  rgb("white", s.Colors.White);
+  rgb("number", s.Colors.Number);
+  o << "strength";
+  for (int v : s.PrintStrength) o << ' ' << v;
+  o << "\nink " << s.InkFontSize << " bold " << s.InkBold << " offset " << s.PrintOffsetXIndex
+    << ',' << s.PrintOffsetYIndex << " scale " << s.PrintScaleWhole << '.'
+    << s.PrintScaleFraction << " display " << s.PrintInkDisplay << " font "
+    << s.PrintFontSizeIndex << "\nkeys";
+  for (const std::string& k : s.DotKeys) o << " [" << k << ']';
+  o << "\nupper";
+  for (const std::string& k : s.DotKeysUpper) o << " [" << k << ']';
+  return o.str();
+}
+
+void SetKeys(Settings& s, const char* keys) {
+  for (int k = 0; k < 6; ++k) s.DotKeys[k] = std::string(1, keys[k]);
+}
+
+TEST(SettingsWriter, DefaultsLine) {
+  EXPECT_EQ(FormatSettingsText(Settings{}), kDefaultsLine);
+}
+
+TEST(SettingsReader, Inputs) {
+  const std::string first32 = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 "
+                              "0 1 2 3 4 5 12 1 3 4 150 25 2 9 ";
+  const auto first32Values = [](Settings& e) {
+    e.Colors.Black = {1, 2, 3};
+    e.Colors.White = {4, 5, 6};
+    e.Colors.Board = {7, 8, 9};
+    e.Colors.Line = {10, 11, 12};
+    e.Colors.Star = {13, 14, 15};
+    e.Colors.Number = {16, 17, 18};
+    const int strength[] = {0, 1, 2, 3, 4, 5};
+    std::copy(std::begin(strength), std::end(strength), e.PrintStrength);
+    e.InkFontSize = 12;
+    e.InkBold = 1;
+    e.PrintOffsetXIndex = 3;
+    e.PrintOffsetYIndex = 4;
+    e.PrintScaleWhole = 150;
+    e.PrintScaleFraction = 25;
+    e.PrintInkDisplay = 2;
+    e.PrintFontSizeIndex = 9;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::function<void(Settings&)> expect;  // applied to the defaults
+  } cases[] = {
+      {"empty file", "", [](Settings&) {}},
+      {"the defaults line", kDefaultsLine, [](Settings&) {}},
+      {"every value, LF and tabs", first32 + "\tq\nw e r t y\n",
+       [&](Settings& e) {
+         first32Values(e);
+         SetKeys(e, "qwerty");
+       }},
+      {"only the first 18 numbers", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18",
+       [](Settings& e) {
+         e.Colors.Black = {1, 2, 3};
+         e.Colors.White = {4, 5, 6};
+         e.Colors.Board = {7, 8, 9};
+         e.Colors.Line = {10, 11, 12};
+         e.Colors.Star = {13, 14, 15};
+         e.Colors.Number = {16, 17, 18};
+       }},
+      {"key words of several letters", first32 + "abc d efg",
+       [&](Settings& e) {
+         first32Values(e);
+         SetKeys(e, "adejkl");
+       }},
+      {"a word in the numbers starts the keys", "1 2 x y",
+       [](Settings& e) {
+         e.Colors.Black = {1, 2, 0};
+         SetKeys(e, "xysjkl");
+       }},
+      {"int overflow stops the numbers", "7 99999999999 b",
+       [](Settings& e) {
+         e.Colors.Black.r = 7;
+         SetKeys(e, "9bsjkl");
+       }},
+      {"out-of-range values kept", "-5 300 2147483647 -2147483648",
+       [](Settings& e) {
+         e.Colors.Black = {-5, 300, 2147483647};
+         e.Colors.White.r = -2147483648;
+       }},
+  };
+  for (const auto& c : cases) {
+    Settings s;
+    Settings expected;
+    c.expect(expected);
+    RebuildDotKeysUpper(expected);
+    ReadSettingsText(c.text, s);
+    EXPECT_EQ(Describe(s), Describe(expected)) << c.name;
+  }
+}
+
+TEST(SettingsReader, DotKeysUpperFollowTheKeys) {
+  Settings s;
+  ReadSettingsText("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 a b c", s);
+  EXPECT_EQ(s.DotKeysUpper[0], "A");
+  EXPECT_EQ(s.DotKeysUpper[1], "B");
+  EXPECT_EQ(s.DotKeysUpper[2], "C");
+  EXPECT_EQ(s.DotKeysUpper[3], "J") << "a key not in the file keeps its partner";
+}
+
+TEST(SettingsFile, RoundTrip) {
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string path = folder.Path("Kelmo_Ruvo_110_Shokika.ini");
+
+  Settings edited;
+  edited.Colors.Black = {12, 0, 255};
+  edited.Colors.Number = {-1, 256, 2147483647};
+  edited.PrintStrength[5] = -2147483648;
+  edited.InkFontSize = 24;
+  edited.PrintScaleWhole = 300;
+  edited.PrintFontSizeIndex = 0;
+  SetKeys(edited, "qwerty");
+  RebuildDotKeysUpper(edited);
+
+  Settings blankKey = edited;
+  blankKey.DotKeys[1].clear();
+  blankKey.DotKeys[3] = " ";
+  Settings blankKeyRead = edited;  // the defaults stand in, later keys stay
+  blankKeyRead.DotKeys[1] = "d";
+  blankKeyRead.DotKeys[3] = "j";
+  RebuildDotKeysUpper(blankKeyRead);
+
+  const struct {
+    const char* name;
+    const Settings& written;
+    const Settings& read;
+  } cases[] = {
+      {"edited values", edited, edited},
+      {"blank keys", blankKey, blankKeyRead},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteSettingsFile(path, c.written)) << c.name;
+    EXPECT_EQ(FileText(path).find('\n'), std::string::npos) << c.name << ": one line";
+    Settings back;
+    ASSERT_TRUE(ReadSettingsFile(path, back)) << c.name;
+    EXPECT_EQ(Describe(back), Describe(c.read)) << c.name;
+  }
+}
+
+TEST(SettingsFile, MissingUnwritableAndHuge) {
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  Settings s;
+  EXPECT_FALSE(ReadSettingsFile(folder.Path("none.ini"), s));
+  EXPECT_EQ(Describe(s), Describe(Settings{})) << "missing file keeps the defaults";
+
+  PutFile(folder.Path("plain"), "x");
+  EXPECT_FALSE(WriteSettingsFile(folder.Path("plain") + "/s.ini", Settings{}));
+
+  // 10 MB of blanks between the third and fourth number: read whole, fast.
+  PutFile(folder.Path("huge.ini"), "1 2 3" + std::string(10 << 20, ' ') + "4 z");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(ReadSettingsFile(folder.Path("huge.ini"), s));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  Settings expected;
+  expected.Colors.Black = {1, 2, 3};
+  expected.Colors.White.r = 4;
+  SetKeys(expected, "zdsjkl");
+  RebuildDotKeysUpper(expected);
+  EXPECT_EQ(Describe(s), Describe(expected)) << "huge file";
+  EXPECT_LT(elapsed, std::chrono::seconds(2)) << "huge file";
+}
+
+}  // namespace
+}  // namespace kelmo
