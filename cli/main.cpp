@@ -12,6 +12,7 @@ constexpr Verb kVerbs[] = {
     {"ink", RunInk, "ink --kana|--letters FILE.kel"},
     {"check", RunCheck, "check FILE.kel"},
     {"export", RunExport, "export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE]"},
+    {"braille", RunBraille, "braille [--unicode] [TEXT...]"},
 };
 
 void PrintUsage(std::FILE* out) {

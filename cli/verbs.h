@@ -13,5 +13,6 @@ struct Verb {
 int RunInk(int argc, char** argv);
 int RunCheck(int argc, char** argv);
 int RunExport(int argc, char** argv);
+int RunBraille(int argc, char** argv);
 
 }  // namespace kelmo::cli
