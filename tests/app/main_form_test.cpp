@@ -1,0 +1,367 @@
+// The main window with real events: start-up state, layouts, mouse editing,
+// the braille cursor, and the file commands with their questions.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "draw/sheet_drawing.h"
+#include "io/kel_file.h"
+#include "platform/canvas.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  explicit MainFormTest(const QString& settingsPath = QString())
+      : main(d, s, dialogs, settingsPath) {}
+  void ClickSheet(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(main.Image1, b, Qt::NoModifier, QPoint(x, y));
+  }
+  void MoveOnSheet(int x, int y) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), main.Image1->mapToGlobal(QPointF(x, y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(main.Image1, &move);
+  }
+  // Centre of intersection (i, j) of board b.
+  QPoint Point(int b, int i, int j) const { return {d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j}; }
+  QColor Pixel1(int x, int y) const { return QColor(main.Picture1().pixel(x, y)); }
+
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  TIgo_Ruvo_MainForm main;
+};
+
+TEST_F(MainFormTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
+  EXPECT_EQ(main.windowTitle(), QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver.1.10"));
+  EXPECT_EQ(d.BoardKind, 0);
+  EXPECT_EQ(d.EditMode, 0);
+  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(main.HyoujiCB->currentIndex(), 2);
+  EXPECT_EQ(main.TopE->value(), 10);
+  EXPECT_FALSE(main.SaveM->menuAction()->isEnabled());
+  EXPECT_FALSE(main.PrintM->menuAction()->isEnabled());
+  QStringList captions;
+  for (QAction* a : main.menuBar()->actions()) captions << a->text();
+  EXPECT_EQ(captions, QStringList({"　新規作成(&N)", "　開く(&O)", "　保存(&S)", "　印刷(&P)",
+                                   "　オプション(&E)", "　ヘルプ(&H)", "　終了(&Q)"}));
+  struct Place {
+    QWidget* w;
+    int x, y;
+  } places[] = {{main.KuroRB, 10, 64},  {main.SiroRB, 10, 96},     {main.HosiRB, 10, 128},
+                {main.NumRB, 10, 160},  {main.TenjiRB, 10, 192},   {main.RadioButton1, 10, 268},
+                {main.HyoujiCB, 8, 233}, {main.FileNameE, 71, 4}, {main.TopE, 8, 27}};
+  for (const Place& p : places)
+    EXPECT_EQ(p.w->pos(), QPoint(p.x, p.y)) << p.w->objectName().toStdString();
+}
+
+TEST_F(MainFormTest, EveryLayoutFromTheMenu) {
+  struct Case {
+    QAction* item;
+    int kind, margin;
+    bool topEnabled;
+  } cases[] = {{main.RB51M, 51, 160, true},     {main.RB52TateM, 52, 160, true},
+               {main.RB52YokoM, 53, 160, true}, {main.RB61M, 61, 160, true},
+               {main.RB62M, 62, 80, false},     {main.RB71M, 71, 160, true},
+               {main.RB81M, 81, 160, true},     {main.RB91M, 91, 160, true}};
+  for (const Case& c : cases) {
+    main.TopE->setValue(300);
+    c.item->trigger();
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(d.BoardKind, c.kind);
+    EXPECT_EQ(d.TopMargin, c.margin);
+    EXPECT_EQ(main.TopE->value(), c.margin);
+    EXPECT_EQ(main.TopE->isEnabled(), c.topEnabled);
+    EXPECT_TRUE(main.KuroRB->isChecked());
+    EXPECT_EQ(d.EditMode, kBlack);
+    EXPECT_EQ(d.Changed, 0);
+    EXPECT_TRUE(main.SaveM->menuAction()->isEnabled());
+    EXPECT_TRUE(QString::fromStdString(d.FileName).endsWith("/newKelmo.kel"));
+    EXPECT_EQ(main.FileNameE->text().toStdString(), d.FileName);
+  }
+}
+
+TEST_F(MainFormTest, TopMarginMovesTheBoardAndIsNoChange) {
+  main.NewDiagram(52);
+  QTest::keyClick(main.TopE, Qt::Key_Up);
+  EXPECT_EQ(d.TopMargin, 165);
+  EXPECT_EQ(d.BoardY[0], 165);
+  EXPECT_EQ(d.BoardY[1], 520) << "the lower board of 52 stays";
+  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(Pixel1(190, 165), ToQColor(s.Colors.Line)) << "redrawn at the new margin";
+}
+
+TEST_F(MainFormTest, ClicksPlaceReplaceAndErase) {
+  main.NewDiagram(91);
+  const QPoint p = Point(0, 2, 3);
+  struct Step {
+    const char* what;
+    QRadioButton* mode;
+    QPoint at;
+    Qt::MouseButton button;
+    int expected;
+  } steps[] = {
+      {"black", main.KuroRB, p, Qt::LeftButton, kBlack},
+      {"white replaces black", main.SiroRB, p + QPoint(26, -26), Qt::LeftButton, kWhite},
+      {"27 px off hits nothing", main.HosiRB, p + QPoint(27, 0), Qt::LeftButton, kWhite},
+      {"star", main.HosiRB, p + QPoint(-26, 26), Qt::LeftButton, kStar},
+      {"right click erases", main.HosiRB, p, Qt::RightButton, kEmpty},
+  };
+  for (const Step& st : steps) {
+    st.mode->click();
+    ClickSheet(st.at.x(), st.at.y(), st.button);
+    EXPECT_EQ(d.Grid[0][2][3], st.expected) << st.what;
+  }
+  EXPECT_EQ(d.Changed, 1);
+}
+
+TEST_F(MainFormTest, NumberedStonesFollowOnAndStopAtNineteen) {
+  main.NewDiagram(91);
+  main.NumRB->click();
+  EXPECT_EQ(d.EditMode, 101);
+  for (int i = 0; i < 3; ++i) ClickSheet(Point(0, i, 0).x(), Point(0, i, 0).y());
+  EXPECT_EQ(d.Grid[0][0][0], 101);
+  EXPECT_EQ(d.Grid[0][1][0], 102);
+  EXPECT_EQ(d.Grid[0][2][0], 103);
+  EXPECT_EQ(d.EditMode, 104);
+  d.EditMode = 119;
+  ClickSheet(Point(0, 4, 4).x(), Point(0, 4, 4).y());
+  ClickSheet(Point(0, 5, 4).x(), Point(0, 5, 4).y());
+  EXPECT_EQ(d.Grid[0][5][4], 119);
+  EXPECT_EQ(d.EditMode, 119);
+  main.KuroRB->click();
+  main.NumRB->click();
+  EXPECT_EQ(d.EditMode, 101) << "choosing 番号 again starts at 1";
+}
+
+TEST_F(MainFormTest, SecondBoardOnlyWhereTheLayoutHasOne) {
+  main.NewDiagram(52);
+  const QPoint lower = Point(1, 0, 0);
+  ClickSheet(lower.x(), lower.y());
+  EXPECT_EQ(d.Grid[1][0][0], kBlack);
+  dialogs.AnswerMessage(Reply::No);
+  main.NewDiagram(51);
+  const QPoint ghost = Point(1, 0, 4);  // where board 1 would be
+  ClickSheet(ghost.x(), ghost.y());
+  EXPECT_EQ(d.Grid[1][0][4], 0);
+  EXPECT_EQ(d.Changed, 0);
+}
+
+TEST_F(MainFormTest, NoBoardYetClicksChangeNothing) {
+  ClickSheet(100, 100);
+  ClickSheet(100, 100, Qt::RightButton);
+  EXPECT_EQ(d.Changed, 0);
+}
+
+TEST_F(MainFormTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
+  main.NewDiagram(51);
+  main.TenjiRB->click();
+  EXPECT_EQ(d.EditMode, kModeBraille);
+  EXPECT_EQ(d.WriteX, -100);
+  ClickSheet(203, 305);  // snaps to (198, 300)
+  EXPECT_EQ(d.WriteX, 192);
+  EXPECT_EQ(d.WriteY, 291);
+  EXPECT_EQ(Pixel1(191, 317), Red()) << "bar under the first cell";
+  EXPECT_EQ(Pixel1(204, 319), Red());
+  const QColor before = Pixel1(399, 397);
+  MoveOnSheet(400, 400);  // snaps to (396, 396): cursor box from (390, 388)
+  EXPECT_EQ(Pixel1(391, 389), Red()) << "cursor dot 1";
+  EXPECT_EQ(Pixel1(390, 388), QColor(Qt::white)) << "cursor dot corner stays white";
+  MoveOnSheet(100, 700);
+  EXPECT_EQ(Pixel1(399, 397), before) << "restored from the twin";
+  EXPECT_EQ(Pixel1(191, 317), Red()) << "bar still shown";
+}
+
+TEST_F(MainFormTest, RightClickRemovesTheFirstCellWithinTwelvePixels) {
+  main.NewDiagram(51);
+  d.BrailleCells[0] = {300, 700, 1};
+  d.BrailleCells[1] = {318, 700, 2};
+  d.BrailleCellCount = 2;
+  ClickSheet(310, 700, Qt::RightButton);  // snaps to (306, 696): both within 12 px
+  ASSERT_EQ(d.BrailleCellCount, 1);
+  EXPECT_EQ(d.BrailleCells[0].pattern, 2);
+  EXPECT_EQ(d.Changed, 1);
+}
+
+TEST_F(MainFormTest, DisplayChoiceRedrawsAsDotsOrInk) {
+  main.NewDiagram(51);
+  d.BrailleCells[0] = {300, 700, 1};  // あ / ａ
+  d.BrailleCellCount = 1;
+  main.DrawDiagram();
+  EXPECT_EQ(Pixel1(296, 695), QColor(Qt::black)) << "dot 1";
+  main.HyoujiCB->setCurrentIndex(0);
+  int dark = 0;
+  for (int y = 692; y < 712; ++y)
+    for (int x = 292; x < 312; ++x) dark += Pixel1(x, y).lightness() < 128;
+  EXPECT_GT(dark, 10) << "kana drawn in the cell box";
+  EXPECT_EQ(Pixel1(296, 695), QColor(Qt::white)) << "no dots under the text box";
+  main.HyoujiCB->setCurrentIndex(2);
+  EXPECT_EQ(Pixel1(296, 695), QColor(Qt::black)) << "dots again";
+}
+
+// The file commands, with the questions answered by the scripted dialogs.
+class FileCommandsTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    main.NewDiagram(51);
+    ClickSheet(Point(0, 0, 0).x(), Point(0, 0, 0).y());  // a change
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndClearsChanged) {
+  dialogs.ChooseFile(Path("problem1"));
+  EXPECT_TRUE(main.SaveAs());
+  EXPECT_TRUE(QFile::exists(Path("problem1.kel")));
+  EXPECT_EQ(d.FileName, Path("problem1.kel").toStdString());
+  EXPECT_EQ(main.FileNameE->text(), Path("problem1.kel"));
+  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(dialogs.titles.value(0), QStringLiteral("現在画面をＫＥＬファイルに保存"));
+}
+
+TEST_F(FileCommandsTest, OverwriteQuestionNoAsksAgainCancelStops) {
+  QFile existing(Path("a.kel"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("old");
+  existing.close();
+  dialogs.ChooseFile(Path("a.b.txt").replace("a.b.txt", "a.txt"));  // → a.kel exists
+  dialogs.AnswerMessage(Reply::No);
+  dialogs.ChooseFile(Path("a.kel"));
+  dialogs.AnswerMessage(Reply::Cancel);
+  EXPECT_FALSE(main.SaveAs());
+  EXPECT_EQ(dialogs.messages, QStringList({"同名のファイルが存在します。上書きしますか？",
+                                           "同名のファイルが存在します。上書きしますか？"}));
+  QFile check(Path("a.kel"));
+  ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+  EXPECT_EQ(check.readAll(), QByteArray("old"));
+  EXPECT_EQ(d.Changed, 1);
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsNameAndChanged) {
+  const std::string before = d.FileName;
+  dialogs.ChooseFile(Path("no/such/folder/x.kel"));
+  dialogs.AnswerMessage(Reply::Ok);
+  EXPECT_FALSE(main.SaveAs());
+  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("ファイルの保存に失敗しました。"));
+  EXPECT_EQ(d.FileName, before);
+  EXPECT_EQ(d.Changed, 1);
+}
+
+TEST_F(FileCommandsTest, SaveQuestionBeforeNewDiagram) {
+  struct Case {
+    const char* what;
+    Reply answer;
+    QString file;  // "" cancels the save dialog
+    int expectedKind;
+    bool saved;
+  } cases[] = {
+      {"No goes on without saving", Reply::No, QString(), 91, false},
+      {"Yes, cancelled save keeps the diagram", Reply::Yes, QString(), 51, false},
+      {"Yes and saved goes on", Reply::Yes, QStringLiteral("kept.kel"), 91, true},
+  };
+  for (const Case& c : cases) {
+    d.Changed = 0;
+    main.NewDiagram(51);
+    ClickSheet(Point(0, 1, 1).x(), Point(0, 1, 1).y());
+    dialogs.AnswerMessage(c.answer);
+    if (c.answer == Reply::Yes) dialogs.ChooseFile(c.file.isEmpty() ? QString() : Path(c.file));
+    main.NewDiagram(91);
+    EXPECT_EQ(d.BoardKind, c.expectedKind) << c.what;
+    EXPECT_EQ(d.Changed, c.saved || c.expectedKind == 91 ? 0 : 1) << c.what;
+    EXPECT_TRUE(dialogs.Exhausted()) << c.what;
+  }
+}
+
+TEST_F(FileCommandsTest, CloseWithCancelledSaveStaysOpen) {
+  main.show();
+  dialogs.AnswerMessage(Reply::Yes);
+  dialogs.ChooseFile(QString());
+  EXPECT_FALSE(main.close());
+  EXPECT_EQ(d.Changed, 1);
+  dialogs.AnswerMessage(Reply::No);
+  EXPECT_TRUE(main.close());
+}
+
+TEST_F(FileCommandsTest, OpenReplacesTheDiagramAndRefusesJunk) {
+  dialogs.ChooseFile(Path("saved.kel"));
+  ASSERT_TRUE(main.SaveAs());
+  main.NewDiagram(62);
+  dialogs.ChooseFile(Path("saved.kel"));
+  EXPECT_TRUE(main.OpenMClick());
+  EXPECT_EQ(d.BoardKind, 51);
+  EXPECT_EQ(d.Grid[0][0][0], kBlack);
+  EXPECT_TRUE(main.TopE->isEnabled());
+  EXPECT_EQ(d.FileName, Path("saved.kel").toStdString());
+
+  QFile junk(Path("junk.kel"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write("17 hello");
+  junk.close();
+  ClickSheet(Point(0, 3, 3).x(), Point(0, 3, 3).y());
+  dialogs.AnswerMessage(Reply::No);
+  dialogs.ChooseFile(Path("junk.kel"));
+  dialogs.AnswerMessage(Reply::Ok);
+  EXPECT_FALSE(main.OpenMClick());
+  EXPECT_EQ(dialogs.messages.last(), QStringLiteral("ＫＥＬファイルとして読み込めませんでした。"));
+  EXPECT_EQ(d.BoardKind, 51);
+  EXPECT_EQ(d.Grid[0][3][3], kBlack) << "nothing changed";
+}
+
+TEST_F(FileCommandsTest, PictureExportIsAJpegOfTheWholePicture) {
+  dialogs.ChooseFile(Path("sheet.png"));
+  const std::string name = d.FileName;
+  EXPECT_TRUE(main.ColorSaveMClick());
+  QImage picture(Path("sheet.JPG"));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), QSize(875, 875));
+  EXPECT_EQ(dialogs.titles.value(0), QStringLiteral("ＪＰＥＧファイルで保存"));
+  EXPECT_EQ(d.FileName, name);
+  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(Pixel1(10, 10), Cream()) << "screen look restored";
+}
+
+// The settings file: read while the window is built, written at close.
+class SettingsRoundTripTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+};
+
+TEST_F(SettingsRoundTripTest, WrittenAtCloseAndReadAtTheNextStart) {
+  const QString path = dir.filePath("conf/Kelmo_Ruvo_110_Shokika.ini");
+  {
+    Diagram d;
+    Settings s;
+    ScriptedDialogs dialogs;
+    TIgo_Ruvo_MainForm main(d, s, dialogs, path);
+    s.InkFontSize = 18;
+    s.Colors.Board = {1, 2, 3};
+    main.show();
+    EXPECT_TRUE(main.close());
+  }
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  TIgo_Ruvo_MainForm main(d, s, dialogs, path);
+  EXPECT_EQ(s.InkFontSize, 18);
+  EXPECT_EQ(s.Colors.Board, (Rgb{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace kelmo
