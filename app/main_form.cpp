@@ -4,6 +4,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFont>
 #include <QLabel>
@@ -77,6 +81,7 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   if (!settingsPath_.isEmpty()) ReadSettingsFile(settingsPath_.toStdString(), s_);
   BuildControls();
   BuildMenu();
+  setAcceptDrops(true);
   resize(714, 624 + menuBar()->sizeHint().height());
 }
 
@@ -97,9 +102,9 @@ void TIgo_Ruvo_MainForm::BuildControls() {
   TopE = new QSpinBox(client);
   TopE->setObjectName(QStringLiteral("TopE"));
   TopE->setGeometry(8, 27, 37 + 17, 21);
-  TopE->setRange(10, 500);
-  TopE->setSingleStep(5);
-  TopE->setValue(10);
+  TopE->setRange(kTopMarginMin, kTopMarginMax);
+  TopE->setSingleStep(kTopMarginStep);
+  TopE->setValue(kTopMarginMin);
   // Only the arrows and the arrow keys change it.
   if (auto* edit = TopE->findChild<QLineEdit*>()) edit->setReadOnly(true);
   connect(TopE, qOverload<int>(&QSpinBox::valueChanged), this, &TIgo_Ruvo_MainForm::TopEChange);
@@ -387,6 +392,28 @@ void TIgo_Ruvo_MainForm::resizeEvent(QResizeEvent* e) {
   const int w = centralWidget()->width(), h = centralWidget()->height();
   FileNameE->resize(std::max(50, w - 73), FileNameE->height());
   ScrollBox1->resize(std::max(50, w - 69), std::max(50, h - 34));
+}
+
+namespace {
+// The first local .kel file among dropped URLs, or an empty string.
+QString DroppedDiagram(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return QString();
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".kel"), Qt::CaseInsensitive))
+      return url.toLocalFile();
+  return QString();
+}
+}  // namespace
+
+void TIgo_Ruvo_MainForm::dragEnterEvent(QDragEnterEvent* e) {
+  if (!DroppedDiagram(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TIgo_Ruvo_MainForm::dropEvent(QDropEvent* e) {
+  const QString path = DroppedDiagram(e->mimeData());
+  if (path.isEmpty()) return;
+  e->acceptProposedAction();
+  OpenPath(path);
 }
 
 void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {

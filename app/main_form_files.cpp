@@ -47,7 +47,7 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const QString& path) {
       return false;
     default:
       dialogs_.Message(this, MessageKind::Warning,
-                       QStringLiteral("ファイルを開けませんでした。\n%1").arg(path));
+                       QString::fromStdString(CannotOpenMessage(path.toStdString())));
       return false;
   }
   TopE->setEnabled(d_.BoardKind != 62);

@@ -66,7 +66,7 @@ bool LoadDiagram(const std::string& path, Diagram& d) {
       std::fprintf(stderr, "%s\n", NotADiagramMessage());
       return false;
     default:
-      std::fprintf(stderr, "ファイルを開けませんでした。 %s\n", path.c_str());
+      std::fprintf(stderr, "%s\n", CannotOpenMessage(path).c_str());
       return false;
   }
 }

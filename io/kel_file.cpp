@@ -8,11 +8,6 @@
 namespace kelmo {
 namespace {
 
-// The トップ box's range. A stored margin outside it would push the boards
-// off the sheet and, near the ends of int, overflow the geometry sums.
-constexpr int kTopMarginMin = 10;
-constexpr int kTopMarginMax = 500;
-
 enum class Field { Read, Missing, Bad };
 
 Field ReadInt(TokenReader& tokens, int& value) {

@@ -15,6 +15,12 @@ constexpr int CellPitch = 18;       // write position's step to the right
 constexpr int LinePitch = 42;       // write position's step down
 constexpr int kCellCapacity = 1000;
 constexpr int kMaxLines = 9;
+// The トップ box's range. A margin outside it (from a hand-edited file) would
+// push the boards off the sheet and, near the ends of int, overflow the
+// geometry sums.
+constexpr int kTopMarginMin = 10;
+constexpr int kTopMarginMax = 500;
+constexpr int kTopMarginStep = 5;
 
 // The eight layouts in menu order.
 constexpr std::array<int, 8> kBoardKinds = {51, 52, 53, 61, 62, 71, 81, 91};

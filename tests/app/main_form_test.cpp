@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -322,6 +324,24 @@ TEST_F(FileCommandsTest, OpenReplacesTheDiagramAndRefusesJunk) {
   EXPECT_EQ(dialogs.messages.last(), QStringLiteral("ＫＥＬファイルとして読み込めませんでした。"));
   EXPECT_EQ(d.BoardKind, 51);
   EXPECT_EQ(d.Grid[0][3][3], kBlack) << "nothing changed";
+}
+
+TEST_F(FileCommandsTest, DroppedKelFileOpensAfterTheSaveQuestion) {
+  dialogs.ChooseFile(Path("dropped.kel"));
+  ASSERT_TRUE(main.SaveAs());
+  main.NewDiagram(71);
+  ClickSheet(Point(0, 2, 2).x(), Point(0, 2, 2).y());
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Path("dropped.kel")), QUrl::fromLocalFile(Path("x.txt"))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&main, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  dialogs.AnswerMessage(Reply::No);
+  QApplication::sendEvent(&main, &drop);
+  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("データに変更がありました。ＫＥＬファイルを保存しますか？"));
+  EXPECT_EQ(d.BoardKind, 51);
+  EXPECT_EQ(d.FileName, Path("dropped.kel").toStdString());
 }
 
 TEST_F(FileCommandsTest, PictureExportIsAJpegOfTheWholePicture) {
