@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/app_forms.h"
@@ -11,6 +12,17 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer_holder.h"
+
+namespace {
+// Ends the run once the window has been painted.
+class QuitOnFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QObject::eventFilter(watched, e);
+  }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -28,6 +40,10 @@ int main(int argc, char** argv) {
                                     QStringLiteral("Use FILE as the settings file."),
                                     QStringLiteral("FILE"));
   parser.addOption(settingsOption);
+  QCommandLineOption quitWhenShown(
+      QStringList{QStringLiteral("quit-when-shown")},
+      QStringLiteral("Quit as soon as the main window has been painted (start-up measurements)."));
+  parser.addOption(quitWhenShown);
   parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .kel diagram to open."),
                                QStringLiteral("[FILE.kel]"));
   parser.process(app);
@@ -48,6 +64,8 @@ int main(int argc, char** argv) {
     const QRect area = screen->availableGeometry();
     main.move(area.center() - main.rect().center());
   }
+  QuitOnFirstPaint quitter;
+  if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();
   main.DrawDiagram(0);
   const QStringList files = parser.positionalArguments();
