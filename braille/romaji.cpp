@@ -1,6 +1,5 @@
 #include "braille/romaji.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -82,9 +81,8 @@ constexpr RomajiRule kRomaji[] = {
 };
 
 constexpr std::size_t kRuleCount = std::size(kRomaji);
-constexpr std::size_t kLongestRomaji = 4;
 
-// The rules sorted by romaji, for binary search.
+// The rules sorted by romaji: those of one first character lie together.
 constexpr std::array<RomajiRule, kRuleCount> SortByRomaji() {
   std::array<RomajiRule, kRuleCount> t{};
   for (std::size_t k = 0; k < kRuleCount; ++k) {
@@ -95,35 +93,54 @@ constexpr std::array<RomajiRule, kRuleCount> SortByRomaji() {
       t[j - 1] = moved;
     }
   }
-  for (std::size_t k = 0; k < kRuleCount; ++k) {
-    if (k > 0 && t[k].romaji == t[k - 1].romaji) throw "romaji given twice";
-    if (t[k].romaji.size() > kLongestRomaji) throw "romaji too long";
-  }
+  for (std::size_t k = 1; k < kRuleCount; ++k)
+    if (t[k].romaji == t[k - 1].romaji) throw "romaji given twice";
   return t;
 }
 constexpr std::array<RomajiRule, kRuleCount> kSorted = SortByRomaji();
 
 constexpr std::string_view kSmallTsu = "ｯ";
 
-bool RomajiLess(const RomajiRule& rule, std::string_view key) { return rule.romaji < key; }
-bool KeyLess(std::string_view key, const RomajiRule& rule) { return key < rule.romaji; }
+// The rules of each first character: [begin, end) in kSorted.
+struct Range {
+  unsigned short begin = 0;
+  unsigned short end = 0;
+};
 
-const RomajiRule* FindRule(std::string_view romaji) {
-  const auto it = std::lower_bound(kSorted.begin(), kSorted.end(), romaji, RomajiLess);
-  return it != kSorted.end() && it->romaji == romaji ? &*it : nullptr;
+constexpr std::array<Range, 128> IndexByFirstChar() {
+  std::array<Range, 128> t{};
+  for (std::size_t k = kRuleCount; k-- > 0;) {
+    Range& r = t[static_cast<unsigned char>(kSorted[k].romaji[0])];
+    if (r.end == 0) r.end = static_cast<unsigned short>(k + 1);
+    r.begin = static_cast<unsigned short>(k);
+  }
+  return t;
 }
+constexpr std::array<Range, 128> kByFirstChar = IndexByFirstChar();
 
-// True when more typing could still make rest into a longer rule.
-bool CouldGrow(std::string_view rest) {
-  if (rest.size() >= kLongestRomaji) return false;
-  const auto it = std::upper_bound(kSorted.begin(), kSorted.end(), rest, KeyLess);
-  return it != kSorted.end() && it->romaji.substr(0, rest.size()) == rest;
-}
+struct Match {
+  const RomajiRule* longest = nullptr;  // the longest rule rest starts with
+  bool couldGrow = false;               // a longer rule starts with all of rest
+};
 
-const RomajiRule* LongestRule(std::string_view rest) {
-  for (std::size_t len = std::min(rest.size(), kLongestRomaji); len > 0; --len)
-    if (const RomajiRule* rule = FindRule(rest.substr(0, len))) return rule;
-  return nullptr;
+// In sorted order the rules that rest starts with come first, shortest
+// first, then those that start with all of rest; the scan stops there.
+Match MatchRules(std::string_view rest) {
+  Match m;
+  const unsigned char first = static_cast<unsigned char>(rest[0]);
+  if (first >= kByFirstChar.size()) return m;
+  for (int k = kByFirstChar[first].begin; k < kByFirstChar[first].end; ++k) {
+    const std::string_view romaji = kSorted[k].romaji;
+    if (romaji.size() > rest.size() && romaji.compare(0, rest.size(), rest) == 0) {
+      m.couldGrow = true;
+      break;
+    }
+    if (rest.compare(0, romaji.size(), romaji) == 0)
+      m.longest = &kSorted[k];
+    else if (romaji > rest)
+      break;
+  }
+  return m;
 }
 
 // "kk", "ss", "tch": the first consonant becomes ｯ. Never n (nn is ﾝ).
@@ -145,13 +162,14 @@ RomajiResult ComposeRomaji(std::string_view typed, bool final) {
   r.kana.reserve(typed.size() * 3);
   for (std::size_t p = 0; p < lower.size();) {
     const std::string_view rest = std::string_view(lower).substr(p);
-    if (!final && CouldGrow(rest)) {
+    const Match m = MatchRules(rest);
+    if (!final && m.couldGrow) {
       r.pending.assign(typed.substr(p));
       break;
     }
-    if (const RomajiRule* rule = LongestRule(rest)) {
-      r.kana.append(rule->kana);
-      p += rule->romaji.size();
+    if (m.longest != nullptr) {
+      r.kana.append(m.longest->kana);
+      p += m.longest->romaji.size();
     } else if (DoublesConsonant(rest)) {
       r.kana.append(kSmallTsu);
       ++p;
