@@ -1,0 +1,224 @@
+#include "options/color_settei_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QSpinBox>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "app/main_form.h"
+#include "options/form_placement.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+
+using namespace kelmo;
+
+namespace {
+
+struct RowSpec {
+  const char* name;  // object-name stem of the row's controls
+  const char16_t* label;
+  Rgb ColorScheme::*part;
+};
+
+constexpr RowSpec kRows[6] = {
+    {"Black", u"黒石 ：", &ColorScheme::Black}, {"White", u"白石 ：", &ColorScheme::White},
+    {"Board", u"碁盤 ：", &ColorScheme::Board}, {"Line", u"線 ：", &ColorScheme::Line},
+    {"Star", u"星 ：", &ColorScheme::Star},     {"Number", u"番号 ：", &ColorScheme::Number},
+};
+
+struct FontSizeItem {
+  const char16_t* text;
+  int points;
+};
+
+constexpr FontSizeItem kFontSizes[] = {
+    {u"　８", 8},  {u"　９", 9},  {u"１０", 10}, {u"１１", 11}, {u"１２", 12}, {u"１３", 13},
+    {u"１４", 14}, {u"１５", 15}, {u"１６", 16}, {u"１８", 18}, {u"１９", 19}, {u"２０", 20},
+};
+constexpr int kFontSizeTen = 2;  // what an empty choice falls back to
+
+constexpr int kRowTop = 90;
+constexpr int kRowStep = 30;
+
+QString Utf16(const char16_t* s) { return QString::fromUtf16(s); }
+
+QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+template <class Control>
+Control* Named(Control* c, const QString& name, const QRect& place) {
+  c->setObjectName(name);
+  c->setGeometry(place);
+  return c;
+}
+
+}  // namespace
+
+TColorSetteiForm::TColorSetteiForm(TIgo_Ruvo_MainForm& main, Settings& s, Dialogs& dialogs,
+                                   QWidget* parent)
+    : QWidget(parent), main_(main), s_(s), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("ColorSetteiForm"));
+  setWindowTitle(QStringLiteral("　オプション設定"));
+  QFont tahoma(QStringLiteral("Tahoma"));
+  tahoma.setPixelSize(11);
+  setFont(tahoma);
+  setFixedSize(424, 496);
+  BuildControls();
+
+  // The boxes clamp a hand-edited component into 0..255, and the row change
+  // they trigger stores the clamped value and fills the swatch.
+  for (int row = 0; row < 6; ++row) SetRow(row, s_.Colors.*(kRows[row].part));
+
+  int selected = -1;
+  for (int i = 0; i < static_cast<int>(std::size(kFontSizes)); ++i)
+    if (kFontSizes[i].points == s_.InkFontSize) selected = i;
+  SFSCB->setCurrentIndex(selected);
+  connect(SFSCB, qOverload<int>(&QComboBox::currentIndexChanged), this, &TColorSetteiForm::SFSCBChange);
+  CentreOnDesktop(*this);
+}
+
+void TColorSetteiForm::BuildControls() {
+  Caption(this, QStringLiteral("白石の周"), 12, 8);
+  SiroWakuCB = Named(new QCheckBox(QStringLiteral("　白石に黒い周を付ける"), this),
+                     QStringLiteral("SiroWakuCB"), QRect(24, 26, 220, 20));
+
+  Caption(this, QStringLiteral("配色"), 12, 56);
+  const QString headers[3] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
+  const QString channels[3] = {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")};
+  for (int k = 0; k < 3; ++k) Caption(this, headers[k], 100 + 56 * k, 72);
+  for (int row = 0; row < 6; ++row) {
+    const int y = kRowTop + kRowStep * row;
+    const QString stem = QString::fromLatin1(kRows[row].name);
+    Caption(this, Utf16(kRows[row].label), 24, y + 4);
+    ColorRow& r = rows_[row];
+    for (int k = 0; k < 3; ++k) {
+      QSpinBox* box = Named(new QSpinBox(this), stem + channels[k] + QStringLiteral("E"),
+                            QRect(80 + 56 * k, y, 50, 22));
+      box->setRange(0, 255);
+      r.boxes[k] = box;
+      connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this, row] { RowChange(row); });
+    }
+    r.swatch = Named(new QWidget(this), stem + QStringLiteral("I"), QRect(252, y, 22, 22));
+    r.swatch->setAutoFillBackground(true);
+    auto* choose = Named(new QPushButton(QStringLiteral("選択"), this), stem + QStringLiteral("ChooseB"),
+                         QRect(282, y, 44, 22));
+    connect(choose, &QPushButton::clicked, this, [this, row] { ChooseClick(row); });
+    auto* defaults = Named(new QPushButton(QStringLiteral("ﾃﾞﾌｫﾙﾄに戻す"), this),
+                           stem + QStringLiteral("DefaultB"), QRect(330, y, 86, 22));
+    connect(defaults, &QPushButton::clicked, this, [this, row] { DefaultClick(row); });
+  }
+
+  Caption(this, QStringLiteral("６点点字入力のキー配置"), 12, 276);
+  const QString digits = QStringLiteral("１２３４５６");
+  for (int d = 0; d < 6; ++d) {
+    Caption(this, digits.mid(d, 1), 31 + 40 * d, 294);
+    QLineEdit* box = Named(new QLineEdit(this), QStringLiteral("TN6%1E").arg(d + 1),
+                           QRect(24 + 40 * d, 310, 26, 22));
+    box->setMaxLength(1);
+    box->setAlignment(Qt::AlignCenter);
+    keyBoxes_[d] = box;
+  }
+  Caption(this, QStringLiteral("（半角小文字 a ～ z のみ）"), 24, 340);
+
+  Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
+  SFSCB = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
+  for (const FontSizeItem& item : kFontSizes) SFSCB->addItem(Utf16(item.text));
+
+  Caption(this, QStringLiteral("文字の太さ"), 12, 420);
+  BoldCB = Named(new QCheckBox(QStringLiteral("　太字"), this), QStringLiteral("BoldCB"),
+                 QRect(24, 436, 120, 20));
+
+  Button4 = Named(new QPushButton(QStringLiteral("適用"), this), QStringLiteral("Button4"),
+                  QRect(220, 462, 90, 26));
+  connect(Button4, &QPushButton::clicked, this, &TColorSetteiForm::ApplyOptions);
+  Button5 = Named(new QPushButton(QStringLiteral("閉じる"), this), QStringLiteral("Button5"),
+                  QRect(320, 462, 90, 26));
+  connect(Button5, &QPushButton::clicked, this, [this] {
+    ApplyOptions();
+    hide();
+  });
+}
+
+bool TColorSetteiForm::WhiteRimChecked() const { return SiroWakuCB->isChecked(); }
+
+bool TColorSetteiForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(e);
+}
+
+void TColorSetteiForm::showEvent(QShowEvent* e) {
+  // A window manager may show the dialog without activating it; the boxes
+  // must not show stale keys even then.
+  FormActivate();
+  QWidget::showEvent(e);
+}
+
+// Keys and 太字 come back from the settings whenever the dialog is entered,
+// so what was typed but not applied is dropped.
+void TColorSetteiForm::FormActivate() {
+  for (int d = 0; d < 6; ++d) {
+    const std::string& key = s_.DotKeys[d];
+    keyBoxes_[d]->setText(QString::fromLatin1(key.data(), static_cast<int>(key.size())));
+  }
+  BoldCB->setChecked(s_.InkBold == 1);
+}
+
+Rgb TColorSetteiForm::RowColor(int row) const {
+  const ColorRow& r = rows_[row];
+  return Rgb{r.boxes[0]->value(), r.boxes[1]->value(), r.boxes[2]->value()};
+}
+
+void TColorSetteiForm::SetRow(int row, Rgb c) {
+  rows_[row].boxes[0]->setValue(c.r);
+  rows_[row].boxes[1]->setValue(c.g);
+  rows_[row].boxes[2]->setValue(c.b);
+}
+
+// The colour is in effect at once; the sheet shows it at its next redraw.
+void TColorSetteiForm::RowChange(int row) {
+  const Rgb c = RowColor(row);
+  s_.Colors.*(kRows[row].part) = c;
+  QPalette p = rows_[row].swatch->palette();
+  p.setColor(QPalette::Window, ToQColor(c));
+  rows_[row].swatch->setPalette(p);
+}
+
+void TColorSetteiForm::ChooseClick(int row) {
+  if (const std::optional<QColor> c = dialogs_.ChooseColor(this))
+    SetRow(row, Rgb{c->red(), c->green(), c->blue()});
+}
+
+void TColorSetteiForm::DefaultClick(int row) { SetRow(row, ColorScheme{}.*(kRows[row].part)); }
+
+void TColorSetteiForm::SFSCBChange(int index) {
+  if (index < 0) {
+    SFSCB->setCurrentIndex(kFontSizeTen);  // comes back here with that item
+    return;
+  }
+  s_.InkFontSize = kFontSizes[index].points;
+}
+
+void TColorSetteiForm::ApplyOptions() {
+  for (int d = 0; d < 6; ++d) {
+    const QString text = keyBoxes_[d]->text();
+    // Nothing is checked: any character is kept by its low byte.
+    s_.DotKeys[d] = text.isEmpty() ? std::string()
+                                   : std::string(1, static_cast<char>(text.at(0).unicode() & 0xFF));
+  }
+  RebuildDotKeysUpper(s_);
+  for (int row = 0; row < 6; ++row) s_.Colors.*(kRows[row].part) = RowColor(row);
+  s_.InkBold = BoldCB->isChecked() ? 1 : 0;
+  main_.DrawDiagram(0);
+}

@@ -1,0 +1,36 @@
+// The answer-mark palette: the forty marks of low-vision answer sheets in a
+// 10 x 4 grid. The selected mark is the main window's EditMode (50 to 89);
+// the palette keeps nothing of its own.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "model/diagram.h"
+
+class TIgo_Ruvo_MainForm;
+
+namespace kelmo {
+class SheetView;
+}
+
+class TJakusiForm : public QWidget {
+  Q_OBJECT
+ public:
+  TJakusiForm(TIgo_Ruvo_MainForm& main, kelmo::Diagram& d, QWidget* parent = nullptr);
+
+  // Paints the grid without any highlight.
+  void DrawAnswerPalette();
+
+  kelmo::SheetView* Image1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void FormShow();
+  void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+
+  kelmo::Diagram& d_;
+  QImage picture_;
+};

@@ -1,0 +1,81 @@
+#include "palettes/number_form.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "draw/sheet_drawing.h"
+#include "palettes/palette_picture.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+
+using namespace kelmo;
+
+namespace {
+constexpr int kFieldWidth = 30;
+constexpr int kNumbers = 19;
+constexpr int kFieldHeight = 40;  // the cream part above the colour bars
+}  // namespace
+
+TNumberForm::TNumberForm(TIgo_Ruvo_MainForm& main, Diagram& d, QWidget* parent)
+    : QWidget(parent), main_(main), d_(d) {
+  setObjectName(QStringLiteral("NumberForm"));
+  Image1 = SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)},
+                        picture_,
+                        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                          Image1MouseDown(b, m, x, y);
+                        });
+}
+
+void TNumberForm::DrawNumberPalette() {
+  {
+    Canvas c(&picture_);
+    c.SetBrush(Cream());
+    c.FillRect(0, 0, picture_.width(), kFieldHeight);
+    // The bar under each number is the colour of that stone. The twentieth
+    // falls outside the picture and is clipped.
+    for (int i = 0; i <= kNumbers; ++i) {
+      c.SetBrush(i % 2 == 0 ? QColor(Qt::black) : QColor(Qt::white));
+      c.FillRect(kFieldWidth * i, 41, kFieldWidth * i + kFieldWidth, 48);
+    }
+    c.SetBrush(Cream());
+    c.SetPen(Qt::black);
+    c.SetFontColor(Qt::black);
+    c.SetFontFace(InkFace());  // the face the stones on the sheet carry their digits in
+    c.SetFontSize(11);
+    for (int j = 1; j <= kNumbers; ++j)
+      c.TextOut(kFieldWidth * j - (j <= 9 ? 20 : 25), 10, QString::number(j));
+    const int mode = d_.EditMode;
+    if (mode > 100 && mode < 120) {
+      const int n = mode - 100;
+      c.SetBrush(QColor(255, 255, 0));
+      c.FillRect(kFieldWidth * n - kFieldWidth, 0, kFieldWidth * n, kFieldHeight);
+      c.TextOut(kFieldWidth * n - (mode < 110 ? 20 : 25), 5, QString::number(n));
+    }
+  }
+  Image1->update();
+}
+
+void TNumberForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  FormShow();
+}
+
+void TNumberForm::FormShow() { DrawNumberPalette(); }
+
+void TNumberForm::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();
+}
+
+// Only the button is cleared: EditMode keeps its number, so board clicks go
+// on placing numbered stones until another tool is chosen.
+void TNumberForm::FormClose() { main_.ClearModeButton(main_.NumRB); }
+
+void TNumberForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
+  // Strictly inside a field: a click on a border picks nothing.
+  for (int i = 0; i < kNumbers; ++i)
+    if (kFieldWidth * i < X && X < kFieldWidth * i + kFieldWidth) d_.EditMode = kNumberedFirst + i;
+  DrawNumberPalette();
+}

@@ -1,0 +1,40 @@
+// The numbered-stone palette: the strip of numbers 1 to 19. The number it
+// shows is the main window's EditMode (101 to 119 place stone 1 to 19); the
+// palette keeps nothing of its own.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "model/diagram.h"
+
+class TIgo_Ruvo_MainForm;
+
+namespace kelmo {
+class SheetView;
+}
+
+class TNumberForm : public QWidget {
+  Q_OBJECT
+ public:
+  TNumberForm(TIgo_Ruvo_MainForm& main, kelmo::Diagram& d, QWidget* parent = nullptr);
+
+  // Paints the whole strip from EditMode; the selected number stands 5
+  // pixels higher on yellow.
+  void DrawNumberPalette();
+
+  kelmo::SheetView* Image1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void FormShow();
+  void FormClose();
+  void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+
+  TIgo_Ruvo_MainForm& main_;
+  kelmo::Diagram& d_;
+  QImage picture_;
+};

@@ -1,0 +1,42 @@
+// The help window: the manual's topics in menu order, read-only, opened at
+// the top.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "options/help_form.h"
+
+namespace {
+
+TEST(HelpFormTest, HoldsTheTopicsInMenuOrder) {
+  THelpForm help;
+  auto* text = help.findChild<QTextBrowser*>("ManualText");
+  ASSERT_NE(text, nullptr);
+  QStringList headings;
+  for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+    if (b.blockFormat().headingLevel() > 0) headings << b.text();
+  const QStringList expected = {
+      "はじめに",     "１．新規作成", "２．開く",     "３．保存",
+      "４．印刷",     "５．オプション", "６．ヘルプ", "７．終了",
+      "コマンドライン（kelmo）", "ご利用にあたって", "免責事項",
+  };
+  EXPECT_EQ(headings, expected);
+}
+
+TEST(HelpFormTest, IsReadOnlySelectableAndOpensAtTheTop) {
+  THelpForm help;
+  help.show();
+  auto* text = help.findChild<QTextBrowser*>("ManualText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(help.windowTitle(), "　このソフトの使い方");
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+  EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "longer than the window: it scrolls";
+  EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(text->textCursor().position(), 0);
+}
+
+}  // namespace
