@@ -1,0 +1,139 @@
+// The kelmo command line as scripts use it: output formats, exit codes and
+// files, checked against the editor's own core on the same input.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "draw/picture_export.h"
+#include "io/kel_file.h"
+
+namespace kelmo {
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  QByteArray out, err;
+};
+
+Result Kelmo(const QStringList& args, const QByteArray& input = QByteArray()) {
+  QProcess p;
+  p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);
+  p.write(input);
+  p.closeWriteChannel();
+  p.waitForFinished(30000);
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QString Fixture(const char* name) { return QStringLiteral(KELMO_TEST_DATA "/") + QString::fromLatin1(name); }
+
+TEST(Cli, UsageAndVersion) {
+  struct Case {
+    QStringList args;
+    int exitCode;
+    bool usageOnStdout;
+  } cases[] = {
+      {{}, 2, false},
+      {{"--help"}, 0, true},
+      {{"frobnicate"}, 2, false},
+      {{"braille", "--bogus"}, 2, false},
+      {{"check"}, 2, false},
+      {{"export", "only-one-arg.kel"}, 2, false},
+  };
+  for (const Case& c : cases) {
+    const Result r = Kelmo(c.args);
+    const QString what = c.args.join(' ');
+    EXPECT_EQ(r.exitCode, c.exitCode) << what.toStdString();
+    if (c.usageOnStdout)
+      EXPECT_TRUE(r.out.contains("usage")) << what.toStdString();
+    else
+      EXPECT_TRUE(r.err.contains("usage")) << what.toStdString();
+  }
+  const Result v = Kelmo({"--version"});
+  EXPECT_EQ(v.exitCode, 0);
+  EXPECT_EQ(v.out.count('\n'), 1) << "one line";
+}
+
+TEST(Cli, BrailleFormats) {
+  struct Case {
+    QStringList args;
+    QByteArray input, out;
+  } cases[] = {
+      {{"braille", "123", "ｶﾞｯｺｳ", ""}, {}, "3456 1 12 14\n5 16 2 246 14\n\n"},
+      {{"braille", "がっこう"}, {}, "5 16 2 246 14\n"},  // folded as the window folds
+      {{"braille", "a b"}, {}, "1 0 12\n"},
+      {{"braille", "--unicode", "ｶﾞｯｺｳ"}, {}, "⠐⠡⠂⠪⠉\n"},
+      {{"braille"}, "abc\r\nア\n", "1 12 14\n1\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Kelmo(c.args, c.input);
+    EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString();
+    EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
+  }
+  const Result tooLong = Kelmo({"braille", QString(300, 'a')});
+  EXPECT_EQ(tooLong.exitCode, 1);
+  EXPECT_TRUE(tooLong.err.contains("これ以上点字を記入できません。"));
+}
+
+TEST(Cli, CheckReportsOrRefuses) {
+  const Result good = Kelmo({"check", Fixture("five_black_corner.kel")});
+  EXPECT_EQ(good.exitCode, 0);
+  EXPECT_EQ(good.out, "BoardKind 51 cells 0\n");
+  const Result bad = Kelmo({"check", Fixture("bad_kind.kel")});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(bad.err.contains("ＫＥＬファイルとして読み込めませんでした。"));
+  EXPECT_TRUE(bad.out.isEmpty());
+}
+
+class CliFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    d.BoardKind = 51;
+    d.TopMargin = 160;
+    ApplyGeometry(d);
+    d.Grid[0][0][0] = kBlack;
+    d.Grid[0][1][1] = 102;
+    const int cells[] = {8, 33, 0, 60, 1};  // 4 16: きゃ, blank, 3456 1: number 1
+    for (int k = 0; k < 5; ++k) d.BrailleCells[k] = {100 + 18 * k, 700, cells[k]};
+    d.BrailleCellCount = 5;
+    ASSERT_EQ(WriteDiagramFile(Path("sheet.kel").toStdString(), d), FileStatus::Ok);
+  }
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir dir;
+  Diagram d;
+};
+
+TEST_F(CliFiles, InkListsTheWalkersItems) {
+  const Result r = Kelmo({"ink", "--kana", Path("sheet.kel")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.toStdString(), "D 100 700 4\nT 95 695 きゃ\nD 136 700 0\nD 154 700 3456\nT 167 695 １\n");
+}
+
+TEST_F(CliFiles, ExportIsTheEditorsPicture) {
+  for (const char* display : {"dots", "kana"}) {
+    const Result r = Kelmo({"export", Path("sheet.kel"), Path("sheet.png"), "--display", display});
+    ASSERT_EQ(r.exitCode, 0) << display << r.err.toStdString();
+    const QImage written(Path("sheet.png"));
+    const QImage expected = ExportPicture(d, Settings{}, display[0] == 'd' ? 2 : 0, false);
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected) << display;
+  }
+  EXPECT_EQ(Kelmo({"export", Path("sheet.kel"), Path("sheet.jpg")}).exitCode, 0);
+  EXPECT_EQ(QImage(Path("sheet.jpg")).size(), QSize(875, 875));
+}
+
+TEST_F(CliFiles, SettingsOptionChangesTheColours) {
+  QFile settings(Path("colours.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("0 0 0 255 255 255 10 20 30 ");  // board colour 10, 20, 30
+  settings.close();
+  ASSERT_EQ(Kelmo({"export", Path("sheet.kel"), Path("c.png"), "--settings", Path("colours.ini")}).exitCode, 0);
+  EXPECT_EQ(QColor(QImage(Path("c.png")).pixel(165, 135)), QColor(10, 20, 30));
+  const Result missing = Kelmo({"export", Path("sheet.kel"), Path("c.png"), "--settings", Path("none.ini")});
+  EXPECT_EQ(missing.exitCode, 1);
+}
+
+}  // namespace
+}  // namespace kelmo
