@@ -17,15 +17,20 @@ int DefaultTopMargin(int kind) {
 }
 
 void ApplyGeometry(Diagram& d) {
-  const int n = d.BoardKind / 10;
+  // A code past two digits is no layout; held to the grid's size, the sums
+  // below cannot overflow.
+  const int n = std::clamp(d.BoardKind / 10, 0, kMaxLines);
   d.LinesPerBoard = n;
   const int m = (n - 1) * kGridStep;
+  // The margin as the トップ box can hold it: anything else would put the
+  // boards off the sheet and overflow the sums.
+  const int top = std::clamp(d.TopMargin, kTopMarginMin, kTopMarginMax);
   d.BoardX[0] = d.BoardX[1] = 310 - m / 2;
-  d.BoardY[0] = d.TopMargin;
-  d.BoardY[1] = 874 - m - d.TopMargin;
+  d.BoardY[0] = top;
+  d.BoardY[1] = 874 - m - top;
   if (d.BoardKind == 52) d.BoardY[1] = 760 - m;
   if (d.BoardKind == 53) {
-    d.BoardY[1] = d.TopMargin;
+    d.BoardY[1] = top;
     d.BoardX[0] = 78;
     d.BoardX[1] = 570;
   }

@@ -74,7 +74,9 @@ struct Diagram {
 inline bool HasSecondBoard(int kind) { return kind % 10 == 2 || kind % 10 == 3; }
 
 // Recomputes LinesPerBoard, BoardX, BoardY and the sheet size from BoardKind
-// and TopMargin. TopMargin itself is left alone.
+// and TopMargin. TopMargin itself is left alone; the boards are placed at it
+// held to kTopMarginMin..kTopMarginMax. LinesPerBoard is the tens digit, 0
+// to 9 (0 for codes below 10, 9 for codes past 99).
 void ApplyGeometry(Diagram& d);
 
 // The margin a layout starts with (and 62 always keeps).

@@ -15,6 +15,10 @@ constexpr LayoutCase kLayouts[] = {
     {53, 5, 78, 570, 160, 160, 875, 620},  {61, 6, 160, 160, 160, 414, 620, 875},
     {62, 6, 160, 160, 80, 494, 620, 875},  {71, 7, 130, 130, 160, 354, 620, 875},
     {81, 8, 100, 100, 160, 294, 620, 875}, {91, 9, 70, 70, 160, 234, 620, 875},
+    // Codes no menu gives (plain data set by hand) once overflowed the
+    // geometry sums: they take the nearest grid size.
+    {2147483647, 9, 70, 70, 160, 234, 620, 875},
+    {-2147483647 - 1, 0, 340, 340, 160, 774, 620, 875},
 };
 
 TEST(Geometry, EveryLayoutAtItsDefaultMargin) {
@@ -37,19 +41,24 @@ TEST(Geometry, EveryLayoutAtItsDefaultMargin) {
 
 TEST(Geometry, OtherMarginsMoveOnlyWhatFollowsTheMargin) {
   struct Case {
-    int kind, margin, boardY1;
+    int kind, margin, boardY0, boardY1;
   } cases[] = {
-      {51, 10, 624},   // board 1 mirrors the margin from the bottom
-      {52, 300, 520},  // the lower board of 52 stays at 760 - M
-      {53, 245, 245},  // side by side: both boards at the margin
-      {91, 500, -106},
+      {51, 10, 10, 624},    // board 1 mirrors the margin from the bottom
+      {52, 300, 300, 520},  // the lower board of 52 stays at 760 - M
+      {53, 245, 245, 245},  // side by side: both boards at the margin
+      {91, 500, 500, -106},
+      // Margins the トップ box cannot hold (plain data set by hand) once
+      // overflowed the sums: the boards stand at the box's nearest end.
+      {51, -2147483647 - 1, 10, 624},
+      {53, 2147483647, 500, 500},
   };
   for (const Case& c : cases) {
     Diagram d;
     d.BoardKind = c.kind;
     d.TopMargin = c.margin;
     ApplyGeometry(d);
-    EXPECT_EQ(d.BoardY[0], c.margin) << c.kind << " at " << c.margin;
+    EXPECT_EQ(d.TopMargin, c.margin) << c.kind << " at " << c.margin << ": kept";
+    EXPECT_EQ(d.BoardY[0], c.boardY0) << c.kind << " at " << c.margin;
     EXPECT_EQ(d.BoardY[1], c.boardY1) << c.kind << " at " << c.margin;
   }
 }
