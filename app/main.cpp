@@ -22,31 +22,68 @@ class QuitOnFirstPaint : public QObject {
     return QObject::eventFilter(watched, e);
   }
 };
+
+// The editor's options. Built before the application object so that --help
+// and --version work without a display.
+struct Options {
+  QCommandLineParser parser;
+  QCommandLineOption help = parser.addHelpOption();
+  QCommandLineOption version = parser.addVersionOption();
+  QCommandLineOption settings{QStringList{QStringLiteral("settings")},
+                              QStringLiteral("Use FILE as the settings file."), QStringLiteral("FILE")};
+  QCommandLineOption quitWhenShown{
+      QStringList{QStringLiteral("quit-when-shown")},
+      QStringLiteral("Quit as soon as the main window has been painted (start-up measurements).")};
+  Options() {
+    parser.setApplicationDescription(
+        QStringLiteral("Kelmo Ruvo: Go problem diagrams for tactile and large-print sheets."));
+    parser.addOption(settings);
+    parser.addOption(quitWhenShown);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .kel diagram to open."),
+                                 QStringLiteral("[FILE.kel]"));
+  }
+};
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("kelmo-ruvo"));
-  QApplication::setOrganizationName(QStringLiteral("kelmo-ruvo"));
-  QApplication::setApplicationVersion(QStringLiteral("1.10"));
-  QApplication::setQuitOnLastWindowClosed(false);
+  QCoreApplication::setApplicationName(QStringLiteral("kelmo-ruvo"));
+  QCoreApplication::setOrganizationName(QStringLiteral("kelmo-ruvo"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.10"));
+  {
+    // Qt's own options (-platform, ...) are only known once the application
+    // object has taken them, so only help and version are answered here.
+    Options early;
+    early.parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    early.parser.parse(Arguments(argc, argv));
+    if (early.parser.isSet(early.help)) {
+      std::fputs(qPrintable(early.parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                            QStringLiteral("kelmo-ruvo"))),
+                 stdout);
+      return 0;
+    }
+    if (early.parser.isSet(early.version)) {
+      std::printf("kelmo-ruvo 1.10\n");
+      return 0;
+    }
+  }
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Kelmo Ruvo: Go problem diagrams for tactile and large-print sheets."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  QCommandLineOption settingsOption(QStringList{QStringLiteral("settings")},
-                                    QStringLiteral("Use FILE as the settings file."),
-                                    QStringLiteral("FILE"));
-  parser.addOption(settingsOption);
-  QCommandLineOption quitWhenShown(
-      QStringList{QStringLiteral("quit-when-shown")},
-      QStringLiteral("Quit as soon as the main window has been painted (start-up measurements)."));
-  parser.addOption(quitWhenShown);
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .kel diagram to open."),
-                               QStringLiteral("[FILE.kel]"));
-  parser.process(app);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  Options options;
+  QCommandLineParser& parser = options.parser;
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "kelmo-ruvo: %s\n", qPrintable(parser.errorText()));
+    return 2;
+  }
+  const QCommandLineOption& settingsOption = options.settings;
+  const QCommandLineOption& quitWhenShown = options.quitWhenShown;
 
   kelmo::InstallFontSubstitutions();
   kelmo::Diagram diagram;

@@ -353,11 +353,10 @@ TEST(LiveInstall, RefreshesTheMenuAndMimeCaches) {
 struct CommandCase {
   const char* program;
   QStringList args;
-  int exitCode;  // kAnyFailure: any non-zero code
+  int exitCode;
   bool onStdout;
   QStringList mentions;
 };
-constexpr int kAnyFailure = -1;
 
 TEST(CommandLine, FollowsTheUsualConventions) {
   const CommandCase cases[] = {
@@ -367,18 +366,14 @@ TEST(CommandLine, FollowsTheUsualConventions) {
       {"kelmo", {QStringLiteral("--version")}, 0, true, {QStringLiteral("kelmo 1.")}},
       {"kelmo-ruvo", {QStringLiteral("--help")}, 0, true, {QStringLiteral("--settings"), QStringLiteral("FILE.kel")}},
       {"kelmo-ruvo", {QStringLiteral("--version")}, 0, true, {QStringLiteral("kelmo-ruvo 1.")}},
-      {"kelmo-ruvo", {QStringLiteral("--frobnicate")}, kAnyFailure, false, {QStringLiteral("frobnicate")}},
+      {"kelmo-ruvo", {QStringLiteral("--frobnicate")}, 2, false, {QStringLiteral("frobnicate")}},
   };
   for (const CommandCase& c : cases) {
     const std::string what = std::string(c.program) + " " + c.args.join(' ').toStdString();
     const Result r = RunProgram(kBuildDir + QLatin1Char('/') + QLatin1String(c.program), c.args,
                          {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
     ASSERT_TRUE(r.finished) << what << ": " << r.err.toStdString();
-    if (c.exitCode == kAnyFailure) {
-      EXPECT_NE(r.exitCode, 0) << what;
-    } else {
-      EXPECT_EQ(r.exitCode, c.exitCode) << what;
-    }
+    EXPECT_EQ(r.exitCode, c.exitCode) << what;
     const QString& expected = c.onStdout ? r.out : r.err;
     const QString& other = c.onStdout ? r.err : r.out;
     for (const QString& m : c.mentions)
