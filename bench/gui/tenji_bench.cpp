@@ -1,0 +1,55 @@
+// One six-key keystroke, press and release of a chord key, up to its red
+// preview on the sheet: what a fast typist feels on every chord.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "app/form_set.h"
+#include "app/main_form.h"
+#include "braille/tenji_form.h"
+#include "platform/dialogs.h"
+
+namespace kelmo {
+namespace {
+
+void BM_SixKeyChordToPreview(benchmark::State& state) {
+  Diagram d;
+  Settings s;
+  QtDialogs dialogs;  // never asked: the chords stay pending
+  TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
+  TTenjiForm tenji(main, d, s, dialogs);
+  FormSet set;
+  set.tenji = &tenji;
+  main.AttachForms(set);
+  main.NewDiagram(91);
+  main.TenjiRB->setChecked(true);
+  tenji.TenjiKakikomiModeCB->setCurrentIndex(2);
+  main.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
+  tenji.ShowForWriting();
+
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
+  int inWord = 0;
+  for (auto _ : state) {
+    QApplication::sendEvent(tenji.TN6M, &press);
+    QApplication::sendEvent(tenji.TN6M, &release);
+    // Words of twenty cells keep the previews on the sheet; showing the
+    // window again starts the next word.
+    if (++inWord == 20) {
+      state.PauseTiming();
+      tenji.hide();
+      tenji.show();
+      inWord = 0;
+      state.ResumeTiming();
+    }
+  }
+  benchmark::DoNotOptimize(tenji.PendingCount());
+}
+BENCHMARK(BM_SixKeyChordToPreview)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelmo

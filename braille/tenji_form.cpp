@@ -1,0 +1,398 @@
+#include "braille/tenji_form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QRect>
+#include <QShowEvent>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+
+#include "app/main_form.h"
+#include "braille/fold.h"
+#include "braille/romaji.h"
+#include "draw/sheet_drawing.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+
+using namespace kelmo;
+
+namespace {
+
+enum InputMethod : int { kRomajiMethod = 0, kDirectMethod = 1, kSixKeyMethod = 2 };
+
+constexpr int kClientWidth = 255;
+constexpr int kClientHeight = 67;
+// The six-key form is 34 pixels lower (outer 106 against 72): only the two
+// lists show and both boxes lie below its edge.
+constexpr int kShortClientHeight = kClientHeight - (106 - 72);
+constexpr int kRomajiWriteTicks = 6;
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QString EdgeMessage() { return QStringLiteral("範囲を超えた分は記入できませんでした。"); }
+QString FullMessage() { return QStringLiteral("これ以上点字を記入できません。"); }
+
+}  // namespace
+
+// ---- RomajiLineEdit --------------------------------------------------------
+
+bool RomajiLineEdit::ComposeKey(const QKeyEvent& e) {
+  const bool composing = !typed_.empty();
+  if (IsEnter(e.key()) || e.key() == Qt::Key_Backspace) {
+    if (!composing) return false;
+    if (IsEnter(e.key())) {
+      Confirm();
+    } else {
+      typed_.pop_back();
+      ShowComposition();
+    }
+    return true;
+  }
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = e.text();
+  if (text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() > 0x7E) return false;
+  // A space outside a composition is typed as it is, as an input method does.
+  if (text[0] == QLatin1Char(' ') && !composing) return false;
+  typed_ += static_cast<char>(text[0].unicode());
+  ShowComposition();
+  return true;
+}
+
+void RomajiLineEdit::Empty() {
+  typed_.clear();
+  ShowComposition();
+  clear();
+}
+
+void RomajiLineEdit::inputMethodEvent(QInputMethodEvent* e) {
+  // An input method switched on in the middle of our composition: keep what
+  // was typed before taking its text.
+  if (!typed_.empty()) Confirm();
+  QLineEdit::inputMethodEvent(e);
+}
+
+void RomajiLineEdit::Confirm() {
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromStdString(ComposeRomaji(typed_, true).kana));
+  typed_.clear();
+  shown_.clear();
+  QLineEdit::inputMethodEvent(&commit);
+}
+
+void RomajiLineEdit::ShowComposition() {
+  const RomajiResult r = ComposeRomaji(typed_, false);
+  shown_ = QString::fromStdString(r.kana + r.pending);
+  QTextCharFormat underline;
+  underline.setFontUnderline(true);
+  const QList<QInputMethodEvent::Attribute> attributes = {
+      {QInputMethodEvent::TextFormat, 0, static_cast<int>(shown_.size()), underline},
+      {QInputMethodEvent::Cursor, static_cast<int>(shown_.size()), 1, QVariant()}};
+  QInputMethodEvent preedit(shown_, attributes);
+  QLineEdit::inputMethodEvent(&preedit);
+}
+
+// ---- TTenjiForm ------------------------------------------------------------
+
+TTenjiForm::TTenjiForm(TIgo_Ruvo_MainForm& main, Diagram& diagram, Settings& settings,
+                       Dialogs& dialogs)
+    : QWidget(nullptr, Qt::Tool), main_(main), d_(diagram), s_(settings), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("TenjiForm"));
+  setWindowTitle(QStringLiteral("点字書き込み"));
+  BuildControls();
+  ApplyInputMethod();
+  PlaceBesideMain();
+}
+
+void TTenjiForm::BuildControls() {
+  TenjiKakikomiModeCB = new QComboBox(this);
+  TenjiKakikomiModeCB->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
+  TenjiKakikomiModeCB->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
+                                 QStringLiteral(" ６点点字入力")});
+  TenjiKakikomiModeCB->setCurrentIndex(kRomajiMethod);
+  TenjiKakikomiModeCB->setGeometry(4, 6, 145, 22);
+  connect(TenjiKakikomiModeCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &TTenjiForm::TenjiKakikomiModeCBChange);
+
+  SumiHyoujiCB = new QComboBox(this);
+  SumiHyoujiCB->setObjectName(QStringLiteral("SumiHyoujiCB"));
+  SumiHyoujiCB->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
+  SumiHyoujiCB->setCurrentIndex(main_.DisplayChoice());
+  SumiHyoujiCB->setGeometry(153, 6, 98, 22);
+  connect(SumiHyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &TTenjiForm::SumiHyoujiCBChange);
+
+  TenjiNyuuryokuM = new RomajiLineEdit(this);
+  TenjiNyuuryokuM->setObjectName(QStringLiteral("TenjiNyuuryokuM"));
+  QFont face(ProportionalFace());
+  face.setPointSize(10);
+  TenjiNyuuryokuM->setFont(face);
+  TenjiNyuuryokuM->setGeometry(4, 38, 247, 22);
+  connect(TenjiNyuuryokuM, &QLineEdit::textEdited, this, &TTenjiForm::TenjiNyuuryokuMChange);
+  TenjiNyuuryokuM->installEventFilter(this);
+
+  // Chord letters land here and are thrown away after each chord; no input
+  // method may compose them.
+  TN6M = new QLineEdit(this);
+  TN6M->setObjectName(QStringLiteral("TN6M"));
+  TN6M->setGeometry(4, kClientHeight + 3, 70, 18);
+  TN6M->setMaxLength(100);
+  TN6M->setAttribute(Qt::WA_InputMethodEnabled, false);
+  TN6M->installEventFilter(this);
+
+  // Runs only while a romaji change waits to be written.
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1);
+  connect(Timer1, &QTimer::timeout, this, &TTenjiForm::Timer1Timer);
+}
+
+void TTenjiForm::PlaceBesideMain() {
+  const QRect m = main_.frameGeometry();
+  const QRect own = frameGeometry();
+  move(m.x() + m.width() - own.width(), m.y() + m.height() - own.height());
+}
+
+void TTenjiForm::ShowForWriting() {
+  show();
+  raise();
+  activateWindow();
+  DiscardInput();
+  CurrentBox()->setFocus();
+}
+
+void TTenjiForm::SetDisplayIndex(int index) {
+  const QSignalBlocker quiet(SumiHyoujiCB);
+  SumiHyoujiCB->setCurrentIndex(Clamp(index, 0, SumiHyoujiCB->count() - 1));
+}
+
+void TTenjiForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TTenjiForm::closeEvent(QCloseEvent* e) {
+  FormClose();
+  QWidget::closeEvent(e);
+}
+
+void TTenjiForm::FormShow() {
+  ApplyInputMethod();
+  DiscardInput();
+  chord_.Reset();
+  CurrentBox()->setFocus();
+}
+
+void TTenjiForm::FormClose() {
+  d_.EditMode = kModeNone;
+  main_.ClearModeButton(main_.TenjiRB);
+  d_.WritePositionActive = 0;
+  main_.DrawDiagram(0);
+}
+
+void TTenjiForm::ApplyInputMethod() {
+  const int method = TenjiKakikomiModeCB->currentIndex();
+  SixKeyMode = method == kSixKeyMethod ? 1 : 0;
+  // Half-width katakana has no hint of its own; romaji is left to the input
+  // method (or to our composition), direct input asks for Latin.
+  TenjiNyuuryokuM->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
+  setFixedSize(kClientWidth, SixKeyMode == 1 ? kShortClientHeight : kClientHeight);
+}
+
+void TTenjiForm::TenjiKakikomiModeCBChange() {
+  ApplyInputMethod();
+  CurrentBox()->setFocus();
+  // The pending cells belong to the boxes being emptied; their previews go
+  // with the redraw.
+  DiscardInput();
+  main_.DrawDiagram(0);
+}
+
+void TTenjiForm::SumiHyoujiCBChange(int index) {
+  main_.HyoujiCB->setCurrentIndex(index);
+  main_.DrawDiagram(0);
+  CurrentBox()->setFocus();
+}
+
+QLineEdit* TTenjiForm::CurrentBox() const {
+  if (SixKeyMode == 1) return TN6M;
+  return TenjiNyuuryokuM;
+}
+
+void TTenjiForm::ClearCurrentBox() {
+  if (SixKeyMode == 1)
+    TN6M->clear();
+  else
+    TenjiNyuuryokuM->Empty();
+}
+
+void TTenjiForm::DiscardInput() {
+  TenjiNyuuryokuM->Empty();
+  TN6M->clear();
+  StopRomajiWait();
+  pending_ = PendingBuffer{};
+}
+
+void TTenjiForm::StopRomajiWait() {
+  RomajiTicks = 0;
+  RomajiPending = 0;
+  Timer1->stop();
+}
+
+void TTenjiForm::ConvertTextBox() {
+  // The box holds Unicode; the converter reads its single bytes.
+  const std::string InputText = FoldToConverterBytes(TenjiNyuuryokuM->text().toStdString());
+  ConvertToBraille(InputText, pending_);
+}
+
+void TTenjiForm::TenjiNyuuryokuMChange() {
+  if (SixKeyMode == 0) ConvertTextBox();
+  if (TenjiKakikomiModeCB->currentIndex() == kRomajiMethod) {
+    RomajiTicks = 1;
+    RomajiPending = 1;
+    Timer1->start();
+  }
+}
+
+void TTenjiForm::Timer1Timer() {
+  if (TenjiKakikomiModeCB->currentIndex() != kRomajiMethod || RomajiPending == 0) {
+    Timer1->stop();
+    return;
+  }
+  if (++RomajiTicks < kRomajiWriteTicks) return;
+  ConvertTextBox();
+  if (!WritePendingCells()) return;
+  TenjiNyuuryokuM->Empty();
+  TN6M->clear();
+}
+
+bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
+  if (watched != TenjiNyuuryokuM && watched != TN6M) return QWidget::eventFilter(watched, e);
+  if (e->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(e);
+    if (watched == TenjiNyuuryokuM && TenjiKakikomiModeCB->currentIndex() == kRomajiMethod &&
+        TenjiNyuuryokuM->ComposeKey(key))
+      return true;
+    TenjiNyuuryokuMKeyDown(key);
+  } else if (e->type() == QEvent::KeyRelease) {
+    TenjiNyuuryokuMKeyUp(*static_cast<QKeyEvent*>(e));
+  }
+  return false;
+}
+
+void TTenjiForm::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
+  const int key = e.key();
+  // A held key repeats as an editing key, never as a chord.
+  if (SixKeyMode == 1 && !e.isAutoRepeat()) chord_.KeyDown(s_, key);
+
+  if (IsEnter(key)) {
+    if ((pending_.PendingCount != 0 || pending_.Overflow) && WritePendingCells()) ClearCurrentBox();
+    return;
+  }
+  if (key == Qt::Key_Backspace) {
+    if (pending_.PendingCount != 0 && SixKeyMode == 1) {
+      pending_.PendingCells[--pending_.PendingCount] = 0;
+      main_.DrawDiagram(0);
+      for (int i = 0; i < pending_.PendingCount; ++i) DrawPendingCell(i);
+    }
+    return;
+  }
+  if (pending_.PendingCount != 0 || (e.modifiers() & Qt::ShiftModifier)) return;
+  switch (key) {
+    case Qt::Key_Left:
+      if (d_.WriteX > 33) d_.WriteX -= CellPitch;
+      break;
+    case Qt::Key_Up:
+      if (d_.WriteY > LinePitch + 33) d_.WriteY -= LinePitch;
+      break;
+    case Qt::Key_Right:
+      if (d_.WriteX < d_.SheetWidth - 18) d_.WriteX += CellPitch;
+      break;
+    case Qt::Key_Down:
+      if (d_.WriteY < d_.SheetHeight - 77 - 2 * LinePitch) d_.WriteY += LinePitch;
+      break;
+    default:
+      return;
+  }
+  TenjiNyuuryokuM->Empty();
+  main_.DrawDiagram(0);
+}
+
+void TTenjiForm::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
+  if (SixKeyMode != 1 || e.isAutoRepeat()) return;
+  const std::optional<int> cell = chord_.KeyUp(s_, e.key());
+  if (!cell) return;
+  StopRomajiWait();
+  if (*cell != 0) {
+    // A chord past the buffer's end is not kept.
+    if (pending_.PendingCount < kPendingCapacity) {
+      pending_.PendingCells[pending_.PendingCount] = static_cast<unsigned char>(*cell);
+      DrawPendingCell(pending_.PendingCount);
+      ++pending_.PendingCount;
+    }
+    TN6M->clear();
+  }
+  if (e.key() == kSpaceKey) {
+    WritePendingCells(true);
+    TN6M->clear();
+  }
+}
+
+bool TTenjiForm::WritePendingCells(bool trailingBlank) {
+  // Whatever waited is written now, and no tick may write again while a
+  // message box runs its own event loop.
+  StopRomajiWait();
+  if (pending_.Overflow) {
+    dialogs_.Message(this, MessageKind::Warning, FullMessage());
+    CurrentBox()->setFocus();
+    return false;
+  }
+  d_.Changed = 1;
+  const int count = pending_.PendingCount + (trailingBlank ? 1 : 0);
+  auto cellAt = [this](int i) { return i < pending_.PendingCount ? pending_.PendingCells[i] : 0; };
+  std::optional<QString> refusal;
+  // Runs end with a blank cell; each is shown as soon as it is written.
+  for (int i = 0; i < count && !refusal;) {
+    bool runEnded = false;
+    while (i < count && !runEnded) {
+      if (d_.WriteX > d_.SheetWidth - 33) {
+        refusal = EdgeMessage();
+        break;
+      }
+      if (d_.BrailleCellCount >= kCellCapacity) {
+        refusal = FullMessage();
+        break;
+      }
+      const int cell = cellAt(i++);
+      d_.BrailleCells[d_.BrailleCellCount++] = BrailleCell{d_.WriteX + 6, d_.WriteY + 9, cell};
+      d_.WriteX += CellPitch;
+      runEnded = cell == 0;
+    }
+    main_.DrawDiagram(0);
+  }
+  pending_ = PendingBuffer{};
+  if (refusal) {
+    TN6M->clear();
+    dialogs_.Message(this, MessageKind::Warning, *refusal);
+  }
+  CurrentBox()->setFocus();
+  return true;
+}
+
+void TTenjiForm::DrawPendingCell(int i) {
+  const int x0 = d_.WriteX + CellPitch * i + 2;
+  const int y0 = d_.WriteY + 4;
+  {
+    Canvas c(&main_.Picture1());
+    c.SetPenAndBrush(Red());
+    DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
+  }
+  main_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
+  TN6M->setFocus();
+}

@@ -1,0 +1,116 @@
+// The braille writing window: typed romaji, direct text or six-key chords
+// become cells written to the right of the write position.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "braille/chords.h"
+#include "braille/convert.h"
+#include "model/diagram.h"
+#include "model/settings.h"
+
+class QComboBox;
+class QTimer;
+class TIgo_Ruvo_MainForm;
+
+namespace kelmo {
+
+class Dialogs;
+
+// A one-line box that composes romaji itself, for desktops where no Japanese
+// input method is switched on: the letters typed show underlined, already as
+// half-width katakana, and Enter confirms them into the text. Text that an
+// input method commits is taken as it comes.
+class RomajiLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+  // Takes a key for the composition: printable ASCII, and Enter or Backspace
+  // while there is a composition. False when the key is not for it.
+  bool ComposeKey(const QKeyEvent& e);
+  // What the composition shows, empty when there is none.
+  QString Composition() const { return shown_; }
+  // Empties the text and drops the composition.
+  void Empty();
+
+ protected:
+  void inputMethodEvent(QInputMethodEvent* e) override;
+
+ private:
+  void Confirm();
+  void ShowComposition();
+
+  std::string typed_;  // ASCII typed since the last confirmation
+  QString shown_;
+};
+
+}  // namespace kelmo
+
+class TTenjiForm : public QWidget {
+  Q_OBJECT
+ public:
+  TTenjiForm(TIgo_Ruvo_MainForm& main, kelmo::Diagram& diagram, kelmo::Settings& settings,
+             kelmo::Dialogs& dialogs);
+
+  // After a board click in braille mode: shows the window, focuses the box of
+  // the current input method, empties both boxes and drops what was not
+  // written.
+  void ShowForWriting();
+  // The main window's 表示 changed: shows the same choice here, without
+  // handing it back.
+  void SetDisplayIndex(int index);
+  // Right and bottom edges on the main window's.
+  void PlaceBesideMain();
+
+  int PendingCount() const { return pending_.PendingCount; }
+
+  // Controls, named as in the layout.
+  QComboBox* TenjiKakikomiModeCB = nullptr;
+  QComboBox* SumiHyoujiCB = nullptr;
+  kelmo::RomajiLineEdit* TenjiNyuuryokuM = nullptr;
+  QLineEdit* TN6M = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildControls();
+  void FormShow();
+  void FormClose();
+  void TenjiKakikomiModeCBChange();
+  void SumiHyoujiCBChange(int index);
+  void TenjiNyuuryokuMChange();
+  void TenjiNyuuryokuMKeyDown(const QKeyEvent& e);
+  void TenjiNyuuryokuMKeyUp(const QKeyEvent& e);
+  void Timer1Timer();
+
+  // Writes the pending cells (and, for Space, a blank cell after them) at the
+  // write position. False when the text did not fit the converter: then
+  // nothing is written and the text stays for the user to shorten.
+  bool WritePendingCells(bool trailingBlank = false);
+  void DrawPendingCell(int i);
+
+  void ApplyInputMethod();
+  void ConvertTextBox();
+  QLineEdit* CurrentBox() const;
+  void ClearCurrentBox();
+  void DiscardInput();
+  void StopRomajiWait();
+
+  TIgo_Ruvo_MainForm& main_;
+  kelmo::Diagram& d_;
+  kelmo::Settings& s_;
+  kelmo::Dialogs& dialogs_;
+
+  int SixKeyMode = 0;
+  int RomajiTicks = 0;
+  int RomajiPending = 0;
+  kelmo::PendingBuffer pending_;  // PendingCells, PendingCount
+  kelmo::Chord chord_;
+};

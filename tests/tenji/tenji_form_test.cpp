@@ -1,0 +1,371 @@
+// The braille writing window with the real main window and real key events:
+// its place and controls, the three input methods, the write position, the
+// limits of the sheet and of the cell list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <sstream>
+#include <string>
+
+#include "app/form_set.h"
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "braille/dot_notation.h"
+#include "braille/tenji_form.h"
+#include "draw/sheet_drawing.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+enum { kRomaji = 0, kDirect = 1, kSixKey = 2 };
+
+// A click at (102, 40) snaps to (102, 36): the write position is (96, 27)
+// and the first cell lands at (102, 36).
+constexpr int kClickX = 102, kClickY = 40;
+constexpr int kStartX = 96, kStartY = 27;
+
+const QString kEdgeMessage = QStringLiteral("範囲を超えた分は記入できませんでした。");
+const QString kFullMessage = QStringLiteral("これ以上点字を記入できません。");
+
+class TenjiTest : public ::testing::Test {
+ protected:
+  TenjiTest() : main(d, s, dialogs, QString()), tenji(main, d, s, dialogs) {
+    FormSet set;
+    set.tenji = &tenji;
+    main.AttachForms(set);
+    main.NewDiagram(91);
+    main.TenjiRB->setChecked(true);
+  }
+
+  // A board click in braille mode, and what the main window does after it.
+  void Click(int method) {
+    tenji.TenjiKakikomiModeCB->setCurrentIndex(method);
+    QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(kClickX, kClickY));
+    tenji.ShowForWriting();
+  }
+  // Keys go where the window put the focus.
+  QWidget* Focused() { return tenji.focusWidget(); }
+  void Type(const char* text) { QTest::keyClicks(Focused(), QString::fromLatin1(text)); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(Focused(), key, m); }
+
+  // The written cells in dot notation, "1 12 14".
+  std::string Written() const {
+    std::string out;
+    for (int k = 0; k < d.BrailleCellCount; ++k)
+      out += (k ? " " : "") + DotNotation(d.BrailleCells[k].pattern);
+    return out;
+  }
+  bool Red1(int x, int y) const { return QColor(main.Picture1().pixel(x, y)) == Red(); }
+
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  TIgo_Ruvo_MainForm main;
+  TTenjiForm tenji;
+};
+
+std::vector<QString> Items(const QComboBox* box) {
+  std::vector<QString> items;
+  for (int k = 0; k < box->count(); ++k) items.push_back(box->itemText(k));
+  return items;
+}
+
+TEST_F(TenjiTest, ControlsAndPlaceAtStart) {
+  EXPECT_EQ(tenji.windowTitle(), QStringLiteral("点字書き込み"));
+  EXPECT_EQ(tenji.size(), QSize(255, 67));
+  EXPECT_EQ(Items(tenji.TenjiKakikomiModeCB),
+            (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", " ６点点字入力"}));
+  EXPECT_EQ(Items(tenji.SumiHyoujiCB), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
+  EXPECT_EQ(tenji.TenjiKakikomiModeCB->currentIndex(), kRomaji);
+  EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 2);
+  EXPECT_EQ(tenji.TN6M->maxLength(), 100);
+  EXPECT_FALSE(tenji.Timer1->isActive()) << "the timer sleeps while nothing waits";
+
+  main.move(140, 60);
+  TTenjiForm placed(main, d, s, dialogs);
+  EXPECT_EQ(placed.frameGeometry().right(), main.frameGeometry().right());
+  EXPECT_EQ(placed.frameGeometry().bottom(), main.frameGeometry().bottom());
+}
+
+TEST_F(TenjiTest, EachInputMethodHasItsHeightAndFocus) {
+  struct Case {
+    int method;
+    int height;
+    QWidget* focus;
+  } cases[] = {{kDirect, 67, tenji.TenjiNyuuryokuM},
+               {kSixKey, 33, tenji.TN6M},
+               {kRomaji, 67, tenji.TenjiNyuuryokuM}};
+  tenji.show();
+  for (const Case& c : cases) {
+    tenji.TenjiNyuuryokuM->setText("x");
+    tenji.TN6M->setText("y");
+    tenji.TenjiKakikomiModeCB->setCurrentIndex(c.method);
+    const std::string what = "method " + std::to_string(c.method);
+    EXPECT_EQ(tenji.height(), c.height) << what;
+    EXPECT_EQ(tenji.focusWidget(), c.focus) << what;
+    EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty() && tenji.TN6M->text().isEmpty())
+        << what << ": both boxes cleared";
+    EXPECT_GE(tenji.TN6M->geometry().top(), tenji.height()) << what << ": TN6M out of sight";
+    EXPECT_EQ(tenji.TenjiNyuuryokuM->geometry().bottom() < tenji.height(), c.method != kSixKey)
+        << what << ": text box shown only for typed text";
+  }
+}
+
+TEST_F(TenjiTest, DisplayChoiceMirrorsTheMainWindowBothWays) {
+  tenji.SumiHyoujiCB->setCurrentIndex(0);
+  EXPECT_EQ(main.HyoujiCB->currentIndex(), 0) << "chosen here, shown there";
+  tenji.SetDisplayIndex(1);
+  EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 1) << "chosen there, shown here";
+  EXPECT_EQ(main.HyoujiCB->currentIndex(), 0) << "the main window's choice is not handed back";
+}
+
+TEST_F(TenjiTest, ClosingLeavesBrailleMode) {
+  Click(kDirect);
+  ASSERT_TRUE(Red1(kStartX, kStartY + 27)) << "write-position bar while writing";
+  tenji.close();
+  EXPECT_EQ(d.EditMode, 0);
+  EXPECT_FALSE(main.TenjiRB->isChecked());
+  EXPECT_EQ(d.WritePositionActive, 0);
+  EXPECT_FALSE(Red1(kStartX, kStartY + 27)) << "redrawn without the bar";
+  QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+  EXPECT_EQ(d.WriteX, kStartX) << "a board click no longer moves the write position";
+}
+
+TEST_F(TenjiTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
+  Click(kRomaji);
+  Type("gakkou");
+  EXPECT_EQ(tenji.TenjiNyuuryokuM->Composition(), QStringLiteral("ｶﾞｯｺｳ"));
+  EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "still composing";
+  Key(Qt::Key_Return);
+  EXPECT_EQ(tenji.TenjiNyuuryokuM->text(), QStringLiteral("ｶﾞｯｺｳ")) << "Enter confirms";
+  EXPECT_EQ(d.BrailleCellCount, 0) << "written only after the pause";
+  QTRY_COMPARE_WITH_TIMEOUT(d.BrailleCellCount, 5, 1000);
+  EXPECT_EQ(Written(), "5 16 2 246 14");
+  EXPECT_EQ(d.BrailleCells[0].x, kStartX + 6);
+  EXPECT_EQ(d.BrailleCells[0].y, kStartY + 9);
+  EXPECT_EQ(d.WriteX, kStartX + 5 * 18);
+  EXPECT_EQ(d.Changed, 1);
+  EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "the box empties again";
+  EXPECT_FALSE(tenji.Timer1->isActive()) << "the timer stops once written";
+}
+
+TEST_F(TenjiTest, BackspaceEditsTheComposition) {
+  Click(kRomaji);
+  Type("kaz");
+  EXPECT_EQ(tenji.TenjiNyuuryokuM->Composition(), QStringLiteral("ｶz"));
+  Key(Qt::Key_Backspace);
+  Type("i");
+  Key(Qt::Key_Return);
+  QTRY_COMPARE_WITH_TIMEOUT(d.BrailleCellCount, 2, 1000);
+  EXPECT_EQ(Written(), "16 12") << "ｶｲ";
+}
+
+TEST_F(TenjiTest, AnInputMethodsCommitIsTakenAsItComes) {
+  Click(kRomaji);
+  Type("a");  // our own composition, then an input method takes over
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("がっこう"));
+  QApplication::sendEvent(tenji.TenjiNyuuryokuM, &commit);
+  QTRY_COMPARE_WITH_TIMEOUT(d.BrailleCellCount, 6, 1000);
+  EXPECT_EQ(Written(), "1 5 16 2 246 14") << "ｱ kept, hiragana folded to ｶﾞｯｺｳ";
+}
+
+TEST_F(TenjiTest, DirectTextIsWrittenByEnter) {
+  struct Case {
+    const char* typed;
+    const char* cells;
+  } cases[] = {{"abc", "1 12 14"}, {"a b", "1 0 12"}, {"", ""}};
+  for (const Case& c : cases) {
+    d.BrailleCellCount = 0;
+    d.Changed = 0;
+    Click(kDirect);
+    Type(c.typed);
+    QTest::qWait(10);
+    EXPECT_EQ(d.BrailleCellCount, 0) << c.typed << ": nothing before Enter";
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Written(), c.cells) << c.typed;
+    EXPECT_EQ(d.WriteX, kStartX + 18 * d.BrailleCellCount) << c.typed;
+    EXPECT_EQ(d.Changed, *c.typed ? 1 : 0) << c.typed;
+    EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << c.typed;
+  }
+}
+
+TEST_F(TenjiTest, ArrowKeysMoveTheWritePositionWithinBounds) {
+  struct Case {
+    const char* what;
+    int x, y;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int toX, toY;
+  } cases[] = {
+      {"shift held", 100, 100, Qt::Key_Right, Qt::ShiftModifier, 100, 100},
+      {"right one cell", 100, 100, Qt::Key_Right, Qt::NoModifier, 118, 100},
+      {"right stops at the sheet's edge", 602, 100, Qt::Key_Right, Qt::NoModifier, 602, 100},
+      {"right just before it", 601, 100, Qt::Key_Right, Qt::NoModifier, 619, 100},
+      {"left", 34, 100, Qt::Key_Left, Qt::NoModifier, 16, 100},
+      {"left not at 33", 33, 100, Qt::Key_Left, Qt::NoModifier, 33, 100},
+      {"up", 100, 76, Qt::Key_Up, Qt::NoModifier, 100, 34},
+      {"up not at 75", 100, 75, Qt::Key_Up, Qt::NoModifier, 100, 75},
+      {"down", 100, 713, Qt::Key_Down, Qt::NoModifier, 100, 755},
+      {"down not at 714", 100, 714, Qt::Key_Down, Qt::NoModifier, 100, 714},
+  };
+  Click(kDirect);
+  for (const Case& c : cases) {
+    d.WriteX = c.x;
+    d.WriteY = c.y;
+    Key(c.key, c.mods);
+    EXPECT_EQ(QPoint(d.WriteX, d.WriteY), QPoint(c.toX, c.toY)) << c.what;
+  }
+  EXPECT_EQ(d.BrailleCellCount, 0) << "moving stores nothing";
+  EXPECT_TRUE(Red1(d.WriteX, d.WriteY + 27)) << "redrawn with the bar, moved or not";
+
+  Type("a");
+  Key(Qt::Key_Right);
+  EXPECT_EQ(d.WriteX, 100) << "no move while cells are pending";
+}
+
+TEST_F(TenjiTest, TheSheetsRightEdgeRefusesTheRest) {
+  struct Case {
+    int x;
+    const char* cells;
+  } cases[] = {{587, "1"}, {588, ""}};
+  for (const Case& c : cases) {
+    d.BrailleCellCount = 0;
+    dialogs.messages.clear();
+    Click(kDirect);
+    d.WriteX = c.x;
+    Type("ab");
+    dialogs.AnswerMessage(Reply::Ok);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Written(), c.cells) << "WriteX " << c.x;
+    EXPECT_EQ(dialogs.messages, QStringList{kEdgeMessage}) << "WriteX " << c.x;
+    EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "WriteX " << c.x;
+  }
+}
+
+TEST_F(TenjiTest, TheCellListKeepsItsCapacity) {
+  Click(kDirect);
+  d.BrailleCellCount = 998;
+  d.BrailleCells[997] = {1, 2, 63};
+  Type("abc");
+  dialogs.AnswerMessage(Reply::Ok);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(d.BrailleCellCount, 1000) << "written up to the capacity";
+  EXPECT_EQ(d.BrailleCells[999].pattern, PatternFromNotation("12")) << "a and b written, c refused";
+  EXPECT_EQ(d.BrailleCells[997].pattern, 63) << "earlier cells untouched";
+  EXPECT_EQ(dialogs.messages, QStringList{kFullMessage});
+}
+
+TEST_F(TenjiTest, TextTooLongForTheConverterIsRefusedWhole) {
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {{"256 bytes", std::string(256, 'a')}, {"258 cells from 129 bytes", std::string(129, '=')}};
+  for (const Case& c : cases) {
+    dialogs.messages.clear();
+    d.Changed = 0;
+    Click(kDirect);
+    Type(c.text.c_str());
+    dialogs.AnswerMessage(Reply::Ok);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages, QStringList{kFullMessage}) << c.what;
+    EXPECT_EQ(d.BrailleCellCount, 0) << c.what;
+    EXPECT_EQ(d.Changed, 0) << c.what;
+    EXPECT_EQ(tenji.TenjiNyuuryokuM->text().size(), static_cast<int>(c.text.size()))
+        << c.what << ": the text stays to be shortened";
+  }
+}
+
+// Six-key events on the focused box: "vF" key F down, "^F" up, "_" for Space,
+// a trailing "*" marks an auto-repeated event; "Enter" and "Back" are
+// clicks of those keys.
+void Play(QWidget* box, const std::string& events) {
+  std::istringstream in(events);
+  for (std::string e; in >> e;) {
+    if (e == "Enter" || e == "Back") {
+      QTest::keyClick(box, e == "Enter" ? Qt::Key_Return : Qt::Key_Backspace);
+      continue;
+    }
+    const bool space = e[1] == '_';
+    const int key = space ? Qt::Key_Space : Qt::Key_A + (e[1] - 'A');
+    const QString text = space ? QStringLiteral(" ") : QString(QChar(e[1] - 'A' + 'a'));
+    QKeyEvent event(e[0] == 'v' ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text,
+                    e.back() == '*');
+    QApplication::sendEvent(box, &event);
+  }
+}
+
+TEST_F(TenjiTest, SixKeyChordsAreWrittenByEnterOrSpace) {
+  struct Case {
+    const char* what;
+    const char* events;
+    const char* cells;
+    int pending;
+  } cases[] = {
+      {"F and J together", "vF vJ ^J ^F Enter", "14", 0},
+      {"F released before J", "vF vJ ^F ^J Enter", "14", 0},
+      {"a chord waits for Enter", "vF ^F", "", 1},
+      {"F then D", "vF ^F vD ^D Enter", "1 2", 0},
+      {"Space adds a blank", "vF vD ^D ^F v_ ^_", "12 0", 0},
+      {"Space alone", "v_ ^_", "0", 0},
+      {"Backspace drops the last chord", "vF ^F vD ^D Back Enter", "1", 0},
+      {"held keys repeat no chord", "vF vF* ^F* vF* ^F* ^F Enter", "1", 0},
+      {"other letters are no chord keys", "vF vA ^A vD ^D ^F Enter", "12", 0},
+  };
+  for (const Case& c : cases) {
+    d.BrailleCellCount = 0;
+    Click(kSixKey);
+    ASSERT_EQ(Focused(), tenji.TN6M);
+    Play(Focused(), c.events);
+    EXPECT_EQ(Written(), c.cells) << c.what;
+    EXPECT_EQ(tenji.PendingCount(), c.pending) << c.what;
+    EXPECT_EQ(d.WriteX, kStartX + 18 * d.BrailleCellCount) << c.what;
+    EXPECT_TRUE(tenji.TN6M->text().isEmpty()) << c.what << ": chord letters thrown away";
+  }
+}
+
+TEST_F(TenjiTest, PendingChordsArePreviewedInRed) {
+  Click(kSixKey);
+  Play(Focused(), "vF vJ ^F ^J vD ^D");
+  // Dot 1 of pending cell i is centred at (WriteX + 18 i + 2, WriteY + 4).
+  const int x0 = kStartX + 2, y0 = kStartY + 4;
+  EXPECT_TRUE(Red1(x0, y0)) << "cell 0 dot 1";
+  EXPECT_TRUE(Red1(x0 + 7, y0)) << "cell 0 dot 4";
+  EXPECT_FALSE(Red1(x0, y0 + 8)) << "cell 0 has no dot 2";
+  EXPECT_TRUE(Red1(x0 + 18, y0 + 8)) << "cell 1 dot 2";
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(tenji.PendingCount(), 1);
+  EXPECT_FALSE(Red1(x0 + 18, y0 + 8)) << "its preview is gone";
+  EXPECT_TRUE(Red1(x0, y0)) << "the other preview stays";
+  Key(Qt::Key_Backspace);
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(tenji.PendingCount(), 0) << "Backspace with nothing pending does nothing";
+  EXPECT_EQ(d.WriteX, kStartX);
+}
+
+TEST_F(TenjiTest, ChordKeysComeFromTheSettings) {
+  s.DotKeys[0] = "a";
+  RebuildDotKeysUpper(s);
+  Click(kSixKey);
+  Play(Focused(), "vF ^F vA ^A Enter");
+  EXPECT_EQ(Written(), "1") << "A is dot 1, F no longer";
+}
+
+TEST_F(TenjiTest, ChordsBeyondTheBufferAreNotKept) {
+  Click(kSixKey);
+  std::string events;
+  for (int k = 0; k < 257; ++k) events += "vD ^D ";
+  Play(Focused(), events);
+  EXPECT_EQ(tenji.PendingCount(), 256);
+}
+
+}  // namespace
+}  // namespace kelmo
