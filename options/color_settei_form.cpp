@@ -77,9 +77,13 @@ TColorSetteiForm::TColorSetteiForm(TIgo_Ruvo_MainForm& main, Settings& s, Dialog
   setFixedSize(424, 496);
   BuildControls();
 
-  // The boxes clamp a hand-edited component into 0..255, and the row change
-  // they trigger stores the clamped value and fills the swatch.
-  for (int row = 0; row < 6; ++row) SetRow(row, s_.Colors.*(kRows[row].part));
+  // The boxes clamp a hand-edited component into 0..255; the row change
+  // stores the clamped value and fills the swatch, also for a row whose
+  // boxes kept their initial 0.
+  for (int row = 0; row < 6; ++row) {
+    SetRow(row, s_.Colors.*(kRows[row].part));
+    RowChange(row);
+  }
 
   int selected = -1;
   for (int i = 0; i < static_cast<int>(std::size(kFontSizes)); ++i)

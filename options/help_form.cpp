@@ -1,12 +1,42 @@
 #include "options/help_form.h"
 
 #include <QFont>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "options/form_placement.h"
 #include "options/help_text.h"
+
+namespace {
+
+void WriteManual(QTextDocument& doc) {
+  QTextCursor cursor(&doc);
+  bool first = true;
+  for (const kelmo::ManualLine& line : kelmo::kManual) {
+    QTextBlockFormat block;
+    QTextCharFormat chars;
+    block.setHeadingLevel(line.heading);
+    if (line.heading > 0) {
+      block.setTopMargin(line.heading == 3 ? 14 : 6);
+      chars.setFontWeight(QFont::Bold);
+      if (line.heading == 3) chars.setProperty(QTextFormat::FontSizeAdjustment, 1);
+    }
+    block.setBottomMargin(3);
+    if (first) {
+      cursor.setBlockFormat(block);
+      first = false;
+    } else {
+      cursor.insertBlock(block);
+    }
+    cursor.insertText(QString::fromUtf16(line.text), chars);
+  }
+}
+
+}  // namespace
 
 THelpForm::THelpForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
@@ -19,8 +49,8 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent) {
   ManualText->setObjectName(QStringLiteral("ManualText"));
   ManualText->setOpenLinks(false);
   ManualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  ManualText->setHtml(kelmo::ManualHtml());
-  // Open at the top, not wherever the text's layout left the caret.
+  WriteManual(*ManualText->document());
+  // Open at the top, not where writing the text left the caret.
   ManualText->moveCursor(QTextCursor::Start);
 
   auto* layout = new QVBoxLayout(this);

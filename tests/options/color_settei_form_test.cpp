@@ -198,4 +198,20 @@ TEST(OptionsCreationTest, SelectsTheItemShowingInkFontSize) {
   }
 }
 
+TEST(OptionsCreationTest, OpensWithEverySwatchFilledAndHandEditedColoursClamped) {
+  kelmo::Diagram d;
+  kelmo::Settings s;
+  kelmo::ScriptedDialogs dialogs;
+  TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
+  s.Colors.Board = {300, -5, 50};  // as a hand-edited settings file may hold
+  TColorSetteiForm options(main, s, dialogs);
+  auto swatch = [&](const char* row) {
+    return options.findChild<QWidget*>(QString::fromLatin1(row) + "I")->grab().toImage().pixelColor(11, 11);
+  };
+  EXPECT_EQ(swatch("Black"), QColor(Qt::black)) << "a row of zeros is filled too";
+  EXPECT_EQ(swatch("Number"), QColor(0, 0, 255));
+  EXPECT_EQ(s.Colors.Board, (kelmo::Rgb{255, 0, 50})) << "components kept within 0..255";
+  EXPECT_EQ(swatch("Board"), QColor(255, 0, 50));
+}
+
 }  // namespace

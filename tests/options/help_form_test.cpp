@@ -17,13 +17,13 @@ TEST(HelpFormTest, HoldsTheTopicsInMenuOrder) {
   ASSERT_NE(text, nullptr);
   QStringList headings;
   for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
-    if (b.blockFormat().headingLevel() > 0) headings << b.text();
+    if (b.blockFormat().headingLevel() == 3) headings << b.text();
   const QStringList expected = {
       "はじめに",     "１．新規作成", "２．開く",     "３．保存",
       "４．印刷",     "５．オプション", "６．ヘルプ", "７．終了",
       "コマンドライン（kelmo）", "ご利用にあたって", "免責事項",
   };
-  EXPECT_EQ(headings, expected);
+  EXPECT_EQ(headings.join(" / ").toStdString(), expected.join(" / ").toStdString());
 }
 
 TEST(HelpFormTest, IsReadOnlySelectableAndOpensAtTheTop) {
