@@ -4,8 +4,8 @@
 
 #include "app/sheet_view.h"
 #include "palettes/palette_picture.h"
-#include "platform/canvas.h"
 #include "model/settings.h"
+#include "platform/canvas.h"
 #include "platform/fonts.h"
 
 using namespace kelmo;

@@ -1,6 +1,7 @@
 #include "palettes/palette_picture.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "app/sheet_view.h"
 #include "options/form_placement.h"
