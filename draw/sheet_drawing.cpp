@@ -151,6 +151,13 @@ void DrawPoint(Canvas& c, const PointStyle& st, int cx, int cy, int code) {
   }
 }
 
+// Whether a cell's box (x - 10, y - 13)-(x + 9, y + 19) reaches into the
+// picture. One that does not paints nothing, and a cell far off (from a
+// hand-edited file) would overflow the box sums.
+bool BoxOnPicture(const BrailleCell& cell) {
+  return cell.x > -9 && cell.x < kPictureSize + 10 && cell.y > -19 && cell.y < kPictureSize + 13;
+}
+
 // Everything but the write-position bar, on one picture.
 void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook& look,
                 bool screenLook) {
@@ -193,6 +200,7 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);
   for (int k = 0; k < count; ++k) {
     const BrailleCell& cell = d.BrailleCells[k];
+    if (!BoxOnPicture(cell)) continue;
     c.SetBrush(background);
     c.FillRect(cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
     c.SetPenAndBrush(Qt::black);
@@ -227,6 +235,9 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern) {
 }
 
 void FillWriteBar(Canvas& c, const Diagram& d, const QColor& color) {
+  // A bar wholly off the picture paints nothing; far off, its sums overflow.
+  if (d.WriteX <= -13 || d.WriteX > kPictureSize || d.WriteY <= -29 || d.WriteY >= kPictureSize - 26)
+    return;
   c.SetBrush(color);
   c.FillRect(d.WriteX - 1, d.WriteY + 26, d.WriteX + 13, d.WriteY + 29);
 }

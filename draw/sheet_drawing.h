@@ -43,7 +43,9 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern);
 void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings& s,
                const SheetLook& look);
 
-// The write-position bar under the next cell to be written.
+// The write-position bar under the next cell to be written: the box
+// (WriteX - 1, WriteY + 26)-(WriteX + 13, WriteY + 29), nothing when that
+// misses the picture.
 void FillWriteBar(Canvas& c, const Diagram& d, const QColor& color);
 
 }  // namespace kelmo

@@ -144,7 +144,10 @@ TEST_F(SheetTest, AnswerMarksShowTheirFaces) {
 
 TEST_F(SheetTest, BrailleCellsClearTheirBoxAndShowDots) {
   d.BrailleCells[0] = {X(0) + 30, Y(0) + 30, 63};  // over the board
-  d.BrailleCellCount = 1;
+  // Far off the sheet (a hand-edited file): their box sums once overflowed.
+  d.BrailleCells[1] = {2147483647, 2147483647, 63};
+  d.BrailleCells[2] = {-2147483647 - 1, -2147483647 - 1, 63};
+  d.BrailleCellCount = 3;
   Draw();
   const int x = X(0) + 30, y = Y(0) + 30;
   ExpectProbes(image1, {
@@ -154,6 +157,8 @@ TEST_F(SheetTest, BrailleCellsClearTheirBoxAndShowDots) {
                            {"cleared box top-left", x - 10, y - 13, Cream()},
                            {"cleared box bottom-right", x + 8, y + 18, Cream()},
                            {"board beside the box", x + 9, y, board},
+                           {"far-off cells paint nothing", 0, 0, Cream()},
+                           {"far-off cells paint nothing", 874, 874, Qt::white},
                        });
 }
 
@@ -169,6 +174,23 @@ TEST_F(SheetTest, WriteBarOnTheVisiblePictureOnly) {
   exportLook.target = 1;
   Draw(exportLook);
   ExpectProbes(image1, {{"export shows the bar too", 299, 726, Red()}});
+  // Positions no click gives, each with a probe where its wrapped box
+  // would land: far off, the bar's sums once overflowed.
+  const struct {
+    int x, y;
+    Probe probe;
+  } offSheet[] = {
+      {2147483647, 700, {"bar far right paints nothing", 874, 727, Qt::white}},
+      {300, -2147483647 - 1, {"bar far above paints nothing", 300, 0, Cream()}},
+      {-12, 849, {"bar just below the picture paints nothing", 0, 874, Cream()}},
+      {-12, 848, {"bar reaching the bottom-left corner", 0, 874, Red()}},
+  };
+  for (const auto& c : offSheet) {
+    d.WriteX = c.x;
+    d.WriteY = c.y;
+    Draw();
+    ExpectProbes(image1, {c.probe});
+  }
 }
 
 TEST_F(SheetTest, SideBySideHasALandscapeSheetAndAParting) {
