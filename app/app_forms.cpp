@@ -1,6 +1,10 @@
 #include "app/app_forms.h"
 
 #include "app/main_form.h"
+#include "options/color_settei_form.h"
+#include "options/help_form.h"
+#include "palettes/jakusi_form.h"
+#include "palettes/number_form.h"
 
 namespace kelmo {
 
@@ -9,15 +13,25 @@ AppForms::AppForms(AppForms&&) noexcept = default;
 AppForms& AppForms::operator=(AppForms&&) noexcept = default;
 
 AppForms::~AppForms() {
-  // The other windows are children of nothing; delete them before the main
-  // window they point back to.
+  // The other windows point back to the main window: they go first, last
+  // created first.
+  delete others.jakusi;
+  delete others.number;
+  delete others.help;
+  delete others.options;
 }
 
 AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder&,
                      const QString& settingsPath) {
   AppForms forms;
   forms.main = std::make_unique<TIgo_Ruvo_MainForm>(d, s, dialogs, settingsPath);
-  forms.main->AttachForms(forms.others);
+  TIgo_Ruvo_MainForm& main = *forms.main;
+  FormSet& f = forms.others;
+  f.options = new TColorSetteiForm(main, s, dialogs);
+  f.help = new THelpForm();
+  f.number = new TNumberForm(main, d);
+  f.jakusi = new TJakusiForm(main, d);
+  main.AttachForms(f);
   return forms;
 }
 

@@ -1,23 +1,57 @@
 #include "app/form_links.h"
 
+#include <QAction>
+
 #include "app/main_form.h"
+#include "options/color_settei_form.h"
+#include "options/help_form.h"
+#include "palettes/jakusi_form.h"
+#include "palettes/number_form.h"
 
 namespace kelmo {
 
-void LinkForms(TIgo_Ruvo_MainForm&, const FormSet&) {}
+namespace {
+// The options and the help window are not modal: the menu item brings them up.
+void ShowNonModal(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
 
-void ShowNumberPalette(const FormSet&, bool) {}
+// Enables item when the window exists and connects it to open.
+template <typename Form, typename Open>
+void LinkItem(TIgo_Ruvo_MainForm& main, QAction* item, Form* form, Open open) {
+  item->setEnabled(form != nullptr);
+  if (form) QObject::connect(item, &QAction::triggered, &main, [form, open] { open(form); });
+}
+}  // namespace
 
-void ShowAnswerPalette(const FormSet&, bool) {}
+void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
+  LinkItem(main, main.ColorSetteiM, forms.options, [](QWidget* w) { ShowNonModal(w); });
+  LinkItem(main, main.H1, forms.help, [](QWidget* w) { ShowNonModal(w); });
+}
 
-void RepaintNumberPalette(const FormSet&) {}
+void ShowNumberPalette(const FormSet& forms, bool shown) {
+  if (forms.number) forms.number->setVisible(shown);
+}
+
+void ShowAnswerPalette(const FormSet& forms, bool shown) {
+  if (forms.jakusi) forms.jakusi->setVisible(shown);
+}
+
+void RepaintNumberPalette(const FormSet& forms) {
+  if (forms.number) forms.number->DrawNumberPalette();
+}
 
 void ShowTenjiForWriting(const FormSet&) {}
 
 void MirrorDisplayToTenji(const FormSet&, int) {}
 
-bool WhiteRimChecked(const FormSet&) { return false; }
+bool WhiteRimChecked(const FormSet& forms) { return forms.options && forms.options->WhiteRimChecked(); }
 
-void HideOtherForms(const FormSet&) {}
+void HideOtherForms(const FormSet& forms) {
+  for (QWidget* w : std::initializer_list<QWidget*>{forms.options, forms.help, forms.number, forms.jakusi})
+    if (w) w->hide();
+}
 
 }  // namespace kelmo

@@ -54,7 +54,6 @@ QStringList Arguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("kelmo-ruvo"));
-  QCoreApplication::setOrganizationName(QStringLiteral("kelmo-ruvo"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.10"));
   {
     // Qt's own options (-platform, ...) are only known once the application
