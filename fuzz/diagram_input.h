@@ -1,13 +1,41 @@
-// Braille cells of a diagram from fuzzer bytes, laid out the way text is
-// written: mostly runs along a row, with jumps and raw values mixed in.
+// A diagram and settings from fuzzer bytes: mostly real layouts and values,
+// with anything an int holds mixed in. Cells are laid out the way text is
+// written: mostly runs along a row, with jumps and raw values.
 #pragma once
 
 #include <optional>
 
 #include "fuzz_input.h"
 #include "model/diagram.h"
+#include "model/settings.h"
 
 namespace kelmo::fuzz {
+
+// The layout (a tag below 0xC0 picks a real one, else any code follows),
+// the margin, the geometry, then a count of points and each point's place
+// and code.
+inline void ReadBoard(FuzzInput& in, Diagram& d) {
+  const uint8_t kindTag = in.Byte();
+  d.BoardKind = kindTag < 0xC0 ? kBoardKinds[kindTag % kBoardKinds.size()] : in.Number();
+  d.TopMargin = in.Number();
+  ApplyGeometry(d);
+  for (int points = in.Byte(); points > 0; --points) {
+    const int at = in.Byte() % (2 * kMaxLines * kMaxLines);
+    d.Grid[at / 81][at % 81 / 9][at % 9] = in.Number();
+  }
+}
+
+// The six colours, the ink font size and the bold choice.
+inline void ReadLook(FuzzInput& in, Settings& s) {
+  ColorScheme& c = s.Colors;
+  for (Rgb* rgb : {&c.Board, &c.Line, &c.Star, &c.Black, &c.White, &c.Number}) {
+    rgb->r = in.Number();
+    rgb->g = in.Number();
+    rgb->b = in.Number();
+  }
+  s.InkFontSize = in.Number();
+  s.InkBold = in.Number();
+}
 
 // Fills d's cells from the rest of the input. A count tag of 0xF0 or more
 // is followed by a raw count that replaces the number of cells read (a

@@ -1,7 +1,6 @@
 // The full redraw of both sheet pictures from any diagram and settings: out
 // of range layouts, margins, point codes, cells, cell counts, colours, font
 // sizes and display choices.
-#include <QGuiApplication>
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
@@ -11,47 +10,19 @@
 #include "diagram_input.h"
 #include "draw/sheet_drawing.h"
 #include "fuzz_input.h"
-#include "platform/fonts.h"
+#include "offscreen_gui.h"
 
 using kelmo::fuzz::FuzzInput;
 
-namespace {
-
-void StartGui() {
-  static int argc = 1;
-  static char name[] = "sheet_fuzz";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
-  kelmo::InstallFontSubstitutions();
-}
-
-kelmo::Rgb ReadRgb(FuzzInput& in) {
-  kelmo::Rgb c;
-  c.r = in.Number();
-  c.g = in.Number();
-  c.b = in.Number();
-  return c;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartGui();
+  kelmo::fuzz::StartOffscreenGui();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   auto d = std::make_unique<kelmo::Diagram>();
-  const uint8_t kindTag = in.Byte();
-  d->BoardKind = kindTag < 0xC0 ? kelmo::kBoardKinds[kindTag % 8] : in.Number();
-  d->TopMargin = in.Number();
-  kelmo::ApplyGeometry(*d);
-  for (int points = in.Byte(); points > 0; --points) {
-    const int at = in.Byte() % (2 * kelmo::kMaxLines * kelmo::kMaxLines);
-    d->Grid[at / 81][at % 81 / 9][at % 9] = in.Number();
-  }
+  kelmo::fuzz::ReadBoard(in, *d);
   const uint8_t editing = in.Byte();
   d->EditMode = editing & 1 ? kelmo::kModeBraille : in.Number();
   d->WritePositionActive = editing & 2 ? 1 : in.Number();
@@ -59,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   d->WriteY = in.Number();
 
   kelmo::Settings s;
-  kelmo::ColorScheme& c = s.Colors;
-  for (kelmo::Rgb* rgb : {&c.Board, &c.Line, &c.Star, &c.Black, &c.White, &c.Number})
-    *rgb = ReadRgb(in);
-  s.InkFontSize = in.Number();
-  s.InkBold = in.Number();
+  kelmo::fuzz::ReadLook(in, s);
 
   kelmo::SheetLook look;
   const uint8_t lookTag = in.Byte();
