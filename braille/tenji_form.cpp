@@ -66,8 +66,10 @@ bool RomajiLineEdit::ComposeKey(const QKeyEvent& e) {
 }
 
 void RomajiLineEdit::Empty() {
-  typed_.clear();
-  ShowComposition();
+  if (!typed_.empty()) {
+    typed_.clear();
+    ShowComposition();
+  }
   clear();
 }
 
@@ -260,11 +262,9 @@ void TTenjiForm::TenjiNyuuryokuMChange() {
   }
 }
 
+// Runs only while a romaji change waits: every way of dropping the wait or
+// leaving the romaji method stops the timer.
 void TTenjiForm::Timer1Timer() {
-  if (TenjiKakikomiModeCB->currentIndex() != kRomajiMethod || RomajiPending == 0) {
-    Timer1->stop();
-    return;
-  }
   if (++RomajiTicks < kRomajiWriteTicks) return;
   ConvertTextBox();
   if (!WritePendingCells()) return;
@@ -273,7 +273,7 @@ void TTenjiForm::Timer1Timer() {
 }
 
 bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
-  if (watched != TenjiNyuuryokuM && watched != TN6M) return QWidget::eventFilter(watched, e);
+  // Installed on the two boxes only.
   if (e->type() == QEvent::KeyPress) {
     const auto& key = *static_cast<QKeyEvent*>(e);
     if (watched == TenjiNyuuryokuM && TenjiKakikomiModeCB->currentIndex() == kRomajiMethod &&

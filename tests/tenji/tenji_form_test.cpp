@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,6 +63,17 @@ class TenjiTest : public ::testing::Test {
     for (int k = 0; k < d.BrailleCellCount; ++k)
       out += (k ? " " : "") + DotNotation(d.BrailleCells[k].pattern);
     return out;
+  }
+  // Runs the event loop through the romaji pause; its length in ms, or -1
+  // when nothing was written within a second.
+  qint64 RunRomajiPause() {
+    QElapsedTimer pause;
+    pause.start();
+    while (tenji.Timer1->isActive()) {
+      if (pause.elapsed() > 1000) return -1;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return pause.elapsed();
   }
   bool Red1(int x, int y) const { return QColor(main.Picture1().pixel(x, y)) == Red(); }
 
@@ -147,14 +159,13 @@ TEST_F(TenjiTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
   Key(Qt::Key_Return);
   EXPECT_EQ(tenji.TenjiNyuuryokuM->text(), QStringLiteral("ｶﾞｯｺｳ")) << "Enter confirms";
   EXPECT_EQ(d.BrailleCellCount, 0) << "written only after the pause";
-  QTRY_COMPARE_WITH_TIMEOUT(d.BrailleCellCount, 5, 1000);
+  EXPECT_GE(RunRomajiPause(), 4) << "about five ticks of 1 ms";
   EXPECT_EQ(Written(), "5 16 2 246 14");
   EXPECT_EQ(d.BrailleCells[0].x, kStartX + 6);
   EXPECT_EQ(d.BrailleCells[0].y, kStartY + 9);
   EXPECT_EQ(d.WriteX, kStartX + 5 * 18);
   EXPECT_EQ(d.Changed, 1);
   EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "the box empties again";
-  EXPECT_FALSE(tenji.Timer1->isActive()) << "the timer stops once written";
 }
 
 TEST_F(TenjiTest, BackspaceEditsTheComposition) {
@@ -164,7 +175,7 @@ TEST_F(TenjiTest, BackspaceEditsTheComposition) {
   Key(Qt::Key_Backspace);
   Type("i");
   Key(Qt::Key_Return);
-  QTRY_COMPARE_WITH_TIMEOUT(d.BrailleCellCount, 2, 1000);
+  ASSERT_GE(RunRomajiPause(), 0);
   EXPECT_EQ(Written(), "16 12") << "ｶｲ";
 }
 
@@ -174,7 +185,7 @@ TEST_F(TenjiTest, AnInputMethodsCommitIsTakenAsItComes) {
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("がっこう"));
   QApplication::sendEvent(tenji.TenjiNyuuryokuM, &commit);
-  QTRY_COMPARE_WITH_TIMEOUT(d.BrailleCellCount, 6, 1000);
+  ASSERT_GE(RunRomajiPause(), 0);
   EXPECT_EQ(Written(), "1 5 16 2 246 14") << "ｱ kept, hiragana folded to ｶﾞｯｺｳ";
 }
 
@@ -317,7 +328,7 @@ TEST_F(TenjiTest, SixKeyChordsAreWrittenByEnterOrSpace) {
       {"Space adds a blank", "vF vD ^D ^F v_ ^_", "12 0", 0},
       {"Space alone", "v_ ^_", "0", 0},
       {"Backspace drops the last chord", "vF ^F vD ^D Back Enter", "1", 0},
-      {"held keys repeat no chord", "vF vF* ^F* vF* ^F* ^F Enter", "1", 0},
+      {"a held key's repeats neither end nor make a chord", "vF ^F* vF* vJ ^J ^F* vF* ^F Enter", "14", 0},
       {"other letters are no chord keys", "vF vA ^A vD ^D ^F Enter", "12", 0},
   };
   for (const Case& c : cases) {
