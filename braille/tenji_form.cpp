@@ -185,7 +185,6 @@ void TTenjiForm::closeEvent(QCloseEvent* e) {
 }
 
 void TTenjiForm::FormShow() {
-  ApplyInputMethod();
   DiscardInput();
   chord_.Reset();
   CurrentBox()->setFocus();
