@@ -13,6 +13,9 @@ constexpr Verb kVerbs[] = {
     {"check", RunCheck, "check FILE.kel"},
     {"export", RunExport, "export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE]"},
     {"braille", RunBraille, "braille [--unicode] [TEXT...]"},
+    {"print", RunPrint,
+     "print tactile|colour FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5] [--landscape]"
+     " [--copies N] [--settings FILE] [--display dots|kana|letters (colour only)]"},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -14,5 +14,6 @@ int RunInk(int argc, char** argv);
 int RunCheck(int argc, char** argv);
 int RunExport(int argc, char** argv);
 int RunBraille(int argc, char** argv);
+int RunPrint(int argc, char** argv);
 
 }  // namespace kelmo::cli

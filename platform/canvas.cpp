@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPen>
 #include <cmath>
 
@@ -9,8 +10,9 @@ namespace kelmo {
 namespace {
 // Small ellipses (braille dots, above all) are stamped from a mask that
 // QPainter itself rasterized once: with antialiasing off an ellipse at an
-// integer position always covers the same pixels relative to its box.
-constexpr int kMaxStampedEllipse = 24;
+// integer position always covers the same pixels relative to its box. 40
+// takes in the relief dots of a 600 DPI page.
+constexpr int kMaxStampedEllipse = 40;
 
 bool IsFast32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
@@ -18,7 +20,8 @@ bool IsFast32(const QImage& image) {
 }
 }  // namespace
 
-Canvas::Canvas(QPaintDevice* device, int fontDpi) : fontDpi_(fontDpi) {
+Canvas::Canvas(QPaintDevice* device, int fontDpi)
+    : paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr), fontDpi_(fontDpi) {
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
     if (IsFast32(*image)) image_ = image;
@@ -130,17 +133,25 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
     const Mask& m = EllipseMask(w, h);
     const QRgb pen = pen_.rgba(), brush = brush_.rgba();
     const int ox = l - 1, oy = t - 1;
+    const int iw = image_->width(), ih = image_->height();
     for (int y = 0; y < m.h; ++y) {
       const int iy = oy + y;
-      if (iy < 0 || iy >= image_->height()) continue;
+      if (iy < 0 || iy >= ih) continue;
       QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(iy));
       const unsigned char* kinds = &m.kind[static_cast<size_t>(y * m.w)];
       for (int x = 0; x < m.w; ++x) {
         const int ix = ox + x;
-        if (kinds[x] == 0 || ix < 0 || ix >= image_->width()) continue;
+        if (kinds[x] == 0 || ix < 0 || ix >= iw) continue;
         row[ix] = kinds[x] == 1 ? pen : brush;
       }
     }
+    return;
+  }
+  if (paged_ && pen_ == brush_) {
+    // On paper an outline in the fill's own colour is just the box's
+    // ellipse: one shape instead of two, its edges where the fills' are.
+    ApplyPenAndBrush(false);
+    painter_.drawEllipse(QRectF(l, t, w, h));
     return;
   }
   ApplyPenAndBrush(true);

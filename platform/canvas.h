@@ -71,6 +71,7 @@ class Canvas {
 
   QPainter painter_;
   QImage* image_ = nullptr;  // set when the device is a 32-bit image: fast paths
+  bool paged_;               // a printer or PDF: vector shapes
   int fontDpi_;
   QColor pen_{Qt::black};
   QColor brush_{Qt::white};

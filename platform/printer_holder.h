@@ -13,6 +13,10 @@ class PrinterHolder {
   ~PrinterHolder();
   QPrinter& Printer() { return *printer_; }
 
+  // True when a job has somewhere to go: an installed printer, or a PDF
+  // file chosen in the printer dialog.
+  bool HasDestination() const;
+
  private:
   std::unique_ptr<QPrinter> printer_;
 };

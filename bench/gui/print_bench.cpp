@@ -1,0 +1,98 @@
+// The two print pages of a full sheet at 600 DPI on A4: as a picture (what
+// `kelmo print` writes as PNG) and as the vector PDF a job sends.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include "draw/colour_page.h"
+#include "draw/sheet_drawing.h"
+#include "draw/tactile_page.h"
+
+namespace kelmo {
+namespace {
+
+constexpr int kDpi = 600;
+
+// 九路盤 with a stone, star or numbered stone on every point and 1000
+// six-dot cells over the whole sheet.
+Diagram FullSheet(int pattern = 63) {
+  Diagram d;
+  d.BoardKind = 91;
+  d.TopMargin = 160;
+  ApplyGeometry(d);
+  constexpr int kinds[] = {kBlack, kWhite, kStar, 101, 110};
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = kinds[(i * 9 + j) % 5];
+  for (int k = 0; k < kCellCapacity; ++k)
+    d.BrailleCells[k] = {20 + (k % 33) * CellPitch, 20 + (k / 33) * 28, pattern};
+  d.BrailleCellCount = kCellCapacity;
+  return d;
+}
+
+QImage A4Picture() {
+  QImage image(QPageSize(QPageSize::A4).sizePixels(kDpi), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+void BM_TactilePagePicture(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  const Settings s;
+  QImage image = A4Picture();
+  for (auto _ : state) {
+    Canvas c(&image, kDpi);
+    DrawTactilePage(c, d, s, TactileTransform(kDpi));
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_TactilePagePicture)->Unit(benchmark::kMillisecond);
+
+void BM_ColourPagePicture(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  Settings s;
+  s.PrintInkDisplay = static_cast<int>(state.range(0));
+  QImage image = A4Picture();
+  for (auto _ : state) {
+    Canvas c(&image, kDpi);
+    DrawColourPage(c, d, s, ColourTransform(kDpi, s), false);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_ColourPagePicture)->Arg(2)->Arg(0)->ArgName("display")->Unit(benchmark::kMillisecond);
+
+// One page written whole: begin, draw, end (compression included).
+template <typename Draw>
+void PdfPage(benchmark::State& state, Draw draw) {
+  for (auto _ : state) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kDpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const bool ok = PrintCopies(writer, kDpi, 1, draw);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(buffer.data().size());
+  }
+}
+
+void BM_TactilePagePdf(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  const Settings s;
+  PdfPage(state, [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); });
+}
+BENCHMARK(BM_TactilePagePdf)->Unit(benchmark::kMillisecond);
+
+void BM_ColourPagePdf(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  Settings s;
+  s.PrintInkDisplay = kDisplayDots;
+  PdfPage(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
+}
+BENCHMARK(BM_ColourPagePdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelmo

@@ -1,0 +1,91 @@
+#include "draw/print_transform.h"
+
+#include <QPagedPaintDevice>
+#include <algorithm>
+
+namespace kelmo {
+
+const QPoint kStarOffsets[10] = {{0, -25}, {-7, -7}, {-25, -7}, {-11, 5}, {-20, 25},
+                                 {0, 11},  {20, 25}, {11, 5},   {25, -7}, {7, -7}};
+
+PrintTransform TactileTransform(int printerDpi) {
+  PrintTransform t;
+  t.Scale = static_cast<float>(static_cast<long double>(printerDpi) * 1.8L / 150.0L);
+  t.OffsetX = printerDpi * 60 / 150;
+  t.OffsetY = printerDpi * 100 / 150;
+  return t;
+}
+
+PrintTransform ColourTransform(int printerDpi, const Settings& s) {
+  // A hand-edited settings file may hold anything; the dialog's ranges hold.
+  const int whole = Clamp(s.PrintScaleWhole, 50, 300);
+  const int fraction = Clamp(s.PrintScaleFraction, 0, 99);
+  const int shiftX = Clamp(s.PrintOffsetXIndex, 0, 40);
+  const int shiftY = Clamp(s.PrintOffsetYIndex, 0, 40);
+  PrintTransform t;
+  t.Scale = static_cast<float>(static_cast<long double>(printerDpi) * 4.3273L *
+                               (whole + fraction / 100.0L) / 36000.0L);
+  t.OffsetX = static_cast<int>(std::trunc((shiftX + 5) * static_cast<long double>(t.Scale)));
+  t.OffsetY = (40 + 2 * shiftY) * printerDpi / 150;
+  return t;
+}
+
+BoardPlacement PlaceBoards(const Diagram& d) {
+  Diagram layout;
+  layout.BoardKind = d.BoardKind;
+  layout.TopMargin = d.TopMargin;
+  ApplyGeometry(layout);
+  BoardPlacement p;
+  p.lines = SafeLines(layout);
+  p.boards = p.lines == 0 ? 0 : (HasSecondBoard(d.BoardKind) ? 2 : 1);
+  for (int b = 0; b < 2; ++b) {
+    p.x[b] = layout.BoardX[b];
+    p.y[b] = layout.BoardY[b];
+  }
+  p.sheetWidth = layout.SheetWidth;
+  p.sheetHeight = layout.SheetHeight;
+  return p;
+}
+
+void PrintFill(Canvas& c, const PrintTransform& t, long double l, long double top, long double r,
+               long double b) {
+  c.FillRect(t.X(l), t.Y(top), t.X(r), t.Y(b));
+}
+
+void PrintRectangle(Canvas& c, const PrintTransform& t, long double l, long double top,
+                    long double r, long double b) {
+  c.Rectangle(t.X(l), t.Y(top), t.X(r), t.Y(b));
+}
+
+void PrintDisc(Canvas& c, const PrintTransform& t, long double x, long double y, long double r) {
+  c.Ellipse(t.X(x - r), t.Y(y - r), t.X(x + r), t.Y(y + r));
+}
+
+void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int count, int x,
+                  int y) {
+  QPoint points[10];
+  const int n = std::min(count, 10);
+  for (int k = 0; k < n; ++k)
+    points[k] = QPoint(t.X(x + offsets[k].x()), t.Y(y + offsets[k].y()));
+  c.Polygon(points, n);
+}
+
+void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& text) {
+  c.TextOut(t.X(x), t.Y(y), text);
+}
+
+bool PrintCopies(QPagedPaintDevice& device, int printerDpi, int copies,
+                 const std::function<void(Canvas&)>& drawPage) {
+  Canvas c(&device, printerDpi);
+  if (!c.Painter().isActive()) return false;
+  for (int copy = 0; copy < copies; ++copy) {
+    if (copy > 0 && !device.newPage()) {
+      c.Painter().end();
+      return false;
+    }
+    drawPage(c);
+  }
+  return c.Painter().end();
+}
+
+}  // namespace kelmo

@@ -1,0 +1,94 @@
+// What the tactile and the colour page share: the mapping from board units
+// to printer pixels, where the boards go, the dots of a printed cell, and
+// the run of copies on a paged device.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <cmath>
+#include <functional>
+
+#include "model/diagram.h"
+#include "model/settings.h"
+#include "platform/canvas.h"
+
+class QPagedPaintDevice;
+
+namespace kelmo {
+
+// A board point (u, v) prints at (trunc(u * Scale + OffsetX),
+// trunc(v * Scale + OffsetY)). Scale is kept in single precision and the
+// products are taken in extended precision: both pages must land on the
+// same pixels whatever route they take, so the rounding is part of the
+// geometry.
+struct PrintTransform {
+  float Scale = 1.0f;
+  int OffsetX = 0;
+  int OffsetY = 0;
+
+  int X(long double u) const { return static_cast<int>(std::trunc(u * Scale + OffsetX)); }
+  int Y(long double v) const { return static_cast<int>(std::trunc(v * Scale + OffsetY)); }
+};
+
+// 0.012 inch a board unit from a margin of 0.4 by 2/3 inch.
+PrintTransform TactileTransform(int printerDpi);
+// 4.3273 / 360 inch a board unit at 100 %, scaled by 倍率 and shifted by
+// 左右 (one board unit a step) and 上下 (2/150 inch a step).
+PrintTransform ColourTransform(int printerDpi, const Settings& s);
+
+// Where a job draws the boards: the layout rules applied to the job's own
+// copy, so printing never writes the document.
+struct BoardPlacement {
+  int lines = 0;   // 0..9
+  int boards = 0;  // boards drawn: 1, or 2 for the two-board layouts
+  int x[2] = {0, 0};
+  int y[2] = {0, 0};
+  int sheetWidth = 620;
+  int sheetHeight = 875;
+};
+BoardPlacement PlaceBoards(const Diagram& d);
+
+// Shapes given in board units, each corner or point mapped.
+void PrintFill(Canvas& c, const PrintTransform& t, long double l, long double top, long double r,
+               long double b);
+void PrintRectangle(Canvas& c, const PrintTransform& t, long double l, long double top,
+                    long double r, long double b);
+void PrintDisc(Canvas& c, const PrintTransform& t, long double x, long double y, long double r);
+// A polygon given as offsets from (x, y), closed back to its first point.
+void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int count, int x,
+                  int y);
+void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& text);
+
+// The five-pointed star of the star mark, as offsets from its point.
+extern const QPoint kStarOffsets[10];
+
+// The raised dots of one cell in the canvas's pen and brush, dot 6 first.
+// corner(axis, offset) gives the printer pixel of a dot edge lying offset
+// board units from dot 1's centre along x (axis 0) or y (axis 1); the two
+// pages place that centre differently.
+template <typename Corner>
+void DrawCellDots(Canvas& c, int pattern, Corner corner) {
+  constexpr long double kRadius = 1.9L;
+  constexpr long double kColumn[2] = {0.0L, 6.8L};
+  constexpr long double kRow[3] = {0.0L, 8.0L, 16.0L};
+  for (int dot = 6; dot >= 1; --dot) {
+    if ((pattern & (1 << (dot - 1))) == 0) continue;
+    const long double dx = kColumn[(dot - 1) / 3], dy = kRow[(dot - 1) % 3];
+    c.Ellipse(corner(0, dx - kRadius), corner(1, dy - kRadius), corner(0, dx + kRadius),
+              corner(1, dy + kRadius));
+  }
+}
+
+// Copies of one job: upper bound of 部数 and of --copies.
+constexpr int kMaxCopies = 100;
+
+// Draws copies pages of one document on device, each by drawPage; the
+// painter's origin, where the transform's offsets count from, is the
+// printable area's corner on a printer and the page corner on a PDF without
+// margins. False when the document could not be started, a page could not
+// be added or the document not finished: then nothing may claim the job was
+// printed.
+bool PrintCopies(QPagedPaintDevice& device, int printerDpi, int copies,
+                 const std::function<void(Canvas&)>& drawPage);
+
+}  // namespace kelmo
