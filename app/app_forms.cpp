@@ -1,6 +1,7 @@
 #include "app/app_forms.h"
 
 #include "app/main_form.h"
+#include "braille/tenji_form.h"
 #include "options/color_settei_form.h"
 #include "options/help_form.h"
 #include "palettes/jakusi_form.h"
@@ -19,6 +20,7 @@ AppForms::~AppForms() {
   delete others.number;
   delete others.help;
   delete others.options;
+  delete others.tenji;
 }
 
 AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder&,
@@ -27,6 +29,7 @@ AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder&,
   forms.main = std::make_unique<TIgo_Ruvo_MainForm>(d, s, dialogs, settingsPath);
   TIgo_Ruvo_MainForm& main = *forms.main;
   FormSet& f = forms.others;
+  f.tenji = new TTenjiForm(main, d, s, dialogs);
   f.options = new TColorSetteiForm(main, s, dialogs);
   f.help = new THelpForm();
   f.number = new TNumberForm(main, d);

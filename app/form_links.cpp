@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/main_form.h"
+#include "braille/tenji_form.h"
 #include "options/color_settei_form.h"
 #include "options/help_form.h"
 #include "palettes/jakusi_form.h"
@@ -43,14 +44,18 @@ void RepaintNumberPalette(const FormSet& forms) {
   if (forms.number) forms.number->DrawNumberPalette();
 }
 
-void ShowTenjiForWriting(const FormSet&) {}
+void ShowTenjiForWriting(const FormSet& forms) {
+  if (forms.tenji) forms.tenji->ShowForWriting();
+}
 
-void MirrorDisplayToTenji(const FormSet&, int) {}
+void MirrorDisplayToTenji(const FormSet& forms, int index) {
+  if (forms.tenji) forms.tenji->SetDisplayIndex(index);
+}
 
 bool WhiteRimChecked(const FormSet& forms) { return forms.options && forms.options->WhiteRimChecked(); }
 
 void HideOtherForms(const FormSet& forms) {
-  for (QWidget* w : std::initializer_list<QWidget*>{forms.options, forms.help, forms.number, forms.jakusi})
+  for (QWidget* w : std::initializer_list<QWidget*>{forms.tenji, forms.options, forms.help, forms.number, forms.jakusi})
     if (w) w->hide();
 }
 

@@ -9,6 +9,7 @@
 #include "app/app_forms.h"
 #include "app/main_form.h"
 #include "app/settings_location.h"
+#include "braille/tenji_form.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer_holder.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     const QRect area = screen->availableGeometry();
     main.move(area.center() - main.rect().center());
   }
+  forms.others.tenji->PlaceBesideMain();
   QuitOnFirstPaint quitter;
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();

@@ -356,25 +356,22 @@ bool TTenjiForm::WritePendingCells(bool trailingBlank) {
   const int count = pending_.PendingCount + (trailingBlank ? 1 : 0);
   auto cellAt = [this](int i) { return i < pending_.PendingCount ? pending_.PendingCells[i] : 0; };
   std::optional<QString> refusal;
-  // Runs end with a blank cell; each is shown as soon as it is written.
-  for (int i = 0; i < count && !refusal;) {
-    bool runEnded = false;
-    while (i < count && !runEnded) {
-      if (d_.WriteX > d_.SheetWidth - 33) {
-        refusal = EdgeMessage();
-        break;
-      }
-      if (d_.BrailleCellCount >= kCellCapacity) {
-        refusal = FullMessage();
-        break;
-      }
-      const int cell = cellAt(i++);
-      d_.BrailleCells[d_.BrailleCellCount++] = BrailleCell{d_.WriteX + 6, d_.WriteY + 9, cell};
-      d_.WriteX += CellPitch;
-      runEnded = cell == 0;
+  // The runs between blank cells would each be shown as soon as written, but
+  // nothing reaches the screen before this handler returns: one redraw at the
+  // end shows the same, however many runs the text has.
+  for (int i = 0; i < count; ++i) {
+    if (d_.WriteX > d_.SheetWidth - 33) {
+      refusal = EdgeMessage();
+      break;
     }
-    main_.DrawDiagram(0);
+    if (d_.BrailleCellCount >= kCellCapacity) {
+      refusal = FullMessage();
+      break;
+    }
+    d_.BrailleCells[d_.BrailleCellCount++] = BrailleCell{d_.WriteX + 6, d_.WriteY + 9, cellAt(i)};
+    d_.WriteX += CellPitch;
   }
+  main_.DrawDiagram(0);
   pending_ = PendingBuffer{};
   if (refusal) {
     TN6M->clear();
