@@ -1,0 +1,164 @@
+#include "print/color_form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "draw/colour_page.h"
+#include "platform/canvas.h"
+
+namespace {
+
+constexpr int kShiftItems = 41;     // -20 .. +20
+constexpr int kFontSizeItems = 13;  // 8 .. 20 points
+
+void Label(QWidget* parent, const QString& text, const QRect& at) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(at);
+}
+
+QString FullWidthDigits(int n) {
+  QString out;
+  for (QChar ch : QString::number(n)) out += QChar(u'０' + (ch.unicode() - u'0'));
+  return out;
+}
+
+}  // namespace
+
+namespace kelmo {
+
+QString ShiftItemText(int shift) {
+  QString text = shift < 0 ? QStringLiteral("－") : (shift > 0 ? QStringLiteral("＋") : QString());
+  text += FullWidthDigits(shift < 0 ? -shift : shift);
+  // Right-aligned in three full-width places, as the list has always shown.
+  while (text.size() < 3) text.prepend(u'　');
+  return text;
+}
+
+QString ScalePercentText(int whole, int fraction) {
+  return QString::number(whole + fraction / 100.0, 'g', 15);
+}
+
+}  // namespace kelmo
+
+TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
+                       kelmo::Dialogs& dialogs, std::function<bool()> whiteRim, QWidget* parent)
+    : QDialog(parent), d_(d), s_(s), whiteRim_(std::move(whiteRim)) {
+  using namespace kelmo;
+  setObjectName(QStringLiteral("ColorForm"));
+  setWindowTitle(QStringLiteral("カラー印刷"));
+  setFixedSize(557, 260);
+
+  const JobRow row = AddJobRow(this, 12, 437);
+  BusuUD = row.BusuUD;
+  BusuE = row.BusuE;
+  YousiSizeE = row.YousiSizeE;
+  PrintB = row.PrintB;
+  connect(PrintB, &QPushButton::clicked, this, &TColorForm::PrintBClick);
+
+  Label(this, QStringLiteral("墨訳　："), QRect(8, 46, 72, 22));
+  SumiHyoujiCB = AddList("SumiHyoujiCB",
+                         {QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")},
+                         s_.PrintInkDisplay, QRect(84, 46, 140, 22));
+  Label(this, QStringLiteral("文字サイズ　："), QRect(240, 46, 100, 22));
+  QStringList sizes;
+  for (int k = 0; k < kFontSizeItems; ++k) sizes << QStringLiteral("%1").arg(k + 8, 2);
+  FontSizeCB = AddList("FontSizeCB", sizes, s_.PrintFontSizeIndex, QRect(344, 46, 64, 22));
+
+  Label(this, QStringLiteral("倍率　："), QRect(8, 80, 72, 22));
+  SeiUD = AddUpDown(this, "SeiUD", "SeiE", 50, 300, QRect(84, 80, 70, 22));
+  SeiE = SeiUD->findChild<QLineEdit*>(QStringLiteral("SeiE"));
+  Label(this, QStringLiteral("."), QRect(158, 80, 8, 22));
+  ShouUD = AddUpDown(this, "ShouUD", "ShouE", 0, 99, QRect(168, 80, 60, 22));
+  ShouE = ShouUD->findChild<QLineEdit*>(QStringLiteral("ShouE"));
+  Label(this, QStringLiteral("→"), QRect(234, 80, 18, 22));
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setReadOnly(true);
+  Edit1->setGeometry(254, 80, 80, 22);
+  Label(this, QStringLiteral("％"), QRect(338, 80, 18, 22));
+  connect(SeiUD, &QSpinBox::valueChanged, this, &TColorForm::ScaleChange);
+  connect(ShouUD, &QSpinBox::valueChanged, this, &TColorForm::ScaleChange);
+
+  QStringList shifts;
+  for (int k = 0; k < kShiftItems; ++k) shifts << ShiftItemText(k - 20);
+  Label(this, QStringLiteral("位置　：　　　左右　："), QRect(8, 114, 170, 22));
+  SayuuCB = AddList("SayuuCB", shifts, s_.PrintOffsetXIndex, QRect(180, 114, 80, 22));
+  Label(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22));
+  JyougeCB = AddList("JyougeCB", shifts, s_.PrintOffsetYIndex, QRect(344, 114, 80, 22));
+
+  Printer = new PrinterBlock(printer, dialogs, this);
+  Printer->move(9, 156);
+  LoadControls();
+}
+
+QComboBox* TColorForm::AddList(const char* name, const QStringList& items, int& setting,
+                               const QRect& at) {
+  auto* box = new QComboBox(this);
+  box->setObjectName(QString::fromLatin1(name));
+  // Editable like the lists have always been, but only a listed text counts.
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  box->addItems(items);
+  box->setGeometry(at);
+  connect(box, &QComboBox::editTextChanged, this,
+          [this, box, &setting](const QString& text) { ListChange(box, setting, text); });
+  return box;
+}
+
+void TColorForm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  LoadControls();
+  Printer->FillPrinterInfo();
+}
+
+void TColorForm::LoadControls() {
+  using kelmo::Clamp;
+  // The settings may come from a hand-edited file: show the nearest item,
+  // but leave the stored value alone until the user chooses.
+  const auto select = [](QComboBox* box, int index) {
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(Clamp(index, 0, box->count() - 1));
+  };
+  select(SayuuCB, s_.PrintOffsetXIndex);
+  select(JyougeCB, s_.PrintOffsetYIndex);
+  select(SumiHyoujiCB, s_.PrintInkDisplay);
+  select(FontSizeCB, s_.PrintFontSizeIndex);
+  {
+    const QSignalBlocker quietWhole(SeiUD), quietFraction(ShouUD);
+    SeiUD->setValue(s_.PrintScaleWhole);
+    ShouUD->setValue(s_.PrintScaleFraction);
+  }
+  Edit1->setText(kelmo::ScalePercentText(SeiUD->value(), ShouUD->value()));
+}
+
+void TColorForm::ListChange(QComboBox* box, int& setting, const QString& text) {
+  const int index = box->findText(text, Qt::MatchExactly);
+  if (index >= 0) {
+    setting = index;
+    return;
+  }
+  const QSignalBlocker quiet(box);
+  const int stored = kelmo::Clamp(setting, 0, box->count() - 1);
+  box->setCurrentIndex(stored);
+  box->setEditText(box->itemText(stored));
+}
+
+void TColorForm::ScaleChange() {
+  s_.PrintScaleWhole = SeiUD->value();
+  s_.PrintScaleFraction = ShouUD->value();
+  Edit1->setText(kelmo::ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
+}
+
+void TColorForm::PrintBClick() {
+  using namespace kelmo;
+  const bool whiteRim = whiteRim_ && whiteRim_();
+  const bool printed = Printer->PrintJob(BusuUD->value(), [this, whiteRim](Canvas& c) {
+    DrawColourPage(c, d_, s_, ColourTransform(Printer->PrinterDpi(), s_), whiteRim);
+  });
+  if (printed) accept();
+}

@@ -1,0 +1,70 @@
+// カラー印刷: the colour print dialog. Scale and shift let the colour sheet
+// be laid over the tactile sheet of the same diagram; 墨訳 chooses dots,
+// kana or letters for the braille.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "model/diagram.h"
+#include "model/settings.h"
+#include "print/printer_block.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace kelmo {
+class Dialogs;
+class PrinterHolder;
+
+// "－２０" … "　　０" … "＋２０": the 左右 and 上下 item for a shift of -20 to 20.
+QString ShiftItemText(int shift);
+// What Edit1 shows for 倍率 whole.fraction: 100, 112.5, 99.05.
+QString ScalePercentText(int whole, int fraction);
+}  // namespace kelmo
+
+class TColorForm : public QDialog {
+  Q_OBJECT
+ public:
+  // whiteRim answers the options' 白石に黒い周を付ける when a page is drawn.
+  TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
+             kelmo::Dialogs& dialogs, std::function<bool()> whiteRim, QWidget* parent = nullptr);
+
+  // The job: every copy a page of one document; closes with OK when printed.
+  void PrintBClick();
+
+  QSpinBox* BusuUD = nullptr;
+  QLineEdit* BusuE = nullptr;
+  QLineEdit* YousiSizeE = nullptr;
+  QPushButton* PrintB = nullptr;
+  QComboBox* SumiHyoujiCB = nullptr;
+  QComboBox* FontSizeCB = nullptr;
+  QSpinBox* SeiUD = nullptr;
+  QLineEdit* SeiE = nullptr;
+  QSpinBox* ShouUD = nullptr;
+  QLineEdit* ShouE = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QComboBox* SayuuCB = nullptr;
+  QComboBox* JyougeCB = nullptr;
+  kelmo::PrinterBlock* Printer = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  // The six controls from the settings, without writing them back.
+  void LoadControls();
+  // SayuuCBChange, JyougeCBChange, SumiHyoujiCBChange, FontSizeCBChange: a
+  // listed text is stored at once; anything else brings the stored item back.
+  void ListChange(QComboBox* box, int& setting, const QString& text);
+  // SeiEChange and ShouEChange.
+  void ScaleChange();
+  QComboBox* AddList(const char* name, const QStringList& items, int& setting, const QRect& at);
+
+  const kelmo::Diagram& d_;
+  kelmo::Settings& s_;
+  std::function<bool()> whiteRim_;
+};

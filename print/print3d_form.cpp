@@ -1,0 +1,135 @@
+#include "print/print3d_form.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "draw/tactile_page.h"
+#include "platform/canvas.h"
+
+namespace {
+constexpr int kBarWidth = 321;
+constexpr int kBarHeight = 17;
+constexpr int kBarCell = 32;
+constexpr int kBarLeft = 76;
+constexpr int kBarTop = 50;
+constexpr int kBarStep = 22;
+
+constexpr const char* kBarNames[6] = {"TenjiI", "KuroishiI", "SiroishiI",
+                                      "HosiI",  "BangouI",   "MeI"};
+constexpr const char16_t* kBarLabels[6] = {u"点字", u"黒石", u"白石", u"星", u"番号", u"碁盤の目"};
+
+QLabel* Label(QWidget* parent, const QString& text, const QRect& at,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(at);
+  label->setAlignment(align);
+  return label;
+}
+}  // namespace
+
+namespace kelmo {
+
+StrengthBar::StrengthBar(QWidget* parent, std::function<void(int, int)> mouseDown)
+    : QWidget(parent),
+      picture_(kBarWidth, kBarHeight, QImage::Format_RGB32),
+      mouseDown_(std::move(mouseDown)) {
+  picture_.fill(Qt::white);
+  setFixedSize(kBarWidth, kBarHeight);
+}
+
+void StrengthBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, picture_);
+}
+
+void StrengthBar::mousePressEvent(QMouseEvent* e) {
+  const QPoint at = e->position().toPoint();
+  mouseDown_(at.x(), at.y());
+}
+
+}  // namespace kelmo
+
+TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
+                           kelmo::PrinterHolder& printer, kelmo::Dialogs& dialogs,
+                           QWidget* parent)
+    : QDialog(parent), d_(d), s_(s) {
+  using namespace kelmo;
+  setObjectName(QStringLiteral("Print3DForm"));
+  setWindowTitle(QStringLiteral("３D印刷"));
+  setFixedSize(438, 338);
+
+  Label(this, QStringLiteral("印刷強度 ："), QRect(8, 8, 120, 18));
+  Label(this, QStringLiteral("薄い　←---"), QRect(kBarLeft, 28, 120, 18));
+  Label(this, QStringLiteral("---→　濃い"), QRect(kBarLeft + kBarWidth - 120, 28, 120, 18),
+        Qt::AlignRight | Qt::AlignVCenter);
+  for (int i = 0; i < 6; ++i) {
+    const int y = kBarTop + kBarStep * i;
+    Label(this, QString::fromUtf16(kBarLabels[i]), QRect(4, y, kBarLeft - 10, kBarHeight),
+          Qt::AlignRight | Qt::AlignVCenter);
+    Bars[i] = new StrengthBar(this, [this, i](int x, int y) { StrengthBarMouseDown(i, x, y); });
+    Bars[i]->setObjectName(QString::fromLatin1(kBarNames[i]));
+    Bars[i]->move(kBarLeft, y);
+  }
+
+  const JobRow row = AddJobRow(this, 190, 318);
+  BusuUD = row.BusuUD;
+  BusuE = row.BusuE;
+  YousiSizeE = row.YousiSizeE;
+  PrintB = row.PrintB;
+  connect(PrintB, &QPushButton::clicked, this, &TPrint3DForm::PrintBClick);
+
+  Printer = new PrinterBlock(printer, dialogs, this);
+  Printer->move(9, 242);
+  DrawStrengthBars();
+}
+
+void TPrint3DForm::showEvent(QShowEvent* e) {
+  // Shown modally each time, so this is also the activation: the printer
+  // may have been changed from the other dialog.
+  QDialog::showEvent(e);
+  Printer->FillPrinterInfo();
+  DrawStrengthBars();
+}
+
+void TPrint3DForm::DrawStrengthBars() {
+  using namespace kelmo;
+  for (int i = 0; i < 6; ++i) {
+    const int level = Clamp(s_.PrintStrength[i], 0, 9);
+    {
+      Canvas c(&Bars[i]->Picture());
+      c.SetBrush(Qt::white);
+      c.FillRect(0, 0, kBarWidth, kBarHeight);
+      c.SetPen(Qt::black);
+      for (int k = level + 1; k <= 10; ++k) {
+        c.MoveTo(kBarCell * k, 0);
+        c.LineTo(kBarCell * k, kBarHeight);
+      }
+      c.SetBrush(StrengthGrey(level));
+      c.FillRect(0, 0, kBarCell * (level + 1), kBarHeight);
+      c.SetPen(Qt::white);
+      for (int k = 1; k <= level; ++k) {
+        c.MoveTo(kBarCell * k, 0);
+        c.LineTo(kBarCell * k, kBarHeight);
+      }
+    }
+    Bars[i]->update();
+  }
+}
+
+void TPrint3DForm::StrengthBarMouseDown(int i, int X, int Y) {
+  for (int k = 0; k <= 9; ++k)
+    if (kBarCell * k < X && X < kBarCell * k + kBarCell && 0 < Y && Y < kBarHeight)
+      s_.PrintStrength[i] = k;
+  DrawStrengthBars();
+}
+
+void TPrint3DForm::PrintBClick() {
+  using namespace kelmo;
+  const bool printed = Printer->PrintJob(BusuUD->value(), [this](Canvas& c) {
+    DrawTactilePage(c, d_, s_, TactileTransform(Printer->PrinterDpi()));
+  });
+  if (printed) accept();
+}

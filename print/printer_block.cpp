@@ -1,0 +1,135 @@
+#include "print/printer_block.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "draw/print_transform.h"
+#include "platform/dialogs.h"
+#include "platform/printer_holder.h"
+
+namespace kelmo {
+
+namespace {
+
+QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QRect& at) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setReadOnly(true);
+  field->setText(QString::fromLatin1(name));  // shown until the printer is read
+  field->setGeometry(at);
+  return field;
+}
+
+void Caption(QWidget* parent, const QString& text, const QRect& at) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(at);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editName, int minimum,
+                    int maximum, const QRect& at) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(upDownName));
+  box->setRange(minimum, maximum);
+  box->setGeometry(at);
+  if (auto* edit = box->findChild<QLineEdit*>()) edit->setObjectName(QString::fromLatin1(editName));
+  return box;
+}
+
+JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
+  JobRow row;
+  Caption(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22));
+  row.BusuUD = AddUpDown(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
+  row.BusuUD->setValue(1);
+  row.BusuE = row.BusuUD->findChild<QLineEdit*>(QStringLiteral("BusuE"));
+  Caption(dialog, QStringLiteral("用紙 ："), QRect(136, y, 52, 22));
+  row.YousiSizeE = new QLineEdit(QStringLiteral("Ａ４"), dialog);
+  row.YousiSizeE->setObjectName(QStringLiteral("YousiSizeE"));
+  row.YousiSizeE->setReadOnly(true);
+  row.YousiSizeE->setGeometry(192, y, 60, 22);
+  row.PrintB = new QPushButton(QStringLiteral("印刷開始"), dialog);
+  row.PrintB->setObjectName(QStringLiteral("PrintB"));
+  row.PrintB->setGeometry(printButtonX, y - 3, 110, 28);
+  return row;
+}
+
+QString PaperText(const QPageLayout& layout) {
+  switch (layout.pageSize().id()) {
+    case QPageSize::A3: return QStringLiteral("Ａ３");
+    case QPageSize::A4: return QStringLiteral("Ａ４");
+    case QPageSize::JisB4: return QStringLiteral("Ｂ４");
+    case QPageSize::JisB5: return QStringLiteral("Ｂ５");
+    default: return QStringLiteral("Ａ３～Ｂ５以外");
+  }
+}
+
+QString OrientationText(const QPageLayout& layout) {
+  return layout.orientation() == QPageLayout::Landscape ? QStringLiteral("横")
+                                                        : QStringLiteral("縦");
+}
+
+QString NoPrinterMessage() {
+  return QStringLiteral("プリンタが見つかりません。設定変更で印刷先を選んでください。");
+}
+
+QString PrintFailedMessage() { return QStringLiteral("印刷できませんでした。"); }
+
+PrinterBlock::PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), printer_(printer), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("PrinterBlock"));
+  setFixedSize(420, 84);
+  Caption(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22));
+  PrinterMeiE = ReadOnlyField(this, "PrinterMeiE", QRect(100, 0, 316, 22));
+  Caption(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22));
+  YousiE = ReadOnlyField(this, "YousiE", QRect(100, 30, 110, 22));
+  Caption(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22));
+  PrintMukiE = ReadOnlyField(this, "PrintMukiE", QRect(314, 30, 102, 22));
+  Caption(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22));
+  DPIE = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
+  Button1 = new QPushButton(QStringLiteral("設定変更"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
+  Button1->setGeometry(314, 58, 102, 26);
+  connect(Button1, &QPushButton::clicked, this, &PrinterBlock::Button1Click);
+  // A job started before the block was first shown still gets the real
+  // resolution.
+  printerDpi_ = printer_.Printer().resolution();
+}
+
+void PrinterBlock::FillPrinterInfo() {
+  QPrinter& p = printer_.Printer();
+  // The PDF route of the printer dialog has no printer name: the file is
+  // where the pages go.
+  PrinterMeiE->setText(p.outputFormat() == QPrinter::PdfFormat && p.printerName().isEmpty()
+                           ? p.outputFileName()
+                           : p.printerName());
+  const QPageLayout layout = p.pageLayout();
+  YousiE->setText(PaperText(layout));
+  PrintMukiE->setText(OrientationText(layout));
+  printerDpi_ = p.resolution();
+  DPIE->setText(QString::number(printerDpi_));
+}
+
+void PrinterBlock::Button1Click() {
+  if (dialogs_.SetupPrinter(window(), printer_.Printer())) FillPrinterInfo();
+}
+
+bool PrinterBlock::PrintJob(int copies, const std::function<void(Canvas&)>& drawPage) {
+  if (!printer_.HasDestination()) {
+    dialogs_.Message(window(), MessageKind::Warning, NoPrinterMessage());
+    if (!dialogs_.SetupPrinter(window(), printer_.Printer())) return false;
+    FillPrinterInfo();
+  }
+  if (!PrintCopies(printer_.Printer(), printerDpi_, Clamp(copies, 1, kMaxCopies), drawPage)) {
+    dialogs_.Message(window(), MessageKind::Warning, PrintFailedMessage());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kelmo

@@ -1,0 +1,77 @@
+// The printer information at the foot of both print dialogs: name, paper,
+// orientation and resolution of the one process-wide printer, and 設定変更
+// for Qt's printer dialog. Both dialogs start their jobs through it too.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QPageLayout;
+class QPushButton;
+class QSpinBox;
+
+namespace kelmo {
+
+class Canvas;
+class Dialogs;
+class PrinterHolder;
+
+// "Ａ３", "Ａ４", "Ｂ４", "Ｂ５" (the JIS B sizes) or "Ａ３～Ｂ５以外"; "縦" or
+// "横".
+QString PaperText(const QPageLayout& layout);
+QString OrientationText(const QPageLayout& layout);
+
+class PrinterBlock : public QWidget {
+  Q_OBJECT
+ public:
+  PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* parent);
+
+  // Reads the printer and shows name, paper, orientation and PrinterDpi.
+  void FillPrinterInfo();
+  // The printer's horizontal resolution as last shown; jobs use it for both
+  // axes.
+  int PrinterDpi() const { return printerDpi_; }
+
+  // 設定変更: Qt's printer dialog; on OK the fields are read again, on
+  // Cancel nothing changes.
+  void Button1Click();
+
+  // 印刷開始 of either dialog: copies pages drawn by drawPage for a printer of
+  // PrinterDpi. Without an installed printer or a PDF file to print to, it
+  // says so and offers the printer dialog (whose PDF route works without
+  // one). True only when every page went out; a failure is reported here.
+  bool PrintJob(int copies, const std::function<void(Canvas&)>& drawPage);
+
+  QLineEdit* PrinterMeiE = nullptr;
+  QLineEdit* YousiE = nullptr;
+  QLineEdit* PrintMukiE = nullptr;
+  QLineEdit* DPIE = nullptr;
+  QPushButton* Button1 = nullptr;
+
+ private:
+  PrinterHolder& printer_;
+  Dialogs& dialogs_;
+  int printerDpi_ = 0;
+};
+
+// A box with up-down arrows: the spin box carries upDownName, its edit
+// field editName (BusuUD and BusuE).
+QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editName, int minimum,
+                    int maximum, const QRect& at);
+
+// 部数, 用紙 and 印刷開始: the row both dialogs start a job from.
+struct JobRow {
+  QSpinBox* BusuUD = nullptr;
+  QLineEdit* BusuE = nullptr;
+  QLineEdit* YousiSizeE = nullptr;
+  QPushButton* PrintB = nullptr;
+};
+JobRow AddJobRow(QWidget* dialog, int y, int printButtonX);
+
+// The message texts of a job that cannot go out.
+QString NoPrinterMessage();
+QString PrintFailedMessage();
+
+}  // namespace kelmo

@@ -1,0 +1,173 @@
+// `kelmo print`: the page a job sends to a printer of the given resolution
+// and paper, pixel for pixel as PNG and every copy as PDF; bad arguments
+// get the usage, unreadable files a message.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "draw/colour_page.h"
+#include "draw/sheet_drawing.h"
+#include "draw/tactile_page.h"
+#include "io/kel_file.h"
+#include "io/settings_file.h"
+
+namespace kelmo {
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  QString err;
+};
+
+Outcome Kelmo(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), QStringList{QStringLiteral("print")} + args);
+  Outcome r;
+  if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
+    r.err = p.errorString();
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+class KelmoPrintTest : public ::testing::Test {
+ protected:
+  KelmoPrintTest() {
+    d.BoardKind = 62;
+    d.TopMargin = DefaultTopMargin(62);
+    ApplyGeometry(d);
+    d.Grid[0][1][1] = kBlack;
+    d.Grid[0][2][2] = 110;
+    d.Grid[1][3][3] = 59;
+    d.BrailleCells[0] = {100, 60, 1 | 32};  // か
+    d.BrailleCells[1] = {118, 60, 60};      // the number sign
+    d.BrailleCellCount = 2;
+    kel = dir.filePath(QStringLiteral("sheet.kel"));
+    EXPECT_EQ(WriteDiagramFile(kel.toStdString(), d), FileStatus::Ok);
+  }
+
+  // The page drawn here, on a white picture of the paper at dpi.
+  QImage Expected(bool tactile, const Settings& s, int dpi, QPageSize::PageSizeId paper,
+                  QPageLayout::Orientation orientation) {
+    const QPageLayout layout(QPageSize(paper), orientation, QMarginsF());
+    QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    Canvas c(&page, dpi);
+    if (tactile)
+      DrawTactilePage(c, d, s, TactileTransform(dpi));
+    else
+      DrawColourPage(c, d, s, ColourTransform(dpi, s), false);
+    return page;
+  }
+
+  QString Out(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir dir;
+  Diagram d;
+  QString kel;
+};
+
+TEST_F(KelmoPrintTest, PngIsThePageTheJobDrawsPixelForPixel) {
+  Settings custom;
+  custom.PrintStrength[kStrengthGrid] = 2;
+  custom.PrintOffsetXIndex = 30;
+  custom.PrintScaleWhole = 90;
+  custom.PrintInkDisplay = kDisplayDots;
+  const QString settings = dir.filePath(QStringLiteral("custom.ini"));
+  ASSERT_TRUE(WriteSettingsFile(settings.toStdString(), custom));
+  Settings kana = custom;
+  kana.PrintInkDisplay = kDisplayKana;
+
+  const struct {
+    const char* what;
+    QStringList args;
+    bool tactile;
+    Settings settings;
+    int dpi;
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+  } cases[] = {
+      {"tactile, defaults: 150 DPI A4", {}, true, Settings{}, 150, QPageSize::A4, QPageLayout::Portrait},
+      {"tactile 300 DPI B4 landscape, settings file",
+       {"--dpi", "300", "--paper", "B4", "--landscape", "--settings", settings},
+       true, custom, 300, QPageSize::JisB4, QPageLayout::Landscape},
+      {"colour, settings file", {"--settings", settings, "--paper", "A3"}, false, custom, 150,
+       QPageSize::A3, QPageLayout::Portrait},
+      {"colour, --display kana over the file's dots",
+       {"--settings", settings, "--display", "kana", "--dpi", "200"}, false, kana, 200, QPageSize::A4,
+       QPageLayout::Portrait},
+  };
+  for (const auto& c : cases) {
+    const QString out = Out("page.png");
+    const Outcome r = Kelmo(QStringList{c.tactile ? QStringLiteral("tactile") : QStringLiteral("colour"), kel, out} +
+                        c.args);
+    ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err.toStdString();
+    const QImage written = QImage(out).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = Expected(c.tactile, c.settings, c.dpi, c.paper, c.orientation);
+    EXPECT_EQ(written.size(), expected.size()) << c.what;
+    EXPECT_TRUE(written == expected) << c.what << ": the same pixels";
+  }
+}
+
+TEST_F(KelmoPrintTest, PdfHoldsEveryCopyAsAPage) {
+  for (const char* kind : {"tactile", "colour"}) {
+    const QString out = Out("copies.pdf");
+    const Outcome r = Kelmo({QString::fromLatin1(kind), kel, out, QStringLiteral("--copies"),
+                         QStringLiteral("3"), QStringLiteral("--dpi"), QStringLiteral("600")});
+    ASSERT_EQ(r.exitCode, 0) << kind << ": " << r.err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << kind;
+    const QByteArray pdf = f.readAll();
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 3)
+        << kind;
+    // Heights must survive exactly: shapes, never a lossy picture.
+    EXPECT_FALSE(pdf.contains("/DCTDecode")) << kind;
+    EXPECT_FALSE(pdf.contains("/Subtype /Image")) << kind;
+  }
+}
+
+TEST_F(KelmoPrintTest, BadArgumentsGetTheUsageAndUnreadableFilesAMessage) {
+  const QString png = Out("x.png");
+  const QString notADiagram = QStringLiteral(KELMO_TEST_DATA "/bad_kind.kel");
+  const struct {
+    const char* what;
+    QStringList args;
+    int exitCode;
+  } cases[] = {
+      {"nothing", {}, 2},
+      {"no output", {"tactile", kel}, 2},
+      {"unknown page", {"relief", kel, png}, 2},
+      {"unknown output kind", {"tactile", kel, Out("x.jpg")}, 2},
+      {"--dpi 0", {"tactile", kel, png, "--dpi", "0"}, 2},
+      {"--dpi not a number", {"tactile", kel, png, "--dpi", "150dpi"}, 2},
+      {"--copies 0", {"colour", kel, png, "--copies", "0"}, 2},
+      {"--paper Letter", {"colour", kel, png, "--paper", "Letter"}, 2},
+      {"--display on the tactile page", {"tactile", kel, png, "--display", "kana"}, 2},
+      {"--display unknown", {"colour", kel, png, "--display", "braille"}, 2},
+      {"unknown option", {"colour", kel, png, "--colour"}, 2},
+      {"--dpi without value", {"colour", kel, png, "--dpi"}, 2},
+      {"missing diagram", {"tactile", Out("none.kel"), png}, 1},
+      {"not a diagram", {"tactile", notADiagram, png}, 1},
+      {"missing settings file", {"tactile", kel, png, "--settings", Out("none.ini")}, 1},
+      {"unwritable output", {"tactile", kel, Out("no-folder/x.png")}, 1},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Kelmo(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.what;
+    EXPECT_FALSE(r.err.isEmpty()) << c.what << ": says why";
+    if (c.exitCode == 2) {
+      EXPECT_TRUE(r.err.contains(QStringLiteral("usage:"))) << c.what;
+    }
+  }
+  EXPECT_FALSE(QFile::exists(png)) << "no picture written by a refused run";
+}
+
+}  // namespace
+}  // namespace kelmo
