@@ -14,6 +14,11 @@ namespace {
 // takes in the relief dots of a 600 DPI page.
 constexpr int kMaxStampedEllipse = 40;
 
+// Qt draws glyphs above this pixel size as paths, which is slow at a
+// printer's resolution; such texts are stamped from a picture of their box
+// drawn once. Glyphs land the same at every integer position.
+constexpr int kMaxCachedGlyph = 64;
+
 bool IsFast32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
          image.format() == QImage::Format_ARGB32_Premultiplied;
@@ -181,12 +186,58 @@ void Canvas::LineTo(int x, int y) {
   current_ = QPoint(x, y);
 }
 
+const QImage* Canvas::TextStamp(const QString& text, int w, int h, int ascent) {
+  const QString key = text + QChar(0) + font_.key() + QChar(0) +
+                      QString::number(fontColor_.rgba()) + QChar(0) + QString::number(brush_.rgba());
+  auto it = textStamps_.find(key);
+  if (it == textStamps_.end()) {
+    // Drawn with a margin of the background: ink there means the box does
+    // not hold the whole text.
+    const int margin = h;
+    QImage probe(w + 2 * margin, h + 2 * margin, image_->format());
+    probe.fill(brush_);
+    {
+      QPainter p(&probe);
+      p.setRenderHints(painter_.renderHints());
+      p.setFont(font_);
+      p.setPen(fontColor_);
+      p.drawText(QPoint(margin, margin + ascent), text);
+    }
+    const QRgb background = brush_.rgba();
+    bool inside = true;
+    for (int y = 0; y < probe.height() && inside; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+      const bool inBoxRow = y >= margin && y < margin + h;
+      for (int x = 0; x < probe.width(); ++x) {
+        if (inBoxRow && x == margin) x = margin + w;
+        if (x < probe.width() && row[x] != background) {
+          inside = false;
+          break;
+        }
+      }
+    }
+    std::optional<QImage> stamp;
+    if (inside) stamp = probe.copy(margin, margin, w, h);
+    it = textStamps_.emplace(key, std::move(stamp)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
 void Canvas::TextOut(int x, int y, const QString& text) {
   if (text.isEmpty()) return;
   ApplyFont();
   const QFontMetrics& fm = *metrics_;
   const int w = fm.horizontalAdvance(text);
   const int h = fm.height();
+  if (image_ && font_.pixelSize() > kMaxCachedGlyph && w > 0 && painter_.transform().isIdentity() &&
+      !painter_.hasClipping()) {
+    if (const QImage* stamp = TextStamp(text, w, h, fm.ascent())) {
+      painter_.setCompositionMode(QPainter::CompositionMode_Source);
+      painter_.drawImage(QPoint(x, y), *stamp);
+      painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      return;
+    }
+  }
   painter_.fillRect(QRect(x, y, w, h), brush_);
   painter_.setPen(fontColor_);
   painter_.drawText(QPoint(x, y + fm.ascent()), text);

@@ -66,6 +66,9 @@ class Canvas {
     std::vector<unsigned char> kind;  // 0 untouched, 1 pen, 2 brush
   };
   const Mask& EllipseMask(int w, int h);
+  // The box of a large text as drawn at the origin, or nullptr when its ink
+  // reaches outside the box (then it is drawn in place).
+  const QImage* TextStamp(const QString& text, int w, int h, int ascent);
   void ApplyPenAndBrush(bool outline);
   void ApplyFont();
 
@@ -81,6 +84,7 @@ class Canvas {
   std::optional<QFontMetrics> metrics_;  // of font_, rebuilt when it changes
   QPoint current_;
   std::map<std::pair<int, int>, Mask> masks_;
+  std::map<QString, std::optional<QImage>> textStamps_;
 };
 
 }  // namespace kelmo

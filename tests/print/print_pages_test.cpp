@@ -11,6 +11,7 @@
 #include "draw/colour_page.h"
 #include "draw/sheet_drawing.h"
 #include "draw/tactile_page.h"
+#include "platform/fonts.h"
 
 namespace kelmo {
 namespace {
@@ -429,6 +430,57 @@ TEST_F(ColourPageTest, InkTextKeepsItsPointSizeAndMovesWithTheShifts) {
   int topShifted = 0;
   glyphRows(Draw(300), &topShifted);
   EXPECT_EQ(topShifted, top + 20) << "上下 +5";
+}
+
+TEST(PageTextTest, LargeTextIsStampedWhereQtWouldDrawIt) {
+  // Print-size glyphs are stamped from a picture drawn once. Qt's own
+  // drawing in place differs from it only by rounding on a few edge pixels.
+  const struct {
+    const char16_t* text;
+    int points;
+    QPoint at;
+  } cases[] = {{u"きゃ", 15, {101, 57}}, {u"め", 20, {2000, 3001}}, {u"ａ", 30, {7, 9}},
+               {u"１０", 26, {1234, 567}}, {u"ヴぁ", 12, {333, 444}}};
+  const QColor pale(234, 234, 253);
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    QImage stamped(2400, 3200, QImage::Format_RGB32);
+    stamped.fill(Qt::white);
+    QImage direct = stamped;
+    {
+      Canvas canvas(&stamped, 600);
+      canvas.SetFontFace(InkFace());
+      canvas.SetFontSize(c.points);
+      canvas.SetBrush(pale);
+      canvas.TextOut(c.at.x() + 5, c.at.y() + 3, text);  // the stamp is made here
+      stamped.fill(Qt::white);
+      canvas.TextOut(c.at.x(), c.at.y(), text);  // and used here
+    }
+    QFont font(InkFace());
+    font.setPixelSize((c.points * 600 + 36) / 72);
+    const QFontMetrics fm(font, &direct);
+    const QRect box(c.at, QSize(fm.horizontalAdvance(text), fm.height()));
+    {
+      QPainter p(&direct);
+      p.setFont(font);
+      p.fillRect(box, pale);
+      p.drawText(c.at + QPoint(0, fm.ascent()), text);
+    }
+    int ink = 0, differing = 0, worst = 0;
+    for (int y = box.top() - 20; y <= box.bottom() + 20; ++y)
+      for (int x = box.left() - 20; x <= box.right() + 20; ++x) {
+        const QRgb a = stamped.pixel(x, y), b = direct.pixel(x, y);
+        ink += QColor(b) != pale && box.contains(x, y);
+        if (a == b) continue;
+        ++differing;
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    const std::string what = text.toStdString() + " at " + std::to_string(c.points) + " points";
+    EXPECT_GT(ink, 500) << what << ": a glyph was drawn";
+    EXPECT_LE(worst, 4) << what;
+    EXPECT_LT(differing * 100, ink) << what << ": under 1 % of the ink";
+  }
 }
 
 }  // namespace
