@@ -6,6 +6,9 @@
 #include "options/help_form.h"
 #include "palettes/jakusi_form.h"
 #include "palettes/number_form.h"
+#include "print/color_form.h"
+#include "print/print3d_form.h"
+#include "app/form_links.h"
 
 namespace kelmo {
 
@@ -21,14 +24,18 @@ AppForms::~AppForms() {
   delete others.help;
   delete others.options;
   delete others.tenji;
+  delete others.colorPrint;
+  delete others.print3d;
 }
 
-AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder&,
+AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& printer,
                      const QString& settingsPath) {
   AppForms forms;
   forms.main = std::make_unique<TIgo_Ruvo_MainForm>(d, s, dialogs, settingsPath);
   TIgo_Ruvo_MainForm& main = *forms.main;
   FormSet& f = forms.others;
+  f.print3d = new TPrint3DForm(d, s, printer, dialogs, &main);
+  f.colorPrint = new TColorForm(d, s, printer, dialogs, [&main] { return WhiteRimChecked(main.Forms()); }, &main);
   f.tenji = new TTenjiForm(main, d, s, dialogs);
   f.options = new TColorSetteiForm(main, s, dialogs);
   f.help = new THelpForm();

@@ -8,6 +8,8 @@
 #include "options/help_form.h"
 #include "palettes/jakusi_form.h"
 #include "palettes/number_form.h"
+#include "print/color_form.h"
+#include "print/print3d_form.h"
 
 namespace kelmo {
 
@@ -28,6 +30,9 @@ void LinkItem(TIgo_Ruvo_MainForm& main, QAction* item, Form* form, Open open) {
 }  // namespace
 
 void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
+  // The print dialogs are modal.
+  LinkItem(main, main.Print3DM, forms.print3d, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.C1, forms.colorPrint, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.ColorSetteiM, forms.options, [](QWidget* w) { ShowNonModal(w); });
   LinkItem(main, main.H1, forms.help, [](QWidget* w) { ShowNonModal(w); });
 }

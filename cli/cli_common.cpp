@@ -1,6 +1,7 @@
 #include "cli/cli_common.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cstdio>
 
@@ -79,8 +80,10 @@ int DisplayFromName(const std::string& name) {
 }
 
 std::unique_ptr<QGuiApplication> StartDrawing() {
-  // Drawing needs an application object but never a display.
+  // Drawing needs an application object but never a display. Qt's own
+  // notices (a missing XDG_RUNTIME_DIR, say) are not for a script's stderr.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false\nqt.*.warning=false"));
   static int argc = 1;
   static char name[] = "kelmo";
   static char* argv[] = {name, nullptr};

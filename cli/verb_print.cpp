@@ -14,6 +14,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/verbs.h"
+#include "platform/printer_holder.h"
 #include "draw/colour_page.h"
 #include "draw/picture_export.h"
 #include "draw/tactile_page.h"
@@ -79,7 +80,7 @@ bool WritePdf(const QPageLayout& layout, int dpi, int copies,
   bool printed = false;
   {
     QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("kelmo"));
+    writer.setCreator(DocumentCreator());
     writer.setResolution(dpi);
     // No margins: the page corner is the origin the offsets count from.
     writer.setPageLayout(layout);

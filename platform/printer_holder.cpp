@@ -4,7 +4,9 @@
 
 namespace kelmo {
 
-PrinterHolder::PrinterHolder() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+PrinterHolder::PrinterHolder() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  printer_->setCreator(DocumentCreator());
+}
 
 PrinterHolder::~PrinterHolder() = default;
 

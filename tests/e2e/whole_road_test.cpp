@@ -1,0 +1,184 @@
+// The whole road with the real windows and real events: a diagram made,
+// braille typed, saved, the program closed and started again, the file
+// opened, exported and printed; every file compared with what kelmo writes
+// for the same diagram.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/app_forms.h"
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "braille/dot_notation.h"
+#include "braille/tenji_form.h"
+#include "platform/printer_holder.h"
+#include "print/color_form.h"
+#include "print/print3d_form.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int Kelmo(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);
+  p.waitForFinished(30000);
+  return p.exitCode();
+}
+
+// The first page of a PDF as poppler renders it at 150 DPI.
+QImage RenderFirstPage(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf});
+  p.waitForFinished(30000);
+  return QImage(pdf + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// One run of the program: its state and every window, as start-up makes them.
+struct Session {
+  explicit Session(const QString& settingsPath)
+      : forms(CreateForms(d, s, dialogs, printer, settingsPath)), main(*forms.main) {
+    main.show();
+  }
+  void Click(int x, int y) { QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+  void ClickPoint(int i, int j) { Click(d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
+
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  PrinterHolder printer;
+  AppForms forms;
+  TIgo_Ruvo_MainForm& main;
+};
+
+// Runs the event loop until done() or a second has passed.
+template <typename Done>
+bool WaitFor(Done done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return done();
+}
+
+TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
+  QTemporaryDir dir;
+  dir.setAutoRemove(qEnvironmentVariableIsEmpty("KELMO_KEEP_TEST_FILES"));
+  ASSERT_TRUE(dir.isValid());
+  const QString settingsPath = dir.filePath("Kelmo_Ruvo_110_Shokika.ini");
+  const QString kel = dir.filePath("problem.kel");
+  std::string written;
+
+  {
+    Session one(settingsPath);
+    one.main.RB51M->trigger();  // 新規作成 五路盤
+    ASSERT_EQ(one.d.BoardKind, 51);
+    one.ClickPoint(0, 0);  // black
+    one.main.SiroRB->click();
+    one.ClickPoint(1, 0);
+    one.main.NumRB->click();  // 1, 2, 3
+    one.ClickPoint(2, 2);
+    one.ClickPoint(3, 2);
+    one.ClickPoint(2, 3);
+    EXPECT_EQ(one.d.Grid[0][2][3], 103);
+
+    one.main.TenjiRB->click();
+    one.Click(100, 700);
+    TTenjiForm& tenji = *one.forms.others.tenji;
+    ASSERT_TRUE(tenji.isVisible()) << "a click in braille mode shows the braille window";
+    QTest::keyClicks(tenji.focusWidget(), QStringLiteral("kyakka"));
+    QTest::keyClick(tenji.focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return one.d.BrailleCellCount == 4; })) << "romaji written";
+    for (int k = 0; k < one.d.BrailleCellCount; ++k)
+      written += (k ? " " : "") + DotNotation(one.d.BrailleCells[k].pattern);
+    EXPECT_EQ(written, "4 16 2 16");
+    one.main.HyoujiCB->setCurrentIndex(0);  // かな
+    EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 0) << "mirrored";
+
+    one.dialogs.ChooseFile(dir.filePath("problem"));
+    one.main.NameSaveM->trigger();
+    ASSERT_EQ(one.d.Changed, 0);
+    one.ClickPoint(4, 4);  // braille mode: moves the write position only
+    one.main.KuroRB->click();
+    one.ClickPoint(4, 4);  // a change after the save
+    one.dialogs.AnswerMessage(Reply::Yes);  // save before closing?
+    one.dialogs.ChooseFile(kel);
+    one.dialogs.AnswerMessage(Reply::Yes);  // overwrite
+    EXPECT_TRUE(one.main.close());
+    EXPECT_TRUE(one.dialogs.Exhausted());
+    EXPECT_EQ(one.dialogs.messages.value(0), QStringLiteral("データに変更がありました。ＫＥＬファイルを保存しますか？"));
+  }
+  ASSERT_TRUE(QFile::exists(settingsPath)) << "settings written at close";
+
+  Session two(settingsPath);
+  two.dialogs.ChooseFile(kel);
+  two.main.OpenM->trigger();
+  ASSERT_EQ(two.d.BoardKind, 51);
+  EXPECT_EQ(two.d.Grid[0][4][4], kBlack);
+  EXPECT_EQ(two.d.Grid[0][3][2], 102);
+  ASSERT_EQ(two.d.BrailleCellCount, 4);
+  EXPECT_EQ(two.d.BrailleCells[0].x, 96);  // click (100, 700) snapped to (96, 696)
+  EXPECT_EQ(two.d.BrailleCells[0].y, 696);
+
+  // The picture export: the same bytes as kelmo's JPEG of the saved file.
+  two.main.HyoujiCB->setCurrentIndex(0);
+  two.dialogs.ChooseFile(dir.filePath("picture"));
+  two.main.ColorSaveM->trigger();
+  ASSERT_EQ(Kelmo({"export", kel, dir.filePath("kelmo.jpg"), "--display", "kana", "--settings", settingsPath}), 0);
+  const QByteArray editorJpeg = Contents(dir.filePath("picture.JPG"));
+  ASSERT_FALSE(editorJpeg.isEmpty());
+  EXPECT_EQ(editorJpeg, Contents(dir.filePath("kelmo.jpg")));
+
+  // Tactile and colour print through the real QPrinter, to PDF at 150 DPI
+  // with the page's corner as origin, against kelmo print of the file.
+  struct PrintCase {
+    QAction* item;
+    QDialog* dialog;
+    QPushButton* start;
+    const char* kind;
+  } prints[] = {
+      {two.main.Print3DM, two.forms.others.print3d, two.forms.others.print3d->PrintB, "tactile"},
+      {two.main.C1, two.forms.others.colorPrint, two.forms.others.colorPrint->PrintB, "colour"},
+  };
+  for (const PrintCase& c : prints) {
+    QPrinter& printer = two.printer.Printer();
+    const QString pdf = dir.filePath(QStringLiteral("editor-%1.pdf").arg(c.kind));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(150);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    ASSERT_TRUE(c.item->isEnabled()) << c.kind;
+    QTimer::singleShot(0, c.start, &QPushButton::click);  // the dialog is modal
+    c.item->trigger();
+    EXPECT_EQ(c.dialog->result(), QDialog::Accepted) << c.kind;
+    const QString cli = dir.filePath(QStringLiteral("kelmo-%1.pdf").arg(c.kind));
+    ASSERT_EQ(Kelmo({"print", c.kind, kel, cli, "--dpi", "150", "--settings", settingsPath}), 0) << c.kind;
+    // The same pages: rendered alike, pixel for pixel.
+    const QImage editorPage = RenderFirstPage(pdf), cliPage = RenderFirstPage(cli);
+    ASSERT_FALSE(editorPage.isNull()) << c.kind;
+    EXPECT_EQ(editorPage.width(), 1240) << c.kind << ": A4 at 150 DPI";
+    EXPECT_EQ(editorPage, cliPage) << c.kind;
+  }
+}
+
+}  // namespace
+}  // namespace kelmo
