@@ -5,9 +5,6 @@
 
 namespace kelmo {
 
-const QPoint kStarOffsets[10] = {{0, -25}, {-7, -7}, {-25, -7}, {-11, 5}, {-20, 25},
-                                 {0, 11},  {20, 25}, {11, 5},   {25, -7}, {7, -7}};
-
 PrintTransform TactileTransform(int printerDpi) {
   PrintTransform t;
   t.Scale = static_cast<float>(static_cast<long double>(printerDpi) * 1.8L / 150.0L);

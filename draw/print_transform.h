@@ -60,7 +60,8 @@ void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int
 void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& text);
 
 // The five-pointed star of the star mark, as offsets from its point.
-extern const QPoint kStarOffsets[10];
+inline constexpr QPoint kStarOffsets[10] = {{0, -25}, {-7, -7}, {-25, -7}, {-11, 5}, {-20, 25},
+                                            {0, 11},  {20, 25}, {11, 5},   {25, -7}, {7, -7}};
 
 // The raised dots of one cell in the canvas's pen and brush, dot 6 first.
 // corner(axis, offset) gives the printer pixel of a dot edge lying offset

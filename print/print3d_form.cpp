@@ -1,6 +1,5 @@
 #include "print/print3d_form.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -20,14 +19,6 @@ constexpr int kBarStep = 22;
 constexpr const char* kBarNames[6] = {"TenjiI", "KuroishiI", "SiroishiI",
                                       "HosiI",  "BangouI",   "MeI"};
 constexpr const char16_t* kBarLabels[6] = {u"点字", u"黒石", u"白石", u"星", u"番号", u"碁盤の目"};
-
-QLabel* Label(QWidget* parent, const QString& text, const QRect& at,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(at);
-  label->setAlignment(align);
-  return label;
-}
 }  // namespace
 
 namespace kelmo {
@@ -61,13 +52,13 @@ TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
   setWindowTitle(QStringLiteral("３D印刷"));
   setFixedSize(438, 338);
 
-  Label(this, QStringLiteral("印刷強度 ："), QRect(8, 8, 120, 18));
-  Label(this, QStringLiteral("薄い　←---"), QRect(kBarLeft, 28, 120, 18));
-  Label(this, QStringLiteral("---→　濃い"), QRect(kBarLeft + kBarWidth - 120, 28, 120, 18),
+  AddLabel(this, QStringLiteral("印刷強度 ："), QRect(8, 8, 120, 18));
+  AddLabel(this, QStringLiteral("薄い　←---"), QRect(kBarLeft, 28, 120, 18));
+  AddLabel(this, QStringLiteral("---→　濃い"), QRect(kBarLeft + kBarWidth - 120, 28, 120, 18),
         Qt::AlignRight | Qt::AlignVCenter);
   for (int i = 0; i < 6; ++i) {
     const int y = kBarTop + kBarStep * i;
-    Label(this, QString::fromUtf16(kBarLabels[i]), QRect(4, y, kBarLeft - 10, kBarHeight),
+    AddLabel(this, QString::fromUtf16(kBarLabels[i]), QRect(4, y, kBarLeft - 10, kBarHeight),
           Qt::AlignRight | Qt::AlignVCenter);
     Bars[i] = new StrengthBar(this, [this, i](int x, int y) { StrengthBarMouseDown(i, x, y); });
     Bars[i]->setObjectName(QString::fromLatin1(kBarNames[i]));

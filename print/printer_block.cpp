@@ -14,6 +14,8 @@ namespace kelmo {
 
 namespace {
 
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
 QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QRect& at) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QString::fromLatin1(name));
@@ -23,41 +25,8 @@ QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QRect& at) {
   return field;
 }
 
-void Caption(QWidget* parent, const QString& text, const QRect& at) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(at);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-}  // namespace
-
-QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editName, int minimum,
-                    int maximum, const QRect& at) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QString::fromLatin1(upDownName));
-  box->setRange(minimum, maximum);
-  box->setGeometry(at);
-  if (auto* edit = box->findChild<QLineEdit*>()) edit->setObjectName(QString::fromLatin1(editName));
-  return box;
-}
-
-JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
-  JobRow row;
-  Caption(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22));
-  row.BusuUD = AddUpDown(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
-  row.BusuUD->setValue(1);
-  row.BusuE = row.BusuUD->findChild<QLineEdit*>(QStringLiteral("BusuE"));
-  Caption(dialog, QStringLiteral("用紙 ："), QRect(136, y, 52, 22));
-  row.YousiSizeE = new QLineEdit(QStringLiteral("Ａ４"), dialog);
-  row.YousiSizeE->setObjectName(QStringLiteral("YousiSizeE"));
-  row.YousiSizeE->setReadOnly(true);
-  row.YousiSizeE->setGeometry(192, y, 60, 22);
-  row.PrintB = new QPushButton(QStringLiteral("印刷開始"), dialog);
-  row.PrintB->setObjectName(QStringLiteral("PrintB"));
-  row.PrintB->setGeometry(printButtonX, y - 3, 110, 28);
-  return row;
-}
-
+// "Ａ３", "Ａ４", "Ｂ４", "Ｂ５" or "Ａ３～Ｂ５以外". B4 and B5 are the JIS sizes
+// Japanese offices mean by those names, not the ISO ones.
 QString PaperText(const QPageLayout& layout) {
   switch (layout.pageSize().id()) {
     case QPageSize::A3: return QStringLiteral("Ａ３");
@@ -73,6 +42,41 @@ QString OrientationText(const QPageLayout& layout) {
                                                         : QStringLiteral("縦");
 }
 
+}  // namespace
+
+void AddLabel(QWidget* parent, const QString& text, const QRect& at, Qt::Alignment align) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(at);
+  label->setAlignment(align);
+}
+
+QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editName, int minimum,
+                    int maximum, const QRect& at) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(upDownName));
+  box->setRange(minimum, maximum);
+  box->setGeometry(at);
+  if (auto* edit = box->findChild<QLineEdit*>()) edit->setObjectName(QString::fromLatin1(editName));
+  return box;
+}
+
+JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
+  JobRow row;
+  AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight);
+  row.BusuUD = AddUpDown(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
+  row.BusuUD->setValue(1);
+  row.BusuE = row.BusuUD->findChild<QLineEdit*>(QStringLiteral("BusuE"));
+  AddLabel(dialog, QStringLiteral("用紙 ："), QRect(136, y, 52, 22), kRight);
+  row.YousiSizeE = new QLineEdit(QStringLiteral("Ａ４"), dialog);
+  row.YousiSizeE->setObjectName(QStringLiteral("YousiSizeE"));
+  row.YousiSizeE->setReadOnly(true);
+  row.YousiSizeE->setGeometry(192, y, 60, 22);
+  row.PrintB = new QPushButton(QStringLiteral("印刷開始"), dialog);
+  row.PrintB->setObjectName(QStringLiteral("PrintB"));
+  row.PrintB->setGeometry(printButtonX, y - 3, 110, 28);
+  return row;
+}
+
 QString NoPrinterMessage() {
   return QStringLiteral("プリンタが見つかりません。設定変更で印刷先を選んでください。");
 }
@@ -83,13 +87,13 @@ PrinterBlock::PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* pa
     : QWidget(parent), printer_(printer), dialogs_(dialogs) {
   setObjectName(QStringLiteral("PrinterBlock"));
   setFixedSize(420, 84);
-  Caption(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22));
+  AddLabel(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22), kRight);
   PrinterMeiE = ReadOnlyField(this, "PrinterMeiE", QRect(100, 0, 316, 22));
-  Caption(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22));
+  AddLabel(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22), kRight);
   YousiE = ReadOnlyField(this, "YousiE", QRect(100, 30, 110, 22));
-  Caption(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22));
+  AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight);
   PrintMukiE = ReadOnlyField(this, "PrintMukiE", QRect(314, 30, 102, 22));
-  Caption(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22));
+  AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight);
   DPIE = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
   Button1 = new QPushButton(QStringLiteral("設定変更"), this);
   Button1->setObjectName(QStringLiteral("Button1"));

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QLineEdit;
-class QPageLayout;
 class QPushButton;
 class QSpinBox;
 
@@ -17,11 +16,6 @@ namespace kelmo {
 class Canvas;
 class Dialogs;
 class PrinterHolder;
-
-// "Ａ３", "Ａ４", "Ｂ４", "Ｂ５" (the JIS B sizes) or "Ａ３～Ｂ５以外"; "縦" or
-// "横".
-QString PaperText(const QPageLayout& layout);
-QString OrientationText(const QPageLayout& layout);
 
 class PrinterBlock : public QWidget {
   Q_OBJECT
@@ -55,6 +49,10 @@ class PrinterBlock : public QWidget {
   Dialogs& dialogs_;
   int printerDpi_ = 0;
 };
+
+// A label of the dialogs at a fixed place.
+void AddLabel(QWidget* parent, const QString& text, const QRect& at,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A box with up-down arrows: the spin box carries upDownName, its edit
 // field editName (BusuUD and BusuE).
