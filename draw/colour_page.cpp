@@ -1,20 +1,13 @@
 #include "draw/colour_page.h"
 
 #include "braille/ink.h"
+#include "draw/mark_shapes.h"
 #include "draw/sheet_drawing.h"
 #include "platform/fonts.h"
 
 namespace kelmo {
 
 namespace {
-
-constexpr QPoint kBigTriangle[3] = {{0, -22}, {-21, 12}, {21, 12}};
-constexpr QPoint kSmallTriangle[3] = {{0, -12}, {-12, 7}, {12, 7}};
-constexpr QPoint kBigTriangleInRim[3] = {{0, -21}, {-20, 12}, {20, 12}};
-constexpr QPoint kSmallTriangleInRim[3] = {{0, -11}, {-11, 7}, {11, 7}};
-
-// Letters and kana of the answer marks 72 to 89.
-constexpr char16_t kMarkGlyphs[] = u"ａｂｃｄｅｆｇｈイロハニホヘトチリヌ";
 
 // A numeral of an answer mark: its size and where it starts from the point.
 struct Numeral {
@@ -149,7 +142,7 @@ void DrawMark(Canvas& c, const PrintTransform& t, const Style& st, int x, int y,
     }
   } else if (code == kStar) {
     c.SetPenAndBrush(st.star);
-    PrintPolygon(c, t, kStarOffsets, 10, x, y);
+    PrintPolygon(c, t, kStarPolygon, 10, x, y);
   } else if (code >= kNumberedFirst && code <= kNumberedLast) {
     DrawNumberedStone(c, t, st, x, y, code - 100);
   } else if (code >= kAnswerFirst && code <= kAnswerLast) {

@@ -59,10 +59,6 @@ void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int
                   int y);
 void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& text);
 
-// The five-pointed star of the star mark, as offsets from its point.
-inline constexpr QPoint kStarOffsets[10] = {{0, -25}, {-7, -7}, {-25, -7}, {-11, 5}, {-20, 25},
-                                            {0, 11},  {20, 25}, {11, 5},   {25, -7}, {7, -7}};
-
 // The raised dots of one cell in the canvas's pen and brush, dot 6 first.
 // corner(axis, offset) gives the printer pixel of a dot edge lying offset
 // board units from dot 1's centre along x (axis 0) or y (axis 1); the two

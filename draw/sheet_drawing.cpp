@@ -4,22 +4,13 @@
 #include <cstring>
 
 #include "draw/ink_screen.h"
+#include "draw/mark_shapes.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
 namespace kelmo {
 
 namespace {
-
-constexpr QPoint kStarPolygon[10] = {{0, -25}, {-7, -7}, {-25, -7}, {-11, 5}, {-20, 25},
-                              {0, 11},  {20, 25}, {11, 5},   {25, -7}, {7, -7}};
-constexpr QPoint kBigTriangle[3] = {{0, -22}, {-21, 12}, {21, 12}};
-constexpr QPoint kSmallTriangle[3] = {{0, -12}, {-12, 7}, {12, 7}};
-constexpr QPoint kBigTriangleInRim[3] = {{0, -21}, {-20, 12}, {20, 12}};
-constexpr QPoint kSmallTriangleInRim[3] = {{0, -11}, {-11, 7}, {11, 7}};
-
-// Letters and kana of the answer marks 72 to 89.
-constexpr char16_t kMarkGlyphs[] = u"ａｂｃｄｅｆｇｈイロハニホヘトチリヌ";
 
 // Dot centres relative to dot 1, in the order the dots are taken off the
 // pattern (dot 6 first).

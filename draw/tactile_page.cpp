@@ -1,5 +1,7 @@
 #include "draw/tactile_page.h"
 
+#include "draw/mark_shapes.h"
+
 namespace kelmo {
 
 namespace {
@@ -53,7 +55,7 @@ void DrawMark(Canvas& c, const PrintTransform& t, const Greys& g, int x, int y, 
     c.SetPenAndBrush(Qt::white);
     PrintDisc(c, t, x, y, 30);
     c.SetPenAndBrush(g.star);
-    PrintPolygon(c, t, kStarOffsets, 10, x, y);
+    PrintPolygon(c, t, kStarPolygon, 10, x, y);
   } else if (code >= kNumberedFirst && code <= kNumberedLast) {
     DrawNumberedStone(c, t, g, x, y, code - 100);
   }

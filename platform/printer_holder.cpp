@@ -4,14 +4,20 @@
 
 namespace kelmo {
 
-PrinterHolder::PrinterHolder() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  printer_->setCreator(DocumentCreator());
+PrinterHolder::PrinterHolder() = default;
+
+QPrinter& PrinterHolder::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setCreator(DocumentCreator());
+  }
+  return *printer_;
 }
 
 PrinterHolder::~PrinterHolder() = default;
 
 bool PrinterHolder::HasDestination() const {
-  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+  if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
     return true;
   return !QPrinterInfo::availablePrinters().isEmpty();
 }

@@ -15,7 +15,9 @@ class PrinterHolder {
  public:
   PrinterHolder();
   ~PrinterHolder();
-  QPrinter& Printer() { return *printer_; }
+  // Made on first use: setting up the printer reads the print system, which
+  // the editor's start need not wait for.
+  QPrinter& Printer();
 
   // True when a job has somewhere to go: an installed printer, or a PDF
   // file chosen in the printer dialog.

@@ -100,9 +100,14 @@ PrinterBlock::PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* pa
   Button1->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
   Button1->setGeometry(314, 58, 102, 26);
   connect(Button1, &QPushButton::clicked, this, &PrinterBlock::Button1Click);
-  // A job started before the block was first shown still gets the real
-  // resolution.
-  printerDpi_ = printer_.Printer().resolution();
+}
+
+int PrinterBlock::PrinterDpi() {
+  // Read on first need, not at start-up: setting up the printer reads the
+  // print system. A job started before the block was shown still gets the
+  // real resolution.
+  if (printerDpi_ == 0) printerDpi_ = printer_.Printer().resolution();
+  return printerDpi_;
 }
 
 void PrinterBlock::FillPrinterInfo() {
@@ -129,7 +134,7 @@ bool PrinterBlock::PrintJob(int copies, const std::function<void(Canvas&)>& draw
     if (!dialogs_.SetupPrinter(window(), printer_.Printer())) return false;
     FillPrinterInfo();
   }
-  if (!PrintCopies(printer_.Printer(), printerDpi_, Clamp(copies, 1, kMaxCopies), drawPage)) {
+  if (!PrintCopies(printer_.Printer(), PrinterDpi(), Clamp(copies, 1, kMaxCopies), drawPage)) {
     dialogs_.Message(window(), MessageKind::Warning, PrintFailedMessage());
     return false;
   }

@@ -26,7 +26,7 @@ class PrinterBlock : public QWidget {
   void FillPrinterInfo();
   // The printer's horizontal resolution as last shown; jobs use it for both
   // axes.
-  int PrinterDpi() const { return printerDpi_; }
+  int PrinterDpi();
 
   // 設定変更: Qt's printer dialog; on OK the fields are read again, on
   // Cancel nothing changes.

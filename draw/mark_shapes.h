@@ -1,0 +1,22 @@
+// The shapes and glyphs of the marks, as offsets from the point they stand
+// on, shared by the sheet and both print pages.
+#pragma once
+
+#include <QPoint>
+
+namespace kelmo {
+
+// The five-pointed star of the star mark.
+inline constexpr QPoint kStarPolygon[10] = {{0, -25}, {-7, -7}, {-25, -7}, {-11, 5}, {-20, 25},
+                                            {0, 11},  {20, 25}, {11, 5},   {25, -7}, {7, -7}};
+// Answer mark 70: a white triangular ring on a black stone.
+inline constexpr QPoint kBigTriangle[3] = {{0, -22}, {-21, 12}, {21, 12}};
+inline constexpr QPoint kSmallTriangle[3] = {{0, -12}, {-12, 7}, {12, 7}};
+// Answer mark 71: a black triangular ring in a black-rimmed white stone.
+inline constexpr QPoint kBigTriangleInRim[3] = {{0, -21}, {-20, 12}, {20, 12}};
+inline constexpr QPoint kSmallTriangleInRim[3] = {{0, -11}, {-11, 7}, {11, 7}};
+
+// Letters and kana of the answer marks 72 to 89.
+inline constexpr char16_t kMarkGlyphs[] = u"ａｂｃｄｅｆｇｈイロハニホヘトチリヌ";
+
+}  // namespace kelmo
