@@ -1,6 +1,7 @@
 #include "draw/colour_page.h"
 
 #include "braille/ink.h"
+#include "draw/board_walk.h"
 #include "draw/mark_shapes.h"
 #include "draw/sheet_drawing.h"
 #include "platform/fonts.h"
@@ -194,10 +195,8 @@ void DrawColourPage(Canvas& c, const Diagram& d, const Settings& s, const PrintT
     c.SetBrush(st.board);
     PrintFill(c, t, x0 - 30, y0 - 30, x0 + m + 30, y0 + m + 30);
     c.SetBrush(st.line);
-    for (int k = 0; k < n; ++k) PrintFill(c, t, x0 - 2, y0 + 60 * k - 2, x0 + m + 2, y0 + 60 * k + 2);
-    for (int k = 0; k < n; ++k) PrintFill(c, t, x0 + 60 * k - 2, y0 - 2, x0 + 60 * k + 2, y0 + m + 2);
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) DrawMark(c, t, st, x0 + 60 * i, y0 + 60 * j, d.Grid[b][i][j]);
+    ForEachGridBar(n, x0, y0, [&](int l, int tp, int r, int bt) { PrintFill(c, t, l, tp, r, bt); });
+    ForEachPoint(d, b, n, x0, y0, [&](int x, int y, int code) { DrawMark(c, t, st, x, y, code); });
   }
 
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);

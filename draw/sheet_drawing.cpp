@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <cstring>
 
+#include "draw/board_walk.h"
 #include "draw/ink_screen.h"
 #include "draw/mark_shapes.h"
 #include "platform/canvas.h"
@@ -182,10 +183,8 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
     c.SetBrush(st.board);
     c.FillRect(x - 30, y - 30, x + m + 30, y + m + 30);
     c.SetBrush(st.line);
-    for (int k = 0; k < n; ++k) c.FillRect(x - 2, y + 60 * k - 2, x + m + 2, y + 60 * k + 2);
-    for (int k = 0; k < n; ++k) c.FillRect(x + 60 * k - 2, y - 2, x + 60 * k + 2, y + m + 2);
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) DrawPoint(c, st, x + 60 * i, y + 60 * j, d.Grid[b][i][j]);
+    ForEachGridBar(n, x, y, [&](int l, int t, int r, int bt) { c.FillRect(l, t, r, bt); });
+    ForEachPoint(d, b, n, x, y, [&](int cx, int cy, int code) { DrawPoint(c, st, cx, cy, code); });
   }
 
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);

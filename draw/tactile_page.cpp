@@ -1,5 +1,6 @@
 #include "draw/tactile_page.h"
 
+#include "draw/board_walk.h"
 #include "draw/mark_shapes.h"
 
 namespace kelmo {
@@ -90,14 +91,11 @@ void DrawTactilePage(Canvas& c, const Diagram& d, const Settings& s, const Print
   PrintFill(c, t, 0, 0, p.sheetWidth, p.sheetHeight);
 
   const int n = p.lines;
-  const int m = (n - 1) * kGridStep;
   for (int b = 0; b < p.boards; ++b) {
     const int x0 = p.x[b], y0 = p.y[b];
     c.SetPenAndBrush(g.grid);
-    for (int k = 0; k < n; ++k) PrintFill(c, t, x0 - 2, y0 + 60 * k - 2, x0 + m + 2, y0 + 60 * k + 2);
-    for (int k = 0; k < n; ++k) PrintFill(c, t, x0 + 60 * k - 2, y0 - 2, x0 + 60 * k + 2, y0 + m + 2);
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) DrawMark(c, t, g, x0 + 60 * i, y0 + 60 * j, d.Grid[b][i][j]);
+    ForEachGridBar(n, x0, y0, [&](int l, int tp, int r, int bt) { PrintFill(c, t, l, tp, r, bt); });
+    ForEachPoint(d, b, n, x0, y0, [&](int x, int y, int code) { DrawMark(c, t, g, x, y, code); });
   }
 
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);
