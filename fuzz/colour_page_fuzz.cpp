@@ -27,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  &s.PrintScaleFraction, &s.PrintInkDisplay, &s.PrintFontSizeIndex})
     *v = in.Number();
   const bool whiteRim = in.Byte() & 1;
-  // Printers report 1 to a few thousand dots per inch.
-  const int dpi = 1 + (in.Int16() & 0x0FFF);
+  // 10 to 1200 DPI. kelmo print goes to 2400, but there a page of large
+  // distinct texts takes longer than the fuzzer's time limit under the
+  // sanitizers (16 s), and nothing else changes with the resolution.
+  const int dpi = 10 + (in.Int16() & 0xFFFF) % 1191;
   const int width = 32 + in.Byte();
   const int height = 32 + in.Byte();
   kelmo::fuzz::ReadCells(in, *d);

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kelmo::Settings s;
   kelmo::fuzz::ReadLook(in, s);
   for (int& level : s.PrintStrength) level = in.Number();
-  // Printers report 1 to a few thousand dots per inch.
-  const int dpi = 1 + (in.Int16() & 0x0FFF);
+  // The resolutions kelmo print takes; printers report fewer.
+  const int dpi = 10 + (in.Int16() & 0xFFFF) % 2391;
   const int width = 32 + in.Byte();
   const int height = 32 + in.Byte();
   kelmo::fuzz::ReadCells(in, *d);
