@@ -7,8 +7,10 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include "draw/ink_screen.h"
 #include "draw/picture_export.h"
 #include "draw/sheet_drawing.h"
+#include "platform/canvas.h"
 
 namespace kelmo {
 namespace {
@@ -58,6 +60,19 @@ void BM_DrawDiagramKana(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawDiagramKana)->Unit(benchmark::kMillisecond);
+
+// The kana step alone (walk and text), for its share of the kana redraw.
+void BM_InkTextStepKana(benchmark::State& state) {
+  const Diagram d = KanaCase();
+  const Settings s;
+  QImage picture = NewSheetPicture();
+  for (auto _ : state) {
+    Canvas c(&picture);
+    DrawInkText(c, d, s, kDisplayKana);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_InkTextStepKana)->Unit(benchmark::kMillisecond);
 
 // The floor: two bare 875 x 875 fills.
 void BM_TwoBareFills(benchmark::State& state) {
