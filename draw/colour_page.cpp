@@ -202,6 +202,7 @@ void DrawColourPage(Canvas& c, const Diagram& d, const Settings& s, const PrintT
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);
   for (int k = 0; k < count; ++k) {
     const BrailleCell& cell = d.BrailleCells[k];
+    if (!CellWithinReach(cell)) continue;
     c.SetBrush(Qt::white);
     PrintFill(c, t, cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
     c.SetPenAndBrush(Qt::black);

@@ -101,6 +101,7 @@ void DrawTactilePage(Canvas& c, const Diagram& d, const Settings& s, const Print
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);
   for (int k = 0; k < count; ++k) {
     const BrailleCell& cell = d.BrailleCells[k];
+    if (!CellWithinReach(cell)) continue;
     c.SetPenAndBrush(Qt::white);
     PrintFill(c, t, cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
     c.SetPenAndBrush(g.braille);

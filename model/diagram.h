@@ -88,6 +88,14 @@ void ClearContent(Diagram& d);
 // Removes the cell at index i, moving the later ones down.
 void RemoveCell(Diagram& d, int i);
 
+// Whether a cell lies within a million units of the sheet. No page reaches
+// farther (2400 DPI at 301 %), and a cell from a hand-edited file that lies
+// beyond would overflow the sums of its box.
+inline bool CellWithinReach(const BrailleCell& c) {
+  constexpr int kReach = 1000000;
+  return c.x > -kReach && c.x < kReach && c.y > -kReach && c.y < kReach;
+}
+
 // Grid access that tolerates any board/column/row: out of range reads 0.
 inline int PointAt(const Diagram& d, int b, int i, int j) {
   if (b < 0 || b > 1 || i < 0 || i >= kMaxLines || j < 0 || j >= kMaxLines) return 0;

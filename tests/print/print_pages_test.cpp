@@ -3,6 +3,8 @@
 // relief cells, what each page leaves out, colours, shifts, scale and ink.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QColor>
 #include <QImage>
 #include <QPageSize>
@@ -480,6 +482,28 @@ TEST(PageTextTest, LargeTextIsStampedWhereQtWouldDrawIt) {
     EXPECT_GT(ink, 500) << what << ": a glyph was drawn";
     EXPECT_LE(worst, 4) << what;
     EXPECT_LT(differing * 100, ink) << what << ": under 1 % of the ink";
+  }
+}
+
+// Cells a hand-edited file can hold far off any page print nothing, on either
+// page, instead of overflowing their box sums (found by fuzzing the pages).
+TEST(FarOffCells, PrintNothingOnEitherPage) {
+  const int far[][2] = {{INT_MIN, 100}, {100, INT_MAX}, {INT_MAX, INT_MIN}, {1050000000, 5}};
+  Diagram plain = NineBoard(), hostile = NineBoard();
+  for (const auto& p : far) AddCell(hostile, p[0], p[1], 63);
+  Settings s;
+  for (int dpi : {150, 600}) {
+    auto page = [&](const Diagram& d, bool tactile) {
+      QImage picture = A4Page(dpi);
+      Canvas c(&picture, dpi);
+      if (tactile)
+        DrawTactilePage(c, d, s, TactileTransform(dpi));
+      else
+        DrawColourPage(c, d, s, ColourTransform(dpi, s), false);
+      return picture;
+    };
+    EXPECT_EQ(page(hostile, true), page(plain, true)) << "tactile at " << dpi;
+    EXPECT_EQ(page(hostile, false), page(plain, false)) << "colour at " << dpi;
   }
 }
 
