@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <exception>
 
 #include "app/app_forms.h"
 #include "app/main_form.h"
@@ -21,6 +23,26 @@ class QuitOnFirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     return QObject::eventFilter(watched, e);
+  }
+};
+
+// An error escaping an event handler is shown and the program goes on, as a
+// desktop program should; nothing of the diagram is touched by it.
+class EditorApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* e) override {
+    try {
+      return QApplication::notify(receiver, e);
+    } catch (const std::exception& error) {
+      QMessageBox::critical(nullptr, QStringLiteral("確認"),
+                            QStringLiteral("処理中にエラーが発生しました。\n%1")
+                                .arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+      QMessageBox::critical(nullptr, QStringLiteral("確認"),
+                            QStringLiteral("処理中にエラーが発生しました。"));
+    }
+    return false;
   }
 };
 
@@ -74,7 +96,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  QApplication app(argc, argv);
+  EditorApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   Options options;
   QCommandLineParser& parser = options.parser;
