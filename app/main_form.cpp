@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <functional>
 
 #include "app/form_links.h"
 #include "app/sheet_view.h"
@@ -158,17 +159,27 @@ void TIgo_Ruvo_MainForm::BuildControls() {
 
 void TIgo_Ruvo_MainForm::BuildMenu() {
   QMenuBar* bar = menuBar();
-  SinkiSakuseiM = bar->addMenu(QStringLiteral("　新規作成(&N)"));
-  SinkiSakuseiM->setObjectName(QStringLiteral("SinkiSakuseiM"));
-  auto layout = [this](QMenu* menu, const char* name, const QString& text, int kind) {
-    QAction* a = menu->addAction(text);
+  // One item: its caption, its object name and what it does (none for the
+  // items whose windows connect them).
+  auto item = [this](auto* parent, const char* name, const QString& text,
+                     std::function<void()> action = {}) {
+    QAction* a = parent->addAction(text);
     a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, [this, kind] { NewDiagram(kind); });
+    if (action) connect(a, &QAction::triggered, this, std::move(action));
     return a;
   };
+  auto submenu = [](auto* parent, const char* name, const QString& text) {
+    QMenu* m = parent->addMenu(text);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+  auto layout = [this, &item](QMenu* menu, const char* name, const QString& text, int kind) {
+    return item(menu, name, text, [this, kind] { NewDiagram(kind); });
+  };
+
+  SinkiSakuseiM = submenu(bar, "SinkiSakuseiM", QStringLiteral("　新規作成(&N)"));
   RB51M = layout(SinkiSakuseiM, "RB51M", QStringLiteral("五路盤(&1)"), 51);
-  RB52M = SinkiSakuseiM->addMenu(QStringLiteral("五路盤×２(&2)"));
-  RB52M->setObjectName(QStringLiteral("RB52M"));
+  RB52M = submenu(SinkiSakuseiM, "RB52M", QStringLiteral("五路盤×２(&2)"));
   RB52TateM = layout(RB52M, "RB52TateM", QStringLiteral("縦(&1)"), 52);
   RB52YokoM = layout(RB52M, "RB52YokoM", QStringLiteral("横(&2)"), 53);
   RB61M = layout(SinkiSakuseiM, "RB61M", QStringLiteral("六路盤(&3)"), 61);
@@ -177,38 +188,23 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   RB81M = layout(SinkiSakuseiM, "RB81M", QStringLiteral("八路盤(&6)"), 81);
   RB91M = layout(SinkiSakuseiM, "RB91M", QStringLiteral("九路盤(&7)"), 91);
 
-  OpenM = bar->addAction(QStringLiteral("　開く(&O)"));
-  OpenM->setObjectName(QStringLiteral("OpenM"));
-  connect(OpenM, &QAction::triggered, this, [this] { OpenMClick(); });
+  OpenM = item(bar, "OpenM", QStringLiteral("　開く(&O)"), [this] { OpenMClick(); });
 
-  SaveM = bar->addMenu(QStringLiteral("　保存(&S)"));
-  SaveM->setObjectName(QStringLiteral("SaveM"));
-  NameSaveM = SaveM->addAction(QStringLiteral("名前を付けて保存(&N)"));
-  NameSaveM->setObjectName(QStringLiteral("NameSaveM"));
-  connect(NameSaveM, &QAction::triggered, this, [this] { SaveAs(); });
-  UwaSaveM = SaveM->addAction(QStringLiteral("上書き保存(&U)"));
-  UwaSaveM->setObjectName(QStringLiteral("UwaSaveM"));
-  connect(UwaSaveM, &QAction::triggered, this, [this] { UwaSaveMClick(); });
-  ColorSaveM = SaveM->addAction(QStringLiteral("ｊｐｇファイルで保存(&J)"));
-  ColorSaveM->setObjectName(QStringLiteral("ColorSaveM"));
-  connect(ColorSaveM, &QAction::triggered, this, [this] { ColorSaveMClick(); });
+  SaveM = submenu(bar, "SaveM", QStringLiteral("　保存(&S)"));
+  NameSaveM = item(SaveM, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
+  UwaSaveM = item(SaveM, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { UwaSaveMClick(); });
+  ColorSaveM = item(SaveM, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"),
+                    [this] { ColorSaveMClick(); });
   SaveM->menuAction()->setEnabled(false);
 
-  PrintM = bar->addMenu(QStringLiteral("　印刷(&P)"));
-  PrintM->setObjectName(QStringLiteral("PrintM"));
-  Print3DM = PrintM->addAction(QStringLiteral("３Ｄ印刷(&3)"));
-  Print3DM->setObjectName(QStringLiteral("Print3DM"));
-  C1 = PrintM->addAction(QStringLiteral("カラー印刷(&C)"));
-  C1->setObjectName(QStringLiteral("C1"));
+  PrintM = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
+  Print3DM = item(PrintM, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
+  C1 = item(PrintM, "C1", QStringLiteral("カラー印刷(&C)"));
   PrintM->menuAction()->setEnabled(false);
 
-  ColorSetteiM = bar->addAction(QStringLiteral("　オプション(&E)"));
-  ColorSetteiM->setObjectName(QStringLiteral("ColorSetteiM"));
-  H1 = bar->addAction(QStringLiteral("　ヘルプ(&H)"));
-  H1->setObjectName(QStringLiteral("H1"));
-  E1 = bar->addAction(QStringLiteral("　終了(&Q)"));
-  E1->setObjectName(QStringLiteral("E1"));
-  connect(E1, &QAction::triggered, this, &QWidget::close);
+  ColorSetteiM = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
+  H1 = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
+  E1 = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
 
   // Windows that do not exist keep their items disabled.
   for (QAction* a : {Print3DM, C1, ColorSetteiM, H1}) a->setEnabled(false);
