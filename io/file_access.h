@@ -1,20 +1,43 @@
-// Whole-file reads and atomic, checked writes for the program's text files.
+// Whole-file reads with a size limit and atomic, checked writes for every
+// file the program writes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kelmo {
 
-// The file's bytes; false if it cannot be opened or read (a folder, say).
-bool ReadWholeFile(const std::string& path, std::string& contents);
+// No real diagram or settings file comes near this (a full diagram is about
+// 40 KB); anything larger is refused before it is read.
+constexpr std::size_t kTextFileLimit = 1 << 20;
+
+enum class ReadStatus {
+  Ok,
+  CannotOpen,  // missing, no permission, an I/O error: error says which
+  NotAFile,    // a folder, a FIFO, a device
+  TooLarge,    // larger than the limit
+};
+
+// Reads the whole file at path (bytes as the system gives them) into
+// contents. Only regular files are read, opened without blocking so that a
+// FIFO cannot hang the caller; "-" reads standard input, up to the same
+// limit. On failure contents is untouched and, when error is given, it gets
+// the errno value behind the failure (EISDIR, EFBIG, ...).
+ReadStatus ReadWholeFile(const std::string& path, std::string& contents,
+                         std::size_t limit = kTextFileLimit, int* error = nullptr);
 
 // Writes contents to a fresh file in path's folder and renames it over path,
 // so a reader sees either the old file or the complete new one. Every write,
 // the sync and the close are checked; on any failure the temporary file is
-// removed, the old file is untouched and false is returned. A replaced file
-// keeps its permission bits; a new one gets 0666 less the umask. A symbolic
-// link at path stays and the file it points to is replaced.
-bool WriteFileAtomically(const std::string& path, std::string_view contents);
+// removed, the old file is untouched, false is returned and, when error is
+// given, it gets the errno value behind the failure. A replaced file keeps
+// its permission bits; a new one gets 0666 less the umask. A symbolic link
+// at path stays and the file it points to is replaced.
+bool WriteFileAtomically(const std::string& path, std::string_view contents,
+                         int* error = nullptr);
+
+// The system's text for an errno value, for messages that name the reason.
+std::string SystemReason(int error);
 
 }  // namespace kelmo

@@ -84,7 +84,7 @@ bool ReadDiagramText(std::string_view text, Diagram& d) {
 
 FileStatus ReadDiagramFile(const std::string& path, Diagram& d) {
   std::string text;
-  if (!ReadWholeFile(path, text)) return FileStatus::CannotOpen;
+  if (ReadWholeFile(path, text) != ReadStatus::Ok) return FileStatus::CannotOpen;
   return ReadDiagramText(text, d) ? FileStatus::Ok : FileStatus::NotADiagram;
 }
 

@@ -63,7 +63,7 @@ void ReadSettingsText(std::string_view text, Settings& s) {
 
 bool ReadSettingsFile(const std::string& path, Settings& s) {
   std::string text;
-  if (!ReadWholeFile(path, text)) return false;
+  if (ReadWholeFile(path, text) != ReadStatus::Ok) return false;
   ReadSettingsText(text, s);
   return true;
 }

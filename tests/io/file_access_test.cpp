@@ -72,14 +72,35 @@ TEST(WholeFileRead, KeepsEveryByteAndRefusesFolders) {
   const std::string bytes("51\r\n\0\xff end", 10);
   PutFile(folder.Path("b"), bytes);
   std::string got = "unchanged";
-  EXPECT_TRUE(ReadWholeFile(folder.Path("b"), got));
+  EXPECT_EQ(ReadWholeFile(folder.Path("b"), got), ReadStatus::Ok);
   EXPECT_EQ(got, bytes);
 
-  for (const std::string& bad : {folder.path(), folder.Path("missing")}) {
+  // Each refusal comes at once, in bounded memory, with its reason; a FIFO
+  // without a writer would block a plain open forever and /dev/zero never ends.
+  ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0600), 0);
+  const std::string big = folder.Path("big");
+  PutFile(big, "");
+  ASSERT_EQ(::truncate(big.c_str(), 1 << 30), 0);  // sparse: costs no disk
+  const struct {
+    std::string path;
+    ReadStatus status;
+    int error;
+  } refusals[] = {
+      {folder.path(), ReadStatus::NotAFile, EISDIR},
+      {folder.Path("missing"), ReadStatus::CannotOpen, ENOENT},
+      {folder.Path("fifo"), ReadStatus::NotAFile, EINVAL},
+      {"/dev/zero", ReadStatus::NotAFile, EINVAL},
+      {big, ReadStatus::TooLarge, EFBIG},
+  };
+  for (const auto& r : refusals) {
     got = "unchanged";
-    EXPECT_FALSE(ReadWholeFile(bad, got)) << bad;
-    EXPECT_EQ(got, "unchanged") << bad;
+    int error = 0;
+    EXPECT_EQ(ReadWholeFile(r.path, got, kTextFileLimit, &error), r.status) << r.path;
+    EXPECT_EQ(error, r.error) << r.path;
+    EXPECT_EQ(got, "unchanged") << r.path;
   }
+  PutFile(folder.Path("limit"), std::string(kTextFileLimit, 'x'));
+  EXPECT_EQ(ReadWholeFile(folder.Path("limit"), got), ReadStatus::Ok) << "a file at the limit is read";
 }
 
 }  // namespace

@@ -184,18 +184,14 @@ TEST(SettingsFile, MissingUnwritableAndHuge) {
   PutFile(folder.Path("plain"), "x");
   EXPECT_FALSE(WriteSettingsFile(folder.Path("plain") + "/s.ini", Settings{}));
 
-  // 10 MB of blanks between the third and fourth number: read whole, fast.
+  // 10 MB of blanks between the third and fourth number: larger than any
+  // settings file can be, refused at once and the values kept.
   PutFile(folder.Path("huge.ini"), "1 2 3" + std::string(10 << 20, ' ') + "4 z");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(ReadSettingsFile(folder.Path("huge.ini"), s));
+  EXPECT_FALSE(ReadSettingsFile(folder.Path("huge.ini"), s));
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  Settings expected;
-  expected.Colors.Black = {1, 2, 3};
-  expected.Colors.White.r = 4;
-  SetKeys(expected, "zdsjkl");
-  RebuildDotKeysUpper(expected);
-  EXPECT_EQ(Describe(s), Describe(expected)) << "huge file";
-  EXPECT_LT(elapsed, std::chrono::seconds(2)) << "huge file";
+  EXPECT_EQ(Describe(s), Describe(Settings{})) << "huge file";
+  EXPECT_LT(elapsed, std::chrono::milliseconds(100)) << "huge file";
 }
 
 }  // namespace
