@@ -100,7 +100,7 @@ bool TIgo_Ruvo_MainForm::ColorSaveMClick() {
   if (chosen.isEmpty()) return false;
   DrawDiagram(1);
   const QString path = QString::fromStdString(WithExtension(chosen.toStdString(), ".JPG"));
-  const bool saved = SavePicture(Picture1(), path, "JPG");
+  const bool saved = SavePicture(Picture1(), path.toStdString(), "JPG");
   DrawDiagram(0);
   if (!saved) {
     dialogs_.Message(this, MessageKind::Warning,

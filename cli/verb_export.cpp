@@ -38,7 +38,7 @@ int RunExport(int argc, char** argv) {
   if (!LoadSettings(args, settings) || !LoadDiagram(args.positional[0], diagram)) return 1;
   auto app = StartDrawing();
   const QImage picture = ExportPicture(diagram, settings, display, false);
-  if (!SavePicture(picture, QString::fromStdString(out), format)) {
+  if (!SavePicture(picture, out, format)) {
     std::fprintf(stderr, "画像ファイルを保存できませんでした。 %s\n", out.c_str());
     return 1;
   }

@@ -70,7 +70,7 @@ bool WritePng(const QPageLayout& layout, int dpi, const std::function<void(Canva
     Canvas c(&page, dpi);
     drawPage(c);
   }
-  return SavePicture(page, path, "PNG");
+  return SavePicture(page, path.toStdString(), "PNG");
 }
 
 bool WritePdf(const QPageLayout& layout, int dpi, int copies,

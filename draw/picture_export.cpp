@@ -1,7 +1,12 @@
 #include "draw/picture_export.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <cerrno>
+#include <string_view>
+
+#include "io/file_access.h"
 
 namespace kelmo {
 
@@ -17,15 +22,21 @@ QImage ExportPicture(const Diagram& d, const Settings& s, int display, bool whit
   return image1;
 }
 
-bool SavePicture(const QImage& picture, const QString& path, const char* format) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QImageWriter writer(&file, format);
-  if (!writer.write(picture)) {
-    file.cancelWriting();
-    return false;
+bool SavePicture(const QImage& picture, const std::string& path, const char* format,
+                 int* error) {
+  // Encoded in memory, then written through the checked writer: an encoder
+  // writing to the file itself cannot tell a full disk from success.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(picture)) {
+      if (error) *error = EINVAL;
+      return false;
+    }
   }
-  return file.commit();
+  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
 }
 
 }  // namespace kelmo

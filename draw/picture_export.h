@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <string>
 
 #include "draw/sheet_drawing.h"
 
@@ -12,9 +13,11 @@ namespace kelmo {
 // The 875 x 875 export picture of the diagram (white sheet, no frame).
 QImage ExportPicture(const Diagram& d, const Settings& s, int display, bool whiteRim);
 
-// Writes the picture through a temporary file renamed over path; format
-// "JPG" (the encoder's default quality) or "PNG". False on any failure, the
-// old file then untouched.
-bool SavePicture(const QImage& picture, const QString& path, const char* format);
+// Writes the picture through a temporary file renamed over path (the bytes
+// the system gave, not necessarily UTF-8); format "JPG" (the encoder's
+// default quality) or "PNG". False on any failure, the old file then
+// untouched and error (when given) the errno value behind it.
+bool SavePicture(const QImage& picture, const std::string& path, const char* format,
+                 int* error = nullptr);
 
 }  // namespace kelmo
