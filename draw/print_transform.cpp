@@ -5,28 +5,6 @@
 
 namespace kelmo {
 
-PrintTransform TactileTransform(int printerDpi) {
-  PrintTransform t;
-  t.Scale = static_cast<float>(static_cast<long double>(printerDpi) * 1.8L / 150.0L);
-  t.OffsetX = printerDpi * 60 / 150;
-  t.OffsetY = printerDpi * 100 / 150;
-  return t;
-}
-
-PrintTransform ColourTransform(int printerDpi, const Settings& s) {
-  // A hand-edited settings file may hold anything; the dialog's ranges hold.
-  const int whole = Clamp(s.PrintScaleWhole, 50, 300);
-  const int fraction = Clamp(s.PrintScaleFraction, 0, 99);
-  const int shiftX = Clamp(s.PrintOffsetXIndex, 0, 40);
-  const int shiftY = Clamp(s.PrintOffsetYIndex, 0, 40);
-  PrintTransform t;
-  t.Scale = static_cast<float>(static_cast<long double>(printerDpi) * 4.3273L *
-                               (whole + fraction / 100.0L) / 36000.0L);
-  t.OffsetX = static_cast<int>(std::trunc((shiftX + 5) * static_cast<long double>(t.Scale)));
-  t.OffsetY = (40 + 2 * shiftY) * printerDpi / 150;
-  return t;
-}
-
 BoardPlacement PlaceBoards(const Diagram& d) {
   Diagram layout;
   layout.BoardKind = d.BoardKind;

@@ -5,36 +5,16 @@
 
 #include <QPoint>
 #include <QString>
-#include <cmath>
 #include <functional>
 
 #include "model/diagram.h"
+#include "model/page_transform.h"
 #include "model/settings.h"
 #include "platform/canvas.h"
 
 class QPagedPaintDevice;
 
 namespace kelmo {
-
-// A board point (u, v) prints at (trunc(u * Scale + OffsetX),
-// trunc(v * Scale + OffsetY)). Scale is kept in single precision and the
-// products are taken in extended precision: both pages must land on the
-// same pixels whatever route they take, so the rounding is part of the
-// geometry.
-struct PrintTransform {
-  float Scale = 1.0f;
-  int OffsetX = 0;
-  int OffsetY = 0;
-
-  int X(long double u) const { return static_cast<int>(std::trunc(u * Scale + OffsetX)); }
-  int Y(long double v) const { return static_cast<int>(std::trunc(v * Scale + OffsetY)); }
-};
-
-// 0.012 inch a board unit from a margin of 0.4 by 2/3 inch.
-PrintTransform TactileTransform(int printerDpi);
-// 4.3273 / 360 inch a board unit at 100 %, scaled by 倍率 and shifted by
-// 左右 (one board unit a step) and 上下 (2/150 inch a step).
-PrintTransform ColourTransform(int printerDpi, const Settings& s);
 
 // Where a job draws the boards: the layout rules applied to the job's own
 // copy, so printing never writes the document.
