@@ -8,6 +8,7 @@
 #include "palettes/number_form.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
+#include "print/registration_dialog.h"
 #include "app/form_links.h"
 
 namespace kelmo {
@@ -19,6 +20,7 @@ AppForms& AppForms::operator=(AppForms&&) noexcept = default;
 AppForms::~AppForms() {
   // The other windows point back to the main window: they go first, last
   // created first.
+  delete others.registration;
   delete others.jakusi;
   delete others.number;
   delete others.help;
@@ -41,6 +43,7 @@ AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& p
   f.help = new THelpForm();
   f.number = new TNumberForm(main, d);
   f.jakusi = new TJakusiForm(main, d);
+  f.registration = new RegistrationDialog(s, printer, dialogs, &main);
   main.AttachForms(f);
   return forms;
 }

@@ -10,6 +10,7 @@
 #include "palettes/number_form.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
+#include "print/registration_dialog.h"
 
 namespace kelmo {
 
@@ -33,6 +34,7 @@ void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
   // The print dialogs are modal.
   LinkItem(main, main.Print3DM, forms.print3d, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.C1, forms.colorPrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.RegistrationM, forms.registration, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.ColorSetteiM, forms.options, [](QWidget* w) { ShowNonModal(w); });
   LinkItem(main, main.H1, forms.help, [](QWidget* w) { ShowNonModal(w); });
 }

@@ -12,6 +12,10 @@ class TNumberForm;
 class TJakusiForm;
 
 namespace kelmo {
+class RegistrationDialog;
+}
+
+namespace kelmo {
 
 struct FormSet {
   TPrint3DForm* print3d = nullptr;
@@ -21,6 +25,7 @@ struct FormSet {
   THelpForm* help = nullptr;
   TNumberForm* number = nullptr;
   TJakusiForm* jakusi = nullptr;
+  RegistrationDialog* registration = nullptr;
 };
 
 }  // namespace kelmo

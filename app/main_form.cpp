@@ -200,6 +200,7 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   PrintM = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
   Print3DM = item(PrintM, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
   C1 = item(PrintM, "C1", QStringLiteral("カラー印刷(&C)"));
+  RegistrationM = item(PrintM, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
   PrintM->menuAction()->setEnabled(false);
 
   ColorSetteiM = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
@@ -207,7 +208,7 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   E1 = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a : {Print3DM, C1, ColorSetteiM, H1}) a->setEnabled(false);
+  for (QAction* a : {Print3DM, C1, RegistrationM, ColorSetteiM, H1}) a->setEnabled(false);
 }
 
 void TIgo_Ruvo_MainForm::AttachForms(const FormSet& forms) {

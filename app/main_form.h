@@ -97,6 +97,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   QMenu* PrintM = nullptr;
   QAction* Print3DM = nullptr;
   QAction* C1 = nullptr;
+  QAction* RegistrationM = nullptr;
   QAction* ColorSetteiM = nullptr;
   QAction* H1 = nullptr;
   QAction* E1 = nullptr;

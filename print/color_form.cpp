@@ -7,12 +7,30 @@
 #include <QSpinBox>
 
 #include "draw/colour_page.h"
+#include "draw/preview_pictures.h"
 #include "platform/canvas.h"
+#include "print/page_preview_dialog.h"
 
 namespace {
 
 constexpr int kShiftItems = 41;     // -20 .. +20
 constexpr int kFontSizeItems = 13;  // 8 .. 20 points
+
+// "盤1 左上 (70, 160)：+0.12, -3.30 mm" for every board corner.
+QString CornerOffsetsText(const std::vector<kelmo::CornerOffset>& offsets) {
+  auto mm = [](double v) { return (v > 0 ? QStringLiteral("+") : QString()) + QString::number(v, 'f', 2); };
+  QString text = QStringLiteral("浮き出しとカラーのずれ（浮き出し－カラー、右と下がプラス）：");
+  for (size_t k = 0; k < offsets.size(); ++k) {
+    const auto& o = offsets[k];
+    text += QStringLiteral("\n盤%1 %2 (%3, %4)：%5, %6 mm")
+                .arg(k / 2 + 1)
+                .arg(k % 2 == 0 ? QStringLiteral("左上") : QStringLiteral("右下"))
+                .arg(o.point.x)
+                .arg(o.point.y)
+                .arg(mm(o.offset.dx), mm(o.offset.dy));
+  }
+  return text;
+}
 
 QString FullWidthDigits(int n) {
   QString out;
@@ -84,6 +102,12 @@ TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::Print
   AddLabel(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22));
   JyougeCB = AddList("JyougeCB", shifts, s_.PrintOffsetYIndex, QRect(344, 114, 80, 22));
 
+  PreviewB = new QPushButton(QStringLiteral("プレビュー"), this);
+  PreviewB->setObjectName(QStringLiteral("PreviewB"));
+  PreviewB->setToolTip(QStringLiteral("カラーの面を３Ｄの面に重ねて表示します（印刷はしません）"));
+  PreviewB->setGeometry(437, 43, 110, 28);
+  connect(PreviewB, &QPushButton::clicked, this, &TColorForm::PreviewBClick);
+
   Printer = new PrinterBlock(printer, dialogs, this);
   Printer->move(9, 156);
   LoadControls();
@@ -146,6 +170,15 @@ void TColorForm::ScaleChange() {
   s_.PrintScaleWhole = SeiUD->value();
   s_.PrintScaleFraction = ShouUD->value();
   Edit1->setText(kelmo::ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
+}
+
+void TColorForm::PreviewBClick() {
+  using namespace kelmo;
+  const int dpi = Printer->PrinterDpi();
+  const QImage page = DrawOverlayPicture(d_, s_, dpi, Printer->PagePixels(), whiteRim_ && whiteRim_());
+  PagePreviewDialog preview(page, QStringLiteral("プレビュー（カラー印刷を３Ｄ印刷に重ねて）"),
+                            CornerOffsetsText(BoardCornerOffsets(d_, s_, dpi)), this);
+  preview.exec();
 }
 
 void TColorForm::PrintBClick() {

@@ -35,11 +35,14 @@ class TColorForm : public QDialog {
 
   // The job: every copy a page of one document; closes with OK when printed.
   void PrintBClick();
+  // プレビュー: the colour page over the tactile page, as the printer would get them.
+  void PreviewBClick();
 
   QSpinBox* BusuUD = nullptr;
   QLineEdit* BusuE = nullptr;
   QLineEdit* YousiSizeE = nullptr;
   QPushButton* PrintB = nullptr;
+  QPushButton* PreviewB = nullptr;
   QComboBox* SumiHyoujiCB = nullptr;
   QComboBox* FontSizeCB = nullptr;
   QSpinBox* SeiUD = nullptr;

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "draw/preview_pictures.h"
 #include "draw/tactile_page.h"
 #include "platform/canvas.h"
+#include "print/page_preview_dialog.h"
 
 namespace {
 constexpr int kBarWidth = 321;
@@ -72,6 +74,11 @@ TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
   PrintB = row.PrintB;
   connect(PrintB, &QPushButton::clicked, this, &TPrint3DForm::PrintBClick);
 
+  PreviewB = new QPushButton(QStringLiteral("プレビュー"), this);
+  PreviewB->setObjectName(QStringLiteral("PreviewB"));
+  PreviewB->setGeometry(318, 214, 110, 24);
+  connect(PreviewB, &QPushButton::clicked, this, &TPrint3DForm::PreviewBClick);
+
   Printer = new PrinterBlock(printer, dialogs, this);
   Printer->move(9, 242);
   DrawStrengthBars();
@@ -115,6 +122,14 @@ void TPrint3DForm::StrengthBarMouseDown(int i, int X, int Y) {
     if (kBarCell * k < X && X < kBarCell * k + kBarCell && 0 < Y && Y < kBarHeight)
       s_.PrintStrength[i] = k;
   DrawStrengthBars();
+}
+
+void TPrint3DForm::PreviewBClick() {
+  using namespace kelmo;
+  const int dpi = Printer->PrinterDpi();
+  PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, Printer->PagePixels()),
+                            QStringLiteral("プレビュー（３Ｄ印刷）"), QString(), this);
+  preview.exec();
 }
 
 void TPrint3DForm::PrintBClick() {

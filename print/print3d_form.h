@@ -48,11 +48,14 @@ class TPrint3DForm : public QDialog {
   void StrengthBarMouseDown(int i, int X, int Y);
   // The job: every copy a page of one document; closes with OK when printed.
   void PrintBClick();
+  // プレビュー: the page of greys as the printer would get it.
+  void PreviewBClick();
 
   QSpinBox* BusuUD = nullptr;
   QLineEdit* BusuE = nullptr;
   QLineEdit* YousiSizeE = nullptr;
   QPushButton* PrintB = nullptr;
+  QPushButton* PreviewB = nullptr;
   // TenjiI, KuroishiI, SiroishiI, HosiI, BangouI, MeI
   std::array<kelmo::StrengthBar*, 6> Bars{};
   kelmo::PrinterBlock* Printer = nullptr;

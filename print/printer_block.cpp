@@ -110,6 +110,10 @@ int PrinterBlock::PrinterDpi() {
   return printerDpi_;
 }
 
+QSize PrinterBlock::PagePixels() {
+  return printer_.Printer().pageLayout().fullRectPixels(PrinterDpi()).size();
+}
+
 void PrinterBlock::FillPrinterInfo() {
   QPrinter& p = printer_.Printer();
   // The PDF route of the printer dialog has no printer name: the file is

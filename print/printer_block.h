@@ -27,6 +27,8 @@ class PrinterBlock : public QWidget {
   // The printer's horizontal resolution as last shown; jobs use it for both
   // axes.
   int PrinterDpi();
+  // The whole paper in printer pixels at PrinterDpi, as a job draws on it.
+  QSize PagePixels();
 
   // 設定変更: Qt's printer dialog; on OK the fields are read again, on
   // Cancel nothing changes.

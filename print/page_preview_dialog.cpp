@@ -1,0 +1,104 @@
+#include "print/page_preview_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kelmo {
+
+namespace {
+constexpr double kZoomStep = 1.5;
+constexpr double kSmallestZoom = 0.02;
+constexpr double kLargestZoom = 4.0;
+}  // namespace
+
+PagePreviewDialog::PagePreviewDialog(const QImage& page, const QString& title,
+                                     const QString& note, QWidget* parent)
+    : QDialog(parent), page_(page) {
+  setObjectName(QStringLiteral("PagePreviewDialog"));
+  setWindowTitle(title);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* zoomRow = new QHBoxLayout;
+  ZoomIn = new QPushButton(QStringLiteral("拡大(&+)"), this);
+  ZoomIn->setShortcut(QKeySequence::ZoomIn);
+  ZoomOut = new QPushButton(QStringLiteral("縮小(&-)"), this);
+  ZoomOut->setShortcut(QKeySequence::ZoomOut);
+  FitWidth = new QPushButton(QStringLiteral("幅に合わせる(&W)"), this);
+  for (QPushButton* b : {ZoomIn, ZoomOut, FitWidth}) {
+    b->setAutoDefault(false);
+    zoomRow->addWidget(b);
+  }
+  zoomRow->addStretch();
+  layout->addLayout(zoomRow);
+
+  Picture = new QLabel;
+  Picture->setObjectName(QStringLiteral("PreviewPicture"));
+  Picture->setAccessibleName(title);
+  View = new QScrollArea(this);
+  View->setWidget(Picture);
+  View->setAlignment(Qt::AlignCenter);
+  View->setFocusPolicy(Qt::StrongFocus);  // arrow keys scroll
+  View->setAccessibleName(QStringLiteral("ページ"));
+  layout->addWidget(View, 1);
+
+  if (!note.isEmpty()) {
+    auto* noteLabel = new QLabel(note, this);
+    noteLabel->setObjectName(QStringLiteral("PreviewNote"));
+    noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    noteLabel->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(noteLabel);
+  }
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  connect(ZoomIn, &QPushButton::clicked, this, [this] { SetZoom(zoom_ * kZoomStep); });
+  connect(ZoomOut, &QPushButton::clicked, this, [this] { SetZoom(zoom_ / kZoomStep); });
+  connect(FitWidth, &QPushButton::clicked, this, [this] { SetZoom(FitWidthZoom()); });
+
+  // Most of the screen: a page is tall.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    resize(std::min(area.width() * 3 / 4, 1000), area.height() * 9 / 10);
+  }
+}
+
+void PagePreviewDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (zoom_ == 0) SetZoom(FitWidthZoom());
+}
+
+double PagePreviewDialog::FitWidthZoom() const {
+  if (page_.isNull() || page_.width() == 0) return 1;
+  const int room = View->viewport()->width() - View->verticalScrollBar()->sizeHint().width();
+  return std::clamp(static_cast<double>(std::max(room, 50)) / page_.width(), kSmallestZoom,
+                    kLargestZoom);
+}
+
+void PagePreviewDialog::SetZoom(double zoom) {
+  zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
+  if (page_.isNull()) {
+    Picture->setText(QStringLiteral("ページが大きすぎて表示できません。"));
+    Picture->adjustSize();
+    return;
+  }
+  const QSize size(std::max(1, static_cast<int>(page_.width() * zoom_ + 0.5)),
+                   std::max(1, static_cast<int>(page_.height() * zoom_ + 0.5)));
+  Picture->setPixmap(QPixmap::fromImage(
+      page_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  Picture->resize(size);
+  ZoomIn->setEnabled(zoom_ < kLargestZoom);
+  ZoomOut->setEnabled(zoom_ > kSmallestZoom);
+}
+
+}  // namespace kelmo

@@ -1,0 +1,150 @@
+#include "print/registration_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "draw/registration_sheets.h"
+#include "print/color_form.h"
+#include "print/printer_block.h"
+
+namespace kelmo {
+
+namespace {
+
+constexpr double kReadingLimit = 20.0;  // mm; the scales span ±8, a slip of the pen more
+
+QString Millimetres(double mm) {
+  return (mm > 0 ? QStringLiteral("+") : QString()) + QString::number(mm, 'f', 2);
+}
+
+QString ResultText(const RegistrationResult& r) {
+  if (r.refusal != RegistrationRefusal::None)
+    return QString::fromUtf8(RegistrationRefusalText(r.refusal));
+  return QStringLiteral("倍率 %1 ％　左右 %2　上下 %3\n残りのずれ（浮き出し－カラー）：左上 %4, %5 mm　右下 %6, %7 mm")
+      .arg(ScalePercentText(r.scaleWhole, r.scaleFraction),
+           ShiftItemText(r.offsetXIndex - 20).trimmed(), ShiftItemText(r.offsetYIndex - 20).trimmed(),
+           Millimetres(r.residual[0].dx), Millimetres(r.residual[0].dy),
+           Millimetres(r.residual[1].dx), Millimetres(r.residual[1].dy));
+}
+
+}  // namespace
+
+RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dialogs& dialogs,
+                                       QWidget* parent)
+    : QDialog(parent), s_(s) {
+  setObjectName(QStringLiteral("RegistrationDialog"));
+  setWindowTitle(QStringLiteral("位置合わせ"));
+  auto* page = new QVBoxLayout(this);
+
+  auto* how = new QLabel(
+      QStringLiteral("１．３Ｄ用紙を印刷します。\n"
+                     "２．その用紙をカラープリンターに入れて、カラー用紙を印刷します。\n"
+                     "３．左上と右下で、浮き出た十字の中心が目盛りのどこにあるかを mm で読みます"
+                     "（右と下がプラス）。"),
+      this);
+  how->setWordWrap(true);
+  page->addWidget(how);
+
+  auto* sheets = new QHBoxLayout;
+  PrintTactileSheet = new QPushButton(QStringLiteral("３Ｄ用紙を印刷"), this);
+  PrintTactileSheet->setObjectName(QStringLiteral("PrintTactileSheet"));
+  PrintColourSheet = new QPushButton(QStringLiteral("カラー用紙を印刷"), this);
+  PrintColourSheet->setObjectName(QStringLiteral("PrintColourSheet"));
+  sheets->addWidget(PrintTactileSheet);
+  sheets->addWidget(PrintColourSheet);
+  page->addLayout(sheets);
+
+  auto* readings = new QGroupBox(QStringLiteral("読み取った位置（mm）"), this);
+  auto* grid = new QGridLayout(readings);
+  const QString corners[2] = {QStringLiteral("左上"), QStringLiteral("右下")};
+  const QString axes[2] = {QStringLiteral("左右"), QStringLiteral("上下")};
+  for (int k = 0; k < 4; ++k) {
+    const int corner = k / 2, axis = k % 2;
+    auto* box = new QDoubleSpinBox(readings);
+    box->setObjectName(QStringLiteral("Reading%1").arg(k));
+    box->setRange(-kReadingLimit, kReadingLimit);
+    box->setDecimals(2);
+    box->setSingleStep(0.25);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setAccessibleName(corners[corner] + QStringLiteral("の") + axes[axis]);
+    auto* label = new QLabel(axes[axis] + QStringLiteral("(&%1)").arg(k + 1), readings);
+    label->setBuddy(box);
+    if (axis == 0) grid->addWidget(new QLabel(corners[corner], readings), corner, 0);
+    grid->addWidget(label, corner, 1 + axis * 2);
+    grid->addWidget(box, corner, 2 + axis * 2);
+    connect(box, &QDoubleSpinBox::valueChanged, this, &RegistrationDialog::ShowResult);
+    Readings[k] = box;
+  }
+  page->addWidget(readings);
+
+  Result = new QLabel(this);
+  Result->setObjectName(QStringLiteral("Result"));
+  Result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Result->setFocusPolicy(Qt::StrongFocus);
+  Result->setAccessibleName(QStringLiteral("計算の結果"));
+  page->addWidget(Result);
+
+  Printer = new PrinterBlock(printer, dialogs, this);
+  page->addWidget(Printer);
+
+  auto* buttons = new QDialogButtonBox(this);
+  Apply = buttons->addButton(QStringLiteral("適用"), QDialogButtonBox::ApplyRole);
+  Apply->setObjectName(QStringLiteral("Apply"));
+  Apply->setToolTip(QStringLiteral("計算した倍率・左右・上下をカラー印刷に使います"));
+  buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  page->addWidget(buttons);
+
+  connect(Apply, &QPushButton::clicked, this, &RegistrationDialog::ApplyClick);
+  connect(PrintTactileSheet, &QPushButton::clicked, this, [this] {
+    Printer->PrintJob(1, [this](Canvas& c) { DrawTactileRegistrationSheet(c, Printer->PrinterDpi()); });
+  });
+  connect(PrintColourSheet, &QPushButton::clicked, this, [this] {
+    Printer->PrintJob(1, [this](Canvas& c) {
+      DrawColourRegistrationSheet(c, Printer->PrinterDpi(), s_);
+    });
+  });
+  ShowResult();
+}
+
+void RegistrationDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Printer->FillPrinterInfo();
+  ShowResult();
+}
+
+RegistrationResult RegistrationDialog::Solve() const {
+  auto value = [this](int k) { return Readings[k]->value(); };
+  return SolveRegistration(s_, Printer->PrinterDpi(), {value(0), value(1)}, {value(2), value(3)});
+}
+
+void RegistrationDialog::ShowResult() {
+  const RegistrationResult r = Solve();
+  Result->setText(ResultText(r));
+  Apply->setEnabled(r.refusal == RegistrationRefusal::None);
+}
+
+void RegistrationDialog::ApplyClick() {
+  const RegistrationResult r = Solve();
+  if (r.refusal != RegistrationRefusal::None) return;
+  s_.PrintScaleWhole = r.scaleWhole;
+  s_.PrintScaleFraction = r.scaleFraction;
+  s_.PrintOffsetXIndex = r.offsetXIndex;
+  s_.PrintOffsetYIndex = r.offsetYIndex;
+  // The readings were taken at the old values: applied twice they would
+  // move the colour sheet twice.
+  for (QDoubleSpinBox* box : Readings) {
+    const QSignalBlocker block(box);
+    box->setValue(0);
+  }
+  Result->setText(QStringLiteral("適用しました。\n") + ResultText(r));
+  Apply->setEnabled(false);
+}
+
+}  // namespace kelmo
