@@ -14,10 +14,10 @@
 
 #include "cli/cli_common.h"
 #include "cli/verbs.h"
-#include "platform/printer_holder.h"
 #include "draw/colour_page.h"
 #include "draw/picture_export.h"
 #include "draw/tactile_page.h"
+#include "platform/document_creator.h"
 
 namespace kelmo::cli {
 

@@ -2,6 +2,8 @@
 
 #include <QPrinterInfo>
 
+#include "platform/document_creator.h"
+
 namespace kelmo {
 
 PrinterHolder::PrinterHolder() = default;

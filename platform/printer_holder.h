@@ -7,10 +7,6 @@
 
 namespace kelmo {
 
-// The creator named in every document the program prints to a file, from the
-// editor's printer or from kelmo, so the two write the same PDF.
-inline QString DocumentCreator() { return QStringLiteral("Kelmo Ruvo"); }
-
 class PrinterHolder {
  public:
   PrinterHolder();
