@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "app/form_links.h"
+#include "model/editing.h"
 #include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
@@ -237,7 +238,7 @@ void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
   ClearContent(d_);
   d_.TopMargin = DefaultTopMargin(kind);
   ApplyGeometry(d_);
-  TopE->setEnabled(kind != 62);
+  TopE->setEnabled(!HasFixedTopMargin(kind));
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
   DrawDiagram(0);
@@ -310,63 +311,27 @@ void TIgo_Ruvo_MainForm::TopEChange(int value) {
 
 void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
                                          int X, int Y) {
-  const int n = SafeLines(d_);
-  const int boards = HasSecondBoard(d_.BoardKind) ? 2 : 1;
-  auto forEachHit = [&](auto&& action) {
-    for (int b = 0; b < boards; ++b)
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-          const int cx = d_.BoardX[b] + 60 * i, cy = d_.BoardY[b] + 60 * j;
-          if (cx - 27 < X && X < cx + 27 && cy - 27 < Y && Y < cy + 27) action(b, i, j);
-        }
-  };
-  const int sx = (X / 6) * 6, sy = (Y / 6) * 6;
   if (button == Qt::LeftButton) {
     const int mode = d_.EditMode;
-    const bool places = (mode >= kBlack && mode <= kStar) ||
-                        (mode >= kNumberedFirst && mode <= kNumberedLast) ||
-                        (mode >= kAnswerFirst && mode <= kAnswerLast);
-    if (places) {
-      forEachHit([&](int b, int i, int j) {
-        d_.Grid[b][i][j] = d_.EditMode;
-        if (d_.EditMode >= kNumberedFirst && d_.EditMode < kNumberedLast) {
-          d_.EditMode++;
-          RepaintNumberPalette(forms_);
-        }
-        d_.Changed = 1;
-      });
-    }
+    PlaceAt(d_, X, Y);
+    if (d_.EditMode != mode) RepaintNumberPalette(forms_);
     if (d_.EditMode == kModeBraille && d_.WritePositionActive == 1) {
       {
         Canvas c(&image1_);
         FillWriteBar(c, d_, Qt::white);
-        d_.WriteX = sx - 6;
-        d_.WriteY = sy - 9;
+        SetWritePositionAt(d_, X, Y);
         FillWriteBar(c, d_, Red());
       }
       ShowTenjiForWriting(forms_);
     }
   } else if (button == Qt::RightButton) {
-    forEachHit([&](int b, int i, int j) {
-      d_.Grid[b][i][j] = kEmpty;
-      d_.Changed = 1;
-    });
-    const int count = Clamp(d_.BrailleCellCount, 0, kCellCapacity);
-    for (int k = 0; k < count; ++k) {
-      const BrailleCell& c = d_.BrailleCells[k];
-      const long long dx = sx - static_cast<long long>(c.x), dy = sy - static_cast<long long>(c.y);
-      if (dx * dx < 150 && dy * dy < 150) {
-        RemoveCell(d_, k);
-        d_.Changed = 1;
-        break;
-      }
-    }
+    EraseAt(d_, X, Y);
   }
   DrawDiagram(0);
 }
 
 void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  const int sx = (X / 6) * 6, sy = (Y / 6) * 6;
+  const int sx = Snap(X), sy = Snap(Y);
   if (d_.EditMode != kModeBraille || d_.WritePositionActive != 1) return;
   const QRect old(d_.CursorX - 6, d_.CursorY - 8, 12, 20);
   {

@@ -50,7 +50,7 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const QString& path) {
                        QString::fromStdString(CannotOpenMessage(path.toStdString())));
       return false;
   }
-  TopE->setEnabled(d_.BoardKind != 62);
+  TopE->setEnabled(!HasFixedTopMargin(d_.BoardKind));
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
   DrawDiagram(0);

@@ -17,6 +17,7 @@
 #include "braille/fold.h"
 #include "braille/romaji.h"
 #include "draw/sheet_drawing.h"
+#include "model/editing.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -304,20 +305,11 @@ void TTenjiForm::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
   }
   if (pending_.PendingCount != 0 || (e.modifiers() & Qt::ShiftModifier)) return;
   switch (key) {
-    case Qt::Key_Left:
-      if (d_.WriteX > 33) d_.WriteX -= CellPitch;
-      break;
-    case Qt::Key_Up:
-      if (d_.WriteY > LinePitch + 33) d_.WriteY -= LinePitch;
-      break;
-    case Qt::Key_Right:
-      if (d_.WriteX < d_.SheetWidth - 18) d_.WriteX += CellPitch;
-      break;
-    case Qt::Key_Down:
-      if (d_.WriteY < d_.SheetHeight - 77 - 2 * LinePitch) d_.WriteY += LinePitch;
-      break;
-    default:
-      return;
+    case Qt::Key_Left: MoveWritePosition(d_, WriteMove::Left); break;
+    case Qt::Key_Up: MoveWritePosition(d_, WriteMove::Up); break;
+    case Qt::Key_Right: MoveWritePosition(d_, WriteMove::Right); break;
+    case Qt::Key_Down: MoveWritePosition(d_, WriteMove::Down); break;
+    default: return;
   }
   TenjiNyuuryokuM->Empty();
   main_.DrawDiagram(0);
@@ -352,25 +344,19 @@ bool TTenjiForm::WritePendingCells(bool trailingBlank) {
     CurrentBox()->setFocus();
     return false;
   }
-  d_.Changed = 1;
+  // The pending cells and, for a chord's space, one blank after them.
+  unsigned char cells[kPendingCapacity + 1] = {};
+  std::copy(pending_.PendingCells, pending_.PendingCells + pending_.PendingCount, cells);
   const int count = pending_.PendingCount + (trailingBlank ? 1 : 0);
-  auto cellAt = [this](int i) { return i < pending_.PendingCount ? pending_.PendingCells[i] : 0; };
-  std::optional<QString> refusal;
+  int written = 0;
   // The runs between blank cells would each be shown as soon as written, but
   // nothing reaches the screen before this handler returns: one redraw at the
   // end shows the same, however many runs the text has.
-  for (int i = 0; i < count; ++i) {
-    if (d_.WriteX > d_.SheetWidth - 33) {
-      refusal = EdgeMessage();
-      break;
-    }
-    if (d_.BrailleCellCount >= kCellCapacity) {
-      refusal = FullMessage();
-      break;
-    }
-    d_.BrailleCells[d_.BrailleCellCount++] = BrailleCell{d_.WriteX + 6, d_.WriteY + 9, cellAt(i)};
-    d_.WriteX += CellPitch;
-  }
+  const WriteRefusal stopped =
+      WriteCellsAtWritePosition(d_, cells, count, written);
+  std::optional<QString> refusal;
+  if (stopped == WriteRefusal::AtRightEdge) refusal = EdgeMessage();
+  if (stopped == WriteRefusal::Full) refusal = FullMessage();
   main_.DrawDiagram(0);
   pending_ = PendingBuffer{};
   if (refusal) {

@@ -157,14 +157,14 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
   c.SetFontBold(s.InkBold == 1);
   c.SetBrush(Qt::white);
   c.FillRect(0, 0, kPictureSize, kPictureSize);
-  const int w = d.BoardKind == 53 ? 875 : 620;
-  const int h = d.BoardKind == 53 ? 620 : 875;
+  const int w = SheetWidthOf(d.BoardKind);
+  const int h = SheetHeightOf(d.BoardKind);
   c.SetBrush(background);
   c.FillRect(0, 0, w, h);
   if (screenLook) {
     c.SetPen(Silver());
     c.Rectangle(40, 40, w - 40, h - 40);
-    if (d.BoardKind == 53) {
+    if (IsLandscapeLayout(d.BoardKind)) {
       c.MoveTo(w / 2 + 10, 40);
       c.LineTo(w / 2 + 10, h - 40);
     }

@@ -75,7 +75,7 @@ bool ReadDiagramText(std::string_view text, Diagram& d) {
   next.BoardKind = kind;
   ClearContent(next);
   if (ReadBody(tokens, next) == Field::Bad) return false;
-  next.TopMargin = kind == 62 ? DefaultTopMargin(kind)
+  next.TopMargin = HasFixedTopMargin(kind) ? DefaultTopMargin(kind)
                               : std::clamp(next.TopMargin, kTopMarginMin, kTopMarginMax);
   ApplyGeometry(next);
   d = next;

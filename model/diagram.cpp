@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 namespace kelmo {
 
 bool IsBoardKind(int kind) {
@@ -9,9 +10,10 @@ bool IsBoardKind(int kind) {
 }
 
 int DefaultTopMargin(int kind) {
-  if (kind == 62) {
+  if (HasFixedTopMargin(kind)) {
+    // Half the left margin, so the two boards fill the sheet.
     const int m = (kind / 10 - 1) * kGridStep;
-    return (310 - m / 2) / 2;
+    return (kBoardCentreX - m / 2) / 2;
   }
   return 160;
 }
@@ -25,22 +27,17 @@ void ApplyGeometry(Diagram& d) {
   // The margin as the トップ box can hold it: anything else would put the
   // boards off the sheet and overflow the sums.
   const int top = std::clamp(d.TopMargin, kTopMarginMin, kTopMarginMax);
-  d.BoardX[0] = d.BoardX[1] = 310 - m / 2;
+  d.BoardX[0] = d.BoardX[1] = kBoardCentreX - m / 2;
   d.BoardY[0] = top;
-  d.BoardY[1] = 874 - m - top;
-  if (d.BoardKind == 52) d.BoardY[1] = 760 - m;
-  if (d.BoardKind == 53) {
+  d.BoardY[1] = kLowerBoardMirrorRow - m - top;
+  if (d.BoardKind == kTallPairKind) d.BoardY[1] = kTallPairLowerBoardEnd - m;
+  if (d.BoardKind == kSideBySideKind) {
     d.BoardY[1] = top;
-    d.BoardX[0] = 78;
-    d.BoardX[1] = 570;
+    d.BoardX[0] = kSideBySideLeftX;
+    d.BoardX[1] = kSideBySideRightX;
   }
-  if (d.BoardKind == 53) {
-    d.SheetWidth = 875;
-    d.SheetHeight = 620;
-  } else {
-    d.SheetWidth = 620;
-    d.SheetHeight = 875;
-  }
+  d.SheetWidth = SheetWidthOf(d.BoardKind);
+  d.SheetHeight = SheetHeightOf(d.BoardKind);
 }
 
 void ClearContent(Diagram& d) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "model/sheet_geometry.h"
+
 namespace kelmo {
 
 constexpr int kPictureSize = 875;   // both sheet pictures are square

@@ -1,0 +1,102 @@
+#include "model/editing.h"
+
+#include <algorithm>
+
+namespace kelmo {
+
+int PointsHit(const Diagram& d, int x, int y, PointRef (&hits)[2]) {
+  const int n = SafeLines(d);
+  const int boards = HasSecondBoard(d.BoardKind) ? 2 : 1;
+  int found = 0;
+  for (int b = 0; b < boards; ++b)
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        const int cx = d.BoardX[b] + kGridStep * i, cy = d.BoardY[b] + kGridStep * j;
+        if (cx - kHitReach < x && x < cx + kHitReach && cy - kHitReach < y && y < cy + kHitReach &&
+            found < 2)
+          hits[found++] = {b, i, j};
+      }
+  return found;
+}
+
+bool ModePlacesAPoint(int mode) {
+  return (mode >= kBlack && mode <= kStar) || (mode >= kNumberedFirst && mode <= kNumberedLast) ||
+         (mode >= kAnswerFirst && mode <= kAnswerLast);
+}
+
+void PlaceAtPoint(Diagram& d, PointRef p) {
+  if (!ModePlacesAPoint(d.EditMode)) return;
+  d.Grid[p.board][p.column][p.row] = d.EditMode;
+  if (d.EditMode >= kNumberedFirst && d.EditMode < kNumberedLast) d.EditMode++;
+  d.Changed = 1;
+}
+
+bool PlaceAt(Diagram& d, int x, int y) {
+  PointRef hits[2];
+  const int found = ModePlacesAPoint(d.EditMode) ? PointsHit(d, x, y, hits) : 0;
+  for (int k = 0; k < found; ++k) PlaceAtPoint(d, hits[k]);
+  return found > 0;
+}
+
+bool EraseAt(Diagram& d, int x, int y) {
+  PointRef hits[2];
+  const int found = PointsHit(d, x, y, hits);
+  for (int k = 0; k < found; ++k) d.Grid[hits[k].board][hits[k].column][hits[k].row] = kEmpty;
+  bool changed = found > 0;
+  const long long sx = Snap(x), sy = Snap(y);
+  const int count = std::clamp(d.BrailleCellCount, 0, kCellCapacity);
+  for (int k = 0; k < count; ++k) {
+    const long long dx = sx - d.BrailleCells[k].x, dy = sy - d.BrailleCells[k].y;
+    if (dx * dx < kEraseReachSquared && dy * dy < kEraseReachSquared) {
+      RemoveCell(d, k);
+      changed = true;
+      break;
+    }
+  }
+  if (changed) d.Changed = 1;
+  return changed;
+}
+
+void SetWritePositionAt(Diagram& d, int x, int y) {
+  d.WriteX = Snap(x) - kCellOffsetX;
+  d.WriteY = Snap(y) - kCellOffsetY;
+}
+
+bool MoveWritePosition(Diagram& d, WriteMove move) {
+  switch (move) {
+    case WriteMove::Left:
+      if (d.WriteX <= kWriteNearEdge) return false;
+      d.WriteX -= CellPitch;
+      return true;
+    case WriteMove::Up:
+      if (d.WriteY <= LinePitch + kWriteNearEdge) return false;
+      d.WriteY -= LinePitch;
+      return true;
+    case WriteMove::Right:
+      if (d.WriteX >= d.SheetWidth - kWriteMoveRightMargin) return false;
+      d.WriteX += CellPitch;
+      return true;
+    case WriteMove::Down:
+      if (d.WriteY >= d.SheetHeight - kWriteBottomMargin - 2 * LinePitch) return false;
+      d.WriteY += LinePitch;
+      return true;
+  }
+  return false;
+}
+
+WriteRefusal WriteCellsAtWritePosition(Diagram& d, const unsigned char* cells, int count,
+                                       int& written) {
+  d.Changed = 1;
+  written = 0;
+  for (int i = 0; i < count; ++i) {
+    if (d.WriteX > d.SheetWidth - kWriteRightEdge) return WriteRefusal::AtRightEdge;
+    if (d.BrailleCellCount >= kCellCapacity) return WriteRefusal::Full;
+    d.BrailleCells[d.BrailleCellCount++] =
+        BrailleCell{d.WriteX + kCellOffsetX, d.WriteY + kCellOffsetY, cells[i]};
+    d.WriteX += CellPitch;
+    ++written;
+  }
+  return WriteRefusal::None;
+}
+
+}  // namespace kelmo
