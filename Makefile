@@ -1,4 +1,4 @@
-# Kelmo Ruvo: make run | make test | make build | make bench | make asan | make fuzz | make install
+# Kelmo Ruvo: make run | make test | make build | make bench | make asan | make fuzz | make install | make uninstall
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench asan fuzz install clean
+.PHONY: deps configure build run test bench asan fuzz install uninstall clean
 
 deps:
 	@scripts/install-deps
@@ -37,8 +37,12 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Binaries stripped, as cmake's install/strip target does. DESTDIR stages them.
 install: deps build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+uninstall: configure
+	cmake -DCMAKE_INSTALL_PREFIX=$(PREFIX) -P $(BUILD)/kelmo-uninstall.cmake
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/app_forms.h"
+#include "app/application_setup.h"
 #include "app/main_form.h"
 #include "app/settings_location.h"
 #include "braille/tenji_form.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
   }
 
   EditorApplication app(argc, argv);
+  if (!kelmo::SetUpApplication(app))
+    std::fputs("kelmo-ruvo: Qt's Japanese translations are not installed; its standard dialogs stay in English\n",
+               stderr);
   QApplication::setQuitOnLastWindowClosed(false);
   Options options;
   QCommandLineParser& parser = options.parser;

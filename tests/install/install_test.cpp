@@ -1,10 +1,12 @@
 // Installing: every file a desktop needs lands where the desktop looks for it,
-// the pieces name each other correctly, the menu and MIME caches are refreshed
-// for a live prefix only, and both programs answer their command lines the
-// usual way.
+// the pieces name each other correctly and pass their validators, binaries are
+// stripped, the menu and MIME caches are refreshed for a live prefix only, the
+// uninstall takes away exactly what the install put, and both programs answer
+// their command lines the usual way.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <iterator>
 
 namespace {
 
@@ -86,14 +89,37 @@ class FakeCacheTools {
   QTemporaryDir dir;
 };
 
-Result Install(const QString& prefix, const QString& destdir, const QString& toolsFirst = {}) {
+QMap<QString, QString> InstallEnvironment(const QString& destdir, const QString& toolsFirst) {
   QMap<QString, QString> env;
   if (!destdir.isEmpty()) env.insert(QStringLiteral("DESTDIR"), destdir);
   if (!toolsFirst.isEmpty())
     env.insert(QStringLiteral("PATH"), toolsFirst + QLatin1Char(':') + qEnvironmentVariable("PATH"));
-  return RunProgram(CmakeCommand(), {QStringLiteral("--install"), kBuildDir, QStringLiteral("--prefix"),
-                                     prefix},
-                    env);
+  return env;
+}
+
+// What `make install` runs.
+Result Install(const QString& prefix, const QString& destdir, const QString& toolsFirst = {}) {
+  return RunProgram(CmakeCommand(),
+                    {QStringLiteral("--install"), kBuildDir, QStringLiteral("--prefix"), prefix,
+                     QStringLiteral("--strip")},
+                    InstallEnvironment(destdir, toolsFirst));
+}
+
+// What `make uninstall` runs.
+Result Uninstall(const QString& prefix, const QString& destdir, const QString& toolsFirst = {}) {
+  return RunProgram(CmakeCommand(),
+                    {QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + prefix, QStringLiteral("-P"),
+                     kBuildDir + QStringLiteral("/kelmo-uninstall.cmake")},
+                    InstallEnvironment(destdir, toolsFirst));
+}
+
+// Every file under dir, relative to it.
+QStringList FilesUnder(const QString& dir) {
+  QStringList files;
+  QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir(dir).relativeFilePath(it.next());
+  files.sort();
+  return files;
 }
 
 QString ReadText(const QString& path) {
@@ -183,6 +209,9 @@ constexpr InstalledFile kInstalledFiles[] = {
     {"share/applications/kelmo-ruvo.desktop", false},
     {"share/icons/hicolor/scalable/apps/kelmo-ruvo.svg", false},
     {"share/mime/packages/kelmo-ruvo.xml", false},
+    {"share/metainfo/org.kelmoruvo.KelmoRuvo.metainfo.xml", false},
+    {"share/man/man1/kelmo-ruvo.1", false},
+    {"share/man/man1/kelmo.1", false},
 };
 
 TEST_F(StagedInstall, PutsEveryFileInItsPlace) {
@@ -239,10 +268,138 @@ TEST_F(StagedInstall, DesktopEntryNamesWhatIsInstalled) {
   EXPECT_TRUE(types.contains(kMimeType));
   for (const QString& t : types) EXPECT_TRUE(defined.contains(t)) << t.toStdString() << " is not defined";
 
-  for (const char* key : {"Name", "Name[ja]", "Comment", "Comment[ja]"})
-    EXPECT_FALSE(e.value(QLatin1String(key)).isEmpty()) << key << " missing";
-  for (const char* key : {"Name[ja]", "Comment", "Comment[ja]"})
-    EXPECT_TRUE(HasJapanese(e.value(QLatin1String(key)))) << key << " is not in Japanese";
+  // The plain keys are what a desktop in any other language shows: English
+  // there, Japanese under [ja].
+  const struct {
+    const char* key;
+    bool japanese;
+  } texts[] = {{"Name", false},        {"Name[ja]", true},    {"GenericName", false},
+               {"GenericName[ja]", true}, {"Comment", false}, {"Comment[ja]", true}};
+  for (const auto& t : texts) {
+    const QString value = e.value(QLatin1String(t.key));
+    EXPECT_FALSE(value.isEmpty()) << t.key << " missing";
+    EXPECT_EQ(HasJapanese(value), t.japanese) << t.key << "=" << value.toStdString();
+  }
+
+  // One main category, so the menu lists the editor in one place only.
+  constexpr const char* kMainCategories[] = {"AudioVideo", "Audio",   "Video",   "Development", "Education",
+                                             "Game",       "Graphics", "Network", "Office",      "Science",
+                                             "Settings",   "System",  "Utility"};
+  const QStringList categories = e.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  int main = 0;
+  for (const char* c : kMainCategories) main += categories.count(QLatin1String(c));
+  EXPECT_EQ(main, 1) << "Categories=" << categories.join(';').toStdString();
+}
+
+TEST_F(StagedInstall, BinariesAreStripped) {
+  const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+  ASSERT_FALSE(readelf.isEmpty()) << "readelf (binutils) not installed";
+  for (const char* program : {"kelmo-ruvo", "kelmo"}) {
+    const Result r = RunProgram(readelf, {QStringLiteral("-S"), QStringLiteral("--wide"),
+                                          root + QStringLiteral("bin/") + QLatin1String(program)});
+    ASSERT_TRUE(r.finished && r.exitCode == 0) << program << ": " << r.err.toStdString();
+    ASSERT_TRUE(r.out.contains(QStringLiteral(".text"))) << program << ": no sections read";
+    for (const char* section : {".symtab", ".debug_info", ".debug_line"})
+      EXPECT_FALSE(r.out.contains(QLatin1String(section))) << program << " still has " << section;
+  }
+}
+
+// man finds each page by name in the installed manual, formats it without a
+// warning in an ASCII and a UTF-8 locale, and the page covers every option and
+// verb the program's --help lists.
+TEST_F(StagedInstall, ManPagesAreFoundFormatCleanlyAndCoverTheHelp) {
+  const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+  ASSERT_FALSE(man.isEmpty()) << "man (man-db) not installed";
+  static const QRegularExpression kLongOption(QStringLiteral("--[a-z][a-z-]*[a-z]"));
+  static const QRegularExpression kVerb(QStringLiteral("^\\s*kelmo ([a-z]+)"),
+                                        QRegularExpression::MultilineOption);
+  for (const char* program : {"kelmo-ruvo", "kelmo"}) {
+    const Result help = RunProgram(kBuildDir + QLatin1Char('/') + QLatin1String(program), {QStringLiteral("--help")},
+                                   {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+    ASSERT_TRUE(help.finished && help.exitCode == 0) << program << " --help failed";
+    for (const char* locale : {"C", "C.UTF-8"}) {
+      const Result r = RunProgram(man, {QStringLiteral("--warnings"), QStringLiteral("-M"),
+                                        root + QStringLiteral("share/man"), QLatin1String(program)},
+                                  {{QStringLiteral("LC_ALL"), QLatin1String(locale)},
+                                   {QStringLiteral("MANWIDTH"), QStringLiteral("1000")},
+                                   {QStringLiteral("MANPAGER"), QStringLiteral("cat")},
+                                   {QStringLiteral("MANOPT"), QString()}});
+      ASSERT_TRUE(r.finished) << program << " " << locale;
+      EXPECT_EQ(r.exitCode, 0) << program << " " << locale << ": " << r.err.toStdString();
+      EXPECT_TRUE(r.err.isEmpty()) << program << " " << locale << ":\n" << r.err.toStdString();
+      EXPECT_TRUE(r.out.contains(QStringLiteral("NAME\n       ") + QLatin1String(program) + QStringLiteral(" - ")))
+          << program << " " << locale << ": no NAME line:\n" << r.out.left(300).toStdString();
+      for (auto it = kLongOption.globalMatch(help.out); it.hasNext();) {
+        const QString option = it.next().captured();
+        EXPECT_TRUE(r.out.contains(option)) << program << "'s page lacks " << option.toStdString();
+      }
+      if (QLatin1String(program) != QLatin1String("kelmo")) continue;
+      for (auto it = kVerb.globalMatch(help.out); it.hasNext();) {
+        const QString verb = it.next().captured(1);
+        if (verb == QLatin1String("VERB")) continue;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\s*kelmo ") + verb + QStringLiteral("\\b"),
+                                       QRegularExpression::MultilineOption)
+                        .match(r.out)
+                        .hasMatch())
+            << "the synopsis lacks kelmo " << verb.toStdString();
+      }
+    }
+  }
+}
+
+// The software centre's entry: valid offline and naming what is installed.
+TEST_F(StagedInstall, MetainfoPassesAppstreamAndNamesTheInstalledFiles) {
+  const QString metainfo = root + QStringLiteral("share/metainfo/org.kelmoruvo.KelmoRuvo.metainfo.xml");
+  const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+  ASSERT_FALSE(appstreamcli.isEmpty()) << "appstreamcli (appstream) not installed";
+  const Result r = RunProgram(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+
+  QFile f(metainfo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&f);
+  QString id;
+  QStringList launchables, binaries, mediatypes;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const auto name = xml.name();
+    if (name == QLatin1String("id")) id = xml.readElementText();
+    else if (name == QLatin1String("launchable")) launchables << xml.readElementText();
+    else if (name == QLatin1String("binary")) binaries << xml.readElementText();
+    else if (name == QLatin1String("mediatype")) mediatypes << xml.readElementText();
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(QFileInfo(metainfo).fileName(), id + QStringLiteral(".metainfo.xml"));
+  EXPECT_EQ(launchables.join(QLatin1Char(' ')).toStdString(), "kelmo-ruvo.desktop");
+  for (const QString& l : launchables)
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("share/applications/") + l)) << l.toStdString();
+  EXPECT_EQ(binaries.size(), 2);
+  for (const QString& b : binaries)
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("bin/") + b).isExecutable()) << b.toStdString();
+  EXPECT_EQ(mediatypes.join(QLatin1Char(' ')), kMimeType);
+}
+
+TEST_F(StagedInstall, UninstallRemovesWhatTheInstallPutAndNothingElse) {
+  const QStringList installed = FilesUnder(stage.path());
+  ASSERT_GE(installed.size(), static_cast<int>(std::size(kInstalledFiles)));
+  // Another program's entry in the same folder stays.
+  const QString foreign = root + QStringLiteral("share/applications/other.desktop");
+  QFile f(foreign);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+
+  const Result r = Uninstall(QStringLiteral("/usr/local"), stage.path(), tools.path());
+  ASSERT_TRUE(r.finished && r.exitCode == 0) << r.out.toStdString() << r.err.toStdString();
+  EXPECT_EQ(FilesUnder(stage.path()).join(QLatin1Char(' ')).toStdString(),
+            "usr/local/share/applications/other.desktop")
+      << "installed: " << installed.join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(tools.log())) << "ran: " << ReadText(tools.log()).toStdString();
+
+  // A second run finds nothing to remove and is no failure.
+  const Result again = Uninstall(QStringLiteral("/usr/local"), stage.path(), tools.path());
+  EXPECT_TRUE(again.finished && again.exitCode == 0) << again.err.toStdString();
 }
 
 TEST_F(StagedInstall, MimePackageClaimsKelFilesWithAJapaneseComment) {
@@ -323,6 +480,24 @@ TEST(LiveInstall, AFailingCacheToolDoesNotFailTheInstall) {
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(QFileInfo::exists(tools.log())) << "the tools were not run";
   EXPECT_TRUE(QFileInfo(prefix.path() + QStringLiteral("/bin/kelmo")).isExecutable());
+}
+
+TEST(LiveInstall, UninstallRefreshesTheCachesAndTheTypeIsGone) {
+  const bool mimeTool = !QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty();
+  if (!mimeTool) GTEST_SKIP() << "update-mime-database not installed";
+  QTemporaryDir prefix;
+  ASSERT_TRUE(prefix.isValid());
+  const Result in = Install(prefix.path(), QString());
+  ASSERT_TRUE(in.finished && in.exitCode == 0) << in.err.toStdString();
+  const QString globs = prefix.path() + QStringLiteral("/share/mime/globs2");
+  ASSERT_TRUE(ReadText(globs).contains(QStringLiteral(":*.kel")));
+
+  const Result out = Uninstall(prefix.path(), QString());
+  ASSERT_TRUE(out.finished && out.exitCode == 0) << out.out.toStdString() << out.err.toStdString();
+  EXPECT_FALSE(out.err.contains(QStringLiteral("CMake Warning"))) << out.err.toStdString();
+  for (const InstalledFile& f : kInstalledFiles)
+    EXPECT_FALSE(QFileInfo::exists(prefix.path() + QLatin1Char('/') + QLatin1String(f.path))) << f.path;
+  EXPECT_FALSE(ReadText(globs).contains(QStringLiteral(":*.kel"))) << "*.kel still claimed after the uninstall";
 }
 
 TEST(LiveInstall, RefreshesTheMenuAndMimeCaches) {

@@ -1,0 +1,27 @@
+#include "app/application_setup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace kelmo {
+
+bool SetUpApplication(QApplication& app) {
+  // The file is named outright rather than picked by locale: the program is
+  // Japanese for every user, so its standard dialogs must be too.
+  auto* qtTexts = new QTranslator(&app);
+  const bool translated =
+      qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(qtTexts);
+  if (!translated) delete qtTexts;
+
+  const QString name = QString::fromLatin1(kDesktopName);
+  // The built-in copy of the installed icon: no theme look-up at start, and a
+  // build run in place shows it too.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kelmo-ruvo.svg")));
+  QGuiApplication::setDesktopFileName(name);
+  return translated;
+}
+
+}  // namespace kelmo

@@ -1,0 +1,140 @@
+// Start-up of the editor's application object: Qt's standard dialogs speak
+// Japanese for every user, and the windows carry the program's icon.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/application_setup.h"
+
+namespace kelmo {
+namespace {
+
+const QString kSourceDir = QStringLiteral(KELMO_TEST_DATA "/../..");
+
+// Runs the editor's start-up once, as an English-speaking user's session would.
+class ApplicationSetupTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    translated = SetUpApplication(*qApp);
+  }
+  static void TearDownTestSuite() { QLocale::setDefault(QLocale::system()); }
+  static bool translated;
+};
+bool ApplicationSetupTest::translated = false;
+
+// A button's text as read out: without the mnemonic marker.
+QString Spoken(const QAbstractButton* b) { return b ? b->text().remove(QLatin1Char('&')) : QString(); }
+
+TEST_F(ApplicationSetupTest, MessageBoxButtonsAreJapanese) {
+  ASSERT_TRUE(translated) << "qtbase_ja not loaded";
+  QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("保存しますか？"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const struct {
+    QMessageBox::StandardButton button;
+    const char* text;
+  } cases[] = {{QMessageBox::Yes, "はい"}, {QMessageBox::No, "いいえ"}, {QMessageBox::Cancel, "キャンセル"}};
+  for (const auto& c : cases) {
+    const QString text = Spoken(box.button(c.button));
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.text))) << c.text << " button reads " << text.toStdString();
+  }
+}
+
+// Every text a dialog shows on its labels and buttons, mnemonics removed.
+QString ShownTexts(const QWidget& dialog) {
+  QStringList texts;
+  for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
+  for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text();
+  return texts.join(QLatin1Char('\n')).remove(QLatin1Char('&'));
+}
+
+TEST_F(ApplicationSetupTest, StandardDialogsAreJapanese) {
+  ASSERT_TRUE(translated) << "qtbase_ja not loaded";
+  QPrinter printer;
+  const struct {
+    const char* dialog;
+    std::function<std::unique_ptr<QWidget>()> make;
+    const char* japanese;
+    const char* english;
+  } cases[] = {
+      {"file dialog",
+       [] {
+         auto d = std::make_unique<QFileDialog>();
+         d->setOption(QFileDialog::DontUseNativeDialog);
+         return d;
+       },
+       "ファイル名", "File name"},
+      {"print dialog", [&printer] { return std::make_unique<QPrintDialog>(&printer); }, "印刷", "Print"},
+      {"colour dialog",
+       [] {
+         auto d = std::make_unique<QColorDialog>();
+         d->setOption(QColorDialog::DontUseNativeDialog);
+         return d;
+       },
+       "キャンセル", "Cancel"},
+  };
+  for (const auto& c : cases) {
+    const std::unique_ptr<QWidget> dialog = c.make();
+    const QString shown = ShownTexts(*dialog);
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.japanese))) << c.dialog << " shows:\n" << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QLatin1String(c.english))) << c.dialog << " shows:\n" << shown.toStdString();
+  }
+}
+
+TEST_F(ApplicationSetupTest, WindowsCarryTheProgramsIcon) {
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull()) << "no window icon";
+  // Rendered, not merely set: without Qt's SVG support the icon would be blank.
+  const QImage shown = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(shown.size(), QSize(64, 64));
+  const struct {
+    const char* where;
+    QPoint at;
+    QColor colour;
+  } cases[] = {
+      {"board", {19, 19}, QColor(0xe0, 0xb5, 0x65)},
+      {"black stone", {28, 28}, QColor(0x14, 0x14, 0x14)},
+      {"braille dot", {42, 47}, QColor(0x1d, 0x3f, 0x8f)},
+      {"outside the rounded board", {0, 0}, QColor(0, 0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    const QColor got = shown.pixelColor(c.at);
+    EXPECT_LE(std::abs(got.red() - c.colour.red()) + std::abs(got.green() - c.colour.green()) +
+                  std::abs(got.blue() - c.colour.blue()) + std::abs(got.alpha() - c.colour.alpha()),
+              12)
+        << c.where << " reads " << got.name(QColor::HexArgb).toStdString();
+  }
+
+  // The built-in picture is the one the icon theme gets.
+  QFile builtIn(QStringLiteral(":/icons/kelmo-ruvo.svg"));
+  QFile installed(kSourceDir + QStringLiteral("/desktop/kelmo-ruvo.svg"));
+  ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(installed.open(QIODevice::ReadOnly)) << installed.fileName().toStdString();
+  EXPECT_EQ(builtIn.readAll(), installed.readAll());
+}
+
+TEST_F(ApplicationSetupTest, WindowsBelongToTheMenuEntry) {
+  const QString name = QGuiApplication::desktopFileName();
+  ASSERT_FALSE(name.isEmpty());
+  EXPECT_FALSE(name.endsWith(QStringLiteral(".desktop"))) << "the name goes without its suffix";
+  EXPECT_TRUE(QFileInfo::exists(kSourceDir + QStringLiteral("/desktop/") + name + QStringLiteral(".desktop")))
+      << name.toStdString() << ".desktop is not the entry the install puts";
+}
+
+}  // namespace
+}  // namespace kelmo
