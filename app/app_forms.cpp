@@ -41,8 +41,8 @@ AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& p
   f.tenji = new TTenjiForm(main, d, s, dialogs);
   f.options = new TColorSetteiForm(main, s, dialogs);
   f.help = new THelpForm();
-  f.number = new TNumberForm(main, d);
-  f.jakusi = new TJakusiForm(main, d);
+  f.number = new TNumberForm(main, main.Session());
+  f.jakusi = new TJakusiForm(main, main.Session());
   f.registration = new RegistrationDialog(s, printer, dialogs, &main);
   main.AttachForms(f);
   return forms;

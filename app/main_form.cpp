@@ -78,8 +78,8 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
   setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver.1.10"));
   d_.BoardKind = 0;
-  d_.EditMode = kModeNone;
-  d_.Changed = 0;
+  session_.EditMode = kModeNone;
+  session_.Changed = 0;
   if (!settingsPath_.isEmpty()) ReadSettingsFile(settingsPath_.toStdString(), s_);
   BuildControls();
   BuildMenu();
@@ -225,6 +225,7 @@ void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
   look.target = target;
   look.display = DisplayChoice();
   look.whiteRim = WhiteRimChecked(forms_);
+  look.writeBar = WriteBarOf(session_);
   DrawSheet(image1_, image0_, d_, s_, look);
   Image1->update();
 }
@@ -243,10 +244,10 @@ void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
   d_.TopMargin = TopE->value();
   DrawDiagram(0);
   if (!KuroRB->isChecked()) KuroRB->setChecked(true);
-  d_.EditMode = kBlack;
+  session_.EditMode = kBlack;
   EnableDocumentMenus();
-  d_.Changed = 0;
-  d_.FileName = DefaultFileName().toStdString();
+  session_.Changed = 0;
+  session_.FileName = DefaultFileName().toStdString();
   ShowFileName();
 }
 
@@ -256,7 +257,7 @@ void TIgo_Ruvo_MainForm::EnableDocumentMenus() {
   documentMenusEnabled_ = true;
 }
 
-void TIgo_Ruvo_MainForm::ShowFileName() { FileNameE->setText(QString::fromStdString(d_.FileName)); }
+void TIgo_Ruvo_MainForm::ShowFileName() { FileNameE->setText(QString::fromStdString(session_.FileName)); }
 
 void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
   const QSignalBlocker block(button);
@@ -267,30 +268,30 @@ void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
 
 void TIgo_Ruvo_MainForm::ModeButtonsClick() {
   if (KuroRB->isChecked()) {
-    d_.EditMode = kBlack;
+    session_.EditMode = kBlack;
     ShowPalettes(false, false);
   } else if (SiroRB->isChecked()) {
-    d_.EditMode = kWhite;
+    session_.EditMode = kWhite;
     ShowPalettes(false, false);
   } else if (HosiRB->isChecked()) {
-    d_.EditMode = kStar;
+    session_.EditMode = kStar;
     ShowPalettes(false, false);
   } else if (NumRB->isChecked()) {
-    d_.EditMode = kNumberedFirst;
+    session_.EditMode = kNumberedFirst;
     ShowPalettes(true, false);
   }
 }
 
 void TIgo_Ruvo_MainForm::TenjiRBClick() {
-  d_.EditMode = kModeBraille;
+  session_.EditMode = kModeBraille;
   ShowPalettes(false, false);
-  d_.WritePositionActive = 1;
-  d_.WriteX = -100;
-  d_.WriteY = -100;
+  session_.WritePositionActive = 1;
+  session_.WriteX = -100;
+  session_.WriteY = -100;
 }
 
 void TIgo_Ruvo_MainForm::AnswerRBClick() {
-  d_.EditMode = kBlack;
+  session_.EditMode = kBlack;
   ShowPalettes(false, true);
 }
 
@@ -312,39 +313,39 @@ void TIgo_Ruvo_MainForm::TopEChange(int value) {
 void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
                                          int X, int Y) {
   if (button == Qt::LeftButton) {
-    const int mode = d_.EditMode;
-    PlaceAt(d_, X, Y);
-    if (d_.EditMode != mode) RepaintNumberPalette(forms_);
-    if (d_.EditMode == kModeBraille && d_.WritePositionActive == 1) {
+    const int mode = session_.EditMode;
+    PlaceAt(d_, session_, X, Y);
+    if (session_.EditMode != mode) RepaintNumberPalette(forms_);
+    if (session_.EditMode == kModeBraille && session_.WritePositionActive == 1) {
       {
         Canvas c(&image1_);
-        FillWriteBar(c, d_, Qt::white);
-        SetWritePositionAt(d_, X, Y);
-        FillWriteBar(c, d_, Red());
+        FillWriteBar(c, session_.WriteX, session_.WriteY, Qt::white);
+        SetWritePositionAt(session_, X, Y);
+        FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
       }
       ShowTenjiForWriting(forms_);
     }
   } else if (button == Qt::RightButton) {
-    EraseAt(d_, X, Y);
+    EraseAt(d_, session_, X, Y);
   }
   DrawDiagram(0);
 }
 
 void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   const int sx = Snap(X), sy = Snap(Y);
-  if (d_.EditMode != kModeBraille || d_.WritePositionActive != 1) return;
-  const QRect old(d_.CursorX - 6, d_.CursorY - 8, 12, 20);
+  if (session_.EditMode != kModeBraille || session_.WritePositionActive != 1) return;
+  const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
   {
     Canvas c(&image1_);
     c.CopyRect(old.x(), old.y(), image0_, old.x(), old.y(), old.width(), old.height());
     c.CopyRect(sx - 6, sy - 8, cellCursorImage_, 0, 0, 12, 20);
-    d_.CursorX = sx;
-    d_.CursorY = sy;
-    FillWriteBar(c, d_, Red());
+    session_.CursorX = sx;
+    session_.CursorY = sy;
+    FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
   }
   Image1->update(old);
   Image1->update(QRect(sx - 6, sy - 8, 12, 20));
-  Image1->update(QRect(d_.WriteX - 1, d_.WriteY + 26, 14, 3));
+  Image1->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
 }
 
 void TIgo_Ruvo_MainForm::resizeEvent(QResizeEvent* e) {

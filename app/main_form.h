@@ -9,6 +9,7 @@
 
 #include "app/form_set.h"
 #include "model/diagram.h"
+#include "model/editing_session.h"
 #include "model/settings.h"
 
 class QAction;
@@ -37,6 +38,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
 
   void AttachForms(const kelmo::FormSet& forms);
   const kelmo::FormSet& Forms() const { return forms_; }
+  // The editor's state around the diagram: mode, write position, file, changes.
+  kelmo::EditingSession& Session() { return session_; }
 
   // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
   void DrawDiagram(int target = 0);
@@ -127,6 +130,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void ShowFileName();
 
   kelmo::Diagram& d_;
+  kelmo::EditingSession session_;
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
   QString settingsPath_;

@@ -20,7 +20,7 @@ QString SaveFailed() { return QStringLiteral("ファイルの保存に失敗し�
 }  // namespace
 
 bool TIgo_Ruvo_MainForm::ConfirmDiscard() {
-  if (d_.Changed != 1) return true;
+  if (session_.Changed != 1) return true;
   if (dialogs_.Message(this, MessageKind::QuestionYesNo, SaveQuestion()) != Reply::Yes) return true;
   return SaveAs();
 }
@@ -54,10 +54,10 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const QString& path) {
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
   DrawDiagram(0);
-  d_.FileName = path.toStdString();
+  session_.FileName = path.toStdString();
   ShowFileName();
   EnableDocumentMenus();
-  d_.Changed = 0;
+  session_.Changed = 0;
   return true;
 }
 
@@ -78,19 +78,19 @@ bool TIgo_Ruvo_MainForm::SaveAs() {
       dialogs_.Message(this, MessageKind::Warning, SaveFailed());
       return false;
     }
-    d_.FileName = path.toStdString();
+    session_.FileName = path.toStdString();
     ShowFileName();
-    d_.Changed = 0;
+    session_.Changed = 0;
     return true;
   }
 }
 
 bool TIgo_Ruvo_MainForm::UwaSaveMClick() {
-  if (WriteDiagramFile(d_.FileName, d_) != FileStatus::Ok) {
+  if (WriteDiagramFile(session_.FileName, d_) != FileStatus::Ok) {
     dialogs_.Message(this, MessageKind::Warning, SaveFailed());
     return false;
   }
-  d_.Changed = 0;
+  session_.Changed = 0;
   return true;
 }
 

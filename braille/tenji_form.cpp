@@ -105,7 +105,12 @@ void RomajiLineEdit::ShowComposition() {
 
 TTenjiForm::TTenjiForm(TIgo_Ruvo_MainForm& main, Diagram& diagram, Settings& settings,
                        Dialogs& dialogs)
-    : QWidget(nullptr, Qt::Tool), main_(main), d_(diagram), s_(settings), dialogs_(dialogs) {
+    : QWidget(nullptr, Qt::Tool),
+      main_(main),
+      d_(diagram),
+      session_(main.Session()),
+      s_(settings),
+      dialogs_(dialogs) {
   setObjectName(QStringLiteral("TenjiForm"));
   setWindowTitle(QStringLiteral("点字書き込み"));
   BuildControls();
@@ -192,9 +197,9 @@ void TTenjiForm::FormShow() {
 }
 
 void TTenjiForm::FormClose() {
-  d_.EditMode = kModeNone;
+  session_.EditMode = kModeNone;
   main_.ClearModeButton(main_.TenjiRB);
-  d_.WritePositionActive = 0;
+  session_.WritePositionActive = 0;
   main_.DrawDiagram(0);
 }
 
@@ -305,10 +310,10 @@ void TTenjiForm::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
   }
   if (pending_.PendingCount != 0 || (e.modifiers() & Qt::ShiftModifier)) return;
   switch (key) {
-    case Qt::Key_Left: MoveWritePosition(d_, WriteMove::Left); break;
-    case Qt::Key_Up: MoveWritePosition(d_, WriteMove::Up); break;
-    case Qt::Key_Right: MoveWritePosition(d_, WriteMove::Right); break;
-    case Qt::Key_Down: MoveWritePosition(d_, WriteMove::Down); break;
+    case Qt::Key_Left: MoveWritePosition(d_, session_, WriteMove::Left); break;
+    case Qt::Key_Up: MoveWritePosition(d_, session_, WriteMove::Up); break;
+    case Qt::Key_Right: MoveWritePosition(d_, session_, WriteMove::Right); break;
+    case Qt::Key_Down: MoveWritePosition(d_, session_, WriteMove::Down); break;
     default: return;
   }
   TenjiNyuuryokuM->Empty();
@@ -353,7 +358,7 @@ bool TTenjiForm::WritePendingCells(bool trailingBlank) {
   // nothing reaches the screen before this handler returns: one redraw at the
   // end shows the same, however many runs the text has.
   const WriteRefusal stopped =
-      WriteCellsAtWritePosition(d_, cells, count, written);
+      WriteCellsAtWritePosition(d_, session_, cells, count, written);
   std::optional<QString> refusal;
   if (stopped == WriteRefusal::AtRightEdge) refusal = EdgeMessage();
   if (stopped == WriteRefusal::Full) refusal = FullMessage();
@@ -368,8 +373,8 @@ bool TTenjiForm::WritePendingCells(bool trailingBlank) {
 }
 
 void TTenjiForm::DrawPendingCell(int i) {
-  const int x0 = d_.WriteX + CellPitch * i + 2;
-  const int y0 = d_.WriteY + 4;
+  const int x0 = session_.WriteX + CellPitch * i + 2;
+  const int y0 = session_.WriteY + 4;
   {
     Canvas c(&main_.Picture1());
     c.SetPenAndBrush(Red());

@@ -10,6 +10,7 @@
 #include "braille/chords.h"
 #include "braille/convert.h"
 #include "model/diagram.h"
+#include "model/editing_session.h"
 #include "model/settings.h"
 
 class QComboBox;
@@ -105,6 +106,7 @@ class TTenjiForm : public QWidget {
 
   TIgo_Ruvo_MainForm& main_;
   kelmo::Diagram& d_;
+  kelmo::EditingSession& session_;  // the main window's
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
 

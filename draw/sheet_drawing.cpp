@@ -224,12 +224,11 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern) {
   }
 }
 
-void FillWriteBar(Canvas& c, const Diagram& d, const QColor& color) {
+void FillWriteBar(Canvas& c, int x, int y, const QColor& color) {
   // A bar wholly off the picture paints nothing; far off, its sums overflow.
-  if (d.WriteX <= -13 || d.WriteX > kPictureSize || d.WriteY <= -29 || d.WriteY >= kPictureSize - 26)
-    return;
+  if (x <= -13 || x > kPictureSize || y <= -29 || y >= kPictureSize - 26) return;
   c.SetBrush(color);
-  c.FillRect(d.WriteX - 1, d.WriteY + 26, d.WriteX + 13, d.WriteY + 29);
+  c.FillRect(x - 1, y + 26, x + 13, y + 29);
 }
 
 void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings& s,
@@ -248,7 +247,7 @@ void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings&
   }
   Canvas c1(&image1);
   if (look.target != 0) PaintSheet(c1, d, s, look, false);
-  if (d.EditMode == kModeBraille && d.WritePositionActive == 1) FillWriteBar(c1, d, Red());
+  if (look.writeBar.shown) FillWriteBar(c1, look.writeBar.x, look.writeBar.y, Red());
 }
 
 }  // namespace kelmo

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "model/diagram.h"
+#include "model/editing_session.h"
 #include "model/settings.h"
 
 namespace kelmo {
@@ -21,10 +22,22 @@ constexpr int kDisplayKana = 0;
 constexpr int kDisplayLetters = 1;
 constexpr int kDisplayDots = 2;
 
+// The red bar under the next cell to be written: shown in 点字 mode once a
+// write position is set, on screen and in a picture export alike.
+struct WriteBar {
+  bool shown = false;
+  int x = -100;  // the write position
+  int y = -100;
+};
+inline WriteBar WriteBarOf(const EditingSession& e) {
+  return {e.EditMode == kModeBraille && e.WritePositionActive == 1, e.WriteX, e.WriteY};
+}
+
 struct SheetLook {
   int target = 0;             // 0 on screen, 1 picture export (white, no frame)
   int display = kDisplayDots;
   bool whiteRim = false;      // the options' 白石に黒い周を付ける
+  WriteBar writeBar;
 };
 
 // A picture of the sheet's size in the format the drawing expects.
@@ -43,9 +56,8 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern);
 void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings& s,
                const SheetLook& look);
 
-// The write-position bar under the next cell to be written: the box
-// (WriteX - 1, WriteY + 26)-(WriteX + 13, WriteY + 29), nothing when that
-// misses the picture.
-void FillWriteBar(Canvas& c, const Diagram& d, const QColor& color);
+// The write-position bar under the next cell to be written at (x, y): the box
+// (x - 1, y + 26)-(x + 13, y + 29), nothing when that misses the picture.
+void FillWriteBar(Canvas& c, int x, int y, const QColor& color);
 
 }  // namespace kelmo

@@ -12,7 +12,7 @@ using kelmo::Diagram;
 
 namespace {
 
-// An open document with content and editing state, so a refused read that
+// An open document with content, so a refused read that
 // touches anything shows.
 Diagram Open() {
   Diagram d;
@@ -24,21 +24,7 @@ Diagram Open() {
   d.BrailleCells[0] = {40, 50, 25};
   d.BrailleCells[7] = {1, 2, 3};  // past the count
   d.BrailleCellCount = 1;
-  d.EditMode = 2;
-  d.WriteX = 34;
-  d.WriteY = 41;
-  d.WritePositionActive = 1;
-  d.CursorX = 5;
-  d.CursorY = 6;
-  d.Changed = 1;
-  d.FileName = "open.kel";
   return d;
-}
-
-bool SameEditing(const Diagram& a, const Diagram& b) {
-  return a.EditMode == b.EditMode && a.WriteX == b.WriteX && a.WriteY == b.WriteY &&
-         a.WritePositionActive == b.WritePositionActive && a.CursorX == b.CursorX &&
-         a.CursorY == b.CursorY && a.Changed == b.Changed && a.FileName == b.FileName;
 }
 
 bool SameDocument(const Diagram& a, const Diagram& b) {
@@ -67,10 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Diagram before = Open();
   Diagram d = before;
   if (!kelmo::ReadDiagramText(text, d)) {
-    KELMO_FUZZ_CHECK(SameDocument(d, before) && SameEditing(d, before));
+    KELMO_FUZZ_CHECK(SameDocument(d, before));
     return 0;
   }
-  KELMO_FUZZ_CHECK(SameEditing(d, before));
   KELMO_FUZZ_CHECK(kelmo::IsBoardKind(d.BoardKind));
   KELMO_FUZZ_CHECK(d.BrailleCellCount >= 0 && d.BrailleCellCount <= kelmo::kCellCapacity);
   KELMO_FUZZ_CHECK(d.TopMargin >= 10 && d.TopMargin <= 500);

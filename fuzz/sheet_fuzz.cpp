@@ -24,10 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto d = std::make_unique<kelmo::Diagram>();
   kelmo::fuzz::ReadBoard(in, *d);
   const uint8_t editing = in.Byte();
-  d->EditMode = editing & 1 ? kelmo::kModeBraille : in.Number();
-  d->WritePositionActive = editing & 2 ? 1 : in.Number();
-  d->WriteX = in.Number();
-  d->WriteY = in.Number();
+  kelmo::EditingSession session;
+  session.EditMode = editing & 1 ? kelmo::kModeBraille : in.Number();
+  session.WritePositionActive = editing & 2 ? 1 : in.Number();
+  session.WriteX = in.Number();
+  session.WriteY = in.Number();
 
   kelmo::Settings s;
   kelmo::fuzz::ReadLook(in, s);
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   look.whiteRim = lookTag & 2;
   look.display = lookTag < 0xF0 ? (lookTag >> 2) % 3 : in.Int32();
   if (lookTag & 0x40) look.target = in.Number();
+  look.writeBar = kelmo::WriteBarOf(session);
 
   kelmo::fuzz::ReadCells(in, *d);
 
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kelmo::DrawSheet(image1, image0, *d, s, look);
   KELMO_FUZZ_CHECK(image1.size() == image0.size());
   KELMO_FUZZ_CHECK(image1.width() == kelmo::kPictureSize && image1.height() == kelmo::kPictureSize);
-  const bool bar = d->EditMode == kelmo::kModeBraille && d->WritePositionActive == 1;
+  const bool bar = look.writeBar.shown;
   // On screen the visible picture is its twin plus the bar.
   if (look.target == 0 && !bar) KELMO_FUZZ_CHECK(image1 == image0);
   return 0;

@@ -16,8 +16,7 @@ std::string FormatDiagramText(const Diagram& d);
 // Reads a diagram text into d. On success the layout, both grids, the cells,
 // the top margin (kept when the file ends before it; 80 for layout 62; held
 // to the トップ box's 10 to 500) and the geometry are replaced and true is
-// returned; editing state (EditMode, write position, FileName, Changed) is
-// not touched. A text that cannot be a diagram returns false and leaves d
+// returned. A text that cannot be a diagram returns false and leaves d
 // exactly as it was.
 bool ReadDiagramText(std::string_view text, Diagram& d);
 

@@ -1,10 +1,8 @@
-// The one document of a run, and the editing state that goes with it.
-// Plain data: windows read and write the fields in place and redraw after a
-// visible change.
+// The document: what a .kel file holds. Plain data, a value: the editor's
+// state around it lives in EditingSession.
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "model/sheet_geometry.h"
 
@@ -61,15 +59,6 @@ struct Diagram {
   int Grid[2][kMaxLines][kMaxLines] = {};  // [board][column][row]
   std::array<BrailleCell, kCellCapacity> BrailleCells{};
   int BrailleCellCount = 0;
-
-  int EditMode = kModeNone;
-  int WriteX = -100;
-  int WriteY = -100;
-  int WritePositionActive = 0;
-  int CursorX = -100;
-  int CursorY = -100;
-  int Changed = 0;
-  std::string FileName;  // UTF-8 path
 };
 
 // Board 1 exists for the layouts whose units digit is 2 or 3.

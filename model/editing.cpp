@@ -24,21 +24,21 @@ bool ModePlacesAPoint(int mode) {
          (mode >= kAnswerFirst && mode <= kAnswerLast);
 }
 
-void PlaceAtPoint(Diagram& d, PointRef p) {
-  if (!ModePlacesAPoint(d.EditMode)) return;
-  d.Grid[p.board][p.column][p.row] = d.EditMode;
-  if (d.EditMode >= kNumberedFirst && d.EditMode < kNumberedLast) d.EditMode++;
-  d.Changed = 1;
+void PlaceAtPoint(Diagram& d, EditingSession& e, PointRef p) {
+  if (!ModePlacesAPoint(e.EditMode)) return;
+  d.Grid[p.board][p.column][p.row] = e.EditMode;
+  if (e.EditMode >= kNumberedFirst && e.EditMode < kNumberedLast) e.EditMode++;
+  e.Changed = 1;
 }
 
-bool PlaceAt(Diagram& d, int x, int y) {
+bool PlaceAt(Diagram& d, EditingSession& e, int x, int y) {
   PointRef hits[2];
-  const int found = ModePlacesAPoint(d.EditMode) ? PointsHit(d, x, y, hits) : 0;
-  for (int k = 0; k < found; ++k) PlaceAtPoint(d, hits[k]);
+  const int found = ModePlacesAPoint(e.EditMode) ? PointsHit(d, x, y, hits) : 0;
+  for (int k = 0; k < found; ++k) PlaceAtPoint(d, e, hits[k]);
   return found > 0;
 }
 
-bool EraseAt(Diagram& d, int x, int y) {
+bool EraseAt(Diagram& d, EditingSession& e, int x, int y) {
   PointRef hits[2];
   const int found = PointsHit(d, x, y, hits);
   for (int k = 0; k < found; ++k) d.Grid[hits[k].board][hits[k].column][hits[k].row] = kEmpty;
@@ -53,47 +53,47 @@ bool EraseAt(Diagram& d, int x, int y) {
       break;
     }
   }
-  if (changed) d.Changed = 1;
+  if (changed) e.Changed = 1;
   return changed;
 }
 
-void SetWritePositionAt(Diagram& d, int x, int y) {
-  d.WriteX = Snap(x) - kCellOffsetX;
-  d.WriteY = Snap(y) - kCellOffsetY;
+void SetWritePositionAt(EditingSession& e, int x, int y) {
+  e.WriteX = Snap(x) - kCellOffsetX;
+  e.WriteY = Snap(y) - kCellOffsetY;
 }
 
-bool MoveWritePosition(Diagram& d, WriteMove move) {
+bool MoveWritePosition(const Diagram& d, EditingSession& e, WriteMove move) {
   switch (move) {
     case WriteMove::Left:
-      if (d.WriteX <= kWriteNearEdge) return false;
-      d.WriteX -= CellPitch;
+      if (e.WriteX <= kWriteNearEdge) return false;
+      e.WriteX -= CellPitch;
       return true;
     case WriteMove::Up:
-      if (d.WriteY <= LinePitch + kWriteNearEdge) return false;
-      d.WriteY -= LinePitch;
+      if (e.WriteY <= LinePitch + kWriteNearEdge) return false;
+      e.WriteY -= LinePitch;
       return true;
     case WriteMove::Right:
-      if (d.WriteX >= d.SheetWidth - kWriteMoveRightMargin) return false;
-      d.WriteX += CellPitch;
+      if (e.WriteX >= d.SheetWidth - kWriteMoveRightMargin) return false;
+      e.WriteX += CellPitch;
       return true;
     case WriteMove::Down:
-      if (d.WriteY >= d.SheetHeight - kWriteBottomMargin - 2 * LinePitch) return false;
-      d.WriteY += LinePitch;
+      if (e.WriteY >= d.SheetHeight - kWriteBottomMargin - 2 * LinePitch) return false;
+      e.WriteY += LinePitch;
       return true;
   }
   return false;
 }
 
-WriteRefusal WriteCellsAtWritePosition(Diagram& d, const unsigned char* cells, int count,
-                                       int& written) {
-  d.Changed = 1;
+WriteRefusal WriteCellsAtWritePosition(Diagram& d, EditingSession& e, const unsigned char* cells,
+                                       int count, int& written) {
+  e.Changed = 1;
   written = 0;
   for (int i = 0; i < count; ++i) {
-    if (d.WriteX > d.SheetWidth - kWriteRightEdge) return WriteRefusal::AtRightEdge;
+    if (e.WriteX > d.SheetWidth - kWriteRightEdge) return WriteRefusal::AtRightEdge;
     if (d.BrailleCellCount >= kCellCapacity) return WriteRefusal::Full;
     d.BrailleCells[d.BrailleCellCount++] =
-        BrailleCell{d.WriteX + kCellOffsetX, d.WriteY + kCellOffsetY, cells[i]};
-    d.WriteX += CellPitch;
+        BrailleCell{e.WriteX + kCellOffsetX, e.WriteY + kCellOffsetY, cells[i]};
+    e.WriteX += CellPitch;
     ++written;
   }
   return WriteRefusal::None;

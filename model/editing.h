@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/diagram.h"
+#include "model/editing_session.h"
 
 namespace kelmo {
 
@@ -50,31 +51,31 @@ bool ModePlacesAPoint(int mode);
 // Places EditMode's code at p; a numbered stone's mode then moves on to the
 // next number (up to 19). Sets Changed. Nothing when the mode places no
 // point.
-void PlaceAtPoint(Diagram& d, PointRef p);
+void PlaceAtPoint(Diagram& d, EditingSession& e, PointRef p);
 
 // What a left click at (x, y) does: PlaceAtPoint on every hit point. True
 // when something changed.
-bool PlaceAt(Diagram& d, int x, int y);
+bool PlaceAt(Diagram& d, EditingSession& e, int x, int y);
 
 // What a right click at (x, y) does in any mode: the hit point is emptied
 // and the first cell within reach of the snapped click removed. True when
 // something changed. Sets Changed.
-bool EraseAt(Diagram& d, int x, int y);
+bool EraseAt(Diagram& d, EditingSession& e, int x, int y);
 
 // The write position a click at (x, y) sets: a cell written there lands on
 // the snapped click.
-void SetWritePositionAt(Diagram& d, int x, int y);
+void SetWritePositionAt(EditingSession& e, int x, int y);
 
 enum class WriteMove { Left, Up, Right, Down };
 // One step of the write position (a cell to the side, a line up or down),
 // held inside the sheet. True when it moved.
-bool MoveWritePosition(Diagram& d, WriteMove move);
+bool MoveWritePosition(const Diagram& d, EditingSession& e, WriteMove move);
 
 enum class WriteRefusal { None, AtRightEdge, Full };
 // Writes count cells (DotPatterns) at the write position, one step right
 // each; stops at the sheet's right edge or at the capacity. written gets the
 // number written. Sets Changed, even when nothing could be written.
-WriteRefusal WriteCellsAtWritePosition(Diagram& d, const unsigned char* cells, int count,
-                                       int& written);
+WriteRefusal WriteCellsAtWritePosition(Diagram& d, EditingSession& e, const unsigned char* cells,
+                                       int count, int& written);
 
 }  // namespace kelmo

@@ -39,7 +39,8 @@ void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
 }  // namespace
 
 // The main window is not needed: the palette only sets EditMode.
-TJakusiForm::TJakusiForm(TIgo_Ruvo_MainForm&, Diagram& d, QWidget* parent) : QWidget(parent), d_(d) {
+TJakusiForm::TJakusiForm(TIgo_Ruvo_MainForm&, EditingSession& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("JakusiForm"));
   Image1 = SetUpPalette(*this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)},
                         picture_,
@@ -117,13 +118,13 @@ void TJakusiForm::showEvent(QShowEvent* e) {
 void TJakusiForm::FormShow() { DrawAnswerPalette(); }
 
 void TJakusiForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  if (d_.EditMode >= kAnswerFirst && d_.EditMode <= kAnswerLast)
-    Recolour(picture_, d_.EditMode, kYellowPixel, kWhitePixel);
+  if (session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast)
+    Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
   // A press can be reported just outside the picture (a drag from its edge);
   // it picks the nearest field so EditMode always names a mark.
   const int col = Clamp(X, 0, kField * kColumns - 1) / kField;
   const int row = Clamp(Y, 0, kField * kRows - 1) / kField;
-  d_.EditMode = kAnswerFirst + kColumns * row + col;
-  Recolour(picture_, d_.EditMode, kWhitePixel, kYellowPixel);
+  session_.EditMode = kAnswerFirst + kColumns * row + col;
+  Recolour(picture_, session_.EditMode, kWhitePixel, kYellowPixel);
   Image1->update();
 }

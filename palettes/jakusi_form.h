@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "model/diagram.h"
+#include "model/editing_session.h"
 
 class TIgo_Ruvo_MainForm;
 
@@ -17,7 +18,7 @@ class SheetView;
 class TJakusiForm : public QWidget {
   Q_OBJECT
  public:
-  TJakusiForm(TIgo_Ruvo_MainForm& main, kelmo::Diagram& d, QWidget* parent = nullptr);
+  TJakusiForm(TIgo_Ruvo_MainForm& main, kelmo::EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the grid without any highlight.
   void DrawAnswerPalette();
@@ -31,6 +32,6 @@ class TJakusiForm : public QWidget {
   void FormShow();
   void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
-  kelmo::Diagram& d_;
+  kelmo::EditingSession& session_;
   QImage picture_;
 };

@@ -18,8 +18,8 @@ constexpr int kNumbers = 19;
 constexpr int kFieldHeight = 40;  // the cream part above the colour bars
 }  // namespace
 
-TNumberForm::TNumberForm(TIgo_Ruvo_MainForm& main, Diagram& d, QWidget* parent)
-    : QWidget(parent), main_(main), d_(d) {
+TNumberForm::TNumberForm(TIgo_Ruvo_MainForm& main, EditingSession& session, QWidget* parent)
+    : QWidget(parent), main_(main), session_(session) {
   setObjectName(QStringLiteral("NumberForm"));
   Image1 = SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)},
                         picture_,
@@ -46,7 +46,7 @@ void TNumberForm::DrawNumberPalette() {
     c.SetFontSize(11);
     for (int j = 1; j <= kNumbers; ++j)
       c.TextOut(kFieldWidth * j - (j <= 9 ? 20 : 25), 10, QString::number(j));
-    const int mode = d_.EditMode;
+    const int mode = session_.EditMode;
     if (mode > 100 && mode < 120) {
       const int n = mode - 100;
       c.SetBrush(QColor(255, 255, 0));
@@ -76,6 +76,6 @@ void TNumberForm::FormClose() { main_.ClearModeButton(main_.NumRB); }
 void TNumberForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
   // Strictly inside a field: a click on a border picks nothing.
   for (int i = 0; i < kNumbers; ++i)
-    if (kFieldWidth * i < X && X < kFieldWidth * i + kFieldWidth) d_.EditMode = kNumberedFirst + i;
+    if (kFieldWidth * i < X && X < kFieldWidth * i + kFieldWidth) session_.EditMode = kNumberedFirst + i;
   DrawNumberPalette();
 }

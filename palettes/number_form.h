@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "model/diagram.h"
+#include "model/editing_session.h"
 
 class TIgo_Ruvo_MainForm;
 
@@ -17,7 +18,7 @@ class SheetView;
 class TNumberForm : public QWidget {
   Q_OBJECT
  public:
-  TNumberForm(TIgo_Ruvo_MainForm& main, kelmo::Diagram& d, QWidget* parent = nullptr);
+  TNumberForm(TIgo_Ruvo_MainForm& main, kelmo::EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the whole strip from EditMode; the selected number stands 5
   // pixels higher on yellow.
@@ -35,6 +36,6 @@ class TNumberForm : public QWidget {
   void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
   TIgo_Ruvo_MainForm& main_;
-  kelmo::Diagram& d_;
+  kelmo::EditingSession& session_;
   QImage picture_;
 };

@@ -47,13 +47,14 @@ class MainFormTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   TIgo_Ruvo_MainForm main;
+  kelmo::EditingSession& session = main.Session();
 };
 
 TEST_F(MainFormTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   EXPECT_EQ(main.windowTitle(), QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver.1.10"));
   EXPECT_EQ(d.BoardKind, 0);
-  EXPECT_EQ(d.EditMode, 0);
-  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(session.EditMode, 0);
+  EXPECT_EQ(session.Changed, 0);
   EXPECT_EQ(main.HyoujiCB->currentIndex(), 2);
   EXPECT_EQ(main.TopE->value(), 10);
   EXPECT_FALSE(main.SaveM->menuAction()->isEnabled());
@@ -90,11 +91,11 @@ TEST_F(MainFormTest, EveryLayoutFromTheMenu) {
     EXPECT_EQ(main.TopE->value(), c.margin);
     EXPECT_EQ(main.TopE->isEnabled(), c.topEnabled);
     EXPECT_TRUE(main.KuroRB->isChecked());
-    EXPECT_EQ(d.EditMode, kBlack);
-    EXPECT_EQ(d.Changed, 0);
+    EXPECT_EQ(session.EditMode, kBlack);
+    EXPECT_EQ(session.Changed, 0);
     EXPECT_TRUE(main.SaveM->menuAction()->isEnabled());
-    EXPECT_TRUE(QString::fromStdString(d.FileName).endsWith("/newKelmo.kel"));
-    EXPECT_EQ(main.FileNameE->text().toStdString(), d.FileName);
+    EXPECT_TRUE(QString::fromStdString(session.FileName).endsWith("/newKelmo.kel"));
+    EXPECT_EQ(main.FileNameE->text().toStdString(), session.FileName);
   }
 }
 
@@ -104,7 +105,7 @@ TEST_F(MainFormTest, TopMarginMovesTheBoardAndIsNoChange) {
   EXPECT_EQ(d.TopMargin, 165);
   EXPECT_EQ(d.BoardY[0], 165);
   EXPECT_EQ(d.BoardY[1], 520) << "the lower board of 52 stays";
-  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(session.Changed, 0);
   EXPECT_EQ(Pixel1(190, 165), ToQColor(s.Colors.Line)) << "redrawn at the new margin";
 }
 
@@ -129,26 +130,26 @@ TEST_F(MainFormTest, ClicksPlaceReplaceAndErase) {
     ClickSheet(st.at.x(), st.at.y(), st.button);
     EXPECT_EQ(d.Grid[0][2][3], st.expected) << st.what;
   }
-  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(session.Changed, 1);
 }
 
 TEST_F(MainFormTest, NumberedStonesFollowOnAndStopAtNineteen) {
   main.NewDiagram(91);
   main.NumRB->click();
-  EXPECT_EQ(d.EditMode, 101);
+  EXPECT_EQ(session.EditMode, 101);
   for (int i = 0; i < 3; ++i) ClickSheet(Point(0, i, 0).x(), Point(0, i, 0).y());
   EXPECT_EQ(d.Grid[0][0][0], 101);
   EXPECT_EQ(d.Grid[0][1][0], 102);
   EXPECT_EQ(d.Grid[0][2][0], 103);
-  EXPECT_EQ(d.EditMode, 104);
-  d.EditMode = 119;
+  EXPECT_EQ(session.EditMode, 104);
+  session.EditMode = 119;
   ClickSheet(Point(0, 4, 4).x(), Point(0, 4, 4).y());
   ClickSheet(Point(0, 5, 4).x(), Point(0, 5, 4).y());
   EXPECT_EQ(d.Grid[0][5][4], 119);
-  EXPECT_EQ(d.EditMode, 119);
+  EXPECT_EQ(session.EditMode, 119);
   main.KuroRB->click();
   main.NumRB->click();
-  EXPECT_EQ(d.EditMode, 101) << "choosing 番号 again starts at 1";
+  EXPECT_EQ(session.EditMode, 101) << "choosing 番号 again starts at 1";
 }
 
 TEST_F(MainFormTest, SecondBoardOnlyWhereTheLayoutHasOne) {
@@ -161,23 +162,23 @@ TEST_F(MainFormTest, SecondBoardOnlyWhereTheLayoutHasOne) {
   const QPoint ghost = Point(1, 0, 4);  // where board 1 would be
   ClickSheet(ghost.x(), ghost.y());
   EXPECT_EQ(d.Grid[1][0][4], 0);
-  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(session.Changed, 0);
 }
 
 TEST_F(MainFormTest, NoBoardYetClicksChangeNothing) {
   ClickSheet(100, 100);
   ClickSheet(100, 100, Qt::RightButton);
-  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(session.Changed, 0);
 }
 
 TEST_F(MainFormTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
   main.NewDiagram(51);
   main.TenjiRB->click();
-  EXPECT_EQ(d.EditMode, kModeBraille);
-  EXPECT_EQ(d.WriteX, -100);
+  EXPECT_EQ(session.EditMode, kModeBraille);
+  EXPECT_EQ(session.WriteX, -100);
   ClickSheet(203, 305);  // snaps to (198, 300)
-  EXPECT_EQ(d.WriteX, 192);
-  EXPECT_EQ(d.WriteY, 291);
+  EXPECT_EQ(session.WriteX, 192);
+  EXPECT_EQ(session.WriteY, 291);
   EXPECT_EQ(Pixel1(191, 317), Red()) << "bar under the first cell";
   EXPECT_EQ(Pixel1(204, 319), Red());
   const QColor before = Pixel1(399, 397);
@@ -197,7 +198,7 @@ TEST_F(MainFormTest, RightClickRemovesTheFirstCellWithinTwelvePixels) {
   ClickSheet(310, 700, Qt::RightButton);  // snaps to (306, 696): both within 12 px
   ASSERT_EQ(d.BrailleCellCount, 1);
   EXPECT_EQ(d.BrailleCells[0].pattern, 2);
-  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(session.Changed, 1);
 }
 
 TEST_F(MainFormTest, DisplayChoiceRedrawsAsDotsOrInk) {
@@ -232,9 +233,9 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndClearsChanged) {
   dialogs.ChooseFile(Path("problem1"));
   EXPECT_TRUE(main.SaveAs());
   EXPECT_TRUE(QFile::exists(Path("problem1.kel")));
-  EXPECT_EQ(d.FileName, Path("problem1.kel").toStdString());
+  EXPECT_EQ(session.FileName, Path("problem1.kel").toStdString());
   EXPECT_EQ(main.FileNameE->text(), Path("problem1.kel"));
-  EXPECT_EQ(d.Changed, 0);
+  EXPECT_EQ(session.Changed, 0);
   EXPECT_EQ(dialogs.titles.value(0), QStringLiteral("現在画面をＫＥＬファイルに保存"));
 }
 
@@ -253,17 +254,17 @@ TEST_F(FileCommandsTest, OverwriteQuestionNoAsksAgainCancelStops) {
   QFile check(Path("a.kel"));
   ASSERT_TRUE(check.open(QIODevice::ReadOnly));
   EXPECT_EQ(check.readAll(), QByteArray("old"));
-  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(session.Changed, 1);
 }
 
 TEST_F(FileCommandsTest, FailedSaveKeepsNameAndChanged) {
-  const std::string before = d.FileName;
+  const std::string before = session.FileName;
   dialogs.ChooseFile(Path("no/such/folder/x.kel"));
   dialogs.AnswerMessage(Reply::Ok);
   EXPECT_FALSE(main.SaveAs());
   EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("ファイルの保存に失敗しました。"));
-  EXPECT_EQ(d.FileName, before);
-  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(session.FileName, before);
+  EXPECT_EQ(session.Changed, 1);
 }
 
 TEST_F(FileCommandsTest, SaveQuestionBeforeNewDiagram) {
@@ -279,14 +280,14 @@ TEST_F(FileCommandsTest, SaveQuestionBeforeNewDiagram) {
       {"Yes and saved goes on", Reply::Yes, QStringLiteral("kept.kel"), 91, true},
   };
   for (const Case& c : cases) {
-    d.Changed = 0;
+    session.Changed = 0;
     main.NewDiagram(51);
     ClickSheet(Point(0, 1, 1).x(), Point(0, 1, 1).y());
     dialogs.AnswerMessage(c.answer);
     if (c.answer == Reply::Yes) dialogs.ChooseFile(c.file.isEmpty() ? QString() : Path(c.file));
     main.NewDiagram(91);
     EXPECT_EQ(d.BoardKind, c.expectedKind) << c.what;
-    EXPECT_EQ(d.Changed, c.saved || c.expectedKind == 91 ? 0 : 1) << c.what;
+    EXPECT_EQ(session.Changed, c.saved || c.expectedKind == 91 ? 0 : 1) << c.what;
     EXPECT_TRUE(dialogs.Exhausted()) << c.what;
   }
 }
@@ -296,7 +297,7 @@ TEST_F(FileCommandsTest, CloseWithCancelledSaveStaysOpen) {
   dialogs.AnswerMessage(Reply::Yes);
   dialogs.ChooseFile(QString());
   EXPECT_FALSE(main.close());
-  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(session.Changed, 1);
   dialogs.AnswerMessage(Reply::No);
   EXPECT_TRUE(main.close());
 }
@@ -310,7 +311,7 @@ TEST_F(FileCommandsTest, OpenReplacesTheDiagramAndRefusesJunk) {
   EXPECT_EQ(d.BoardKind, 51);
   EXPECT_EQ(d.Grid[0][0][0], kBlack);
   EXPECT_TRUE(main.TopE->isEnabled());
-  EXPECT_EQ(d.FileName, Path("saved.kel").toStdString());
+  EXPECT_EQ(session.FileName, Path("saved.kel").toStdString());
 
   QFile junk(Path("junk.kel"));
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -341,19 +342,19 @@ TEST_F(FileCommandsTest, DroppedKelFileOpensAfterTheSaveQuestion) {
   QApplication::sendEvent(&main, &drop);
   EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("データに変更がありました。ＫＥＬファイルを保存しますか？"));
   EXPECT_EQ(d.BoardKind, 51);
-  EXPECT_EQ(d.FileName, Path("dropped.kel").toStdString());
+  EXPECT_EQ(session.FileName, Path("dropped.kel").toStdString());
 }
 
 TEST_F(FileCommandsTest, PictureExportIsAJpegOfTheWholePicture) {
   dialogs.ChooseFile(Path("sheet.png"));
-  const std::string name = d.FileName;
+  const std::string name = session.FileName;
   EXPECT_TRUE(main.ColorSaveMClick());
   QImage picture(Path("sheet.JPG"));
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), QSize(875, 875));
   EXPECT_EQ(dialogs.titles.value(0), QStringLiteral("ＪＰＥＧファイルで保存"));
-  EXPECT_EQ(d.FileName, name);
-  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(session.FileName, name);
+  EXPECT_EQ(session.Changed, 1);
   EXPECT_EQ(Pixel1(10, 10), Cream()) << "screen look restored";
 }
 

@@ -163,14 +163,17 @@ TEST_F(SheetTest, BrailleCellsClearTheirBoxAndShowDots) {
 }
 
 TEST_F(SheetTest, WriteBarOnTheVisiblePictureOnly) {
-  d.EditMode = kModeBraille;
-  d.WritePositionActive = 1;
-  d.WriteX = 300;
-  d.WriteY = 700;
-  Draw();
+  EditingSession session;
+  session.EditMode = kModeBraille;
+  session.WritePositionActive = 1;
+  session.WriteX = 300;
+  session.WriteY = 700;
+  SheetLook look;
+  look.writeBar = WriteBarOf(session);
+  Draw(look);
   ExpectProbes(image1, {{"bar", 299, 726, Red()}, {"bar end", 312, 728, Red()}});
   ExpectProbes(image0, {{"no bar on the twin", 299, 726, Cream()}});
-  SheetLook exportLook;
+  SheetLook exportLook = look;
   exportLook.target = 1;
   Draw(exportLook);
   ExpectProbes(image1, {{"export shows the bar too", 299, 726, Red()}});
@@ -186,9 +189,9 @@ TEST_F(SheetTest, WriteBarOnTheVisiblePictureOnly) {
       {-12, 848, {"bar reaching the bottom-left corner", 0, 874, Red()}},
   };
   for (const auto& c : offSheet) {
-    d.WriteX = c.x;
-    d.WriteY = c.y;
-    Draw();
+    look.writeBar.x = c.x;
+    look.writeBar.y = c.y;
+    Draw(look);
     ExpectProbes(image1, {c.probe});
   }
 }

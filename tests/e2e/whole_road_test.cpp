@@ -67,6 +67,7 @@ struct Session {
   PrinterHolder printer;
   AppForms forms;
   TIgo_Ruvo_MainForm& main;
+  kelmo::EditingSession& session = main.Session();
 };
 
 // Runs the event loop until done() or a second has passed.
@@ -114,7 +115,7 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
     one.dialogs.ChooseFile(dir.filePath("problem"));
     one.main.NameSaveM->trigger();
-    ASSERT_EQ(one.d.Changed, 0);
+    ASSERT_EQ(one.session.Changed, 0);
     one.ClickPoint(4, 4);  // braille mode: moves the write position only
     one.main.KuroRB->click();
     one.ClickPoint(4, 4);  // a change after the save

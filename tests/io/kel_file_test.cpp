@@ -44,13 +44,10 @@ std::string Describe(const Diagram& d) {
     if (c.x != 0 || c.y != 0 || c.pattern != 0)
       o << "cell " << k << ' ' << c.x << ',' << c.y << ',' << c.pattern << '\n';
   }
-  o << "mode " << d.EditMode << " write " << d.WriteX << ',' << d.WriteY << ' '
-    << d.WritePositionActive << " cursor " << d.CursorX << ',' << d.CursorY << " changed "
-    << d.Changed << " file " << d.FileName;
   return o.str();
 }
 
-// An open document with content on both boards, cells and editing state, so
+// An open document with content on both boards and cells, so
 // that a refused read visibly leaves it alone and a sound one replaces it.
 Diagram Sample() {
   Diagram d;
@@ -62,12 +59,6 @@ Diagram Sample() {
   d.BrailleCells[0] = {40, 50, 25};
   d.BrailleCells[1] = {58, 50, 7};
   d.BrailleCellCount = 2;
-  d.EditMode = 2;
-  d.WriteX = 34;
-  d.WriteY = 41;
-  d.WritePositionActive = 1;
-  d.Changed = 1;
-  d.FileName = "keep.kel";
   return d;
 }
 

@@ -58,54 +58,59 @@ TEST(Editing, PlacingFollowsTheModeAndTheNumberedStoneAdvancesUpTo19) {
   };
   for (const auto& c : cases) {
     Diagram d = Layout(51);
-    d.EditMode = c.mode;
-    const bool changed = PlaceAt(d, d.BoardX[0] + 60, d.BoardY[0]);
+    EditingSession e;
+    e.EditMode = c.mode;
+    const bool changed = PlaceAt(d, e, d.BoardX[0] + 60, d.BoardY[0]);
     EXPECT_EQ(d.Grid[0][1][0], c.placed) << c.mode;
-    EXPECT_EQ(d.EditMode, c.modeAfter) << c.mode;
+    EXPECT_EQ(e.EditMode, c.modeAfter) << c.mode;
     EXPECT_EQ(changed, c.placed != kEmpty) << c.mode;
-    EXPECT_EQ(d.Changed, c.placed != kEmpty ? 1 : 0) << c.mode;
+    EXPECT_EQ(e.Changed, c.placed != kEmpty ? 1 : 0) << c.mode;
   }
   Diagram d = Layout(51);
-  d.EditMode = kBlack;
-  EXPECT_FALSE(PlaceAt(d, 5, 5)) << "off the board";
-  EXPECT_EQ(d.Changed, 0);
+  EditingSession e;
+  e.EditMode = kBlack;
+  EXPECT_FALSE(PlaceAt(d, e, 5, 5)) << "off the board";
+  EXPECT_EQ(e.Changed, 0);
 }
 
 TEST(Editing, OverlappingBoardsTakeTheClickOnBoth) {
   // 五路盤×２縦 at the largest margin pushes board 0 over board 1.
   Diagram d = Layout(52, kTopMarginMax);
-  d.EditMode = 101;
+  EditingSession e;
+  e.EditMode = 101;
   const int x = d.BoardX[0], y = d.BoardY[1];
   PointRef hits[2];
   ASSERT_EQ(PointsHit(d, x, y + 20, hits), 2);
-  PlaceAt(d, x, y + 20);
-  EXPECT_EQ(d.EditMode, 103) << "one number for each board it placed on";
+  PlaceAt(d, e, x, y + 20);
+  EXPECT_EQ(e.EditMode, 103) << "one number for each board it placed on";
 }
 
 TEST(Editing, ErasingEmptiesThePointAndTheFirstCellWithinReach) {
   Diagram d = Layout(51);
+  EditingSession e;
   d.Grid[0][0][0] = kWhite;
   d.BrailleCells[0] = {300, 600, 1};  // below the board
   d.BrailleCells[1] = {306, 600, 3};
   d.BrailleCellCount = 2;
-  EXPECT_TRUE(EraseAt(d, d.BoardX[0] + 5, d.BoardY[0] - 5));
+  EXPECT_TRUE(EraseAt(d, e, d.BoardX[0] + 5, d.BoardY[0] - 5));
   EXPECT_EQ(d.Grid[0][0][0], kEmpty);
   EXPECT_EQ(d.BrailleCellCount, 2) << "no cell near the point";
   // Snapped to (300, 600) + up to 5: dx² and dy² under 150 from the first cell.
-  EXPECT_TRUE(EraseAt(d, 305, 605));
+  EXPECT_TRUE(EraseAt(d, e, 305, 605));
   ASSERT_EQ(d.BrailleCellCount, 1) << "only the first cell within reach";
   EXPECT_EQ(d.BrailleCells[0].pattern, 3);
-  d.Changed = 0;
-  EXPECT_FALSE(EraseAt(d, 306 + 18, 600)) << "18 units away: 324 is not under 150";
-  EXPECT_EQ(d.Changed, 0);
-  EXPECT_TRUE(EraseAt(d, 306 + 12, 600)) << "12 units: 144 is";
+  e.Changed = 0;
+  EXPECT_FALSE(EraseAt(d, e, 306 + 18, 600)) << "18 units away: 324 is not under 150";
+  EXPECT_EQ(e.Changed, 0);
+  EXPECT_TRUE(EraseAt(d, e, 306 + 12, 600)) << "12 units: 144 is";
 }
 
 TEST(Editing, TheWritePositionStepsAndStopsAtTheSheetsEdges) {
   Diagram d = Layout(91);  // 620 x 875
-  SetWritePositionAt(d, 103, 203);
-  EXPECT_EQ(d.WriteX, 96);  // snapped to 102, less the cell's offset
-  EXPECT_EQ(d.WriteY, 189);
+  EditingSession e;
+  SetWritePositionAt(e, 103, 203);
+  EXPECT_EQ(e.WriteX, 96);  // snapped to 102, less the cell's offset
+  EXPECT_EQ(e.WriteY, 189);
   const struct {
     WriteMove move;
     int x, y;
@@ -118,49 +123,53 @@ TEST(Editing, TheWritePositionStepsAndStopsAtTheSheetsEdges) {
       {WriteMove::Down, 100, 713, true, 100, 755},  {WriteMove::Down, 100, 714, false, 100, 714},
   };
   for (const auto& c : cases) {
-    d.WriteX = c.x;
-    d.WriteY = c.y;
-    EXPECT_EQ(MoveWritePosition(d, c.move), c.moves) << static_cast<int>(c.move) << " " << c.x;
-    EXPECT_EQ(d.WriteX, c.xAfter);
-    EXPECT_EQ(d.WriteY, c.yAfter);
+    e.WriteX = c.x;
+    e.WriteY = c.y;
+    EXPECT_EQ(MoveWritePosition(d, e, c.move), c.moves) << static_cast<int>(c.move) << " " << c.x;
+    EXPECT_EQ(e.WriteX, c.xAfter);
+    EXPECT_EQ(e.WriteY, c.yAfter);
   }
   Diagram wide = Layout(53);  // 875 x 620: the bottom limit follows the sheet
-  wide.WriteY = 620 - 77 - 2 * LinePitch;
-  EXPECT_FALSE(MoveWritePosition(wide, WriteMove::Down));
+  EditingSession we;
+  we.WriteY = 620 - 77 - 2 * LinePitch;
+  EXPECT_FALSE(MoveWritePosition(wide, we, WriteMove::Down));
 }
 
 TEST(Editing, CellsAreWrittenAtTheWritePositionUntilTheEdgeOrTheCapacity) {
   const unsigned char cells[] = {1, 3, 9, 0, 25};
   {
     Diagram d = Layout(51);
-    d.WriteX = 100;
-    d.WriteY = 200;
+    EditingSession e;
+    e.WriteX = 100;
+    e.WriteY = 200;
     int written = 0;
-    EXPECT_EQ(WriteCellsAtWritePosition(d, cells, 5, written), WriteRefusal::None);
+    EXPECT_EQ(WriteCellsAtWritePosition(d, e, cells, 5, written), WriteRefusal::None);
     EXPECT_EQ(written, 5);
     ASSERT_EQ(d.BrailleCellCount, 5);
     EXPECT_EQ(d.BrailleCells[0].x, 106);
     EXPECT_EQ(d.BrailleCells[0].y, 209);
     EXPECT_EQ(d.BrailleCells[4].x, 106 + 4 * CellPitch);
     EXPECT_EQ(d.BrailleCells[3].pattern, 0) << "blanks are cells too";
-    EXPECT_EQ(d.WriteX, 100 + 5 * CellPitch);
+    EXPECT_EQ(e.WriteX, 100 + 5 * CellPitch);
   }
   {
     Diagram d = Layout(51);  // 620 wide: no cell once WriteX passes 587
-    d.WriteX = 620 - 33 - CellPitch;
+    EditingSession e;
+    e.WriteX = 620 - 33 - CellPitch;
     int written = 0;
-    EXPECT_EQ(WriteCellsAtWritePosition(d, cells, 5, written), WriteRefusal::AtRightEdge);
+    EXPECT_EQ(WriteCellsAtWritePosition(d, e, cells, 5, written), WriteRefusal::AtRightEdge);
     EXPECT_EQ(written, 2);
   }
   {
     Diagram d = Layout(51);
-    d.WriteX = 100;
+    EditingSession e;
+    e.WriteX = 100;
     d.BrailleCellCount = kCellCapacity - 1;
     int written = 0;
-    EXPECT_EQ(WriteCellsAtWritePosition(d, cells, 5, written), WriteRefusal::Full);
+    EXPECT_EQ(WriteCellsAtWritePosition(d, e, cells, 5, written), WriteRefusal::Full);
     EXPECT_EQ(written, 1);
     EXPECT_EQ(d.BrailleCellCount, kCellCapacity);
-    EXPECT_EQ(d.Changed, 1);
+    EXPECT_EQ(e.Changed, 1);
   }
 }
 

@@ -17,7 +17,7 @@ const QColor kYellow(255, 255, 0);
 
 class AnswerPaletteTest : public ::testing::Test {
  protected:
-  AnswerPaletteTest() : main(d, s, dialogs, QString()), jakusi(main, d) {
+  AnswerPaletteTest() : main(d, s, dialogs, QString()), jakusi(main, main.Session()) {
     kelmo::FormSet set;
     set.jakusi = &jakusi;
     main.AttachForms(set);
@@ -37,6 +37,7 @@ class AnswerPaletteTest : public ::testing::Test {
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
   TIgo_Ruvo_MainForm main;
+  kelmo::EditingSession& session = main.Session();
   TJakusiForm jakusi;
 };
 
@@ -90,7 +91,7 @@ TEST_F(AnswerPaletteTest, ClickPicksTheMarkOfItsField) {
   jakusi.show();
   for (const Case& c : cases) {
     Click(c.x, c.y);
-    EXPECT_EQ(d.EditMode, c.expected) << c.what;
+    EXPECT_EQ(session.EditMode, c.expected) << c.what;
   }
 }
 
@@ -124,7 +125,7 @@ TEST_F(AnswerPaletteTest, ShowingAgainClearsTheHighlightAndKeepsTheMark) {
   jakusi.show();
   const QImage shown = Shown();
   EXPECT_EQ(Count(shown, kYellow, shown.rect()), 0);
-  EXPECT_EQ(d.EditMode, 62);
+  EXPECT_EQ(session.EditMode, 62);
   Click(25, 175);
   EXPECT_EQ(Count(Shown(), kYellow, Field(1, 2)), 0) << "nothing yellow left behind in the old field";
 }

@@ -18,7 +18,7 @@ const QColor kCream(255, 251, 240);
 
 class NumberPaletteTest : public ::testing::Test {
  protected:
-  NumberPaletteTest() : main(d, s, dialogs, QString()), number(main, d) {
+  NumberPaletteTest() : main(d, s, dialogs, QString()), number(main, main.Session()) {
     kelmo::FormSet set;
     set.number = &number;
     main.AttachForms(set);
@@ -47,11 +47,12 @@ class NumberPaletteTest : public ::testing::Test {
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
   TIgo_Ruvo_MainForm main;
+  kelmo::EditingSession& session = main.Session();
   TNumberForm number;
 };
 
 TEST_F(NumberPaletteTest, ShowPaintsTheStripWithTheCurrentNumber) {
-  d.EditMode = 101;
+  session.EditMode = 101;
   number.show();
   EXPECT_EQ(At(2, 2), kYellow) << "1 is selected";
   EXPECT_EQ(At(32, 2), kCream) << "2 is not";
@@ -79,16 +80,16 @@ TEST_F(NumberPaletteTest, ClickSelectsTheFieldStrictlyInsideIt) {
   };
   number.show();
   for (const Case& c : cases) {
-    d.EditMode = c.start;  // set behind the palette's back: the click must repaint
+    session.EditMode = c.start;  // set behind the palette's back: the click must repaint
     Click(c.x, c.button);
-    EXPECT_EQ(d.EditMode, c.expected) << c.what;
+    EXPECT_EQ(session.EditMode, c.expected) << c.what;
     const int n = c.expected - 100;
     EXPECT_EQ(At(30 * n - 15, 1), kYellow) << c.what << ": the strip shows the selection";
   }
 }
 
 TEST_F(NumberPaletteTest, SelectedNumberStandsFivePixelsHigherOnYellow) {
-  d.EditMode = 101;
+  session.EditMode = 101;
   number.show();
   const QPoint plain = InkCorner(12);
   Click(345);
@@ -114,7 +115,7 @@ TEST_F(NumberPaletteTest, BoardClicksFollowOnAndStopAtNineteen) {
   EXPECT_EQ(d.Grid[0][0][0], 101);
   EXPECT_EQ(d.Grid[0][1][0], 102);
   EXPECT_EQ(d.Grid[0][2][0], 103);
-  EXPECT_EQ(d.EditMode, 104);
+  EXPECT_EQ(session.EditMode, 104);
   EXPECT_EQ(At(3 * 30 + 15, 1), kYellow) << "the palette follows to 4";
 
   Click(555);
@@ -122,7 +123,7 @@ TEST_F(NumberPaletteTest, BoardClicksFollowOnAndStopAtNineteen) {
   Place(4, 4);
   EXPECT_EQ(d.Grid[0][3][3], 119);
   EXPECT_EQ(d.Grid[0][4][4], 119) << "19 can be placed again";
-  EXPECT_EQ(d.EditMode, 119);
+  EXPECT_EQ(session.EditMode, 119);
   EXPECT_EQ(At(555, 1), kYellow) << "19 stays selected";
 }
 
@@ -134,7 +135,7 @@ TEST_F(NumberPaletteTest, CloseBoxClearsNumberButtonButKeepsTheNumber) {
   ASSERT_TRUE(number.close());
   EXPECT_FALSE(number.isVisible());
   EXPECT_FALSE(main.NumRB->isChecked()) << "番号 is turned off";
-  EXPECT_EQ(d.EditMode, 105) << "EditMode is left as it was";
+  EXPECT_EQ(session.EditMode, 105) << "EditMode is left as it was";
   Place(2, 2);
   EXPECT_EQ(d.Grid[0][2][2], 105) << "a board click still places the numbered stone";
 }

@@ -81,6 +81,7 @@ class TenjiTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   TIgo_Ruvo_MainForm main;
+  kelmo::EditingSession& session = main.Session();
   TTenjiForm tenji;
 };
 
@@ -143,12 +144,12 @@ TEST_F(TenjiTest, ClosingLeavesBrailleMode) {
   Click(kDirect);
   ASSERT_TRUE(Red1(kStartX, kStartY + 27)) << "write-position bar while writing";
   tenji.close();
-  EXPECT_EQ(d.EditMode, 0);
+  EXPECT_EQ(session.EditMode, 0);
   EXPECT_FALSE(main.TenjiRB->isChecked());
-  EXPECT_EQ(d.WritePositionActive, 0);
+  EXPECT_EQ(session.WritePositionActive, 0);
   EXPECT_FALSE(Red1(kStartX, kStartY + 27)) << "redrawn without the bar";
   QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
-  EXPECT_EQ(d.WriteX, kStartX) << "a board click no longer moves the write position";
+  EXPECT_EQ(session.WriteX, kStartX) << "a board click no longer moves the write position";
 }
 
 TEST_F(TenjiTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
@@ -163,8 +164,8 @@ TEST_F(TenjiTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
   EXPECT_EQ(Written(), "5 16 2 246 14");
   EXPECT_EQ(d.BrailleCells[0].x, kStartX + 6);
   EXPECT_EQ(d.BrailleCells[0].y, kStartY + 9);
-  EXPECT_EQ(d.WriteX, kStartX + 5 * 18);
-  EXPECT_EQ(d.Changed, 1);
+  EXPECT_EQ(session.WriteX, kStartX + 5 * 18);
+  EXPECT_EQ(session.Changed, 1);
   EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "the box empties again";
 }
 
@@ -196,15 +197,15 @@ TEST_F(TenjiTest, DirectTextIsWrittenByEnter) {
   } cases[] = {{"abc", "1 12 14"}, {"a b", "1 0 12"}, {"", ""}};
   for (const Case& c : cases) {
     d.BrailleCellCount = 0;
-    d.Changed = 0;
+    session.Changed = 0;
     Click(kDirect);
     Type(c.typed);
     QTest::qWait(10);
     EXPECT_EQ(d.BrailleCellCount, 0) << c.typed << ": nothing before Enter";
     Key(Qt::Key_Return);
     EXPECT_EQ(Written(), c.cells) << c.typed;
-    EXPECT_EQ(d.WriteX, kStartX + 18 * d.BrailleCellCount) << c.typed;
-    EXPECT_EQ(d.Changed, *c.typed ? 1 : 0) << c.typed;
+    EXPECT_EQ(session.WriteX, kStartX + 18 * d.BrailleCellCount) << c.typed;
+    EXPECT_EQ(session.Changed, *c.typed ? 1 : 0) << c.typed;
     EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << c.typed;
   }
 }
@@ -230,17 +231,17 @@ TEST_F(TenjiTest, ArrowKeysMoveTheWritePositionWithinBounds) {
   };
   Click(kDirect);
   for (const Case& c : cases) {
-    d.WriteX = c.x;
-    d.WriteY = c.y;
+    session.WriteX = c.x;
+    session.WriteY = c.y;
     Key(c.key, c.mods);
-    EXPECT_EQ(QPoint(d.WriteX, d.WriteY), QPoint(c.toX, c.toY)) << c.what;
+    EXPECT_EQ(QPoint(session.WriteX, session.WriteY), QPoint(c.toX, c.toY)) << c.what;
   }
   EXPECT_EQ(d.BrailleCellCount, 0) << "moving stores nothing";
-  EXPECT_TRUE(Red1(d.WriteX, d.WriteY + 27)) << "redrawn with the bar, moved or not";
+  EXPECT_TRUE(Red1(session.WriteX, session.WriteY + 27)) << "redrawn with the bar, moved or not";
 
   Type("a");
   Key(Qt::Key_Right);
-  EXPECT_EQ(d.WriteX, 100) << "no move while cells are pending";
+  EXPECT_EQ(session.WriteX, 100) << "no move while cells are pending";
 }
 
 TEST_F(TenjiTest, TheSheetsRightEdgeRefusesTheRest) {
@@ -252,7 +253,7 @@ TEST_F(TenjiTest, TheSheetsRightEdgeRefusesTheRest) {
     d.BrailleCellCount = 0;
     dialogs.messages.clear();
     Click(kDirect);
-    d.WriteX = c.x;
+    session.WriteX = c.x;
     Type("ab");
     dialogs.AnswerMessage(Reply::Ok);
     Key(Qt::Key_Return);
@@ -282,14 +283,14 @@ TEST_F(TenjiTest, TextTooLongForTheConverterIsRefusedWhole) {
   } cases[] = {{"256 bytes", std::string(256, 'a')}, {"258 cells from 129 bytes", std::string(129, '=')}};
   for (const Case& c : cases) {
     dialogs.messages.clear();
-    d.Changed = 0;
+    session.Changed = 0;
     Click(kDirect);
     Type(c.text.c_str());
     dialogs.AnswerMessage(Reply::Ok);
     Key(Qt::Key_Return);
     EXPECT_EQ(dialogs.messages, QStringList{kFullMessage}) << c.what;
     EXPECT_EQ(d.BrailleCellCount, 0) << c.what;
-    EXPECT_EQ(d.Changed, 0) << c.what;
+    EXPECT_EQ(session.Changed, 0) << c.what;
     EXPECT_EQ(tenji.TenjiNyuuryokuM->text().size(), static_cast<int>(c.text.size()))
         << c.what << ": the text stays to be shortened";
   }
@@ -338,7 +339,7 @@ TEST_F(TenjiTest, SixKeyChordsAreWrittenByEnterOrSpace) {
     Play(Focused(), c.events);
     EXPECT_EQ(Written(), c.cells) << c.what;
     EXPECT_EQ(tenji.PendingCount(), c.pending) << c.what;
-    EXPECT_EQ(d.WriteX, kStartX + 18 * d.BrailleCellCount) << c.what;
+    EXPECT_EQ(session.WriteX, kStartX + 18 * d.BrailleCellCount) << c.what;
     EXPECT_TRUE(tenji.TN6M->text().isEmpty()) << c.what << ": chord letters thrown away";
   }
 }
@@ -359,7 +360,7 @@ TEST_F(TenjiTest, PendingChordsArePreviewedInRed) {
   Key(Qt::Key_Backspace);
   Key(Qt::Key_Backspace);
   EXPECT_EQ(tenji.PendingCount(), 0) << "Backspace with nothing pending does nothing";
-  EXPECT_EQ(d.WriteX, kStartX);
+  EXPECT_EQ(session.WriteX, kStartX);
 }
 
 TEST_F(TenjiTest, ChordKeysComeFromTheSettings) {

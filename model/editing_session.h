@@ -1,0 +1,24 @@
+// What only the editor has around the document: the mode the next click
+// places, the braille write position, the cell cursor, the file the diagram
+// belongs to and whether it has unsaved changes. Readers, writers, page
+// drawing and the command line never see it.
+#pragma once
+
+#include <string>
+
+#include "model/diagram.h"
+
+namespace kelmo {
+
+struct EditingSession {
+  int EditMode = kModeNone;
+  int WriteX = -100;
+  int WriteY = -100;
+  int WritePositionActive = 0;
+  int CursorX = -100;
+  int CursorY = -100;
+  int Changed = 0;
+  std::string FileName;  // the bytes of the path, as the system gave them
+};
+
+}  // namespace kelmo
