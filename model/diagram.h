@@ -69,7 +69,7 @@ struct Diagram {
   int CursorX = -100;
   int CursorY = -100;
   int Changed = 0;
-  std::string FileName;  // UTF-8 path
+  std::string FileName;  // the path as the system gives its bytes (not always UTF-8)
 };
 
 // Board 1 exists for the layouts whose units digit is 2 or 3.
