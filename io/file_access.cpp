@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <ctime>
 #include <utility>
 
 namespace kelmo {
@@ -85,9 +86,18 @@ void RemoveStaleTemporaries(const std::string& folder) {
   ::closedir(dir);
 }
 
-std::string RandomSuffix(std::random_device& random) {
+// From the kernel's pool where it answers; else from the clock and the
+// attempt, unique enough with O_EXCL behind it. Never throws, as
+// std::random_device may where no entropy source can be opened.
+std::string RandomSuffix(int attempt) {
+  unsigned value = 0;
+  if (::getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    value = static_cast<unsigned>(now.tv_nsec) ^ (static_cast<unsigned>(attempt) * 2654435761u);
+  }
   char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+  std::snprintf(suffix, sizeof suffix, "%08x", value);
   return suffix;
 }
 
@@ -95,9 +105,8 @@ std::string RandomSuffix(std::random_device& random) {
 // a plain fopen; mkstemp's fixed 0600 would leave no race-free way to learn
 // the umask for a new file.
 int CreateUniqueFile(const std::string& prefix, std::string& name) {
-  std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + RandomSuffix(random);
+    name = prefix + RandomSuffix(attempt);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -108,9 +117,8 @@ int CreateUniqueFile(const std::string& prefix, std::string& name) {
 // be renamed over the target. Until then a killed save leaves nothing.
 bool LinkUnnamedFile(int fd, const std::string& prefix, std::string& name) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + RandomSuffix(random);
+    name = prefix + RandomSuffix(attempt);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
         (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0))
       return true;
