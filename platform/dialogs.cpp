@@ -31,8 +31,6 @@ struct BoxShape {
 
 BoxShape ShapeOf(MessageKind kind) {
   switch (kind) {
-    case MessageKind::QuestionYesNo:
-      return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
     case MessageKind::QuestionYesNoCancel:
       return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
               QMessageBox::Cancel};

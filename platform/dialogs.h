@@ -12,7 +12,6 @@ class QPrinter;
 namespace kelmo {
 
 enum class MessageKind {
-  QuestionYesNo,        // question icon, Yes and No; Esc and closing the box mean No
   QuestionYesNoCancel,  // question icon, Yes, No and Cancel; Esc and closing it mean Cancel
   Warning,              // warning icon, OK
 };

@@ -57,7 +57,6 @@ TEST(QtMessageBoxes, ButtonsAndWhatEscAndClosingAnswer) {
        {"はい", "いいえ", "キャンセル"}},
       {"いいえ on the three-button question", MessageKind::QuestionYesNoCancel, Act::ClickNo, Reply::No,
        {"はい", "いいえ", "キャンセル"}},
-      {"Esc on the two-button question", MessageKind::QuestionYesNo, Act::Esc, Reply::No, {"はい", "いいえ"}},
       {"Esc on a warning", MessageKind::Warning, Act::Esc, Reply::Ok, {"OK"}},
   };
   QtDialogs dialogs;

@@ -26,10 +26,10 @@ class ScriptedDialogs : public Dialogs {
   std::optional<QColor> ChooseColor(QWidget* parent) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
 
-  QStringList messages;  // texts of the message boxes shown
-  QStringList titles;    // titles of the file dialogs shown
-  QStringList filters;   // their filters
-  QStringList proposals; // the file each save dialog opened with
+  QStringList messages;   // texts of the message boxes shown
+  QStringList titles;     // titles of the file dialogs shown
+  QStringList filters;    // their filters
+  QStringList proposals;  // the file each save dialog opened with
   bool Exhausted() const { return replies_.empty() && files_.empty() && colors_.empty() && printerSteps_.empty(); }
 
  private:
