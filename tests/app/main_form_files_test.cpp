@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -354,6 +356,54 @@ TEST_F(FileSafetyTest, FileNamesThatAreNotUtf8KeepTheirBytes) {
       EXPECT_EQ(back.Grid[0][1][1], kBlack) << c.what << ", " << how;
       ::unlink(path.c_str());
     }
+}
+
+// Whatever is given to open, the editor answers at once, in bounded memory,
+// and the diagram stays.
+TEST_F(FileSafetyTest, HostileFilesAreRefusedAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string& folder)> make;
+  } cases[] = {
+      {"/dev/zero", [](const std::string&) { return std::string("/dev/zero"); }},
+      {"a FIFO without a writer",
+       [](const std::string& f) {
+         const std::string p = f + "/fifo.kel";
+         return ::mkfifo(p.c_str(), 0644) == 0 ? p : std::string();
+       }},
+      {"a folder",
+       [](const std::string& f) {
+         const std::string p = f + "/folder.kel";
+         return ::mkdir(p.c_str(), 0755) == 0 ? p : std::string();
+       }},
+      {"a 1 GB sparse file",
+       [](const std::string& f) {
+         const std::string p = f + "/sparse.kel";
+         const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644);
+         const bool made = fd >= 0 && ::ftruncate(fd, 1LL << 30) == 0;
+         if (fd >= 0) ::close(fd);
+         return made ? p : std::string();
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.make(QFile::encodeName(dir.path()).toStdString());
+    ASSERT_FALSE(path.empty()) << c.what;
+    Editor e;
+    e.main.NewDiagram(51);
+    e.Click(0, 2, 2);
+    e.dialogs.AnswerMessage(Reply::No);  // the save question
+    e.dialogs.AnswerMessage(Reply::Ok);  // the refusal
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(e.main.OpenPath(path)) << c.what;
+    EXPECT_LT(clock.elapsed(), 1000) << c.what;
+    EXPECT_EQ(e.dialogs.messages.value(1),
+              QStringLiteral("ファイルを開けませんでした。\n") + QString::fromStdString(path))
+        << c.what;
+    EXPECT_EQ(e.d.BoardKind, 51) << c.what;
+    EXPECT_EQ(e.d.Grid[0][2][2], kBlack) << c.what;
+    EXPECT_EQ(e.d.Changed, 1) << c.what;
+  }
 }
 
 }  // namespace
