@@ -268,6 +268,22 @@ TEST_F(FileSafetyTest, TwoEditorsOnOneFile) {
   }
 }
 
+// A file its owner made read-only is not replaced, also for root: the usual
+// failure, the old file intact, the changes still unsaved.
+TEST_F(FileSafetyTest, ReadOnlyFileIsNotOverwritten) {
+  Editor e;
+  SavedDiagram(e, QStringLiteral("kept.kel"));
+  const std::string before = Contents(e.d.FileName);
+  ASSERT_EQ(::chmod(e.d.FileName.c_str(), 0444), 0);
+  e.Click(0, 4, 4);
+  e.dialogs.AnswerMessage(Reply::Ok);
+  EXPECT_FALSE(e.main.UwaSaveMClick());
+  EXPECT_EQ(e.dialogs.messages, QStringList{QStringLiteral("ファイルの保存に失敗しました。")});
+  EXPECT_EQ(Contents(e.d.FileName), before);
+  EXPECT_EQ(e.d.Changed, 1);
+  ::chmod(e.d.FileName.c_str(), 0644);
+}
+
 // A failed picture write is shown with the file and the system's reason, and
 // an older picture of that name stays.
 TEST_F(FileSafetyTest, FailedPictureExportIsShown) {
