@@ -1,15 +1,16 @@
 // kelmo-ruvo: the editor.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
 #include "app/app_forms.h"
 #include "app/application_setup.h"
+#include "app/argument_bytes.h"
 #include "app/main_form.h"
 #include "app/settings_location.h"
 #include "braille/tenji_form.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A write over the file-size limit fails with EFBIG and is reported like
+  // any failed save, instead of ending the editor with the diagram unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
   EditorApplication app(argc, argv);
   if (!kelmo::SetUpApplication(app))
     std::fputs("kelmo-ruvo: Qt's Japanese translations are not installed; its standard dialogs stay in English\n",
@@ -133,6 +137,10 @@ int main(int argc, char** argv) {
   main.show();
   main.DrawDiagram(0);
   const QStringList files = parser.positionalArguments();
-  if (!files.isEmpty()) main.OpenPath(QFileInfo(files.first()).absoluteFilePath());
+  if (!files.isEmpty()) {
+    // Opened from the event loop, under the same guard as every handler.
+    const std::string file = kelmo::FileArgumentBytes(argc, argv, files.first());
+    QTimer::singleShot(0, &main, [&main, file] { main.OpenPath(file); });
+  }
   return app.exec();
 }

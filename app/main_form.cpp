@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,7 +248,8 @@ void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
   session_.EditMode = kBlack;
   EnableDocumentMenus();
   session_.Changed = 0;
-  session_.FileName = DefaultFileName().toStdString();
+  session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
+  ownFile_.reset();
   ShowFileName();
 }
 
@@ -257,7 +259,9 @@ void TIgo_Ruvo_MainForm::EnableDocumentMenus() {
   documentMenusEnabled_ = true;
 }
 
-void TIgo_Ruvo_MainForm::ShowFileName() { FileNameE->setText(QString::fromStdString(session_.FileName)); }
+void TIgo_Ruvo_MainForm::ShowFileName() {
+  FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
+}
 
 void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
   const QSignalBlocker block(button);
@@ -358,23 +362,27 @@ void TIgo_Ruvo_MainForm::resizeEvent(QResizeEvent* e) {
 }
 
 namespace {
-// The first local .kel file among dropped URLs, or an empty string.
-QString DroppedDiagram(const QMimeData* data) {
-  if (!data || !data->hasUrls()) return QString();
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".kel"), Qt::CaseInsensitive))
-      return url.toLocalFile();
-  return QString();
+// The first local .kel file among dropped URLs, as the bytes of its name, or
+// an empty string. The URL's percent-encoding keeps a name that is not
+// UTF-8, which toLocalFile would turn into replacement characters.
+std::string DroppedDiagram(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile() || !url.host().isEmpty()) continue;
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (path.toLower().endsWith(".kel")) return path.toStdString();
+  }
+  return {};
 }
 }  // namespace
 
 void TIgo_Ruvo_MainForm::dragEnterEvent(QDragEnterEvent* e) {
-  if (!DroppedDiagram(e->mimeData()).isEmpty()) e->acceptProposedAction();
+  if (!DroppedDiagram(e->mimeData()).empty()) e->acceptProposedAction();
 }
 
 void TIgo_Ruvo_MainForm::dropEvent(QDropEvent* e) {
-  const QString path = DroppedDiagram(e->mimeData());
-  if (path.isEmpty()) return;
+  const std::string path = DroppedDiagram(e->mimeData());
+  if (path.empty()) return;
   e->acceptProposedAction();
   OpenPath(path);
 }

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "app/form_set.h"
+#include "io/file_snapshot.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
@@ -49,12 +52,12 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
 
   // File commands. Each returns true when it did what it was asked.
   bool OpenMClick();
-  bool OpenPath(const QString& path);  // with the save question first
+  bool OpenPath(const std::string& path);  // the bytes of the name; the save question first
   bool SaveAs();
   bool UwaSaveMClick();
   bool ColorSaveMClick();
-  // The save question when Changed: true to go on, false when the user's
-  // save was cancelled or failed.
+  // The save question when Changed: true to go on, false when the user
+  // cancelled (Esc, closing the box) or the save was cancelled or failed.
   bool ConfirmDiscard();
 
   // Clears a mode button without running its handler.
@@ -125,7 +128,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void TopEChange(int value);
   void EnableDocumentMenus();
   void ShowPalettes(bool number, bool answer);
-  bool OpenFileReplacing(const QString& path);
+  bool OpenFileReplacing(const std::string& path);
+  bool WriteDiagramTo(const std::string& path);
   void WriteSettingsFile();
   void ShowFileName();
 
@@ -140,4 +144,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   QImage cellCursorImage_;
   QButtonGroup* modeGroup_ = nullptr;
   bool documentMenusEnabled_ = false;
+  // What FileName held when last opened or saved here; nothing while the
+  // diagram has no file of its own (a new diagram).
+  std::optional<kelmo::FileSnapshot> ownFile_;
 };

@@ -1,12 +1,16 @@
 // The main window's file commands: open, save as, overwrite, picture export
 // and the save question. Nothing here may lose a diagram: a cancelled or
-// failed save stops whatever asked for it.
-#include <QFileInfo>
+// failed save stops whatever asked for it. Paths are carried as the bytes
+// the system gave (a file name need not be UTF-8); QString only shows them.
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
 
 #include "app/main_form.h"
 #include "draw/picture_export.h"
+#include "io/file_access.h"
 #include "io/kel_file.h"
 #include "platform/dialogs.h"
 
@@ -16,13 +20,32 @@ namespace {
 
 QString SaveQuestion() { return QStringLiteral("データに変更がありました。ＫＥＬファイルを保存しますか？"); }
 QString SaveFailed() { return QStringLiteral("ファイルの保存に失敗しました。"); }
+QString ChangedOnDiskQuestion() {
+  return QStringLiteral(
+      "このＫＥＬファイルは、開いた後（または保存した後）にほかで書き換えられています。"
+      "上書きしますか？\n「いいえ」で名前を付けて保存します。");
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string PathBytes(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
+QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 }  // namespace
 
 bool TIgo_Ruvo_MainForm::ConfirmDiscard() {
   if (session_.Changed != 1) return true;
-  if (dialogs_.Message(this, MessageKind::QuestionYesNo, SaveQuestion()) != Reply::Yes) return true;
-  return SaveAs();
+  switch (dialogs_.Message(this, MessageKind::QuestionYesNoCancel, SaveQuestion())) {
+    case Reply::Yes:
+      return SaveAs();
+    case Reply::No:
+      return true;
+    default:  // Esc and closing the box too: the diagram stays as it is
+      return false;
+  }
 }
 
 bool TIgo_Ruvo_MainForm::OpenMClick() {
@@ -30,16 +53,17 @@ bool TIgo_Ruvo_MainForm::OpenMClick() {
   const QString path = dialogs_.OpenFileName(this, QStringLiteral("ＫＥＬファイルを開く"),
                                              QStringLiteral("ＫＥＬファイル (*.kel *.KEL)"));
   if (path.isEmpty()) return false;
-  return OpenFileReplacing(path);
+  return OpenFileReplacing(PathBytes(path));
 }
 
-bool TIgo_Ruvo_MainForm::OpenPath(const QString& path) {
+bool TIgo_Ruvo_MainForm::OpenPath(const std::string& path) {
   if (!ConfirmDiscard()) return false;
   return OpenFileReplacing(path);
 }
 
-bool TIgo_Ruvo_MainForm::OpenFileReplacing(const QString& path) {
-  switch (ReadDiagramFile(path.toStdString(), d_)) {
+bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
+  FileSnapshot read;
+  switch (ReadDiagramFile(path, d_, &read)) {
     case FileStatus::Ok:
       break;
     case FileStatus::NotADiagram:
@@ -47,14 +71,15 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const QString& path) {
       return false;
     default:
       dialogs_.Message(this, MessageKind::Warning,
-                       QString::fromStdString(CannotOpenMessage(path.toStdString())));
+                       QString::fromStdString(CannotOpenMessage(path)));
       return false;
   }
   TopE->setEnabled(!HasFixedTopMargin(d_.BoardKind));
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
   DrawDiagram(0);
-  session_.FileName = path.toStdString();
+  session_.FileName = path;
+  ownFile_ = read;
   ShowFileName();
   EnableDocumentMenus();
   session_.Changed = 0;
@@ -65,46 +90,63 @@ bool TIgo_Ruvo_MainForm::SaveAs() {
   for (;;) {
     const QString chosen = dialogs_.SaveFileName(
         this, QStringLiteral("現在画面をＫＥＬファイルに保存"),
-        QStringLiteral("ＫＥＬファイル (*.kel *.KEL);;すべてのファイル (*)"));
+        QStringLiteral("ＫＥＬファイル (*.kel *.KEL);;すべてのファイル (*)"), Shown(session_.FileName));
     if (chosen.isEmpty()) return false;
-    const QString path = QString::fromStdString(WithExtension(chosen.toStdString(), ".kel"));
-    if (QFileInfo::exists(path)) {
+    const std::string path = WithExtension(PathBytes(chosen), ".kel");
+    if (Exists(path)) {
       const Reply r = dialogs_.Message(this, MessageKind::QuestionYesNoCancel,
                                        QStringLiteral("同名のファイルが存在します。上書きしますか？"));
       if (r == Reply::No) continue;
       if (r != Reply::Yes) return false;
     }
-    if (WriteDiagramFile(path.toStdString(), d_) != FileStatus::Ok) {
-      dialogs_.Message(this, MessageKind::Warning, SaveFailed());
-      return false;
-    }
-    session_.FileName = path.toStdString();
-    ShowFileName();
-    session_.Changed = 0;
-    return true;
+    return WriteDiagramTo(path);
   }
 }
 
 bool TIgo_Ruvo_MainForm::UwaSaveMClick() {
-  if (WriteDiagramFile(session_.FileName, d_) != FileStatus::Ok) {
+  // A new diagram's name is only a proposal: writing there could replace an
+  // earlier new diagram saved the same way.
+  if (!ownFile_) return SaveAs();
+  if (ownFile_->ChangedOnDisk(session_.FileName)) {
+    switch (dialogs_.Message(this, MessageKind::QuestionYesNoCancel, ChangedOnDiskQuestion())) {
+      case Reply::Yes:
+        break;
+      case Reply::No:
+        return SaveAs();
+      default:  // both versions stay: the file as the other program left it, the diagram here
+        return false;
+    }
+  }
+  return WriteDiagramTo(session_.FileName);
+}
+
+bool TIgo_Ruvo_MainForm::WriteDiagramTo(const std::string& path) {
+  FileSnapshot written;
+  if (WriteDiagramFile(path, d_, &written) != FileStatus::Ok) {
     dialogs_.Message(this, MessageKind::Warning, SaveFailed());
     return false;
   }
+  session_.FileName = path;
+  ownFile_ = written;
+  ShowFileName();
   session_.Changed = 0;
   return true;
 }
 
 bool TIgo_Ruvo_MainForm::ColorSaveMClick() {
-  const QString chosen = dialogs_.SaveFileName(this, QStringLiteral("ＪＰＥＧファイルで保存"),
-                                               QStringLiteral("ＪＰＥＧファイル (*.jpg *.JPG)"));
+  const QString chosen =
+      dialogs_.SaveFileName(this, QStringLiteral("ＪＰＥＧファイルで保存"),
+                            QStringLiteral("ＪＰＥＧファイル (*.jpg *.JPG)"), QString());
   if (chosen.isEmpty()) return false;
   DrawDiagram(1);
-  const QString path = QString::fromStdString(WithExtension(chosen.toStdString(), ".JPG"));
-  const bool saved = SavePicture(Picture1(), path.toStdString(), "JPG");
+  const std::string path = WithExtension(PathBytes(chosen), ".JPG");
+  int error = 0;
+  const bool saved = SavePicture(Picture1(), path, "JPG", &error);
   DrawDiagram(0);
   if (!saved) {
     dialogs_.Message(this, MessageKind::Warning,
-                     QStringLiteral("画像ファイルを保存できませんでした。\n%1").arg(path));
+                     QStringLiteral("画像ファイルを保存できませんでした。\n%1\n%2")
+                         .arg(Shown(path), QString::fromLocal8Bit(SystemReason(error).c_str())));
   }
   return saved;
 }

@@ -1,14 +1,18 @@
 #include "io/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <ctime>
 #include <utility>
 
 namespace kelmo {
@@ -45,19 +49,96 @@ std::string LinkTarget(const std::string& path) {
   return resolved;
 }
 
+// Temporary files are named ".kelmo-<pid>-<8 hex digits>": hidden, ours, and
+// stale once the process that made them is gone.
+constexpr std::string_view kTempPrefix = ".kelmo-";
+
+std::string TempPrefix(const std::string& folder) {
+  return folder + std::string(kTempPrefix) + std::to_string(::getpid()) + "-";
+}
+
+// The process id in one of our temporary names, or 0 for any other name.
+pid_t TempOwner(std::string_view name) {
+  if (name.substr(0, kTempPrefix.size()) != kTempPrefix) return 0;
+  name.remove_prefix(kTempPrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9) return 0;
+  const std::string_view digits = name.substr(0, dash), suffix = name.substr(dash + 1);
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  if (suffix.size() != 8 || !std::all_of(suffix.begin(), suffix.end(), isHex) ||
+      !std::all_of(digits.begin(), digits.end(), isDigit))
+    return 0;
+  return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
+// A save killed between naming its temporary file and the rename leaves it
+// behind; the next save in that folder takes it away.
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TempOwner(entry->d_name);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;  // still running (or not ours to ask)
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// From the kernel's pool where it answers; else from the clock and the
+// attempt, unique enough with O_EXCL behind it. Never throws, as
+// std::random_device may where no entropy source can be opened.
+std::string RandomSuffix(int attempt) {
+  unsigned value = 0;
+  if (::getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    value = static_cast<unsigned>(now.tv_nsec) ^ (static_cast<unsigned>(attempt) * 2654435761u);
+  }
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "%08x", value);
+  return suffix;
+}
+
 // Like mkstemp, but created with 0666 so that the umask applies as it does to
 // a plain fopen; mkstemp's fixed 0600 would leave no race-free way to learn
 // the umask for a new file.
 int CreateUniqueFile(const std::string& prefix, std::string& name) {
-  std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    name = prefix + suffix;
+    name = prefix + RandomSuffix(attempt);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Gives a finished file made with O_TMPFILE a temporary name, so that it can
+// be renamed over the target. Until then a killed save leaves nothing.
+bool LinkUnnamedFile(int fd, const std::string& prefix, std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix + RandomSuffix(attempt);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0))
+      return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Renaming over a file needs only the folder's write permission, and root
+// passes every access check: a file without any write bit would be replaced
+// regardless. Its bits are what the user set to keep it, so they decide.
+bool MayReplace(const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+      ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    errno = EACCES;
+    return false;
+  }
+  return true;
 }
 
 bool KeepMode(int fd, const std::string& target) {
@@ -76,6 +157,45 @@ bool WriteAll(int fd, std::string_view data) {
       return false;
     }
     data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+enum class Temporary { Unnamed, Named };
+
+// One attempt at writing contents into a temporary file in folder and
+// renaming it over target. On failure nothing of it stays and errno says why;
+// unsupported is set when an unnamed file is not to be had here (no O_TMPFILE
+// on this file system, no way to link it), so that a named one can be tried.
+bool ReplaceThrough(Temporary kind, const std::string& folder, const std::string& target,
+                    std::string_view contents, bool& unsupported) {
+  const bool unnamed = kind == Temporary::Unnamed;
+  unsupported = false;
+  const std::string prefix = TempPrefix(folder);
+  std::string temp;
+  FileDescriptor file(unnamed ? ::open(folder.empty() ? "." : folder.c_str(),
+                                       O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                              : CreateUniqueFile(prefix, temp));
+  if (file.get() < 0) {
+    unsupported = unnamed;
+    return false;
+  }
+  if (!KeepMode(file.get(), target) || !WriteAll(file.get(), contents) ||
+      ::fsync(file.get()) != 0) {
+    const int code = errno ? errno : EIO;
+    if (!unnamed) ::unlink(temp.c_str());
+    errno = code;
+    return false;
+  }
+  if (unnamed && !LinkUnnamedFile(file.get(), prefix, temp)) {
+    unsupported = true;
+    return false;
+  }
+  if (!file.Close() || ::rename(temp.c_str(), target.c_str()) != 0) {
+    const int code = errno;
+    ::unlink(temp.c_str());
+    errno = code;
+    return false;
   }
   return true;
 }
@@ -123,27 +243,21 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents, std::si
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error) {
-  // The first failing step's errno is the reason reported.
-  const auto failed = [error](int code) {
-    if (error) *error = code;
-    return false;
-  };
   const std::string target = LinkTarget(path);
   const std::size_t slash = target.rfind('/');
   const std::string folder = target.substr(0, slash == std::string::npos ? 0 : slash + 1);
-  std::string temp;
-  FileDescriptor file(CreateUniqueFile(folder + ".kelmo-", temp));
-  if (file.get() < 0) return failed(errno);
-  const bool written = KeepMode(file.get(), target) && WriteAll(file.get(), contents) &&
-                       ::fsync(file.get()) == 0;
-  const int writeError = errno;
-  const bool closed = file.Close();
-  if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-    const int code = !written ? (writeError ? writeError : EIO) : errno;
-    ::unlink(temp.c_str());
-    return failed(code);
-  }
-  return true;
+  const auto failed = [error] {
+    if (error) *error = errno ? errno : EIO;
+    return false;
+  };
+  if (!MayReplace(target)) return failed();
+  RemoveStaleTemporaries(folder);
+  bool unsupported = false;
+  errno = 0;
+  if (ReplaceThrough(Temporary::Unnamed, folder, target, contents, unsupported)) return true;
+  if (!unsupported) return failed();
+  errno = 0;
+  return ReplaceThrough(Temporary::Named, folder, target, contents, unsupported) || failed();
 }
 
 }  // namespace kelmo

@@ -31,9 +31,15 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents,
 // so a reader sees either the old file or the complete new one. Every write,
 // the sync and the close are checked; on any failure the temporary file is
 // removed, the old file is untouched, false is returned and, when error is
-// given, it gets the errno value behind the failure. A replaced file keeps
+// given, it gets the errno value behind the failure. A file without write
+// permission is not replaced (EACCES), also for root. A replaced file keeps
 // its permission bits; a new one gets 0666 less the umask. A symbolic link
 // at path stays and the file it points to is replaced.
+//
+// The new contents get a name only once they are complete (O_TMPFILE where
+// the file system has it); a save killed after that leaves a hidden
+// ".kelmo-<pid>-<hex>" file, which the next save in that folder removes once
+// its process is gone.
 bool WriteFileAtomically(const std::string& path, std::string_view contents,
                          int* error = nullptr);
 

@@ -82,15 +82,19 @@ bool ReadDiagramText(std::string_view text, Diagram& d) {
   return true;
 }
 
-FileStatus ReadDiagramFile(const std::string& path, Diagram& d) {
+FileStatus ReadDiagramFile(const std::string& path, Diagram& d, FileSnapshot* read) {
   std::string text;
   if (ReadWholeFile(path, text) != ReadStatus::Ok) return FileStatus::CannotOpen;
-  return ReadDiagramText(text, d) ? FileStatus::Ok : FileStatus::NotADiagram;
+  if (!ReadDiagramText(text, d)) return FileStatus::NotADiagram;
+  if (read) *read = FileSnapshot(text);
+  return FileStatus::Ok;
 }
 
-FileStatus WriteDiagramFile(const std::string& path, const Diagram& d) {
-  return WriteFileAtomically(path, FormatDiagramText(d)) ? FileStatus::Ok
-                                                         : FileStatus::CannotWrite;
+FileStatus WriteDiagramFile(const std::string& path, const Diagram& d, FileSnapshot* written) {
+  const std::string text = FormatDiagramText(d);
+  if (!WriteFileAtomically(path, text)) return FileStatus::CannotWrite;
+  if (written) *written = FileSnapshot(text);
+  return FileStatus::Ok;
 }
 
 std::string WithExtension(const std::string& path, const std::string& ext) {

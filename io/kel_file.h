@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/file_snapshot.h"
 #include "model/diagram.h"
 
 namespace kelmo {
@@ -22,13 +23,16 @@ bool ReadDiagramText(std::string_view text, Diagram& d);
 
 enum class FileStatus { Ok, CannotOpen, NotADiagram, CannotWrite };
 
-// Reads the file at path (UTF-8) with ReadDiagramText.
-FileStatus ReadDiagramFile(const std::string& path, Diagram& d);
+// Reads the file at path (the bytes the system gave) with ReadDiagramText.
+// When read is given and the diagram was taken, it gets what the file held.
+FileStatus ReadDiagramFile(const std::string& path, Diagram& d, FileSnapshot* read = nullptr);
 
 // Writes the whole text to a temporary file in the same folder, checks every
 // write and the flush, then renames it over path. On failure the old file is
-// untouched and CannotWrite is returned.
-FileStatus WriteDiagramFile(const std::string& path, const Diagram& d);
+// untouched and CannotWrite is returned; on success written, when given,
+// gets what the file now holds.
+FileStatus WriteDiagramFile(const std::string& path, const Diagram& d,
+                            FileSnapshot* written = nullptr);
 
 // The refusal shown for a file that is not a diagram.
 inline const char* NotADiagramMessage() { return "ＫＥＬファイルとして読み込めませんでした。"; }

@@ -18,7 +18,7 @@ struct EditingSession {
   int CursorX = -100;
   int CursorY = -100;
   int Changed = 0;
-  std::string FileName;  // the bytes of the path, as the system gave them
+  std::string FileName;  // the path as the system gives its bytes (not always UTF-8)
 };
 
 }  // namespace kelmo

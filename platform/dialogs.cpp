@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,32 +9,72 @@
 
 namespace kelmo {
 
-Reply QtDialogs::Message(QWidget* parent, MessageKind kind, const QString& text) {
+namespace {
+
+// The buttons speak Japanese whatever translations are installed.
+struct ButtonText {
+  QMessageBox::StandardButton button;
+  const char* text;
+};
+constexpr ButtonText kButtonTexts[] = {
+    {QMessageBox::Yes, "はい"},
+    {QMessageBox::No, "いいえ"},
+    {QMessageBox::Cancel, "キャンセル"},
+    {QMessageBox::Ok, "OK"},
+};
+
+struct BoxShape {
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton escape;  // also what closing the box answers
+};
+
+BoxShape ShapeOf(MessageKind kind) {
   switch (kind) {
-    case MessageKind::QuestionYesNo:
-      return QMessageBox::question(parent, MessageCaption(), text,
-                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                 ? Reply::Yes
-                 : Reply::No;
-    case MessageKind::QuestionYesNoCancel: {
-      const auto b = QMessageBox::question(parent, MessageCaption(), text,
-                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      return b == QMessageBox::Yes ? Reply::Yes : (b == QMessageBox::No ? Reply::No : Reply::Cancel);
-    }
+    case MessageKind::QuestionYesNoCancel:
+      return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+              QMessageBox::Cancel};
     case MessageKind::Warning:
-      QMessageBox::warning(parent, MessageCaption(), text);
-      return Reply::Ok;
+      break;
   }
-  return Reply::Ok;
+  return {QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+Reply ReplyOf(int button) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return Reply::Yes;
+    case QMessageBox::No:
+      return Reply::No;
+    case QMessageBox::Ok:
+      return Reply::Ok;
+    default:
+      return Reply::Cancel;
+  }
+}
+
+}  // namespace
+
+Reply QtDialogs::Message(QWidget* parent, MessageKind kind, const QString& text) {
+  const BoxShape shape = ShapeOf(kind);
+  QMessageBox box(shape.icon, MessageCaption(), text, shape.buttons, parent);
+  for (const ButtonText& b : kButtonTexts)
+    if (QAbstractButton* button = box.button(b.button)) button->setText(QString::fromUtf8(b.text));
+  box.setEscapeButton(shape.escape);
+  box.setDefaultButton(kind == MessageKind::Warning ? QMessageBox::Ok : QMessageBox::Yes);
+  box.exec();
+  // A box closed by Esc or its close button reports the escape button.
+  return ReplyOf(box.standardButton(box.clickedButton()));
 }
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& filter) {
   return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& filter) {
+QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& proposed) {
   // The overwrite question is the program's own, asked after the extension rule.
-  return QFileDialog::getSaveFileName(parent, title, QString(), filter, nullptr,
+  return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr,
                                       QFileDialog::DontConfirmOverwrite);
 }
 

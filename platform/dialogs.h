@@ -12,8 +12,7 @@ class QPrinter;
 namespace kelmo {
 
 enum class MessageKind {
-  QuestionYesNo,        // question icon, Yes and No
-  QuestionYesNoCancel,  // question icon, Yes, No and Cancel
+  QuestionYesNoCancel,  // question icon, Yes, No and Cancel; Esc and closing it mean Cancel
   Warning,              // warning icon, OK
 };
 
@@ -29,7 +28,10 @@ class Dialogs {
   // Returns the chosen path, or an empty string when cancelled. filter uses
   // Qt's form: "ＫＥＬファイル (*.kel *.KEL);;すべてのファイル (*)".
   virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
-  virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+  // proposed: the file the dialog opens with (its folder shown, its name in
+  // the name box); empty for the dialog's own choice.
+  virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                               const QString& proposed) = 0;
   // The standard colour chooser; nothing when cancelled.
   virtual std::optional<QColor> ChooseColor(QWidget* parent) = 0;
   // The printer set-up dialog on the given printer; false when cancelled.
@@ -40,7 +42,8 @@ class QtDialogs : public Dialogs {
  public:
   Reply Message(QWidget* parent, MessageKind kind, const QString& text) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
-  QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& proposed) override;
   std::optional<QColor> ChooseColor(QWidget* parent) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
 

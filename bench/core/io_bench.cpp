@@ -61,5 +61,24 @@ void BM_WriteDiagramFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteDiagramFile)->Unit(benchmark::kMicrosecond);
 
+// What 上書き保存 does before writing: read the file back and compare it with
+// what this editor last read or wrote there.
+void BM_ChangedOnDisk(benchmark::State& state) {
+  const Diagram d = FullDiagram();
+  char dir[] = "/tmp/kelmo-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = std::string(dir) + "/full.kel";
+  FileSnapshot written;
+  if (WriteDiagramFile(path, d, &written) != FileStatus::Ok) state.SkipWithError("write failed");
+  for (auto _ : state)
+    if (written.ChangedOnDisk(path)) state.SkipWithError("seen as changed");
+  unlink(path.c_str());
+  rmdir(dir);
+}
+BENCHMARK(BM_ChangedOnDisk)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace kelmo

@@ -1,9 +1,14 @@
 #include "io/file_access.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <random>
 #include <string>
 
 #include "io/temp_folder.h"
@@ -64,6 +69,98 @@ TEST(AtomicWrite, SymbolicLinkStays) {
   EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
   EXPECT_EQ(FileText(folder.Path("real/a.kel")), "new");
   EXPECT_EQ(TempFolder::ListingOf(folder.Path("real")), "a.kel") << "leftover temporary";
+}
+
+TEST(AtomicWrite, RefusesFilesWithoutWritePermission) {
+  // Renaming over a file needs only the folder's permission, and root passes
+  // every access check; the file's own bits must still protect it.
+  const struct {
+    mode_t mode;
+    bool replaced;
+  } cases[] = {
+      {0444, false}, {0400, false}, {0555, false}, {0000, false},
+      {0644, true},  {0200, true},  {0640, true},
+  };
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  for (const auto& c : cases) {
+    const std::string path = folder.Path("kept.kel");
+    unlink(path.c_str());
+    PutFile(path, "old");
+    chmod(path.c_str(), c.mode);
+    int error = 0;
+    EXPECT_EQ(WriteFileAtomically(path, "new", &error), c.replaced) << std::oct << c.mode;
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(FileText(path), c.replaced ? "new" : "old") << std::oct << c.mode;
+    EXPECT_EQ(error, c.replaced ? 0 : EACCES) << std::oct << c.mode;
+    EXPECT_EQ(TempFolder::ListingOf(folder.path()), "kept.kel") << std::oct << c.mode;
+  }
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(AtomicWrite, RemovesStaleTemporariesOfEndedProcessesOnly) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(getppid());
+  const std::string own = std::to_string(getpid());
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {".kelmo-" + ended + "-0123abcd", true},
+      {".kelmo-" + running + "-0123abcd", false},  // its save may be under way
+      {".kelmo-" + own + "-0123abcd", false},
+      {".kelmo-" + ended + "-0123abcd.kel", false},  // not a name we make
+      {".kelmo-" + ended + "-0123ABCD", false},
+      {".kelmo-" + ended + "-0123abc", false},
+      {".kelmo--0123abcd", false},
+      {"kelmo-" + ended + "-0123abcd", false},
+      {".kelmo-notes", false},
+  };
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  for (const auto& c : cases) PutFile(folder.Path(c.name), "x");
+  ASSERT_TRUE(WriteFileAtomically(folder.Path("a.kel"), "new"));
+  for (const auto& c : cases)
+    EXPECT_EQ(access(folder.Path(c.name).c_str(), F_OK) != 0, c.removed) << c.name;
+}
+
+TEST(AtomicWrite, SavesKilledMidwayLeaveNeitherHalfFilesNorLeftovers) {
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string path = folder.Path("a.kel");
+  const std::string versions[] = {std::string(1 << 20, 'A'), std::string(1 << 20, 'B')};
+  PutFile(path, versions[0]);
+  std::mt19937 random(7);
+  constexpr int kKills = 60;
+  int leftovers = 0;
+  for (int k = 0; k < kKills; ++k) {
+    const pid_t child = fork();
+    if (child == 0) {
+      for (int n = 0;; ++n) WriteFileAtomically(path, versions[n % 2]);
+    }
+    ASSERT_GT(child, 0);
+    usleep(1000 + random() % 20000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string text = FileText(path);
+    ASSERT_TRUE(text == versions[0] || text == versions[1])
+        << "kill " << k << " left " << text.size() << " bytes under the file's name";
+    const std::string listing = TempFolder::ListingOf(folder.path());
+    leftovers += static_cast<int>(std::count(listing.begin(), listing.end(), ' '));
+  }
+  // Only a kill between naming the finished file and the rename leaves one
+  // (a plain temporary file left one after most kills); on a loaded machine
+  // that window is wider, so the bound leaves room.
+  EXPECT_LE(leftovers, kKills / 4) << "temporary files left by " << kKills << " kills";
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(TempFolder::ListingOf(folder.path()), "a.kel") << "stale ones removed";
 }
 
 TEST(WholeFileRead, KeepsEveryByteAndRefusesFolders) {

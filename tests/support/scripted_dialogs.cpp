@@ -27,7 +27,9 @@ QString ScriptedDialogs::OpenFileName(QWidget*, const QString& title, const QStr
   return f;
 }
 
-QString ScriptedDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& filter) {
+QString ScriptedDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& proposed) {
+  proposals << proposed;
   return OpenFileName(parent, title, filter);
 }
 

@@ -21,13 +21,15 @@ class ScriptedDialogs : public Dialogs {
 
   Reply Message(QWidget* parent, MessageKind kind, const QString& text) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
-  QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& proposed) override;
   std::optional<QColor> ChooseColor(QWidget* parent) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
 
-  QStringList messages;  // texts of the message boxes shown
-  QStringList titles;    // titles of the file dialogs shown
-  QStringList filters;   // their filters
+  QStringList messages;   // texts of the message boxes shown
+  QStringList titles;     // titles of the file dialogs shown
+  QStringList filters;    // their filters
+  QStringList proposals;  // the file each save dialog opened with
   bool Exhausted() const { return replies_.empty() && files_.empty() && colors_.empty() && printerSteps_.empty(); }
 
  private:

@@ -1,0 +1,109 @@
+// The Qt side of the dialogs seam, driven like a user would: the message
+// boxes' buttons and what Esc and closing them answer, and the save dialog's
+// starting place.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/dialogs.h"
+
+namespace kelmo {
+namespace {
+
+// Runs act on the first modal dialog of type T once it is up.
+template <typename T>
+void WhenShown(std::function<void(T&)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* box = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(*box);
+    }
+  });
+  timer->start();
+}
+
+QStringList ButtonTexts(QMessageBox& box) {
+  QStringList texts;
+  for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+    if (QAbstractButton* button = box.button(b)) texts << button->text();
+  return texts;
+}
+
+TEST(QtMessageBoxes, ButtonsAndWhatEscAndClosingAnswer) {
+  enum class Act { Esc, Close, ClickYes, ClickNo };
+  struct Case {
+    const char* what;
+    MessageKind kind;
+    Act act;
+    Reply reply;
+    QStringList buttons;
+  } cases[] = {
+      {"Esc on the three-button question", MessageKind::QuestionYesNoCancel, Act::Esc, Reply::Cancel,
+       {"はい", "いいえ", "キャンセル"}},
+      {"closing the three-button question", MessageKind::QuestionYesNoCancel, Act::Close, Reply::Cancel,
+       {"はい", "いいえ", "キャンセル"}},
+      {"はい on the three-button question", MessageKind::QuestionYesNoCancel, Act::ClickYes, Reply::Yes,
+       {"はい", "いいえ", "キャンセル"}},
+      {"いいえ on the three-button question", MessageKind::QuestionYesNoCancel, Act::ClickNo, Reply::No,
+       {"はい", "いいえ", "キャンセル"}},
+      {"Esc on a warning", MessageKind::Warning, Act::Esc, Reply::Ok, {"OK"}},
+  };
+  QtDialogs dialogs;
+  for (const Case& c : cases) {
+    QString caption;
+    QStringList buttons;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+      caption = box.windowTitle();
+      buttons = ButtonTexts(box);
+      switch (c.act) {
+        case Act::Esc:
+          QTest::keyClick(&box, Qt::Key_Escape);
+          break;
+        case Act::Close:
+          box.close();
+          break;
+        case Act::ClickYes:
+          box.button(QMessageBox::Yes)->click();
+          break;
+        case Act::ClickNo:
+          box.button(QMessageBox::No)->click();
+          break;
+      }
+    });
+    EXPECT_EQ(dialogs.Message(nullptr, c.kind, QStringLiteral("質問")), c.reply) << c.what;
+    EXPECT_EQ(caption, QStringLiteral("確認")) << c.what;
+    EXPECT_EQ(buttons, c.buttons) << c.what;
+  }
+}
+
+TEST(QtFileDialogs, SaveDialogOpensAtTheProposedFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString proposed = dir.filePath(QStringLiteral("newKelmo.kel"));
+  QString folder, name;
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    folder = dialog.directory().absolutePath();
+    name = dialog.selectedFiles().value(0);
+    dialog.reject();
+  });
+  QtDialogs dialogs;
+  EXPECT_TRUE(dialogs.SaveFileName(nullptr, QStringLiteral("保存"), QStringLiteral("ＫＥＬファイル (*.kel)"),
+                                   proposed)
+                  .isEmpty());
+  EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+  EXPECT_EQ(name, proposed);
+}
+
+}  // namespace
+}  // namespace kelmo
