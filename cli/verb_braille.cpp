@@ -31,24 +31,29 @@ constexpr std::size_t kFlushAt = 1 << 16;
 // without being held whole (stdin may be endless).
 constexpr std::size_t kLineLimit = 1 << 16;
 
-// The characters the window cannot write, each named once, in the order
-// they first came.
-class DroppedCharacters {
+// Folds text as the window does, one character at a time, so that the
+// characters it cannot write are named, each once, in the order they came.
+class Folder {
  public:
-  void Scan(std::string_view utf8) {
+  // The converter's bytes for utf8.
+  const std::string& Fold(std::string_view utf8) {
+    folded_.clear();
     for (std::size_t pos = 0; pos < utf8.size();) {
       const std::size_t start = pos;
       const char32_t cp = DecodeUtf8(utf8, pos);
-      const std::string_view one = utf8.substr(start, pos - start);
-      if (!FoldToConverterBytes(one).empty()) continue;
-      const std::string shown = Shown(cp, one);
-      if (!seen_.insert(shown).second) continue;
-      list_ += (list_.empty() ? "" : " ") + shown;
+      const std::size_t before = folded_.size();
+      folded_ += FoldToConverterBytes(utf8.substr(start, pos - start));
+      if (folded_.size() == before) Dropped(cp, utf8.substr(start, pos - start));
     }
+    return folded_;
   }
-  const std::string& List() const { return list_; }
+  const std::string& DroppedList() const { return list_; }
 
  private:
+  void Dropped(char32_t cp, std::string_view bytes) {
+    const std::string shown = Shown(cp, bytes);
+    if (seen_.insert(shown).second) list_ += (list_.empty() ? "" : " ") + shown;
+  }
   // Printable characters as they are; controls and broken bytes by number.
   static std::string Shown(char32_t cp, std::string_view bytes) {
     char buf[16];
@@ -60,6 +65,7 @@ class DroppedCharacters {
       return std::string(bytes);
     return buf;
   }
+  std::string folded_;
   std::unordered_set<std::string> seen_;
   std::string list_;
 };
@@ -71,8 +77,7 @@ class Output {
 
   // False, with nothing added, when the text does not fit the window.
   bool AddLine(std::string_view utf8) {
-    dropped_.Scan(utf8);
-    ConvertToBraille(FoldToConverterBytes(utf8), cells_);
+    ConvertToBraille(folder_.Fold(utf8), cells_);
     if (cells_.Overflow) return false;
     for (int k = 0; k < cells_.PendingCount; ++k) {
       const int p = cells_.PendingCells[k];
@@ -100,7 +105,7 @@ class Output {
   // The exit status: the output written, the warning and refusals said.
   int Finish(const Invocation& inv, bool fitted) {
     Flush();
-    if (!dropped_.List().empty()) inv.Warn(inv.Texts().Format(kDropped, {dropped_.List()}));
+    if (!folder_.DroppedList().empty()) inv.Warn(inv.Texts().Format(kDropped, {folder_.DroppedList()}));
     if (!fitted) inv.Warn(inv.Texts()(kTooLong));
     if (!ok_)
       inv.Warn(inv.Texts().Format(phrases::kCannotWrite,
@@ -113,7 +118,7 @@ class Output {
   bool ok_ = true;
   int error_ = 0;
   PendingBuffer cells_;
-  DroppedCharacters dropped_;
+  Folder folder_;
   std::string buf_;
 };
 
