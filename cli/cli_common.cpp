@@ -52,8 +52,9 @@ std::string ReadFailure(const Messages& text, ReadStatus status, int error) {
   return SystemReason(error);
 }
 
-// The whole file, or false after naming it and the reason under failureText.
-bool ReadInput(const Invocation& inv, const std::string& path, const Phrase& failureText, std::string& contents) {
+}  // namespace
+
+bool LoadText(const Invocation& inv, const std::string& path, const Phrase& failureText, std::string& contents) {
   int error = 0;
   const ReadStatus status = ReadWholeFile(path, contents, kTextFileLimit, &error);
   if (status == ReadStatus::Ok) return true;
@@ -62,19 +63,17 @@ bool ReadInput(const Invocation& inv, const std::string& path, const Phrase& fai
   return false;
 }
 
-}  // namespace
-
 bool LoadSettings(const Invocation& inv, Settings& s) {
   if (!inv.Has("settings")) return true;
   std::string text;
-  if (!ReadInput(inv, inv.Value("settings"), phrases::kCannotReadSettings, text)) return false;
+  if (!LoadText(inv, inv.Value("settings"), phrases::kCannotReadSettings, text)) return false;
   ReadSettingsText(text, s);
   return true;
 }
 
 bool LoadDiagram(const Invocation& inv, const std::string& path, Diagram& d) {
   std::string text;
-  if (!ReadInput(inv, path, phrases::kCannotRead, text)) return false;
+  if (!LoadText(inv, path, phrases::kCannotRead, text)) return false;
   if (ReadDiagramText(text, d)) return true;
   inv.Failure(inv.Texts().Format(phrases::kNotADiagram, {inv.InputName(path)}));
   return false;

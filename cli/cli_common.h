@@ -15,6 +15,12 @@ class QGuiApplication;
 
 namespace kelmo::cli {
 
+// The whole file at path ("-": standard input), at most 1 MB, into
+// contents; false after naming the file and the reason under failureText
+// (kCannotRead, say) on stderr.
+bool LoadText(const Invocation& inv, const std::string& path, const Phrase& failureText,
+              std::string& contents);
+
 // The defaults, or the file named by --settings. False (with the file and
 // the reason on stderr) when a named file cannot be read.
 bool LoadSettings(const Invocation& inv, Settings& s);

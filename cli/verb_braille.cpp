@@ -1,5 +1,6 @@
 // kelmo braille [--unicode] [TEXT...]: each text, or else each line of stdin,
 // as the braille cells the writing window makes of it, one line each.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -160,7 +161,14 @@ int Run(const Invocation& inv) {
       if (!out.AddLine(text)) return out.Finish(inv, false);
     return out.Finish(inv, true);
   }
+  errno = 0;
   const bool fitted = EachInputLine([&](const std::string& line) { return out.AddLine(line); });
+  if (std::ferror(stdin)) {
+    const int error = errno ? errno : EIO;
+    out.Finish(inv, fitted);
+    return inv.Failure(inv.Texts().Format(phrases::kCannotRead,
+                                          {inv.Texts()(phrases::kStandardInput), SystemReason(error)}));
+  }
   return out.Finish(inv, fitted);
 }
 

@@ -291,6 +291,14 @@ TEST(KelmoBraille, DroppedCharactersAreNamedOnStderr) {
   }
 }
 
+TEST(KelmoBraille, UnreadableInputIsAFailure) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Result r = Shell("\"$KELMO\" braille <.", dir.path());  // a folder as stdin
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains("standard input: cannot read the file: Is a directory")) << r.err.toStdString();
+}
+
 TEST(KelmoBraille, EndlessLineIsRefusedInBoundedTime) {
   // No line end in 4 MB: refused as too long, without holding it all.
   const Result r = Kelmo({"braille"}, QByteArray(4 << 20, 'a'));
