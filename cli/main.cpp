@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string>
 
 #include "cli/command_line.h"
@@ -56,7 +57,15 @@ int Run(const Messages& text, int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace kelmo::cli;
   const Messages text(LanguageFromEnvironment());
-  const int status = Run(text, argc, argv);
+  int status;
+  try {
+    status = Run(text, argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Inputs are bounded; what is left (a page too large for memory) is a
+    // failure to report, not a crash.
+    std::fprintf(stderr, "kelmo: %s\n", text(phrases::kOutOfMemory));
+    status = 1;
+  }
   // Output still buffered (check's line, --help, --version) fails only
   // here: a full disk or a closed pipe must not pass for success. A verb
   // that failed has already said why.
