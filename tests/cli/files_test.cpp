@@ -2,6 +2,7 @@
 // file and the reason, failed writes that are never reported as success,
 // the input never overwritten, file names kept as the system's bytes.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 #include "cli/kelmo_process.h"
 #include "draw/picture_export.h"
@@ -171,6 +173,52 @@ TEST_F(KelmoFiles, FailedWritesToStandardOutputExitOne) {
     EXPECT_TRUE(r.err.contains("standard output")) << c.script << ":\n" << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(c.reason)) << c.script << ":\n" << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1) << c.script << ": said once:\n" << r.err.toStdString();
+  }
+}
+
+// kelmo with stdout a non-blocking pipe already full: every write fails
+// with EAGAIN. Returns the exit status and stderr.
+Result IntoFullPipe(std::vector<std::string> args) {
+  Result r;
+  int out[2], err[2];
+  if (::pipe(out) != 0) return r;
+  if (::pipe(err) != 0) return r;
+  ::fcntl(out[1], F_SETFL, ::fcntl(out[1], F_GETFL) | O_NONBLOCK);
+  const std::string block(4096, 'x');
+  while (::write(out[1], block.data(), block.size()) > 0) {
+  }
+  std::string program = KELMO_BINARY_DIR "/kelmo";
+  std::vector<char*> argv{program.data()};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  pid_t pid;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  ::close(err[1]);
+  if (spawned == 0) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(err[0], buf, sizeof buf)) > 0) r.err.append(buf, static_cast<int>(n));
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+  }
+  ::close(out[0]);
+  ::close(err[0]);
+  return r;
+}
+
+TEST_F(KelmoFiles, AFullPipeIsAFailedWrite) {
+  const std::vector<std::string> cases[] = {
+      {"--help"}, {"--version"}, {"check", "--help"}, {"check", Bytes("sheet.kel")}};
+  for (const auto& args : cases) {
+    const Result r = IntoFullPipe(args);
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_TRUE(r.err.contains("standard output")) << args[0] << ": " << r.err.toStdString();
   }
 }
 
