@@ -124,7 +124,29 @@ int RunVerb(const VerbSpec& verb, const Messages& text, int argc, char** argv) {
   }
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}));
   QStringList args{QStringLiteral("kelmo")};  // the parser skips the program's name
-  for (int k = 0; k < argc; ++k) args << FromBytes(argv[k]);
+  if (verb.dashWordsAreArguments) {
+    // "-5" or "-abc" is text here: it goes after "--" with the other
+    // arguments, in their order; "--name", its value and -h stay options.
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) {
+      const std::string a = argv[k];
+      if (a == "--") {
+        for (++k; k < argc; ++k) arguments << FromBytes(argv[k]);
+        break;
+      }
+      const bool option = a == "-h" || (a.size() > 2 && a.compare(0, 2, "--") == 0);
+      if (!option) {
+        arguments << FromBytes(argv[k]);
+        continue;
+      }
+      args << FromBytes(argv[k]);
+      const OptionSpec* o = FindOption(verb, a.substr(2, a.find('=') - 2));
+      if (o && o->valueName && a.find('=') == std::string::npos && k + 1 < argc) args << FromBytes(argv[++k]);
+    }
+    args << QStringLiteral("--") << arguments;
+  } else {
+    for (int k = 0; k < argc; ++k) args << FromBytes(argv[k]);
+  }
 
   Invocation inv(verb, text);
   if (!parser.parse(args)) return inv.UsageError(ParseError(verb, parser, text));

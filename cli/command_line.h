@@ -27,6 +27,8 @@ struct VerbSpec {
   std::size_t optionCount;
   std::size_t minArguments, maxArguments;
   int (*run)(const Invocation&);
+  // Single-dash words ("-5") are arguments, not options (braille's texts).
+  bool dashWordsAreArguments = false;
 };
 
 // Unlimited arguments (braille's texts).

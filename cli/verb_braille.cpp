@@ -182,6 +182,6 @@ const VerbSpec kBrailleVerb = {
      "各 TEXT を（なければ標準入力の各行を）点字記入ウィンドウと同じ点字にし、\n"
      "一行ずつ書きます。点番号（\"3456 1 12\"、空白は 0）か Unicode の点字です。\n"
      "点字にできない文字は除き、その文字を示します。"},
-    kOptions, std::size(kOptions), 0, kAnyCount, Run};
+    kOptions, std::size(kOptions), 0, kAnyCount, Run, true};
 
 }  // namespace kelmo::cli

@@ -82,6 +82,35 @@ TEST(CommandLine, UsageErrorsExitTwoAndSayWhy) {
   }
 }
 
+TEST(CommandLine, BrailleTextsMayStartWithADash) {
+  // Each text as an argument gives what the same line on stdin gives.
+  const struct {
+    QStringList args;
+    QByteArray lines;
+  } cases[] = {
+      {{"braille", "-"}, "-\n"},
+      {{"braille", "-1", "a"}, "-1\na\n"},
+      {{"braille", "a", "-1", "--unicode"}, "a\n-1\n"},
+      {{"braille", "-unicode"}, "-unicode\n"},
+      {{"braille", "--", "--unicode", "-h"}, "--unicode\n-h\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.args.join(' ').toStdString();
+    const Result r = Kelmo(c.args);
+    QStringList fromStdin{QStringLiteral("braille")};
+    if (c.args.contains(QStringLiteral("--unicode")) && !c.args.contains(QStringLiteral("--")))
+      fromStdin << QStringLiteral("--unicode");
+    const Result expected = Kelmo(fromStdin, c.lines);
+    EXPECT_EQ(r.exitCode, 0) << what << ": " << r.err.toStdString();
+    EXPECT_EQ(r.out.count('\n'), c.lines.count('\n')) << what;
+    EXPECT_EQ(r.out.toStdString(), expected.out.toStdString()) << what;
+  }
+  EXPECT_EQ(Kelmo({"braille", "--bogus", "-1"}).exitCode, 2);
+  const Result help = Kelmo({"braille", "-1", "-h"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.startsWith("usage: kelmo braille")) << help.out.toStdString();
+}
+
 TEST(CommandLine, MessagesFollowTheLocale) {
   const QStringList missing{QStringLiteral("check"), QStringLiteral("/nonexistent/a.kel")};
   const struct {
