@@ -3,73 +3,86 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <algorithm>
-#include <cstdio>
+#include <cctype>
+#include <iterator>
 
+#include "cli/output.h"
+#include "io/file_access.h"
 #include "io/kel_file.h"
 #include "io/settings_file.h"
 #include "platform/fonts.h"
 
 namespace kelmo::cli {
+namespace {
 
-bool ParsedArgs::Has(const std::string& name) const {
-  return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
+constexpr struct {
+  FileFormat format;
+  const char* name;        // as --format takes it
+  const char* extensions[2];  // what an output's name may end in
+  const char* writerName;     // QImageWriter's
+} kFormats[] = {
+    {FileFormat::kPng, "png", {".png"}, "PNG"},
+    {FileFormat::kJpg, "jpg", {".jpg", ".jpeg"}, "JPG"},
+    {FileFormat::kPdf, "pdf", {".pdf"}, nullptr},
+};
+
+const auto& Entry(FileFormat format) {
+  return *std::find_if(std::begin(kFormats), std::end(kFormats),
+                       [&](const auto& f) { return f.format == format; });
 }
 
-std::string ParsedArgs::Value(const std::string& name, const std::string& fallback) const {
-  for (auto it = options.rbegin(); it != options.rend(); ++it)
-    if (it->first == name) return it->second;
-  return fallback;
+bool EndsWithIgnoringCase(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() &&
+         std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
 }
 
-ParsedArgs ParseArgs(int argc, char** argv, const std::vector<std::string>& flagOptions,
-                     const std::vector<std::string>& valueOptions) {
-  ParsedArgs out;
-  auto listed = [](const std::vector<std::string>& list, const std::string& a) {
-    return std::find(list.begin(), list.end(), a) != list.end();
-  };
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
-      if (listed(flagOptions, a)) {
-        out.options.emplace_back(a, "");
-      } else if (listed(valueOptions, a)) {
-        if (i + 1 >= argc) {
-          out.error = "option " + a + " needs a value";
-          return out;
-        }
-        out.options.emplace_back(a, argv[++i]);
-      } else {
-        out.error = "unknown option " + a;
-        return out;
-      }
-    } else {
-      out.positional.push_back(a);
-    }
-  }
-  return out;
+bool NameHasFormat(const std::string& output, const char* const (&extensions)[2]) {
+  return std::any_of(std::begin(extensions), std::end(extensions),
+                     [&](const char* e) { return e && EndsWithIgnoringCase(output, e); });
 }
 
-bool LoadSettings(const ParsedArgs& args, Settings& s) {
-  if (!args.Has("--settings")) return true;
-  const std::string path = args.Value("--settings");
-  if (!ReadSettingsFile(path, s)) {
-    std::fprintf(stderr, "設定ファイルを読み込めませんでした。 %s\n", path.c_str());
-    return false;
-  }
+// Why a file could not be read, in the words of the system where it has them.
+std::string ReadFailure(const Messages& text, ReadStatus status, int error) {
+  if (status == ReadStatus::TooLarge) return text(phrases::kTooLarge);
+  if (status == ReadStatus::NotAFile && error != EISDIR) return text(phrases::kNotARegularFile);
+  return SystemReason(error);
+}
+
+}  // namespace
+
+bool LoadText(const Invocation& inv, const std::string& path, const Phrase& failureText, std::string& contents) {
+  int error = 0;
+  const ReadStatus status = ReadWholeFile(path, contents, kTextFileLimit, &error);
+  if (status == ReadStatus::Ok) return true;
+  inv.Failure(inv.Texts().Format(failureText,
+                                 {inv.InputName(path), ReadFailure(inv.Texts(), status, error)}));
+  return false;
+}
+
+bool LoadSettings(const Invocation& inv, Settings& s) {
+  if (!inv.Has("settings")) return true;
+  std::string text;
+  if (!LoadText(inv, inv.Value("settings"), phrases::kCannotReadSettings, text)) return false;
+  ReadSettingsText(text, s);
   return true;
 }
 
-bool LoadDiagram(const std::string& path, Diagram& d) {
-  switch (ReadDiagramFile(path, d)) {
-    case FileStatus::Ok:
-      return true;
-    case FileStatus::NotADiagram:
-      std::fprintf(stderr, "%s\n", NotADiagramMessage());
-      return false;
-    default:
-      std::fprintf(stderr, "%s\n", CannotOpenMessage(path).c_str());
-      return false;
-  }
+bool LoadDiagram(const Invocation& inv, const std::string& path, Diagram& d) {
+  std::string text;
+  if (!LoadText(inv, path, phrases::kCannotRead, text)) return false;
+  if (ReadDiagramText(text, d)) return true;
+  inv.Failure(inv.Texts().Format(phrases::kNotADiagram, {inv.InputName(path)}));
+  return false;
+}
+
+int LoadInputs(const Invocation& inv, const std::string& diagramPath, Diagram& d, Settings& s) {
+  if (diagramPath == "-" && inv.Value("settings") == "-")
+    return inv.UsageError(inv.Texts()(phrases::kStandardInputOnce));
+  return LoadSettings(inv, s) && LoadDiagram(inv, diagramPath, d) ? 0 : 1;
 }
 
 int DisplayFromName(const std::string& name) {
@@ -77,6 +90,55 @@ int DisplayFromName(const std::string& name) {
   if (name == "kana") return 0;
   if (name == "letters") return 1;
   return -1;
+}
+
+int ChooseDisplay(const Invocation& inv, int& display) {
+  if (!inv.Has("display")) return 0;
+  const int chosen = DisplayFromName(inv.Value("display"));
+  if (chosen < 0)
+    return inv.UsageError(inv.Texts().Format(phrases::kOneOf, {"--display", "dots, kana, letters"}));
+  display = chosen;
+  return 0;
+}
+
+int ChooseFormat(const Invocation& inv, const std::string& output,
+                 std::initializer_list<FileFormat> allowed, FileFormat& chosen) {
+  std::string names, extensions;
+  for (FileFormat f : allowed) {
+    names += std::string(names.empty() ? "" : ", ") + Entry(f).name;
+    for (const char* e : Entry(f).extensions)
+      if (e) extensions += std::string(extensions.empty() ? "" : ", ") + e;
+  }
+  for (FileFormat f : allowed) {
+    const bool named = inv.Has("format") ? inv.Value("format") == Entry(f).name
+                                         : NameHasFormat(output, Entry(f).extensions);
+    if (named) {
+      chosen = f;
+      return 0;
+    }
+  }
+  const Messages& text = inv.Texts();
+  if (inv.Has("format")) return inv.UsageError(text.Format(phrases::kOneOf, {"--format", names}));
+  if (output == "-") return inv.UsageError(text(phrases::kFormatNeeded));
+  return inv.UsageError(text.Format(phrases::kFormatFromName, {output, extensions}));
+}
+
+const char* ImageFormatName(FileFormat format) { return Entry(format).writerName; }
+
+int RefuseSameFile(const Invocation& inv, const std::string& diagramPath, const std::string& output) {
+  for (const std::string& input : {diagramPath, inv.Value("settings")}) {
+    if (!input.empty() && SameFile(input, output))
+      return inv.Failure(
+          inv.Texts().Format(phrases::kSameFile, {inv.OutputName(output), inv.InputName(input)}));
+  }
+  return 0;
+}
+
+int SaveOutput(const Invocation& inv, const std::string& output, std::string_view bytes,
+               const Phrase& failureText) {
+  int error = 0;
+  if (WriteOutput(output, bytes, error)) return 0;
+  return inv.Failure(inv.Texts().Format(failureText, {inv.OutputName(output), SystemReason(error)}));
 }
 
 std::unique_ptr<QGuiApplication> StartDrawing() {

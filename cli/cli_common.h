@@ -1,11 +1,13 @@
-// What several verbs share: the settings option, reading a diagram, the
-// application object that drawing needs.
+// What several verbs share: reading the diagram and the settings, choosing
+// and writing the output, the application object that drawing needs.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "cli/command_line.h"
 #include "model/diagram.h"
 #include "model/settings.h"
 
@@ -13,27 +15,58 @@ class QGuiApplication;
 
 namespace kelmo::cli {
 
-// Arguments split into options (with their values) and the rest. An option
-// listed in valueOptions takes the next argument as its value.
-struct ParsedArgs {
-  std::vector<std::pair<std::string, std::string>> options;
-  std::vector<std::string> positional;
-  std::string error;  // set when an option is unknown or lacks its value
-  bool Has(const std::string& name) const;
-  std::string Value(const std::string& name, const std::string& fallback = "") const;
-};
-ParsedArgs ParseArgs(int argc, char** argv, const std::vector<std::string>& flagOptions,
-                     const std::vector<std::string>& valueOptions);
+// The whole file at path ("-": standard input), at most 1 MB, into
+// contents; false after naming the file and the reason under failureText
+// (kCannotRead, say) on stderr.
+bool LoadText(const Invocation& inv, const std::string& path, const Phrase& failureText,
+              std::string& contents);
 
-// The defaults, or the file named by --settings. False (with a message on
-// stderr) when a named file cannot be read.
-bool LoadSettings(const ParsedArgs& args, Settings& s);
+// The defaults, or the file named by --settings. False (with the file and
+// the reason on stderr) when a named file cannot be read.
+bool LoadSettings(const Invocation& inv, Settings& s);
 
-// Reads a .kel file; prints the editor's refusal on stderr when it cannot.
-bool LoadDiagram(const std::string& path, Diagram& d);
+// Reads a .kel file ("-": standard input); on failure the file and the
+// reason (the editor's refusal for a file that is no diagram) on stderr.
+bool LoadDiagram(const Invocation& inv, const std::string& path, Diagram& d);
+
+// The same, with standard input read once at most: 2 (usage) when both
+// the diagram and --settings are "-", 1 when a file cannot be used, else 0.
+int LoadInputs(const Invocation& inv, const std::string& diagramPath, Diagram& d, Settings& s);
+
+// Options that several verbs take, for their option tables.
+inline constexpr OptionSpec kSettingsOption{
+    "settings", "FILE",
+    {"draw with this settings file instead of the defaults",
+     "既定の設定でなく、この設定ファイルで描きます"}};
+inline constexpr OptionSpec kDisplayOption{
+    "display", "dots|kana|letters", {"how the braille shows (dots)", "点字の表示のしかた（既定 dots）"}};
 
 // --display dots|kana|letters -> 2, 0, 1; -1 for anything else.
 int DisplayFromName(const std::string& name);
+
+// --display's choice into display (left as it is when not given); 2 after
+// a usage error, else 0.
+int ChooseDisplay(const Invocation& inv, int& display);
+
+enum class FileFormat { kPng, kJpg, kPdf };
+
+// The output's format: --format when given, else the output's name. 2
+// after a usage error (unknown or not allowed here, or "-" without
+// --format), else 0.
+int ChooseFormat(const Invocation& inv, const std::string& output,
+                 std::initializer_list<FileFormat> allowed, FileFormat& chosen);
+
+// The format name QImageWriter takes.
+const char* ImageFormatName(FileFormat format);
+
+// 1 with a message when output would replace the diagram or the
+// --settings file, else 0.
+int RefuseSameFile(const Invocation& inv, const std::string& diagramPath, const std::string& output);
+
+// Writes bytes to output (a file or "-"); 1 with the file and the
+// system's reason under failureText when that fails, else 0.
+int SaveOutput(const Invocation& inv, const std::string& output, std::string_view bytes,
+               const Phrase& failureText);
 
 // A QGuiApplication on the offscreen platform with the font mapping, for
 // verbs that draw.

@@ -1,28 +1,54 @@
 // kelmo: what the editor does, without windows, for scripts.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
 
+#include "cli/command_line.h"
+#include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/verbs.h"
+#include "io/file_access.h"
 
 namespace kelmo::cli {
 namespace {
 
 // Verbs, in the order --help lists them.
-constexpr Verb kVerbs[] = {
-    {"ink", RunInk, "ink --kana|--letters FILE.kel"},
-    {"check", RunCheck, "check FILE.kel"},
-    {"export", RunExport, "export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE]"},
-    {"braille", RunBraille, "braille [--unicode] [TEXT...]"},
-    {"print", RunPrint,
-     "print tactile|colour FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5] [--landscape]"
-     " [--copies N] [--settings FILE] [--display dots|kana|letters (colour only)]"},
+constexpr const VerbSpec* kVerbs[] = {
+    &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kPrintVerb,
 };
 
-void PrintUsage(std::FILE* out) {
-  std::fputs("usage: kelmo VERB [OPTIONS] ...\n", out);
-  for (const Verb& v : kVerbs)
-    if (v.run) std::fprintf(out, "  kelmo %s\n", v.usage);
-  std::fputs("  kelmo --version\n  kelmo --help\n", out);
+std::string Usage(const Messages& text) {
+  std::string out = std::string(text(phrases::kUsage)) + " kelmo VERB [OPTIONS] ...\n";
+  for (const VerbSpec* v : kVerbs) out += std::string("  kelmo ") + v->name + " " + v->synopsis + "\n";
+  out += "  kelmo --version\n  kelmo --help\n";
+  return out + text(phrases::kVerbHelpHint) + "\n";
+}
+
+int UsageError(const Messages& text, const std::string& message) {
+  if (!message.empty()) std::fprintf(stderr, "kelmo: %s\n", message.c_str());
+  std::fputs(Usage(text).c_str(), stderr);
+  return 2;
+}
+
+int Run(const Messages& text, int argc, char** argv) {
+  if (argc < 2) return UsageError(text, "");
+  const char* verb = argv[1];
+  if (std::strcmp(verb, "--version") == 0) {
+    std::printf("kelmo %s\n", KELMO_VERSION);
+    return 0;
+  }
+  if (std::strcmp(verb, "--help") == 0 || std::strcmp(verb, "-h") == 0) {
+    std::fputs(Usage(text).c_str(), stdout);
+    return 0;
+  }
+  const auto* found = std::find_if(std::begin(kVerbs), std::end(kVerbs),
+                                   [&](const VerbSpec* v) { return std::strcmp(v->name, verb) == 0; });
+  if (found != std::end(kVerbs)) return RunVerb(**found, text, argc - 2, argv + 2);
+  const bool option = verb[0] == '-' && verb[1] != '\0';
+  return UsageError(text, text.Format(option ? phrases::kUnknownOption : phrases::kUnknownVerb, {verb}));
 }
 
 }  // namespace
@@ -30,22 +56,25 @@ void PrintUsage(std::FILE* out) {
 
 int main(int argc, char** argv) {
   using namespace kelmo::cli;
-  if (argc < 2) {
-    PrintUsage(stderr);
-    return 2;
+  const Messages text(LanguageFromEnvironment());
+  int status;
+  try {
+    status = Run(text, argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Inputs are bounded; what is left (a page too large for memory) is a
+    // failure to report, not a crash.
+    std::fprintf(stderr, "kelmo: %s\n", text(phrases::kOutOfMemory));
+    status = 1;
   }
-  const char* verb = argv[1];
-  if (std::strcmp(verb, "--version") == 0) {
-    std::printf("kelmo %s\n", KELMO_VERSION);
-    return 0;
+  // Output still buffered (check's line, --help, --version) fails only
+  // here: a full disk or a closed pipe must not pass for success. A verb
+  // that failed has already said why.
+  int error = 0;
+  if (!CloseStandardOutput(error) && status == 0) {
+    std::fprintf(stderr, "kelmo: %s\n",
+                 text.Format(phrases::kCannotWrite, {text(phrases::kStandardOutput), kelmo::SystemReason(error)})
+                     .c_str());
+    return 1;
   }
-  if (std::strcmp(verb, "--help") == 0 || std::strcmp(verb, "-h") == 0) {
-    PrintUsage(stdout);
-    return 0;
-  }
-  for (const Verb& v : kVerbs)
-    if (v.run && std::strcmp(v.name, verb) == 0) return v.run(argc - 2, argv + 2);
-  std::fprintf(stderr, "kelmo: unknown verb '%s'\n", verb);
-  PrintUsage(stderr);
-  return 2;
+  return status;
 }

@@ -1,28 +1,28 @@
 // kelmo check FILE.kel: does the editor open this file?
 #include <cstdio>
+#include <iterator>
 
+#include "cli/cli_common.h"
 #include "cli/verbs.h"
-#include "io/kel_file.h"
 
 namespace kelmo::cli {
+namespace {
 
-int RunCheck(int argc, char** argv) {
-  if (argc != 1) {
-    std::fputs("usage: kelmo check FILE.kel\n", stderr);
-    return 2;
-  }
+int Run(const Invocation& inv) {
   Diagram d;
-  switch (ReadDiagramFile(argv[0], d)) {
-    case FileStatus::Ok:
-      std::printf("BoardKind %d cells %d\n", d.BoardKind, d.BrailleCellCount);
-      return 0;
-    case FileStatus::CannotOpen:
-      std::fprintf(stderr, "%s\n", CannotOpenMessage(argv[0]).c_str());
-      return 1;
-    default:
-      std::fprintf(stderr, "%s\n", NotADiagramMessage());
-      return 1;
-  }
+  if (!LoadDiagram(inv, inv.Arguments()[0], d)) return 1;
+  std::printf("BoardKind %d cells %d\n", d.BoardKind, d.BrailleCellCount);
+  return 0;
 }
+
+}  // namespace
+
+const VerbSpec kCheckVerb = {
+    "check", "FILE.kel",
+    {"Whether the editor opens the file: \"BoardKind K cells N\", or the refusal\n"
+     "and exit status 1. FILE.kel - reads standard input.",
+     "エディタがそのファイルを開けるかを調べます。開けるなら \"BoardKind K cells N\"、\n"
+     "開けないならその理由を示して終了コード 1。FILE.kel が - なら標準入力を読みます。"},
+    nullptr, 0, 1, 1, Run};
 
 }  // namespace kelmo::cli

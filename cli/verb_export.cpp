@@ -1,48 +1,52 @@
-// kelmo export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE]
+// kelmo export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters]
+//   [--settings FILE] [--format png|jpg]: the sheet as the editor saves it.
 #include <QGuiApplication>
-#include <QString>
-#include <cctype>
-#include <cstdio>
+#include <iterator>
 
 #include "cli/cli_common.h"
 #include "cli/verbs.h"
 #include "draw/picture_export.h"
 
 namespace kelmo::cli {
-
 namespace {
-bool EndsWith(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  std::string end = s.substr(s.size() - tail.size());
-  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return end == tail;
-}
-}  // namespace
 
-int RunExport(int argc, char** argv) {
-  const ParsedArgs args = ParseArgs(argc, argv, {}, {"--display", "--settings"});
-  if (!args.error.empty() || args.positional.size() != 2) {
-    if (!args.error.empty()) std::fprintf(stderr, "kelmo export: %s\n", args.error.c_str());
-    std::fprintf(stderr, "usage: kelmo export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE]\n");
-    return 2;
-  }
-  const std::string& out = args.positional[1];
-  const char* format = EndsWith(out, ".png") ? "PNG" : (EndsWith(out, ".jpg") || EndsWith(out, ".jpeg")) ? "JPG" : nullptr;
-  const int display = DisplayFromName(args.Value("--display", "dots"));
-  if (!format || display < 0) {
-    std::fprintf(stderr, "usage: kelmo export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE]\n");
-    return 2;
-  }
+constexpr OptionSpec kOptions[] = {
+    kDisplayOption,
+    kSettingsOption,
+    {"format", "png|jpg",
+     {"the picture format (needed when OUT is -)", "画像の形式（OUT が - のときは必須）"}},
+};
+
+int Run(const Invocation& inv) {
+  const std::string& input = inv.Arguments()[0];
+  const std::string& output = inv.Arguments()[1];
+  FileFormat format;
+  int display = 2;  // dots
   Settings settings;
   Diagram diagram;
-  if (!LoadSettings(args, settings) || !LoadDiagram(args.positional[0], diagram)) return 1;
+  if (const int usage = ChooseFormat(inv, output, {FileFormat::kPng, FileFormat::kJpg}, format))
+    return usage;
+  if (const int usage = ChooseDisplay(inv, display)) return usage;
+  if (const int status = RefuseSameFile(inv, input, output)) return status;
+  if (const int status = LoadInputs(inv, input, diagram, settings)) return status;
+
   auto app = StartDrawing();
-  const QImage picture = ExportPicture(diagram, settings, display, false);
-  if (!SavePicture(picture, out, format)) {
-    std::fprintf(stderr, "画像ファイルを保存できませんでした。 %s\n", out.c_str());
-    return 1;
-  }
-  return 0;
+  QByteArray bytes;
+  if (!EncodePicture(ExportPicture(diagram, settings, display, false), ImageFormatName(format), bytes))
+    return inv.Failure(inv.Texts().Format(phrases::kCannotSavePicture,
+                                          {inv.OutputName(output), inv.Texts()(phrases::kNotEncoded)}));
+  return SaveOutput(inv, output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    phrases::kCannotSavePicture);
 }
+
+}  // namespace
+
+const VerbSpec kExportVerb = {
+    "export", "FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters] [--settings FILE] [--format png|jpg]",
+    {"The sheet as a picture, as the editor saves it. FILE.kel - reads standard\n"
+     "input; OUT - writes standard output, in the format --format names.",
+     "シートを画像にします（エディタの保存と同じ画像）。FILE.kel が - なら標準入力を\n"
+     "読み、OUT が - なら --format の形式で標準出力に書きます。"},
+    kOptions, std::size(kOptions), 2, 2, Run};
 
 }  // namespace kelmo::cli

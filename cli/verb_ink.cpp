@@ -1,23 +1,29 @@
 // kelmo ink --kana|--letters FILE.kel: the sheet's braille as the screen
 // reads it, one item a line.
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "braille/dot_notation.h"
 #include "braille/ink.h"
+#include "cli/cli_common.h"
+#include "cli/output.h"
 #include "cli/verbs.h"
-#include "io/kel_file.h"
 
 namespace kelmo::cli {
 namespace {
 
+constexpr OptionSpec kOptions[] = {
+    {"kana", nullptr, {"read the braille as kana", "点字をかなとして読みます"}},
+    {"letters", nullptr, {"read the braille as letters", "点字をアルファベットとして読みます"}},
+};
+
 constexpr struct {
-  const char* flag;
+  const char* option;
   int choice;
-} kInkChoices[] = {{"--kana", kInkKana}, {"--letters", kInkLetters}};
+} kInkChoices[] = {{"kana", kInkKana}, {"letters", kInkLetters}};
+
+constexpr Phrase kOneChoice{"give one of --kana and --letters",
+                            "--kana と --letters のどちらか一つを指定してください"};
 
 // "T X Y TEXT" for a reading, "D X Y CELL" for a cell shown as dots.
 class LineSink : public InkSink {
@@ -38,39 +44,30 @@ class LineSink : public InkSink {
   std::string out_;
 };
 
-int Usage() {
-  std::fputs("usage: kelmo ink --kana|--letters FILE.kel\n", stderr);
-  return 2;
+int Run(const Invocation& inv) {
+  int choice = -1, given = 0;
+  for (const auto& c : kInkChoices)
+    if (inv.Has(c.option)) {
+      choice = c.choice;
+      ++given;
+    }
+  if (given != 1) return inv.UsageError(inv.Texts()(kOneChoice));
+
+  Diagram diagram;
+  if (!LoadDiagram(inv, inv.Arguments()[0], diagram)) return 1;
+  LineSink sink;
+  TranslateInk(diagram, choice, sink);
+  return SaveOutput(inv, "-", sink.text(), phrases::kCannotWrite);
 }
 
 }  // namespace
 
-int RunInk(int argc, char** argv) {
-  if (argc != 2) return Usage();
-  const auto* choice = std::find_if(std::begin(kInkChoices), std::end(kInkChoices),
-                                    [&](const auto& c) { return std::strcmp(c.flag, argv[0]) == 0; });
-  if (choice == std::end(kInkChoices)) return Usage();
-
-  const std::string path = argv[1];
-  Diagram diagram;
-  const FileStatus status = ReadDiagramFile(path, diagram);
-  if (status == FileStatus::CannotOpen) {
-    std::fprintf(stderr, "kelmo: ファイル「%s」を開けませんでした。\n", path.c_str());
-    return 1;
-  }
-  if (status != FileStatus::Ok) {
-    std::fprintf(stderr, "kelmo: %s: %s\n", path.c_str(), NotADiagramMessage());
-    return 1;
-  }
-
-  LineSink sink;
-  TranslateInk(diagram, choice->choice, sink);
-  const std::string& out = sink.text();
-  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-    std::fputs("kelmo: 出力に失敗しました。\n", stderr);
-    return 1;
-  }
-  return 0;
-}
+const VerbSpec kInkVerb = {
+    "ink", "--kana|--letters FILE.kel",
+    {"The sheet's braille read back, one item a line: \"T X Y TEXT\" for a reading,\n"
+     "\"D X Y CELL\" for a cell shown as dots. FILE.kel - reads standard input.",
+     "シートの点字を読み取り、一行に一項目ずつ書きます。読みは \"T X Y TEXT\"、\n"
+     "点のまま示すマスは \"D X Y CELL\"。FILE.kel が - なら標準入力を読みます。"},
+    kOptions, std::size(kOptions), 1, 1, Run};
 
 }  // namespace kelmo::cli

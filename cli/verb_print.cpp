@@ -1,31 +1,44 @@
 // kelmo print tactile|colour FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5]
-//   [--landscape] [--copies N] [--settings FILE]   (colour also [--display dots|kana|letters])
+//   [--landscape] [--copies N] [--settings FILE] [--format png|pdf]
+//   (colour also [--display dots|kana|letters])
 // The page a print job sends to a printer of that resolution and paper: as
 // PNG the first page, one picture pixel per printer pixel; as PDF every copy.
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QString>
-#include <cctype>
-#include <cstdio>
 #include <functional>
+#include <iterator>
 
 #include "cli/cli_common.h"
 #include "cli/verbs.h"
 #include "draw/colour_page.h"
 #include "draw/picture_export.h"
+#include "draw/print_transform.h"
 #include "draw/tactile_page.h"
 #include "platform/document_creator.h"
 
 namespace kelmo::cli {
-
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kelmo print tactile|colour FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5]"
-    " [--landscape] [--copies N] [--settings FILE] [--display dots|kana|letters (colour only)]\n";
+constexpr OptionSpec kOptions[] = {
+    {"dpi", "N", {"the printer's resolution, 10 to 2400 (150)", "プリンタの解像度、10 から 2400（既定 150）"}},
+    {"paper", "A4|A3|B4|B5", {"the paper (A4)", "用紙（既定 A4）"}},
+    {"landscape", nullptr, {"landscape instead of portrait", "縦向きでなく横向き"}},
+    {"copies", "N", {"copies, 1 to 100: the pages of the PDF (1)", "部数、1 から 100：PDF のページ数（既定 1）"}},
+    kSettingsOption,
+    {"display", "dots|kana|letters",
+     {"how the braille shows on the colour page (the settings' choice)",
+      "カラーのページの点字の表示のしかた（既定は設定の値）"}},
+    {"format", "png|pdf",
+     {"the file format (needed when OUT is -)", "ファイルの形式（OUT が - のときは必須）"}},
+};
+
+constexpr Phrase kPageKind{"the page is tactile or colour", "ページは tactile か colour です"};
+constexpr Phrase kDisplayColourOnly{"--display is for the colour page",
+                                    "--display はカラーのページにだけ指定できます"};
 
 constexpr struct {
   const char* name;
@@ -33,33 +46,10 @@ constexpr struct {
 } kPapers[] = {{"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"B4", QPageSize::JisB4},
                {"B5", QPageSize::JisB5}};
 
-int Usage(const std::string& why) {
-  if (!why.empty()) std::fprintf(stderr, "kelmo print: %s\n", why.c_str());
-  std::fputs(kUsage, stderr);
-  return 2;
-}
+using PageDrawing = std::function<void(Canvas&)>;
 
-std::string LowerTail(const std::string& s, size_t n) {
-  std::string tail = s.size() >= n ? s.substr(s.size() - n) : std::string();
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail;
-}
-
-// A decimal number in [lo, hi], nothing else.
-bool ParseBounded(const std::string& text, int lo, int hi, int& out) {
-  if (text.empty() || text.size() > 6) return false;
-  int v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
-bool WritePng(const QPageLayout& layout, int dpi, const std::function<void(Canvas&)>& drawPage,
-              const QString& path) {
+// The first page as PNG bytes; false when it is too large to hold or encode.
+bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes) {
   QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
   if (page.isNull()) return false;
   page.fill(Qt::white);
@@ -70,89 +60,90 @@ bool WritePng(const QPageLayout& layout, int dpi, const std::function<void(Canva
     Canvas c(&page, dpi);
     drawPage(c);
   }
-  return SavePicture(page, path.toStdString(), "PNG");
+  return EncodePicture(page, "PNG", bytes);
 }
 
-bool WritePdf(const QPageLayout& layout, int dpi, int copies,
-              const std::function<void(Canvas&)>& drawPage, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  bool printed = false;
-  {
-    QPdfWriter writer(&file);
-    writer.setCreator(DocumentCreator());
-    writer.setResolution(dpi);
-    // No margins: the page corner is the origin the offsets count from.
-    writer.setPageLayout(layout);
-    printed = PrintCopies(writer, dpi, copies, drawPage);
-  }
-  if (!printed) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+// Every copy as PDF bytes, made in memory so that only the checked writer
+// touches the file.
+bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
+              QByteArray& bytes) {
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setCreator(DocumentCreator());
+  writer.setResolution(dpi);
+  // No margins: the page corner is the origin the offsets count from.
+  writer.setPageLayout(layout);
+  return PrintCopies(writer, dpi, copies, drawPage);
 }
 
-}  // namespace
+int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper) {
+  if (!inv.Has("paper")) return 0;
+  for (const auto& p : kPapers)
+    if (inv.Value("paper") == p.name) {
+      paper = p.id;
+      return 0;
+    }
+  return inv.UsageError(inv.Texts().Format(phrases::kOneOf, {"--paper", "A4, A3, B4, B5"}));
+}
 
-int RunPrint(int argc, char** argv) {
-  const ParsedArgs args = ParseArgs(argc, argv, {"--landscape"},
-                                    {"--dpi", "--paper", "--copies", "--settings", "--display"});
-  if (!args.error.empty()) return Usage(args.error);
-  if (args.positional.size() != 3) return Usage("");
-  const std::string& kind = args.positional[0];
+int Run(const Invocation& inv) {
+  const std::string& kind = inv.Arguments()[0];
+  const std::string& input = inv.Arguments()[1];
+  const std::string& output = inv.Arguments()[2];
   const bool tactile = kind == "tactile";
-  if (!tactile && kind != "colour") return Usage("the page is tactile or colour");
-  const std::string& out = args.positional[2];
-  const bool png = LowerTail(out, 4) == ".png";
-  if (!png && LowerTail(out, 4) != ".pdf") return Usage("the output is a .png or a .pdf file");
-
-  int dpi = 150, copies = 1;
-  if (args.Has("--dpi") && !ParseBounded(args.Value("--dpi"), 10, 2400, dpi))
-    return Usage("--dpi takes 10 to 2400");
-  if (args.Has("--copies") && !ParseBounded(args.Value("--copies"), 1, kMaxCopies, copies))
-    return Usage("--copies takes 1 to " + std::to_string(kMaxCopies));
+  if (!tactile && kind != "colour") return inv.UsageError(inv.Texts()(kPageKind));
+  FileFormat format;
+  int dpi = 150, copies = 1, display = -1;
   QPageSize::PageSizeId paper = QPageSize::A4;
-  if (args.Has("--paper")) {
-    const std::string name = args.Value("--paper");
-    bool known = false;
-    for (const auto& p : kPapers)
-      if (name == p.name) {
-        paper = p.id;
-        known = true;
-      }
-    if (!known) return Usage("--paper takes A4, A3, B4 or B5");
-  }
-  int display = -1;
-  if (args.Has("--display")) {
-    if (tactile) return Usage("--display is for the colour page");
-    display = DisplayFromName(args.Value("--display"));
-    if (display < 0) return Usage("--display takes dots, kana or letters");
-  }
+  if (const int usage = ChooseFormat(inv, output, {FileFormat::kPng, FileFormat::kPdf}, format))
+    return usage;
+  if (const int usage = inv.Number("dpi", 10, 2400, dpi)) return usage;
+  if (const int usage = inv.Number("copies", 1, kMaxCopies, copies)) return usage;
+  if (const int usage = ChoosePaper(inv, paper)) return usage;
+  if (tactile && inv.Has("display")) return inv.UsageError(inv.Texts()(kDisplayColourOnly));
+  if (const int usage = ChooseDisplay(inv, display)) return usage;
 
   Settings settings;
   Diagram diagram;
-  if (!LoadSettings(args, settings) || !LoadDiagram(args.positional[1], diagram)) return 1;
+  if (const int status = RefuseSameFile(inv, input, output)) return status;
+  if (const int status = LoadInputs(inv, input, diagram, settings)) return status;
   if (display >= 0) settings.PrintInkDisplay = display;
 
   auto app = StartDrawing();
-  const std::function<void(Canvas&)> drawPage = [&](Canvas& c) {
+  const PageDrawing drawPage = [&](Canvas& c) {
     if (tactile)
       DrawTactilePage(c, diagram, settings, TactileTransform(dpi));
     else  // without a rim: the editor's option starts cleared on every run
       DrawColourPage(c, diagram, settings, ColourTransform(dpi, settings), false);
   };
   const QPageLayout layout(QPageSize(paper),
-                           args.Has("--landscape") ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           inv.Has("landscape") ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(0, 0, 0, 0));
-  const QString path = QString::fromStdString(out);
-  const bool written = png ? WritePng(layout, dpi, drawPage, path)
-                           : WritePdf(layout, dpi, copies, drawPage, path);
-  if (!written) {
-    std::fprintf(stderr, "印刷ファイルを保存できませんでした。 %s\n", out.c_str());
-    return 1;
-  }
-  return 0;
+  QByteArray bytes;
+  const bool drawn = format == FileFormat::kPng ? PngPage(layout, dpi, drawPage, bytes)
+                                                : PdfPages(layout, dpi, copies, drawPage, bytes);
+  if (!drawn)
+    return inv.Failure(inv.Texts().Format(phrases::kCannotSavePrint,
+                                          {inv.OutputName(output), inv.Texts()(phrases::kPageNotDrawn)}));
+  return SaveOutput(inv, output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    phrases::kCannotSavePrint);
 }
+
+}  // namespace
+
+const VerbSpec kPrintVerb = {
+    "print",
+    "tactile|colour FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5] [--landscape]"
+    " [--copies N] [--settings FILE] [--display dots|kana|letters (colour only)] [--format png|pdf]",
+    {"The tactile or colour page a print job sends to a printer of that resolution\n"
+     "and paper: as PNG the first page, one pixel per printer pixel; as PDF every\n"
+     "copy. FILE.kel - reads standard input; OUT - writes standard output, in the\n"
+     "format --format names.",
+     "その解像度と用紙のプリンタに印刷で送るページ（tactile は３Ｄ印刷、colour は\n"
+     "カラー印刷）を書きます。PNG なら最初のページをプリンタの画素のまま、PDF なら\n"
+     "部数分のページ。FILE.kel が - なら標準入力を読み、OUT が - なら --format の\n"
+     "形式で標準出力に書きます。"},
+    kOptions, std::size(kOptions), 3, 3, Run};
 
 }  // namespace kelmo::cli

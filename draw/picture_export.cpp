@@ -22,19 +22,22 @@ QImage ExportPicture(const Diagram& d, const Settings& s, int display, bool whit
   return image1;
 }
 
+bool EncodePicture(const QImage& picture, const char* format, QByteArray& bytes) {
+  bytes.clear();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  return writer.write(picture);
+}
+
 bool SavePicture(const QImage& picture, const std::string& path, const char* format,
                  int* error) {
   // Encoded in memory, then written through the checked writer: an encoder
   // writing to the file itself cannot tell a full disk from success.
   QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(picture)) {
-      if (error) *error = EINVAL;
-      return false;
-    }
+  if (!EncodePicture(picture, format, bytes)) {
+    if (error) *error = EINVAL;
+    return false;
   }
   return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
 }

@@ -2,6 +2,7 @@
 // write.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <string>
@@ -12,6 +13,10 @@ namespace kelmo {
 
 // The 875 x 875 export picture of the diagram (white sheet, no frame).
 QImage ExportPicture(const Diagram& d, const Settings& s, int display, bool whiteRim);
+
+// The picture's file bytes in format "JPG" (the encoder's default quality)
+// or "PNG"; false when the encoder refused it.
+bool EncodePicture(const QImage& picture, const char* format, QByteArray& bytes);
 
 // Writes the picture through a temporary file renamed over path (the bytes
 // the system gave, not necessarily UTF-8); format "JPG" (the encoder's

@@ -7,25 +7,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "cli/kelmo_process.h"
 #include "draw/picture_export.h"
 #include "io/kel_file.h"
 
 namespace kelmo {
 namespace {
-
-struct Result {
-  int exitCode = -1;
-  QByteArray out, err;
-};
-
-Result Kelmo(const QStringList& args, const QByteArray& input = QByteArray()) {
-  QProcess p;
-  p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);
-  p.write(input);
-  p.closeWriteChannel();
-  p.waitForFinished(30000);
-  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
 
 QString Fixture(const char* name) { return QStringLiteral(KELMO_TEST_DATA "/") + QString::fromLatin1(name); }
 
@@ -72,7 +59,7 @@ TEST(Cli, BrailleFormats) {
     EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString();
     EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
   }
-  const Result tooLong = Kelmo({"braille", QString(300, 'a')});
+  const Result tooLong = Kelmo({"braille", QString(300, 'a')}, {}, kJapanese);
   EXPECT_EQ(tooLong.exitCode, 1);
   EXPECT_TRUE(tooLong.err.contains("これ以上点字を記入できません。"));
 }
@@ -81,7 +68,7 @@ TEST(Cli, CheckReportsOrRefuses) {
   const Result good = Kelmo({"check", Fixture("five_black_corner.kel")});
   EXPECT_EQ(good.exitCode, 0);
   EXPECT_EQ(good.out, "BoardKind 51 cells 0\n");
-  const Result bad = Kelmo({"check", Fixture("bad_kind.kel")});
+  const Result bad = Kelmo({"check", Fixture("bad_kind.kel")}, {}, kJapanese);
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(bad.err.contains("ＫＥＬファイルとして読み込めませんでした。"));
   EXPECT_TRUE(bad.out.isEmpty());

@@ -546,7 +546,9 @@ TEST(CommandLine, FollowsTheUsualConventions) {
   for (const CommandCase& c : cases) {
     const std::string what = std::string(c.program) + " " + c.args.join(' ').toStdString();
     const Result r = RunProgram(kBuildDir + QLatin1Char('/') + QLatin1String(c.program), c.args,
-                         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+                         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                          // kelmo's messages follow the locale; these are the English ones
+                          {QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}});
     ASSERT_TRUE(r.finished) << what << ": " << r.err.toStdString();
     EXPECT_EQ(r.exitCode, c.exitCode) << what;
     const QString& expected = c.onStdout ? r.out : r.err;

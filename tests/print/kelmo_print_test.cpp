@@ -26,6 +26,10 @@ struct Outcome {
 
 Outcome Kelmo(const QStringList& args) {
   QProcess p;
+  // kelmo's messages follow the locale; the usage lines checked are English.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), QStringList{QStringLiteral("print")} + args);
   Outcome r;
   if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
