@@ -17,7 +17,7 @@ namespace {
 
 // Verbs, in the order --help lists them.
 constexpr const VerbSpec* kVerbs[] = {
-    &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kPrintVerb,
+    &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kPrintVerb, &kCalibrateVerb, &kRegisterVerb,
 };
 
 std::string Usage(const Messages& text) {

@@ -30,5 +30,7 @@ extern const VerbSpec kCheckVerb;
 extern const VerbSpec kExportVerb;
 extern const VerbSpec kBrailleVerb;
 extern const VerbSpec kPrintVerb;
+extern const VerbSpec kCalibrateVerb;
+extern const VerbSpec kRegisterVerb;
 
 }  // namespace kelmo::cli

@@ -14,7 +14,7 @@ namespace {
 
 QString Fixture(const char* name) { return QStringLiteral(KELMO_TEST_DATA "/") + QString::fromLatin1(name); }
 
-constexpr const char* kVerbs[] = {"ink", "check", "export", "braille", "print"};
+constexpr const char* kVerbs[] = {"ink", "check", "export", "braille", "print", "calibrate", "register"};
 
 TEST(CommandLine, EveryVerbHasItsHelp) {
   for (const char* verb : kVerbs) {

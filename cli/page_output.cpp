@@ -1,0 +1,74 @@
+#include "cli/page_output.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPdfWriter>
+
+#include "draw/picture_export.h"
+#include "draw/print_transform.h"
+#include "platform/document_creator.h"
+
+namespace kelmo::cli {
+
+namespace {
+constexpr struct {
+  const char* name;
+  QPageSize::PageSizeId id;
+} kPapers[] = {{"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"B4", QPageSize::JisB4},
+               {"B5", QPageSize::JisB5}};
+}  // namespace
+
+int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper) {
+  if (!inv.Has("paper")) return 0;
+  for (const auto& p : kPapers)
+    if (inv.Value("paper") == p.name) {
+      paper = p.id;
+      return 0;
+    }
+  return inv.UsageError(inv.Texts().Format(phrases::kOneOf, {"--paper", "A4, A3, B4, B5"}));
+}
+
+QPageLayout FullPage(QPageSize::PageSizeId paper, bool landscape) {
+  return QPageLayout(QPageSize(paper), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0));
+}
+
+bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes) {
+  QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
+  if (page.isNull()) return false;
+  page.fill(Qt::white);
+  const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
+  page.setDotsPerMeterX(dotsPerMeter);
+  page.setDotsPerMeterY(dotsPerMeter);
+  {
+    Canvas c(&page, dpi);
+    drawPage(c);
+  }
+  return EncodePicture(page, "PNG", bytes);
+}
+
+bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
+              QByteArray& bytes) {
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setCreator(DocumentCreator());
+  writer.setResolution(dpi);
+  writer.setPageLayout(layout);
+  return PrintCopies(writer, dpi, copies, drawPage);
+}
+
+int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
+               const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage) {
+  QByteArray bytes;
+  const bool drawn = format == FileFormat::kPng ? PngPage(layout, dpi, drawPage, bytes)
+                                                : PdfPages(layout, dpi, copies, drawPage, bytes);
+  if (!drawn)
+    return inv.Failure(inv.Texts().Format(
+        phrases::kCannotSavePrint, {inv.OutputName(output), inv.Texts()(phrases::kPageNotDrawn)}));
+  return SaveOutput(inv, output,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    phrases::kCannotSavePrint);
+}
+
+}  // namespace kelmo::cli
