@@ -1,5 +1,6 @@
 // kelmo: what the editor does, without windows, for scripts.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -57,6 +58,9 @@ int Run(const Messages& text, int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace kelmo::cli;
   const Messages text(LanguageFromEnvironment());
+  // A write over the file-size limit then fails with EFBIG and is reported
+  // with the file and the reason (exit 1), as a full disk is.
+  std::signal(SIGXFSZ, SIG_IGN);
   int status;
   try {
     status = Run(text, argc, argv);

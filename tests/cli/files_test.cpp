@@ -223,7 +223,8 @@ TEST_F(KelmoFiles, AFullPipeIsAFailedWrite) {
 }
 
 TEST_F(KelmoFiles, FileSizeLimitKeepsTheOldFile) {
-  // 1 KB: below every output here. SIGXFSZ ignored, so the write fails.
+  // 1 KB: below every output here. kelmo ignores SIGXFSZ itself, so the
+  // write fails with EFBIG instead of the signal ending it.
   const struct {
     const char* out;
     const char* command;
@@ -237,7 +238,7 @@ TEST_F(KelmoFiles, FileSizeLimitKeepsTheOldFile) {
   for (const auto& c : cases) {
     Write(c.out, "old contents");
     const QStringList before = Names();
-    const std::string script = std::string("trap '' XFSZ; ulimit -f 2; \"$KELMO\" ") + c.command;
+    const std::string script = std::string("ulimit -f 2; \"$KELMO\" ") + c.command;
     const Result r = Run(script);
     EXPECT_EQ(r.exitCode, 1) << c.command;
     EXPECT_TRUE(r.err.contains(QByteArray(c.out) + ": " + c.says)) << c.command << ":\n" << r.err.toStdString();
