@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "kelmo_version.h"
 #include "app/app_forms.h"
 #include "app/application_setup.h"
 #include "app/argument_bytes.h"
@@ -79,7 +80,7 @@ QStringList Arguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("kelmo-ruvo"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.10"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(KELMO_VERSION_SHORT));
   {
     // Qt's own options (-platform, ...) are only known once the application
     // object has taken them, so only help and version are answered here.
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (early.parser.isSet(early.version)) {
-      std::printf("kelmo-ruvo 1.10\n");
+      std::printf("kelmo-ruvo %s\n", KELMO_VERSION_SHORT);
       return 0;
     }
   }

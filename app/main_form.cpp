@@ -1,5 +1,7 @@
 #include "app/main_form.h"
 
+#include "kelmo_version.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -77,7 +79,7 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
       image0_(NewSheetPicture()),
       cellCursorImage_(BuildCellCursorImage()) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
-  setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver.1.10"));
+  setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
   d_.BoardKind = 0;
   session_.EditMode = kModeNone;
   session_.Changed = 0;

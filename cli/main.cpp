@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "kelmo_version.h"
 #include "cli/command_line.h"
 #include "cli/messages.h"
 #include "cli/output.h"
