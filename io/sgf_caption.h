@@ -1,0 +1,21 @@
+// The line of braille under an imported board that says who plays first.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/diagram.h"
+
+namespace kelmo {
+
+// "くろせん" or "しろせん".
+std::string_view SideCaption(bool whiteFirst);
+
+// Converts text as the braille window converts typed text and writes the
+// cells from the left edge of board 0's square, one braille line below its
+// bottom edge, wrapping at the sheet's right edge as the window does. False,
+// with warning set and the cells that fitted kept, when the text does not
+// convert or does not fit on the sheet.
+bool PlaceCaption(Diagram& d, std::string_view utf8, std::string& warning);
+
+}  // namespace kelmo

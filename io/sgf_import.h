@@ -1,0 +1,63 @@
+// SGF problems to diagrams: the crop, the markup as answer marks, the
+// answer line as numbered stones, the caption, and a report of what was left
+// out, for the command line and the editor to show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "io/sgf_crop.h"
+#include "io/sgf_problem.h"
+#include "model/diagram.h"
+
+namespace kelmo {
+
+enum class CaptionChoice { Side, Text, None };
+
+struct SgfImportOptions {
+  bool answer = false;  // the main line as numbered stones (or answer marks)
+  bool swap = false;    // exchange the colours first, so that Black plays first
+  bool split = false;   // one board's separate problems as separate diagrams
+  CaptionChoice caption = CaptionChoice::Side;
+  std::string captionText;  // UTF-8, for CaptionChoice::Text
+};
+
+enum class AnswerStop {
+  None,         // no --answer, or no moves
+  EndOfLine,    // every move of the main line is shown
+  WrongColour,  // move n is not the colour its number gives
+  PastLimit,    // beyond 19 numbered stones (10 answer marks)
+  PointTaken,   // onto a point that holds a stone
+};
+
+struct SgfImportReport {
+  std::vector<std::string> warnings;  // Japanese, one line each
+  int markupLeftOut = 0;
+  int answerShown = 0;      // moves shown as numbered stones or answer marks
+  int answerStoppedAt = 0;  // the move that stopped the numbering, 0 when none did
+  AnswerStop answerStop = AnswerStop::None;
+  bool answerAsMarks = false;  // White plays first: the line as answer marks
+  bool withoutFreeLine = false;
+};
+
+struct SgfImported {
+  int tree = 0;  // the game tree it comes from, 0-based
+  int part = 0;  // which of the tree's problems with --split, 0-based
+  std::string name;
+  bool refused = false;
+  std::string refusal;  // why, when refused: no diagram then
+  Diagram diagram;
+  CropWindow window;  // the window's top-left point on the SGF board is its origin
+  SgfImportReport report;
+};
+
+// Every problem of problems (with --split, every separate problem of each
+// board), in order.
+std::vector<SgfImported> ImportSgfProblems(const std::vector<SgfProblem>& problems,
+                                           const SgfImportOptions& options);
+
+// The report's lines for the user: the warnings, then a line on the left-out
+// markup and on where the answer line stopped.
+std::vector<std::string> ReportLines(const SgfImportReport& r);
+
+}  // namespace kelmo

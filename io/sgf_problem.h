@@ -1,0 +1,71 @@
+// The problem each game tree of an SGF collection holds: the position before
+// the first move of the main line, its markup, who plays first and the main
+// line itself.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/sgf_reader.h"
+
+namespace kelmo {
+
+constexpr int kSgfBlack = 1;
+constexpr int kSgfWhite = 2;
+constexpr int kSgfMaxSize = 52;
+
+struct SgfPoint {
+  int x = 0;  // column, 0 = left
+  int y = 0;  // row, 0 = top
+  friend bool operator==(SgfPoint a, SgfPoint b) { return a.x == b.x && a.y == b.y; }
+};
+
+struct SgfMove {
+  int colour = kSgfBlack;
+  bool pass = false;
+  SgfPoint point;
+};
+
+enum class SgfMarkupKind { Label, Triangle, Mark };
+
+struct SgfMarkup {
+  SgfMarkupKind kind;
+  SgfPoint point;
+  std::string label;  // LB's text, SimpleText resolved
+};
+
+struct SgfProblem {
+  int tree = 0;  // 0-based index of its game tree
+  std::string name;  // GN
+  int width = 19;
+  int height = 19;
+  std::vector<uint8_t> board;  // width * height: 0, kSgfBlack or kSgfWhite; [y * width + x]
+  int toPlay = 0;              // PL, else the first move's colour, else 0
+  std::vector<SgfMove> mainLine;
+  std::vector<SgfMarkup> markup;
+  int otherMarkup = 0;  // points of markup no diagram mark stands for (SQ, AR, ...)
+
+  int At(SgfPoint p) const { return board[static_cast<std::size_t>(p.y * width + p.x)]; }
+  // The stones in reading order: top to bottom, then left to right.
+  std::vector<SgfPoint> Stones() const;
+};
+
+struct SgfProblems {
+  bool ok = false;
+  SgfError error;
+  std::vector<SgfProblem> problems;
+  std::vector<std::string> warnings;
+  std::string charset;
+};
+
+// Reads an SGF file's bytes into its problems, one per game tree. Every
+// point of every node is checked against its tree's board: a point outside
+// it or a value that is no point refuses the whole file, with the place.
+SgfProblems ReadSgfProblems(std::string_view bytes);
+
+// Reads the file at path (over 64 MB refused before reading).
+SgfProblems ReadSgfFile(const std::string& path);
+
+}  // namespace kelmo

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/sgf_problem.h"
+#include "io/sgf_reader.h"
+
+namespace kelmo {
+namespace {
+
+SgfProblems Read(const std::string& text) { return ReadSgfProblems(text); }
+
+TEST(SgfReader, ErrorsNameTheLineAndColumn) {
+  struct Case {
+    std::string text;
+    int line;
+    int column;
+    std::string what;  // part of the message
+  };
+  const std::string big(kSgfValueLimit + 1, 'x');
+  const Case cases[] = {
+      {"hello, not a game record", 1, 1, "SGF ファイルではありません"},
+      {"", 1, 1, "SGF ファイルではありません"},
+      {"(;GM[1]SZ[9]\n;B[aa]", 1, 1, "木が閉じていません"},
+      {"  \n (;GM[1](;B[aa])", 2, 2, "木が閉じていません"},
+      {"(;SZ[9]\nAB[aj])", 2, 4, "盤の外の点です"},
+      {"(;SZ[9]AB[ab:ak])", 1, 11, "盤の外の点です"},
+      {"(;SZ[3:5]AB[ae][da])", 1, 17, "盤の外の点です"},
+      {"(;AB[a1])", 1, 6, "点ではない値です"},
+      {"(;B[abc])", 1, 5, "点ではない値です"},
+      {"(;LB[aa])", 1, 6, "点ではない値です"},
+      {"(;C[" + big + "])", 1, 4, "1 MB を超えています"},
+      {"(;C[abc\n", 1, 4, "値が閉じていません"},
+      {"(;SZ[60])", 1, 6, "盤の大きさが正しくありません"},
+      {"(;SZ[0])", 1, 6, "盤の大きさが正しくありません"},
+      {"(;B[aa](;W[bb]);B[cc])", 1, 16, "枝の後に節点"},
+      {"(;B[aa](W[bb]))", 1, 9, "「(」の後に「;」がありません"},
+      {"(;B[aa]#)", 1, 8, "読めない文字「#」"},
+      {"(;GM\n[1]C[黒先]\r\n X)", 3, 2, "X に値がありません"},
+      {"(;C[黒先]W[zz])", 1, 10, "盤の外の点です"},  // columns count characters
+  };
+  for (const Case& c : cases) {
+    const SgfProblems r = Read(c.text);
+    EXPECT_FALSE(r.ok) << c.text.substr(0, 40);
+    EXPECT_EQ(r.error.line, c.line) << c.text.substr(0, 40);
+    EXPECT_EQ(r.error.column, c.column) << c.text.substr(0, 40);
+    EXPECT_NE(r.error.what.find(c.what), std::string::npos) << c.text.substr(0, 40) << " -> " << r.error.what;
+    EXPECT_TRUE(r.problems.empty());
+  }
+  // tt is a pass on boards up to 19 and a point on larger ones.
+  EXPECT_TRUE(Read("(;SZ[19];B[tt])").ok);
+  // Text around the trees, a stray ")" included, is no part of them.
+  EXPECT_TRUE(Read("(;B[aa]))\n)").ok);
+  const SgfProblems wide = Read("(;SZ[19:20]\n;B[tt])");
+  EXPECT_FALSE(wide.ok);
+  EXPECT_EQ(wide.error.line, 2);
+  EXPECT_EQ(wide.error.column, 4);
+  EXPECT_EQ(SgfErrorMessage(wide.error), "2 行 4 列: 盤の外の点です（[tt]、盤は 19×20 路）");
+}
+
+TEST(SgfReader, RefusesAFileOverTheLimitBeforeReadingIt) {
+  std::string huge = "(;C[";
+  huge.resize(kSgfFileLimit + 1, 'x');
+  const SgfProblems r = Read(huge);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(SgfErrorMessage(r.error), "ファイルが 64 MB を超えています");
+}
+
+TEST(SgfReader, ReadsTheGrammarAroundTheValues) {
+  struct Case {
+    std::string text;
+    int black;
+    int white;
+    int toPlay;
+    int moves;
+  };
+  const Case cases[] = {
+      // whitespace anywhere between items, several values, a compressed list
+      {" \n( ; SZ [9]\n AB [aa]\t[bb:cc] AW[ee] \n; W[ff] ; B[gg] ) ", 5, 1, kSgfWhite, 2},
+      // commentary before and after the tree, a BOM
+      {"\xEF\xBB\xBFnotes (see below)\n(;AB[aa]PL[B])\ntrailer", 1, 0, kSgfBlack, 0},
+      // AE clears, later setup of the same main line counts, a variation does not
+      {"(;AB[aa][bb]AW[cc];AE[bb];AB[dd](;B[ee];W[ff])(;AB[gg]))", 2, 1, kSgfBlack, 2},
+      // FF[3]: names spelt out, tt as a pass
+      {"(;FF[3]SZ[9]AddBlack[aa]AddWhite[bb]PL[W];W[tt];B[cc])", 1, 1, kSgfWhite, 2},
+      // a node holding only markup and comments before the first move
+      {"(;AB[aa];C[problem]LB[bb:a];B[cc])", 1, 0, kSgfBlack, 1},
+      // moves inside the setup's variations: the main line is the first child
+      {"(;AW[aa](;B[bb];W[cc];B[dd])(;B[ee]))", 0, 1, kSgfBlack, 3},
+  };
+  for (const Case& c : cases) {
+    const SgfProblems r = Read(c.text);
+    ASSERT_TRUE(r.ok) << c.text << " -> " << SgfErrorMessage(r.error);
+    ASSERT_EQ(r.problems.size(), 1u) << c.text;
+    const SgfProblem& p = r.problems[0];
+    int black = 0, white = 0;
+    for (uint8_t v : p.board) {
+      black += v == kSgfBlack;
+      white += v == kSgfWhite;
+    }
+    EXPECT_EQ(black, c.black) << c.text;
+    EXPECT_EQ(white, c.white) << c.text;
+    EXPECT_EQ(p.toPlay, c.toPlay) << c.text;
+    EXPECT_EQ(static_cast<int>(p.mainLine.size()), c.moves) << c.text;
+  }
+}
+
+TEST(SgfReader, ReadsEveryTreeOfACollection) {
+  const SgfProblems r = Read(
+      "(;GM[1]FF[4]SZ[19]GN[問題 1]AB[cc]PL[B])\n"
+      "(;GM[1]FF[4]SZ[13]GN[問題\\] 2]AW[mm];W[ll])\n"
+      "(;GM[1]FF[4]SZ[7:9]GN[three]AB[ai])\n");
+  ASSERT_TRUE(r.ok) << SgfErrorMessage(r.error);
+  ASSERT_EQ(r.problems.size(), 3u);
+  EXPECT_EQ(r.problems[0].name, "問題 1");
+  EXPECT_EQ(r.problems[1].name, "問題] 2");
+  EXPECT_EQ(r.problems[1].width, 13);
+  EXPECT_EQ(r.problems[1].toPlay, kSgfWhite);
+  EXPECT_EQ(r.problems[2].width, 7);
+  EXPECT_EQ(r.problems[2].height, 9);
+  EXPECT_EQ(r.problems[2].At({0, 8}), kSgfBlack);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(r.problems[static_cast<std::size_t>(k)].tree, k);
+}
+
+TEST(SgfReader, DecodesTheCharsets) {
+  struct Case {
+    std::string bytes;
+    std::string name;  // GN as UTF-8
+    std::string charset;
+  };
+  const Case cases[] = {
+      {"(;GN[黒先])", "黒先", "UTF-8"},
+      {"(;CA[UTF-8]GN[黒先])", "黒先", "UTF-8"},
+      // ソ ends in the byte of "\": a reader of the raw bytes would lose the "]"
+      {"(;CA[Shift_JIS]GN[\x83\x5C\x90\xE6])", "ソ先", "CP932"},
+      {"(;CA[SJIS]GN[\x83\x5C])", "ソ", "CP932"},
+      {"(;GN[\x83\x5C\x90\xE6])", "ソ先", "CP932"},  // no CA, not UTF-8
+      {"(;CA[EUC-JP]GN[\xB9\xF5\xC0\xE8])", "黒先", "EUC-JP"},
+      {"(;CA[ISO-8859-1]GN[Jos\xE9])", "José", "ISO-8859-1"},
+      {"(;CA[latin1]GN[\xC4])", "Ä", "ISO-8859-1"},
+  };
+  for (const Case& c : cases) {
+    const SgfProblems r = Read(c.bytes);
+    ASSERT_TRUE(r.ok) << c.name << ": " << SgfErrorMessage(r.error);
+    EXPECT_EQ(r.problems[0].name, c.name);
+    EXPECT_EQ(r.charset, c.charset) << c.name;
+  }
+  // Bytes that are no text in the named charset are refused with their place.
+  const SgfProblems bad = Read("(;CA[UTF-8]\nGN[\xFF])");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.error.line, 2);
+  EXPECT_EQ(bad.error.column, 4);
+  const SgfProblems unknown = Read("(;CA[no-such-charset]GN[x])");
+  ASSERT_TRUE(unknown.ok);
+  EXPECT_EQ(unknown.warnings.size(), 1u);
+}
+
+TEST(SgfReader, TextValues) {
+  struct Case {
+    std::string raw;
+    bool simple;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a\\]b\\\\c", false, "a]b\\c"},
+      {"line\\\nsoft", false, "linesoft"},     // soft line break
+      {"line\\\r\nsoft", false, "linesoft"},
+      {"hard\r\nbreak\n\rtwo\rthree", false, "hard\nbreak\ntwo\nthree"},
+      {"tab\there", false, "tab here"},
+      {"hard\nbreak", true, "hard break"},
+      {"\\:", true, ":"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SgfText(c.raw, c.simple), c.text) << c.raw;
+}
+
+}  // namespace
+}  // namespace kelmo
