@@ -280,7 +280,10 @@ SgfProblems ReadSgfProblems(std::string_view bytes) {
     SgfProblem problem;
     problem.tree = static_cast<int>(t);
     TreeReader reader{c, {19, 19}, out.error};
-    if (!reader.Read(root, end, problem)) return out;
+    if (!reader.Read(root, end, problem)) {
+      out.problems.clear();  // a refused file gives no problems at all
+      return out;
+    }
     out.problems.push_back(std::move(problem));
   }
   out.ok = true;

@@ -38,6 +38,7 @@ TEST(SgfReader, ErrorsNameTheLineAndColumn) {
       {"(;B[aa]#)", 1, 8, "読めない文字「#」"},
       {"(;GM\n[1]C[黒先]\r\n X)", 3, 2, "X に値がありません"},
       {"(;C[黒先]W[zz])", 1, 10, "盤の外の点です"},  // columns count characters
+      {"(;AB[aa])\n(;AB[cc];W[c])", 2, 12, "点ではない値です"},  // the good first tree is not kept
   };
   for (const Case& c : cases) {
     const SgfProblems r = Read(c.text);
