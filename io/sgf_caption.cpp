@@ -2,6 +2,7 @@
 
 #include "braille/convert.h"
 #include "braille/fold.h"
+#include "model/editing.h"
 
 namespace kelmo {
 
@@ -14,13 +15,13 @@ bool PlaceCaption(Diagram& d, std::string_view utf8, std::string& warning) {
     warning = "説明が長すぎるため付けませんでした";
     return false;
   }
-  // The board square reaches 30 pixels beyond the outer lines.
-  const int squareLeft = d.BoardX[0] - 30;
-  const int squareBottom = d.BoardY[0] + (d.LinesPerBoard - 1) * kGridStep + 30;
+  // The board square reaches half a grid step beyond the outer lines.
+  const int squareLeft = d.BoardX[0] - kGridStep / 2;
+  const int squareBottom = d.BoardY[0] + (d.LinesPerBoard - 1) * kGridStep + kGridStep / 2;
   int writeX = squareLeft;
   int writeY = squareBottom + LinePitch;
   for (int k = 0; k < cells.PendingCount; ++k) {
-    if (writeX > d.SheetWidth - 33) {  // the braille window's right limit
+    if (writeX > d.SheetWidth - kWriteRightEdge) {  // where the braille window stops too
       writeX = squareLeft;
       writeY += LinePitch;
     }
@@ -28,7 +29,7 @@ bool PlaceCaption(Diagram& d, std::string_view utf8, std::string& warning) {
       warning = "説明がシートに収まらないため途中までにしました";
       return false;
     }
-    d.BrailleCells[static_cast<std::size_t>(d.BrailleCellCount++)] = {writeX + 6, writeY + 9,
+    d.BrailleCells[static_cast<std::size_t>(d.BrailleCellCount++)] = {writeX + kCellOffsetX, writeY + kCellOffsetY,
                                                                       cells.PendingCells[k]};
     writeX += CellPitch;
   }
