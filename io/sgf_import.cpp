@@ -206,16 +206,27 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   return out;
 }
 
-void ImportOne(const SgfProblem& original, const SgfImportOptions& options, std::vector<SgfImported>& out) {
-  const SgfProblem p = options.swap ? Swapped(original) : original;
-  const AnswerLine line = options.answer ? ReadAnswerLine(p) : AnswerLine{};
+// The points each diagram of p shows: its stones and answer stones, split
+// into separate problems when asked.
+std::vector<std::vector<SgfPoint>> Parts(const SgfProblem& p, const AnswerLine& line, const SgfImportOptions& options) {
   std::vector<SgfPoint> points = p.Stones();
   for (const AnswerStone& a : line.stones) points.push_back(a.point);
-  std::vector<std::vector<SgfPoint>> parts;
-  if (options.split && !points.empty())
-    parts = SplitIntoProblems(points);
-  else
-    parts.push_back(points);
+  if (options.split && !points.empty()) return SplitIntoProblems(points);
+  return {points};
+}
+
+}  // namespace
+
+int ImportedCount(const SgfProblem& original, const SgfImportOptions& options) {
+  if (!options.split) return 1;
+  const SgfProblem p = options.swap ? Swapped(original) : original;
+  return static_cast<int>(Parts(p, options.answer ? ReadAnswerLine(p) : AnswerLine{}, options).size());
+}
+
+void ImportSgfProblem(const SgfProblem& original, const SgfImportOptions& options, std::vector<SgfImported>& out) {
+  const SgfProblem p = options.swap ? Swapped(original) : original;
+  const AnswerLine line = options.answer ? ReadAnswerLine(p) : AnswerLine{};
+  const std::vector<std::vector<SgfPoint>> parts = Parts(p, line, options);
 
   std::vector<bool> markupUsed(p.markup.size(), false);
   const std::size_t firstOut = out.size();
@@ -240,13 +251,11 @@ void ImportOne(const SgfProblem& original, const SgfImportOptions& options, std:
   r.answerAsMarks = line.asMarks;
 }
 
-}  // namespace
-
 std::vector<SgfImported> ImportSgfProblems(const std::vector<SgfProblem>& problems,
                                            const SgfImportOptions& options) {
   std::vector<SgfImported> out;
   out.reserve(problems.size());
-  for (const SgfProblem& p : problems) ImportOne(p, options, out);
+  for (const SgfProblem& p : problems) ImportSgfProblem(p, options, out);
   return out;
 }
 

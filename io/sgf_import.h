@@ -56,6 +56,13 @@ struct SgfImported {
 std::vector<SgfImported> ImportSgfProblems(const std::vector<SgfProblem>& problems,
                                            const SgfImportOptions& options);
 
+// The diagrams of one problem, appended to out.
+void ImportSgfProblem(const SgfProblem& problem, const SgfImportOptions& options,
+                      std::vector<SgfImported>& out);
+
+// How many diagrams ImportSgfProblem makes of problem, without making them.
+int ImportedCount(const SgfProblem& problem, const SgfImportOptions& options);
+
 // The report's lines for the user: the warnings, then a line on the left-out
 // markup and on where the answer line stopped.
 std::vector<std::string> ReportLines(const SgfImportReport& r);

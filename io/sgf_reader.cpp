@@ -128,6 +128,8 @@ bool Parser::Run(SgfError& error) {
         if (pos_ >= s_.size()) return Fail(open.front().at, "棋譜の木が閉じていません（「)」がありません）", error);
         return Fail(pos_, "「(」の後に「;」がありません", error);
       }
+      if (open.empty() && c_.trees.size() >= kSgfTreeLimit)
+        return Fail(at, "棋譜が " + std::to_string(kSgfTreeLimit) + " を超えています", error);
       open.push_back({open.empty() ? -1 : current, at});
       current = open.back().parent;
       afterTree = false;

@@ -14,6 +14,9 @@ namespace kelmo {
 // No property value of a real file comes near these; larger ones are refused.
 constexpr std::size_t kSgfValueLimit = 1 << 20;
 constexpr std::size_t kSgfFileLimit = 64u << 20;
+// Far more problems than any collection holds; a file of that many empty
+// trees would otherwise take gigabytes once each became a problem.
+constexpr std::size_t kSgfTreeLimit = 100000;
 
 struct SgfError {
   std::string what;  // Japanese, shown to the user

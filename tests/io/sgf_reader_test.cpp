@@ -59,7 +59,15 @@ TEST(SgfReader, ErrorsNameTheLineAndColumn) {
   EXPECT_EQ(SgfErrorMessage(wide.error), "2 行 4 列: 盤の外の点です（[tt]、盤は 19×20 路）");
 }
 
-TEST(SgfReader, RefusesAFileOverTheLimitBeforeReadingIt) {
+TEST(SgfReader, RefusesSizesNoRealFileHas) {
+  std::string trees;
+  for (std::size_t k = 0; k <= kSgfTreeLimit; ++k) trees += "(;)";
+  const SgfProblems many = Read(trees);
+  EXPECT_FALSE(many.ok);
+  EXPECT_EQ(many.error.column, static_cast<int>(3 * kSgfTreeLimit + 1));
+  trees.resize(3 * kSgfTreeLimit);
+  EXPECT_EQ(Read(trees).problems.size(), kSgfTreeLimit);
+
   std::string huge = "(;C[";
   huge.resize(kSgfFileLimit + 1, 'x');
   const SgfProblems r = Read(huge);
