@@ -16,13 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 
 void PrintWarnings(const std::string& path, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) std::fprintf(stderr, "%s: %s\n", path.c_str(), l.c_str());
+  for (const std::string& l : lines) std::fprintf(stderr, "kelmo import: %s: %s\n", path.c_str(), l.c_str());
 }
 
 // Writes one diagram and prints its line; false when it cannot be written.
 bool WriteOne(const SgfImported& one, const std::string& path, std::vector<std::string>& warnings) {
   if (WriteDiagramFile(path, one.diagram) != FileStatus::Ok) {
-    std::fprintf(stderr, "%s: ファイルの保存に失敗しました。\n", path.c_str());
+    std::fprintf(stderr, "kelmo import: %s: ファイルの保存に失敗しました。\n", path.c_str());
     return false;
   }
   std::printf("%s BoardKind %d from %d,%d\n", path.c_str(), one.diagram.BoardKind, one.window.startX,
@@ -53,7 +53,7 @@ std::string ProblemFileName(const std::string& in, int number, int count) {
 int RunSgfImport(const SgfImportRequest& request) {
   const SgfProblems read = ReadSgfFile(request.in);
   if (!read.ok) {
-    std::fprintf(stderr, "%s: %s\n", request.in.c_str(), SgfErrorMessage(read.error).c_str());
+    std::fprintf(stderr, "kelmo import: %s: %s\n", request.in.c_str(), SgfErrorMessage(read.error).c_str());
     return 1;
   }
   PrintWarnings(request.in, read.warnings);
@@ -65,7 +65,7 @@ int RunSgfImport(const SgfImportRequest& request) {
   bool failed = false;
   if (!IsFolderTarget(request.out)) {
     if (request.problem < 1 || request.problem > count) {
-      std::fprintf(stderr, "%s: 問題 %d がありません（%d 問）\n", request.in.c_str(), request.problem, count);
+      std::fprintf(stderr, "kelmo import: %s: 問題 %d がありません（%d 問）\n", request.in.c_str(), request.problem, count);
       return 1;
     }
     int first = 0;  // the number of the first diagram of the problem at hand, 0-based
@@ -76,7 +76,7 @@ int RunSgfImport(const SgfImportRequest& request) {
         ImportSgfProblem(p, request.options, parts);
         const SgfImported& one = parts[static_cast<std::size_t>(request.problem - 1 - first)];
         if (one.refused) {
-          std::fprintf(stderr, "%s\n", Refusal(request.in, request.problem, one).c_str());
+          std::fprintf(stderr, "kelmo import: %s\n", Refusal(request.in, request.problem, one).c_str());
           return 1;
         }
         failed = !WriteOne(one, request.out, warnings);
@@ -88,7 +88,7 @@ int RunSgfImport(const SgfImportRequest& request) {
     std::error_code ec;
     fs::create_directories(request.out, ec);
     if (!fs::is_directory(request.out, ec)) {
-      std::fprintf(stderr, "%s: フォルダを作れませんでした。\n", request.out.c_str());
+      std::fprintf(stderr, "kelmo import: %s: フォルダを作れませんでした。\n", request.out.c_str());
       return 1;
     }
     std::string folder = request.out;
@@ -112,7 +112,7 @@ int RunSgfImport(const SgfImportRequest& request) {
     warnings.insert(warnings.end(), refusals.begin(), refusals.end());
   }
   std::fflush(stdout);
-  for (const std::string& w : warnings) std::fprintf(stderr, "%s\n", w.c_str());
+  for (const std::string& w : warnings) std::fprintf(stderr, "kelmo import: %s\n", w.c_str());
   return failed ? 1 : 0;
 }
 
@@ -122,10 +122,10 @@ int RunSgfExport(const std::string& kel, const std::string& sgf) {
   std::vector<std::string> warnings;
   int error = 0;
   if (!WriteSgfFile(sgf, d, &warnings, &error)) {
-    std::fprintf(stderr, "%s: ファイルの保存に失敗しました。（%s）\n", sgf.c_str(), SystemReason(error).c_str());
+    std::fprintf(stderr, "kelmo export: %s: ファイルの保存に失敗しました。（%s）\n", sgf.c_str(), SystemReason(error).c_str());
     return 1;
   }
-  PrintWarnings(sgf, warnings);
+  for (const std::string& w : warnings) std::fprintf(stderr, "kelmo export: %s: %s\n", sgf.c_str(), w.c_str());
   return 0;
 }
 
