@@ -24,6 +24,7 @@ constexpr struct {
     {FileFormat::kPng, "png", {".png"}, "PNG"},
     {FileFormat::kJpg, "jpg", {".jpg", ".jpeg"}, "JPG"},
     {FileFormat::kPdf, "pdf", {".pdf"}, nullptr},
+    {FileFormat::kSgf, "sgf", {".sgf"}, nullptr},
 };
 
 const auto& Entry(FileFormat format) {

@@ -20,6 +20,7 @@ namespace {
 // Verbs, in the order --help lists them.
 constexpr const VerbSpec* kVerbs[] = {
     &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kPrintVerb, &kCalibrateVerb, &kRegisterVerb,
+    &kImportVerb,
 };
 
 std::string Usage(const Messages& text) {

@@ -6,23 +6,25 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "cli/messages.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
-#include "io/sgf_writer.h"
 
 namespace kelmo::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-void PrintWarnings(const std::string& path, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) std::fprintf(stderr, "kelmo import: %s: %s\n", path.c_str(), l.c_str());
-}
+constexpr Phrase kNoSuchProblem{"%1: there is no problem %2 (%3 in all)", "%1: 問題 %2 はありません（全 %3 問）"};
+constexpr Phrase kProblemRefused{"%1: problem %2: %3", "%1: 問題 %2: %3"};
+constexpr Phrase kCannotMakeFolder{"%1: cannot make the folder: %2", "%1: フォルダを作れませんでした。（%2）"};
 
 // Writes one diagram and prints its line; false when it cannot be written.
-bool WriteOne(const SgfImported& one, const std::string& path, std::vector<std::string>& warnings) {
-  if (WriteDiagramFile(path, one.diagram) != FileStatus::Ok) {
-    std::fprintf(stderr, "kelmo import: %s: ファイルの保存に失敗しました。\n", path.c_str());
+bool WriteOne(const Invocation& inv, const SgfImported& one, const std::string& path,
+              std::vector<std::string>& warnings) {
+  int error = 0;
+  if (!WriteFileAtomically(path, FormatDiagramText(one.diagram), &error)) {
+    inv.Warn(inv.Texts().Format(phrases::kCannotWrite, {path, SystemReason(error)}));
     return false;
   }
   std::printf("%s BoardKind %d from %d,%d\n", path.c_str(), one.diagram.BoardKind, one.window.startX,
@@ -31,8 +33,8 @@ bool WriteOne(const SgfImported& one, const std::string& path, std::vector<std::
   return true;
 }
 
-std::string Refusal(const std::string& in, int number, const SgfImported& one) {
-  return in + ": 問題 " + std::to_string(number) + ": " + one.refusal;
+std::string Refusal(const Invocation& inv, const std::string& in, int number, const SgfImported& one) {
+  return inv.Texts().Format(kProblemRefused, {inv.InputName(in), std::to_string(number), one.refusal});
 }
 
 }  // namespace
@@ -43,31 +45,32 @@ bool IsFolderTarget(const std::string& out) {
 }
 
 std::string ProblemFileName(const std::string& in, int number, int count) {
-  const std::string stem = fs::path(in).stem().string();
+  const std::string stem = in == "-" ? "stdin" : fs::path(in).stem().string();
   const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
   std::string digits = std::to_string(number);
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return stem + "-" + digits + ".kel";
 }
 
-int RunSgfImport(const SgfImportRequest& request) {
+int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
+  const bool toFolder = IsFolderTarget(request.out);
+  if (!toFolder)
+    if (const int status = RefuseSameFile(inv, request.in, request.out)) return status;
   const SgfProblems read = ReadSgfFile(request.in);
-  if (!read.ok) {
-    std::fprintf(stderr, "kelmo import: %s: %s\n", request.in.c_str(), SgfErrorMessage(read.error).c_str());
-    return 1;
-  }
-  PrintWarnings(request.in, read.warnings);
+  const std::string inName = inv.InputName(request.in);
+  if (!read.ok) return inv.Failure(inName + ": " + SgfErrorMessage(read.error));
+  for (const std::string& w : read.warnings) inv.Warn(inName + ": " + w);
+
   // Diagrams are made one problem at a time and written at once, so a large
   // collection never holds all of them.
   int count = 0;
   for (const SgfProblem& p : read.problems) count += ImportedCount(p, request.options);
   std::vector<std::string> warnings;
   bool failed = false;
-  if (!IsFolderTarget(request.out)) {
-    if (request.problem < 1 || request.problem > count) {
-      std::fprintf(stderr, "kelmo import: %s: 問題 %d がありません（%d 問）\n", request.in.c_str(), request.problem, count);
-      return 1;
-    }
+  if (!toFolder) {
+    if (request.problem > count)
+      return inv.Failure(
+          inv.Texts().Format(kNoSuchProblem, {inName, std::to_string(request.problem), std::to_string(count)}));
     int first = 0;  // the number of the first diagram of the problem at hand, 0-based
     for (const SgfProblem& p : read.problems) {
       const int n = ImportedCount(p, request.options);
@@ -75,11 +78,8 @@ int RunSgfImport(const SgfImportRequest& request) {
         std::vector<SgfImported> parts;
         ImportSgfProblem(p, request.options, parts);
         const SgfImported& one = parts[static_cast<std::size_t>(request.problem - 1 - first)];
-        if (one.refused) {
-          std::fprintf(stderr, "kelmo import: %s\n", Refusal(request.in, request.problem, one).c_str());
-          return 1;
-        }
-        failed = !WriteOne(one, request.out, warnings);
+        if (one.refused) return inv.Failure(Refusal(inv, request.in, request.problem, one));
+        failed = !WriteOne(inv, one, request.out, warnings);
         break;
       }
       first += n;
@@ -87,10 +87,8 @@ int RunSgfImport(const SgfImportRequest& request) {
   } else {
     std::error_code ec;
     fs::create_directories(request.out, ec);
-    if (!fs::is_directory(request.out, ec)) {
-      std::fprintf(stderr, "kelmo import: %s: フォルダを作れませんでした。\n", request.out.c_str());
-      return 1;
-    }
+    if (!fs::is_directory(request.out))
+      return inv.Failure(inv.Texts().Format(kCannotMakeFolder, {request.out, SystemReason(ec.value())}));
     std::string folder = request.out;
     if (folder.back() != '/') folder += '/';
     std::vector<std::string> refusals;
@@ -102,31 +100,19 @@ int RunSgfImport(const SgfImportRequest& request) {
       for (const SgfImported& one : parts) {
         ++number;
         if (one.refused) {
-          refusals.push_back(Refusal(request.in, number, one));
+          refusals.push_back(Refusal(inv, request.in, number, one));
           failed = true;
-        } else if (!WriteOne(one, folder + ProblemFileName(request.in, number, count), warnings)) {
+        } else if (!WriteOne(inv, one, folder + ProblemFileName(request.in, number, count), warnings)) {
           failed = true;
         }
       }
     }
     warnings.insert(warnings.end(), refusals.begin(), refusals.end());
   }
+  // The lines of the written files first, then what the user should know.
   std::fflush(stdout);
-  for (const std::string& w : warnings) std::fprintf(stderr, "kelmo import: %s\n", w.c_str());
+  for (const std::string& w : warnings) inv.Warn(w);
   return failed ? 1 : 0;
-}
-
-int RunSgfExport(const std::string& kel, const std::string& sgf) {
-  Diagram d;
-  if (!LoadDiagram(kel, d)) return 1;
-  std::vector<std::string> warnings;
-  int error = 0;
-  if (!WriteSgfFile(sgf, d, &warnings, &error)) {
-    std::fprintf(stderr, "kelmo export: %s: ファイルの保存に失敗しました。（%s）\n", sgf.c_str(), SystemReason(error).c_str());
-    return 1;
-  }
-  for (const std::string& w : warnings) std::fprintf(stderr, "kelmo export: %s: %s\n", sgf.c_str(), w.c_str());
-  return 0;
 }
 
 }  // namespace kelmo::cli

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "cli/command_line.h"
 #include "io/sgf_import.h"
+#include "model/diagram.h"
 
 namespace kelmo::cli {
 
@@ -17,12 +19,9 @@ struct SgfImportRequest {
 
 // Writes the diagrams; one stdout line per written file ("PATH BoardKind K
 // from X,Y"), then the warnings and refusals on stderr. 0 when every
-// problem was written, 1 otherwise (nothing is written for a file that
-// cannot be read).
-int RunSgfImport(const SgfImportRequest& request);
-
-// kelmo export FILE.kel OUT.sgf
-int RunSgfExport(const std::string& kel, const std::string& sgf);
+// problem was written, 1 otherwise; nothing is written for a file that
+// cannot be read.
+int RunSgfImport(const Invocation& inv, const SgfImportRequest& request);
 
 // Whether out names a folder: it ends in "/" or is an existing folder.
 bool IsFolderTarget(const std::string& out);

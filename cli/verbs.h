@@ -32,5 +32,6 @@ extern const VerbSpec kBrailleVerb;
 extern const VerbSpec kPrintVerb;
 extern const VerbSpec kCalibrateVerb;
 extern const VerbSpec kRegisterVerb;
+extern const VerbSpec kImportVerb;
 
 }  // namespace kelmo::cli

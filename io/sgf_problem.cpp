@@ -241,12 +241,15 @@ struct TreeReader {
     problem.board.assign(static_cast<std::size_t>(board.width * board.height), 0);
     if (const SgfProperty* gn = c.Find(root, "GN"))
       problem.name = SgfText(c.Raw(c.values[static_cast<std::size_t>(gn->firstValue)]), true);
-    int node = root;
+    auto child = [&](int node) { return c.nodes[static_cast<std::size_t>(node)].firstChild; };
     SgfMove move;
-    // The problem: every move-less node of the main line before the first move.
-    for (; node >= 0 && !MoveOf(node, move); node = c.nodes[static_cast<std::size_t>(node)].firstChild)
-      ApplySetup(node, problem);
-    for (; node >= 0; node = c.nodes[static_cast<std::size_t>(node)].firstChild)
+    // The problem: the root (older files put the first move there too) and
+    // every move-less node of the main line before the first move.
+    ApplySetup(root, problem);
+    int node = root;
+    if (!MoveOf(root, move))
+      for (node = child(root); node >= 0 && !MoveOf(node, move); node = child(node)) ApplySetup(node, problem);
+    for (; node >= 0; node = child(node))
       if (MoveOf(node, move)) problem.mainLine.push_back(move);
     if (problem.toPlay == 0 && !problem.mainLine.empty()) problem.toPlay = problem.mainLine.front().colour;
     return true;

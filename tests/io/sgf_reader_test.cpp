@@ -94,6 +94,10 @@ TEST(SgfReader, ReadsTheGrammarAroundTheValues) {
       {"(;FF[3]SZ[9]AddBlack[aa]AddWhite[bb]PL[W];W[tt];B[cc])", 1, 1, kSgfWhite, 2},
       // a node holding only markup and comments before the first move
       {"(;AB[aa];C[problem]LB[bb:a];B[cc])", 1, 0, kSgfBlack, 1},
+      // a root that holds the first move as well as the setup
+      {"(;AB[aa]AW[bb]B[cc];W[dd])", 1, 1, kSgfBlack, 2},
+      // setup after the first move is not the problem's
+      {"(;AB[aa];B[cc];AW[dd];W[ee])", 1, 0, kSgfBlack, 2},
       // moves inside the setup's variations: the main line is the first child
       {"(;AW[aa](;B[bb];W[cc];B[dd])(;B[ee]))", 0, 1, kSgfBlack, 3},
   };

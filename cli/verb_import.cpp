@@ -1,0 +1,64 @@
+// kelmo import IN.sgf OUT.kel [--problem N] [--answer] [--swap]
+//   [--caption TEXT | --no-caption]
+// kelmo import IN.sgf OUTDIR/ [--split] [--answer] ...: SGF problems as
+// diagrams, cropped to the smallest layout that keeps their real edges.
+#include <iterator>
+#include <limits>
+
+#include "cli/sgf_commands.h"
+#include "cli/verbs.h"
+
+namespace kelmo::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    {"problem", "N", {"which problem OUT.kel gets (1)", "OUT.kel に書く問題（既定 1）"}},
+    {"split", nullptr,
+     {"also split one board into its separate problems", "一つの盤の離れた問題も別々の図にします"}},
+    {"answer", nullptr,
+     {"the main line as numbered stones", "本線の手を番号付きの石にします"}},
+    {"swap", nullptr,
+     {"exchange the colours first, so that Black plays first", "先に石の色を入れ替えて黒先にします"}},
+    {"caption", "TEXT",
+     {"write TEXT under the board instead of who plays first", "手番の代わりに TEXT を盤の下に書きます"}},
+    {"no-caption", nullptr, {"write nothing under the board", "盤の下に何も書きません"}},
+};
+
+constexpr Phrase kBothCaptions{"--caption and --no-caption exclude each other",
+                               "--caption と --no-caption は一緒に使えません"};
+constexpr Phrase kProblemForFile{"--problem is for an OUT.kel file", "--problem は OUT.kel のときに使います"};
+
+int Run(const Invocation& inv) {
+  SgfImportRequest request;
+  request.in = inv.Arguments()[0];
+  request.out = inv.Arguments()[1];
+  if (inv.Has("caption") && inv.Has("no-caption")) return inv.UsageError(inv.Texts()(kBothCaptions));
+  if (inv.Has("problem") && IsFolderTarget(request.out)) return inv.UsageError(inv.Texts()(kProblemForFile));
+  if (const int usage = inv.Number("problem", 1, std::numeric_limits<int>::max(), request.problem)) return usage;
+  SgfImportOptions& o = request.options;
+  o.split = inv.Has("split");
+  o.answer = inv.Has("answer");
+  o.swap = inv.Has("swap");
+  if (inv.Has("no-caption")) {
+    o.caption = CaptionChoice::None;
+  } else if (inv.Has("caption")) {
+    o.caption = CaptionChoice::Text;
+    o.captionText = inv.Value("caption");
+  }
+  return RunSgfImport(inv, request);
+}
+
+}  // namespace
+
+const VerbSpec kImportVerb = {
+    "import",
+    "IN.sgf OUT.kel|OUTDIR/ [--problem N] [--split] [--answer] [--swap] [--caption TEXT | --no-caption]",
+    {"SGF problems as diagrams: problem N into OUT.kel, or every problem into\n"
+     "OUTDIR/<IN name>-NN.kel. One line per written file on stdout:\n"
+     "PATH BoardKind K from X,Y (the window's top-left point in the SGF).",
+     "SGF の問題を図にします。OUT.kel には問題 N を、OUTDIR/ にはすべての問題を\n"
+     "<IN の名前>-NN.kel として書きます。書いたファイルごとに標準出力に一行:\n"
+     "PATH BoardKind K from X,Y（切り取った窓の左上の点、SGF の 0 始まり）。"},
+    kOptions, std::size(kOptions), 2, 2, Run};
+
+}  // namespace kelmo::cli

@@ -1,0 +1,162 @@
+// kelmo import and kelmo export with SGF: the files written, the lines on
+// stdout, refusals that still let the other problems through, and bad input
+// that writes nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "cli/kelmo_process.h"
+#include "io/kel_file.h"
+#include "io/sgf_import.h"
+
+namespace kelmo {
+namespace {
+
+class KelmoSgf : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  void Write(const QString& name, const std::string& bytes) const {
+    QFile f(Path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+  }
+  bool ReadKel(const QString& name, Diagram& d) const {
+    return ReadDiagramFile(QFile::encodeName(Path(name)).toStdString(), d) == FileStatus::Ok;
+  }
+  QStringList Entries(const QString& folder) const {
+    return QDir(Path(folder)).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(KelmoSgf, ImportsOneProblemIntoAFile) {
+  Write("set.sgf", "(;SZ[19]AB[pd][qc]AW[qd]PL[B];B[rd])(;SZ[9]AB[ee]PL[W])");
+  struct Case {
+    QStringList options;
+    const char* line;  // stdout after the path
+    int point;         // Grid[0][1][3], pd's column and row in the window
+  } cases[] = {
+      {{}, " BoardKind 51 from 14,0\n", kBlack},
+      {{"--problem", "1", "--answer"}, " BoardKind 51 from 14,0\n", kBlack},
+      {{"--swap"}, " BoardKind 51 from 14,0\n", kWhite},
+      {{"--problem", "2"}, " BoardKind 91 from 0,0\n", kEmpty},
+  };
+  for (const Case& c : cases) {
+    const QString out = Path("one.kel");
+    QFile::remove(out);
+    const Result r = Kelmo(QStringList{"import", Path("set.sgf"), out} + c.options);
+    const std::string what = c.options.join(' ').toStdString();
+    EXPECT_EQ(r.exitCode, 0) << what << r.err.toStdString();
+    EXPECT_EQ(r.out, QFile::encodeName(out) + c.line) << what;
+    Diagram d;
+    ASSERT_TRUE(ReadKel("one.kel", d)) << what;
+    EXPECT_EQ(d.Grid[0][1][3], c.point) << what;
+  }
+  // --answer puts the first move on the board; the caption is there unless refused.
+  Kelmo({"import", Path("set.sgf"), Path("a.kel"), "--answer"});
+  Diagram a;
+  ASSERT_TRUE(ReadKel("a.kel", a));
+  EXPECT_EQ(a.Grid[0][17 - 14][3], 101);
+  EXPECT_EQ(a.BrailleCellCount, 4);
+  Kelmo({"import", Path("set.sgf"), Path("b.kel"), "--no-caption"});
+  Diagram b;
+  ASSERT_TRUE(ReadKel("b.kel", b));
+  EXPECT_EQ(b.BrailleCellCount, 0);
+  Kelmo({"import", Path("set.sgf"), Path("c.kel"), "--caption", "Go"});
+  Diagram c;
+  ASSERT_TRUE(ReadKel("c.kel", c));
+  EXPECT_EQ(c.BrailleCellCount, 2);
+  // A problem that is not there, and both caption options at once.
+  EXPECT_EQ(Kelmo({"import", Path("set.sgf"), Path("x.kel"), "--problem", "3"}).exitCode, 1);
+  EXPECT_EQ(Kelmo({"import", Path("set.sgf"), Path("x.kel"), "--caption", "a", "--no-caption"}).exitCode, 2);
+  EXPECT_FALSE(QFile::exists(Path("x.kel")));
+}
+
+TEST_F(KelmoSgf, ImportsEveryProblemIntoAFolderAndReportsTheRefusedOne) {
+  Write("set.sgf",
+        "(;SZ[19]AB[pd])(;SZ[19]AB[ac][mc])(;SZ[13]AW[ka][lb])");
+  const Result r = Kelmo({"import", Path("set.sgf"), Path("new/folder/")});
+  EXPECT_EQ(r.exitCode, 1);
+  const QByteArray folder = QFile::encodeName(Path("new/folder/"));
+  EXPECT_EQ(r.out, folder + "set-01.kel BoardKind 51 from 14,0\n" + folder + "set-03.kel BoardKind 51 from 8,0\n");
+  EXPECT_TRUE(r.err.contains("九路盤に収まりません（石が 13×1 路に広がっています）")) << r.err.toStdString();
+  EXPECT_EQ(Entries("new/folder"), (QStringList{"set-01.kel", "set-03.kel"}));
+}
+
+TEST_F(KelmoSgf, SplitsAFourCornerBoardIntoFourFiles) {
+  Write("corners.sgf", "(;SZ[19]PL[B]AB[cc][qc][cq][qq]AW[dd][pd][dp][pp])");
+  QDir().mkpath(Path("out"));  // an existing folder without the slash
+  const Result r = Kelmo({"import", Path("corners.sgf"), Path("out"), "--split"});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out.count('\n'), 4);
+  EXPECT_TRUE(r.out.contains("corners-04.kel BoardKind 51 from 14,14\n")) << r.out.toStdString();
+  EXPECT_EQ(Entries("out").size(), 4);
+}
+
+TEST_F(KelmoSgf, BadInputNamesThePlaceAndWritesNothing) {
+  struct Case {
+    std::string text;
+    const char* place;
+  } cases[] = {
+      {"not a game record", "1 行 1 列"},
+      {"(;SZ[9]\n;B[aa]", "1 行 1 列"},
+      {"(;SZ[9]\nAB[aj])", "2 行 4 列"},
+      {"(;SZ[9]AB[a9])", "1 行 11 列"},
+  };
+  for (const Case& c : cases) {
+    Write("bad.sgf", c.text);
+    const Result file = Kelmo({"import", Path("bad.sgf"), Path("bad.kel")});
+    const Result folder = Kelmo({"import", Path("bad.sgf"), Path("badout/")});
+    EXPECT_EQ(file.exitCode, 1) << c.text;
+    EXPECT_EQ(folder.exitCode, 1) << c.text;
+    EXPECT_TRUE(file.err.contains(c.place)) << c.text << ": " << file.err.toStdString();
+    EXPECT_TRUE(file.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("bad.kel")));
+    EXPECT_FALSE(QFile::exists(Path("badout")));
+  }
+}
+
+TEST_F(KelmoSgf, ExportWritesWhatImportReadsBack) {
+  Diagram d;
+  d.BoardKind = 71;
+  d.TopMargin = DefaultTopMargin(71);
+  ApplyGeometry(d);
+  d.Grid[0][0][0] = kBlack;
+  d.Grid[0][1][0] = 62;
+  d.Grid[0][2][2] = 101;
+  d.Grid[0][3][3] = 84;
+  ASSERT_EQ(WriteDiagramFile(QFile::encodeName(Path("sheet.kel")).toStdString(), d), FileStatus::Ok);
+  const Result r = Kelmo({"export", Path("sheet.kel"), Path("sheet.sgf")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  ASSERT_EQ(Kelmo({"import", Path("sheet.sgf"), Path("back.kel"), "--answer"}).exitCode, 0);
+  Diagram back;
+  ASSERT_TRUE(ReadKel("back.kel", back));
+  EXPECT_EQ(back.BoardKind, 71);
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 7; ++j) EXPECT_EQ(back.Grid[0][i][j], d.Grid[0][i][j]) << i << "," << j;
+}
+
+TEST_F(KelmoSgf, ImportsAThousandProblemsWithinASecond) {
+  std::string text;
+  for (int k = 0; k < 1000; ++k)
+    text += "(;SZ[19]GN[" + std::to_string(k) + "]PL[B]AB[pd][qc][rd][oc]AW[qd][pe][qe][nc]C[黒先]"
+            "(;B[rc];W[rb];B[sb])(;B[qb]))\n";
+  Write("big.sgf", text);
+  QElapsedTimer clock;
+  clock.start();
+  const Result r = Kelmo({"import", Path("big.sgf"), Path("big/"), "--answer"});
+  const qint64 ms = clock.elapsed();
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out.count('\n'), 1000);
+  EXPECT_TRUE(r.out.contains("big-0001.kel BoardKind 71 from 12,0\n"));
+  EXPECT_LT(ms, 1000);
+  std::printf("kelmo import of 1000 problems: %lld ms\n", static_cast<long long>(ms));
+}
+
+}  // namespace
+}  // namespace kelmo
