@@ -19,6 +19,60 @@ constexpr Phrase kNoSuchProblem{"%1: there is no problem %2 (%3 in all)", "%1: �
 constexpr Phrase kProblemRefused{"%1: problem %2: %3", "%1: 問題 %2: %3"};
 constexpr Phrase kCannotMakeFolder{"%1: cannot make the folder: %2", "%1: フォルダを作れませんでした。（%2）"};
 
+// One sync per thousand files: a sync costs about as much as writing them.
+constexpr std::size_t kBatchSize = 1000;
+
+// The files of a folder import, written in batches that share one sync;
+// each file's line goes to stdout once it is in place.
+class FolderWriter {
+ public:
+  FolderWriter(const Invocation& inv, std::vector<std::string>& warnings) : inv_(inv), warnings_(warnings) {}
+
+  // False when the file cannot even be started.
+  bool Add(const SgfImported& one, const std::string& path) {
+    int error = 0;
+    if (!batch_.Add(path, FormatDiagramText(one.diagram), &error)) {
+      inv_.Warn(inv_.Texts().Format(phrases::kCannotWrite, {path, SystemReason(error)}));
+      return false;
+    }
+    staged_.push_back({path, Line(one, path), ReportLines(one.report)});
+    return staged_.size() < kBatchSize || Flush();
+  }
+
+  // False when any staged file could not be put in place.
+  bool Flush() {
+    const std::vector<int> results = batch_.Commit();
+    bool ok = true;
+    for (std::size_t k = 0; k < staged_.size(); ++k) {
+      if (results[k] != 0) {
+        inv_.Warn(inv_.Texts().Format(phrases::kCannotWrite, {staged_[k].path, SystemReason(results[k])}));
+        ok = false;
+        continue;
+      }
+      std::fputs(staged_[k].line.c_str(), stdout);
+      for (const std::string& l : staged_[k].report) warnings_.push_back(staged_[k].path + ": " + l);
+    }
+    staged_.clear();
+    return ok;
+  }
+
+  static std::string Line(const SgfImported& one, const std::string& path) {
+    return path + " BoardKind " + std::to_string(one.diagram.BoardKind) + " from " +
+           std::to_string(one.window.startX) + "," + std::to_string(one.window.startY) + "\n";
+  }
+
+ private:
+  struct Staged {
+    std::string path;
+    std::string line;
+    std::vector<std::string> report;
+  };
+  const Invocation& inv_;
+  std::vector<std::string>& warnings_;
+  AtomicFileBatch batch_;
+  std::vector<Staged> staged_;
+};
+
 // Writes one diagram and prints its line; false when it cannot be written.
 bool WriteOne(const Invocation& inv, const SgfImported& one, const std::string& path,
               std::vector<std::string>& warnings) {
@@ -27,8 +81,7 @@ bool WriteOne(const Invocation& inv, const SgfImported& one, const std::string& 
     inv.Warn(inv.Texts().Format(phrases::kCannotWrite, {path, SystemReason(error)}));
     return false;
   }
-  std::printf("%s BoardKind %d from %d,%d\n", path.c_str(), one.diagram.BoardKind, one.window.startX,
-              one.window.startY);
+  std::fputs(FolderWriter::Line(one, path).c_str(), stdout);
   for (const std::string& l : ReportLines(one.report)) warnings.push_back(path + ": " + l);
   return true;
 }
@@ -94,6 +147,7 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
     std::vector<std::string> refusals;
     int number = 0;
     std::vector<SgfImported> parts;
+    FolderWriter writer(inv, warnings);
     for (const SgfProblem& p : read.problems) {
       parts.clear();
       ImportSgfProblem(p, request.options, parts);
@@ -102,11 +156,12 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
         if (one.refused) {
           refusals.push_back(Refusal(inv, request.in, number, one));
           failed = true;
-        } else if (!WriteOne(inv, one, folder + ProblemFileName(request.in, number, count), warnings)) {
+        } else if (!writer.Add(one, folder + ProblemFileName(request.in, number, count))) {
           failed = true;
         }
       }
     }
+    if (!writer.Flush()) failed = true;
     warnings.insert(warnings.end(), refusals.begin(), refusals.end());
   }
   // The lines of the written files first, then what the user should know.

@@ -260,4 +260,59 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, int
   return ReplaceThrough(Temporary::Named, folder, target, contents, unsupported) || failed();
 }
 
+AtomicFileBatch::~AtomicFileBatch() {
+  for (const Pending& p : pending_) ::unlink(p.temp.c_str());
+}
+
+bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, int* error) {
+  const std::string target = LinkTarget(path);
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = target.substr(0, slash == std::string::npos ? 0 : slash + 1);
+  const auto failed = [error] {
+    if (error) *error = errno ? errno : EIO;
+    return false;
+  };
+  errno = 0;
+  if (!MayReplace(target)) return failed();
+  if (std::find(cleanedFolders_.begin(), cleanedFolders_.end(), folder) == cleanedFolders_.end()) {
+    RemoveStaleTemporaries(folder);
+    cleanedFolders_.push_back(folder);
+  }
+  std::string temp;
+  FileDescriptor file(CreateUniqueFile(TempPrefix(folder), temp));
+  if (file.get() < 0) return failed();
+  if (!KeepMode(file.get(), target) || !WriteAll(file.get(), contents) || !file.Close()) {
+    const int code = errno ? errno : EIO;
+    ::unlink(temp.c_str());
+    errno = code;
+    return failed();
+  }
+  pending_.push_back({temp, target});
+  return true;
+}
+
+std::vector<int> AtomicFileBatch::Commit() {
+  std::vector<int> results(pending_.size(), 0);
+  // One sync per folder the temporaries are in covers their file systems;
+  // if any fails, nothing is renamed.
+  std::vector<std::string> synced;
+  int syncError = 0;
+  for (const Pending& p : pending_) {
+    const std::size_t slash = p.temp.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : p.temp.substr(0, slash + 1);
+    if (syncError != 0 || std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0 || ::syncfs(dir.get()) != 0) syncError = errno ? errno : EIO;
+    synced.push_back(folder);
+  }
+  if (syncError != 0) std::fill(results.begin(), results.end(), syncError);
+  for (std::size_t k = 0; k < pending_.size(); ++k) {
+    if (results[k] == 0 && ::rename(pending_[k].temp.c_str(), pending_[k].target.c_str()) != 0)
+      results[k] = errno ? errno : EIO;
+    if (results[k] != 0) ::unlink(pending_[k].temp.c_str());
+  }
+  pending_.clear();
+  return results;
+}
+
 }  // namespace kelmo

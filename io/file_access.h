@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelmo {
 
@@ -42,6 +43,35 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents,
 // its process is gone.
 bool WriteFileAtomically(const std::string& path, std::string_view contents,
                          int* error = nullptr);
+
+// Many files written as WriteFileAtomically writes one, but with one sync of
+// the file system for all of them instead of one per file: each Add writes a
+// temporary file next to its target, Commit syncs once and renames each over
+// its target. A folder of a thousand small files then costs one journal
+// commit instead of a thousand. Temporaries not committed are removed.
+class AtomicFileBatch {
+ public:
+  AtomicFileBatch() = default;
+  AtomicFileBatch(const AtomicFileBatch&) = delete;
+  AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
+  ~AtomicFileBatch();
+
+  // False, with nothing left behind and error set, when the temporary
+  // cannot be written.
+  bool Add(const std::string& path, std::string_view contents, int* error = nullptr);
+  // Syncs and renames every file added since the last commit, in order;
+  // the errno value of each (0 when it is in place).
+  std::vector<int> Commit();
+  std::size_t size() const { return pending_.size(); }
+
+ private:
+  struct Pending {
+    std::string temp;
+    std::string target;
+  };
+  std::vector<Pending> pending_;
+  std::vector<std::string> cleanedFolders_;
+};
 
 // The system's text for an errno value, for messages that name the reason.
 std::string SystemReason(int error);
