@@ -14,29 +14,10 @@
 #include "draw/registration_sheets.h"
 #include "io/kel_file.h"
 #include "io/settings_file.h"
+#include "support/page_probe.h"
 
 namespace kelmo {
 namespace {
-
-QImage Page(int dpi, const std::function<void(Canvas&)>& draw) {
-  QImage page(QPageSize(QPageSize::A4).sizePixels(dpi), QImage::Format_RGB32);
-  page.fill(Qt::white);
-  Canvas c(&page, dpi);
-  draw(c);
-  return page;
-}
-
-// The mean of the pixels of one colour within 10 mm of near: where the
-// user's eye puts a cross's centre.
-QPointF FindCross(const QImage& page, QPoint near, QRgb colour, int dpi) {
-  const int r = static_cast<int>(10 * dpi / 25.4);
-  double sx = 0, sy = 0;
-  int n = 0;
-  for (int y = near.y() - r; y <= near.y() + r; ++y)
-    for (int x = near.x() - r; x <= near.x() + r; ++x)
-      if (page.valid(x, y) && page.pixel(x, y) == colour) sx += x, sy += y, ++n;
-  return n == 0 ? QPointF(-1e9, -1e9) : QPointF(sx / n, sy / n);
-}
 
 std::string Reading(const QImage& raised, const QImage& colour, const Settings& s, int dpi,
                     BoardPoint p) {
@@ -66,9 +47,9 @@ TEST_F(RegistrationVerbs, CalibrateDrawsTheDialogsSheets) {
                 .exitCode,
             0);
   EXPECT_EQ(QImage(Path("t.png")).convertToFormat(QImage::Format_RGB32),
-            Page(dpi, [&](Canvas& c) { DrawTactileRegistrationSheet(c, dpi); }));
+            DrawA4Page(dpi, [&](Canvas& c) { DrawTactileRegistrationSheet(c, dpi); }));
   EXPECT_EQ(QImage(Path("c.png")).convertToFormat(QImage::Format_RGB32),
-            Page(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, shifted); }));
+            DrawA4Page(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, shifted); }));
   const Result pdf = Kelmo({"calibrate", "colour", Path("c.pdf")});
   EXPECT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
   EXPECT_GT(QFile(Path("c.pdf")).size(), 0);

@@ -10,43 +10,16 @@
 #include <cmath>
 #include <functional>
 
+#include "support/page_probe.h"
+
 namespace kelmo {
 namespace {
 
-QImage A4Page(int dpi) {
-  QImage page(QPageSize(QPageSize::A4).sizePixels(dpi), QImage::Format_RGB32);
-  page.fill(Qt::white);
-  return page;
-}
-
-QImage Draw(int dpi, const std::function<void(Canvas&)>& draw) {
-  QImage page = A4Page(dpi);
-  Canvas c(&page, dpi);
-  draw(c);
-  return page;
-}
-
 int Px(double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / 25.4)); }
-
-// The centre of the pixels of one colour within 10 mm of a point, found the
-// way the user's eye finds a cross: the mean of its pixels.
-QPointF FindCross(const QImage& page, QPoint near, QRgb colour, int dpi) {
-  const int r = Px(10, dpi);
-  double sx = 0, sy = 0;
-  int n = 0;
-  for (int y = near.y() - r; y <= near.y() + r; ++y)
-    for (int x = near.x() - r; x <= near.x() + r; ++x)
-      if (page.valid(x, y) && page.pixel(x, y) == colour) {
-        sx += x;
-        sy += y;
-        ++n;
-      }
-  return n == 0 ? QPointF(-1e9, -1e9) : QPointF(sx / n, sy / n);
-}
 
 TEST(RegistrationSheets, RaisedCrossesAtTheTactileTransform) {
   const int dpi = 600;
-  const QImage page = Draw(dpi, [&](Canvas& c) { DrawTactileRegistrationSheet(c, dpi); });
+  const QImage page = DrawA4Page(dpi, [&](Canvas& c) { DrawTactileRegistrationSheet(c, dpi); });
   const QRgb black = qRgb(0, 0, 0);
   for (BoardPoint p : kRegistrationPoints) {
     const QPoint at = TactileCrossAt(dpi, p);
@@ -71,7 +44,7 @@ TEST(RegistrationSheets, RedCrossesAndMillimetreScalesAtTheColourTransform) {
   s.PrintOffsetXIndex = 7;
   s.PrintOffsetYIndex = 33;
   for (int dpi : {300, 600}) {
-    const QImage page = Draw(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, s); });
+    const QImage page = DrawA4Page(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, s); });
     SCOPED_TRACE(dpi);
     for (BoardPoint p : kRegistrationPoints) {
       const QPoint at = ColourCrossAt(dpi, s, p);
@@ -110,8 +83,8 @@ TEST(RegistrationSheets, OneReadingRegistersTheColourSheet) {
   for (int dpi : {300, 600}) {
     SCOPED_TRACE(dpi);
     Settings s;  // the defaults land about 2.5 mm left and 3.3 mm high at 600 DPI
-    const QImage raised = Draw(dpi, [&](Canvas& c) { DrawTactileRegistrationSheet(c, dpi); });
-    const QImage colour = Draw(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, s); });
+    const QImage raised = DrawA4Page(dpi, [&](Canvas& c) { DrawTactileRegistrationSheet(c, dpi); });
+    const QImage colour = DrawA4Page(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, s); });
     const auto reading = [&](const QImage& colourPage, const Settings& with, BoardPoint p) {
       const QPointF r = FindCross(raised, TactileCrossAt(dpi, p), qRgb(0, 0, 0), dpi);
       const QPointF c = FindCross(colourPage, ColourCrossAt(dpi, with, p), qRgb(255, 0, 0), dpi);
@@ -131,7 +104,7 @@ TEST(RegistrationSheets, OneReadingRegistersTheColourSheet) {
     fitted.PrintOffsetXIndex = r.offsetXIndex;
     fitted.PrintOffsetYIndex = r.offsetYIndex;
     const QImage again =
-        Draw(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, fitted); });
+        DrawA4Page(dpi, [&](Canvas& c) { DrawColourRegistrationSheet(c, dpi, fitted); });
     for (BoardPoint p : {kRegistrationTopLeft, kRegistrationBottomRight}) {
       const CornerReading left = reading(again, fitted, p);
       EXPECT_LT(std::abs(left.dx), 0.2) << p.x;
