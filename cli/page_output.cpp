@@ -1,12 +1,12 @@
 #include "cli/page_output.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QPdfWriter>
+#include <exception>
+#include <string>
 
 #include "draw/picture_export.h"
-#include "draw/print_transform.h"
 #include "platform/document_creator.h"
+#include "platform/pdf_document.h"
 
 namespace kelmo::cli {
 
@@ -49,13 +49,17 @@ bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QB
 
 bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
               QByteArray& bytes) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setCreator(DocumentCreator());
-  writer.setResolution(dpi);
-  writer.setPageLayout(layout);
-  return PrintCopies(writer, dpi, copies, drawPage);
+  // The copies are drawn on all cores like a book's pages, by the writer of
+  // our own (platform/pdf_page.h).
+  try {
+    const std::string pdf = AssemblePdf(
+        DrawPdfPages(layout, dpi, copies, [&](int, Canvas& c) { drawPage(c); }),
+        {QString(), DocumentCreator()});
+    bytes = QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size()));
+    return true;
+  } catch (const std::exception&) {
+    return false;  // out of memory
+  }
 }
 
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,

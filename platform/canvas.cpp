@@ -5,6 +5,8 @@
 #include <QPen>
 #include <cmath>
 
+#include "platform/pdf_page.h"
+
 namespace kelmo {
 
 namespace {
@@ -26,7 +28,9 @@ bool IsFast32(const QImage& image) {
 }  // namespace
 
 Canvas::Canvas(QPaintDevice* device, int fontDpi)
-    : paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr), fontDpi_(fontDpi) {
+    : paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr ||
+             dynamic_cast<PdfPage*>(device) != nullptr),
+      fontDpi_(fontDpi) {
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
     if (IsFast32(*image)) image_ = image;

@@ -4,12 +4,16 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <chrono>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <functional>
 
 #include "draw/colour_page.h"
 #include "draw/sheet_drawing.h"
 #include "draw/tactile_page.h"
+#include "platform/pdf_document.h"
 
 namespace kelmo {
 namespace {
@@ -93,6 +97,64 @@ void BM_ColourPagePdf(benchmark::State& state) {
   PdfPage(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
 }
 BENCHMARK(BM_ColourPagePdf)->Unit(benchmark::kMillisecond);
+
+template <typename Work>
+double Seconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The floor of any page: a Qt PDF document of one page with nothing on it.
+size_t BlankQtPdfPage() {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kDpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+  }
+  return static_cast<size_t>(buffer.data().size());
+}
+
+// A page of our own writer, whole document bytes included, timed next to
+// the blank Qt page in the same iteration; the counter is their ratio.
+void OwnPdfPageOverBlank(benchmark::State& state, const std::function<void(Canvas&)>& draw) {
+  const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+  double own = 0, blank = 0;
+  for (auto _ : state) {
+    blank += Seconds([&] { benchmark::DoNotOptimize(BlankQtPdfPage()); });
+    const double t = Seconds([&] {
+      const auto pages = DrawPdfPages(layout, kDpi, 1, [&](int, Canvas& c) { draw(c); }, 1);
+      benchmark::DoNotOptimize(AssemblePdf(pages, {}).size());
+    });
+    own += t;
+    state.SetIterationTime(t);
+  }
+  state.counters["x_blank_qt_page"] = own / blank;
+}
+
+void BM_TactilePageOwnPdf(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  const Settings s;
+  OwnPdfPageOverBlank(state, [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); });
+}
+BENCHMARK(BM_TactilePageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ColourPageOwnPdf(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  Settings s;
+  s.PrintInkDisplay = kDisplayDots;
+  OwnPdfPageOverBlank(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
+}
+BENCHMARK(BM_ColourPageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BlankQtPdfPage(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(BlankQtPdfPage());
+}
+BENCHMARK(BM_BlankQtPdfPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmo

@@ -25,6 +25,7 @@
 #include "platform/printer_holder.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
+#include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
@@ -173,11 +174,14 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     EXPECT_EQ(c.dialog->result(), QDialog::Accepted) << c.kind;
     const QString cli = dir.filePath(QStringLiteral("kelmo-%1.pdf").arg(c.kind));
     ASSERT_EQ(Kelmo({"print", c.kind, kel, cli, "--dpi", "150", "--settings", settingsPath}), 0) << c.kind;
-    // The same pages: rendered alike, pixel for pixel.
+    // The same pages, written by Qt's PDF writer and by kelmo's own:
+    // rendered alike up to the antialiased edges.
     const QImage editorPage = RenderFirstPage(pdf), cliPage = RenderFirstPage(cli);
     ASSERT_FALSE(editorPage.isNull()) << c.kind;
     EXPECT_EQ(editorPage.width(), 1240) << c.kind << ": A4 at 150 DPI";
-    EXPECT_EQ(editorPage, cliPage) << c.kind;
+    ASSERT_EQ(editorPage.size(), cliPage.size()) << c.kind;
+    EXPECT_EQ(PixelsBeyondNeighbourhood(editorPage, cliPage), 0) << c.kind;
+    EXPECT_EQ(PixelsBeyondNeighbourhood(cliPage, editorPage), 0) << c.kind;
   }
 }
 

@@ -1,0 +1,65 @@
+// One PDF page drawn by QPainter, as vector content of our own: a paint
+// device that turns the painter's calls into a page content stream. Shapes
+// that repeat (every braille dot of a size, every stone, every text run of a
+// font) are written once as a form object and placed by reference, which is
+// what makes a page of a thousand cells small and quick. A page needs no
+// document or GUI thread: pages are drawn in worker threads and put
+// together later (pdf_document.h).
+#pragma once
+
+#include <QPageLayout>
+#include <QPaintDevice>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelmo {
+
+// The deflate level of every stream. Level 1 finds nearly all of the
+// repetition in a page's placements (they differ only in their numbers) at
+// a fraction of the time of the default level 6; measured in print_bench.
+constexpr int kPdfDeflateLevel = 1;
+
+// A page's own resource: a form or an image, its stream already deflated.
+struct PdfXObject {
+  std::string dictionary;  // the entries besides /Length and /Filter
+  std::string stream;
+};
+
+// Everything a document needs of one page.
+struct PdfPageContent {
+  double widthPoints = 0, heightPoints = 0;
+  std::string stream;                // deflated; its XObjects are /X0, /X1, ...
+  std::vector<PdfXObject> xobjects;  // in the order of their names
+};
+
+class PdfPageEngine;
+
+// The page of layout's paper at dpi, one device pixel per printer pixel and
+// the origin at the paper's corner. Draw with a QPainter (or a Canvas), end
+// the painter, then Content() holds the page.
+class PdfPage : public QPaintDevice {
+ public:
+  PdfPage(const QPageLayout& layout, int dpi);
+  ~PdfPage() override;
+  PdfPage(const PdfPage&) = delete;
+  PdfPage& operator=(const PdfPage&) = delete;
+
+  QPaintEngine* paintEngine() const override;
+  // The finished page; empty until a painter has ended on it.
+  PdfPageContent Content() const;
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override;
+
+ private:
+  QSize pixels_;
+  QSizeF points_;
+  int dpi_;
+  std::unique_ptr<PdfPageEngine> engine_;
+};
+
+// Deflates bytes at kPdfDeflateLevel.
+std::string Deflate(const std::string& bytes);
+
+}  // namespace kelmo
