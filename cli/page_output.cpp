@@ -33,7 +33,8 @@ QPageLayout FullPage(QPageSize::PageSizeId paper, bool landscape) {
                      QMarginsF(0, 0, 0, 0));
 }
 
-bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes) {
+bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
+             bool grey) {
   QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
   if (page.isNull()) return false;
   page.fill(Qt::white);
@@ -44,7 +45,7 @@ bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QB
     Canvas c(&page, dpi);
     drawPage(c);
   }
-  return EncodePicture(page, "PNG", bytes);
+  return EncodePicture(grey ? page.convertToFormat(QImage::Format_Grayscale8) : page, "PNG", bytes);
 }
 
 bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
@@ -63,9 +64,10 @@ bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing&
 }
 
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
-               const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage) {
+               const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
+               bool grey) {
   QByteArray bytes;
-  const bool drawn = format == FileFormat::kPng ? PngPage(layout, dpi, drawPage, bytes)
+  const bool drawn = format == FileFormat::kPng ? PngPage(layout, dpi, drawPage, bytes, grey)
                                                 : PdfPages(layout, dpi, copies, drawPage, bytes);
   if (!drawn)
     return inv.Failure(inv.Texts().Format(

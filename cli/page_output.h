@@ -26,7 +26,10 @@ int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper);
 QPageLayout FullPage(QPageSize::PageSizeId paper, bool landscape);
 
 // The first page as PNG bytes; false when it is too large to hold or encode.
-bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes);
+// grey: the page holds nothing but greys (the tactile page) and is written
+// as an 8-bit grey picture, a third of the bytes for the encoder.
+bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
+             bool grey = false);
 
 // Every copy as PDF bytes, made in memory so that only the checked writer
 // touches the file.
@@ -36,6 +39,7 @@ bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing&
 // PngPage or PdfPages by format, then SaveOutput: 0, or 1 after naming the
 // output and the reason.
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
-               const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage);
+               const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
+               bool grey = false);
 
 }  // namespace kelmo::cli

@@ -84,7 +84,7 @@ int Run(const Invocation& inv) {
       DrawTactilePage(c, diagram, settings, TactileTransform(dpi));
     else  // without a rim: the editor's option starts cleared on every run
       DrawColourPage(c, diagram, settings, ColourTransform(dpi, settings), false);
-  });
+  }, tactile);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <chrono>
 #include <QPageSize>
 #include <QPainter>
@@ -150,6 +151,38 @@ void BM_ColourPageOwnPdf(benchmark::State& state) {
   OwnPdfPageOverBlank(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
 }
 BENCHMARK(BM_ColourPageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+size_t PngBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "PNG").write(picture);
+  return static_cast<size_t>(bytes.size());
+}
+
+// The tactile page as `kelmo print` writes it to PNG, 8-bit grey, timed
+// next to the same page as 24-bit RGB in the same iteration; the counters
+// are the ratios of time and of size.
+void BM_TactilePngGreyOverRgb(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  const Settings s;
+  QImage page = A4Picture();
+  {
+    Canvas c(&page, kDpi);
+    DrawTactilePage(c, d, s, TactileTransform(kDpi));
+  }
+  double grey = 0, rgb = 0;
+  size_t greyBytes = 0, rgbBytes = 0;
+  for (auto _ : state) {
+    rgb += Seconds([&] { rgbBytes = PngBytes(page); });
+    const double t = Seconds([&] { greyBytes = PngBytes(page.convertToFormat(QImage::Format_Grayscale8)); });
+    grey += t;
+    state.SetIterationTime(t);
+  }
+  state.counters["x_rgb_time"] = grey / rgb;
+  state.counters["x_rgb_size"] = static_cast<double>(greyBytes) / static_cast<double>(rgbBytes);
+}
+BENCHMARK(BM_TactilePngGreyOverRgb)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BlankQtPdfPage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BlankQtPdfPage());

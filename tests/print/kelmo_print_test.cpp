@@ -49,6 +49,8 @@ class KelmoPrintTest : public ::testing::Test {
     ApplyGeometry(d);
     d.Grid[0][1][1] = kBlack;
     d.Grid[0][2][2] = 110;
+    d.Grid[0][3][1] = kWhite;
+    d.Grid[0][4][4] = kStar;
     d.Grid[1][3][3] = 59;
     d.BrailleCells[0] = {100, 60, 1 | 32};  // か
     d.BrailleCells[1] = {118, 60, 60};      // the number sign
@@ -117,6 +119,32 @@ TEST_F(KelmoPrintTest, PngIsThePageTheJobDrawsPixelForPixel) {
     const QImage expected = Expected(c.tactile, c.settings, c.dpi, c.paper, c.orientation);
     EXPECT_EQ(written.size(), expected.size()) << c.what;
     EXPECT_TRUE(written == expected) << c.what << ": the same pixels";
+  }
+}
+
+TEST_F(KelmoPrintTest, TactilePngIsEightBitGreyColourPngStaysRgb) {
+  // Every strength level on the page, so that every grey must survive.
+  Settings levels;
+  for (int part = 0; part < 6; ++part) levels.PrintStrength[part] = 3 + part;
+  const QString settings = dir.filePath(QStringLiteral("levels.ini"));
+  ASSERT_TRUE(WriteSettingsFile(settings.toStdString(), levels));
+  const struct {
+    const char* kind;
+    char colourType;  // of the PNG header: 0 grey, 2 RGB
+  } cases[] = {{"tactile", 0}, {"colour", 2}};
+  for (const auto& c : cases) {
+    const QString out = Out("page.png");
+    const Outcome r = Kelmo({QString::fromLatin1(c.kind), kel, out, QStringLiteral("--settings"), settings});
+    ASSERT_EQ(r.exitCode, 0) << c.kind << ": " << r.err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray header = f.read(26);
+    ASSERT_EQ(header.size(), 26) << c.kind;
+    EXPECT_EQ(header[24], 8) << c.kind << ": 8 bits a channel";
+    EXPECT_EQ(header[25], c.colourType) << c.kind;
+    const QImage written = QImage(out).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(written == Expected(c.kind[0] == 't', levels, 150, QPageSize::A4, QPageLayout::Portrait))
+        << c.kind << ": the page's own colours";
   }
 }
 
