@@ -19,8 +19,8 @@ namespace {
 
 // Verbs, in the order --help lists them.
 constexpr const VerbSpec* kVerbs[] = {
-    &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kPrintVerb, &kCalibrateVerb, &kRegisterVerb,
-    &kImportVerb,
+    &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kPrintVerb, &kBookVerb, &kCalibrateVerb,
+    &kRegisterVerb, &kImportVerb,
 };
 
 std::string Usage(const Messages& text) {

@@ -83,6 +83,8 @@ inline constexpr Phrase kTooLarge{"larger than 1 MB, more than any such file hol
 inline constexpr Phrase kNotEncoded{"the picture could not be encoded", "画像に変換できませんでした"};
 inline constexpr Phrase kOutOfMemory{"not enough memory", "メモリが足りません"};
 inline constexpr Phrase kPageNotDrawn{"the page could not be drawn", "ページを描けませんでした"};
+inline constexpr Phrase kDisplayColourOnly{"--display is for the colour page",
+                                           "--display はカラーのページにだけ指定できます"};
 
 }  // namespace phrases
 }  // namespace kelmo::cli

@@ -3,8 +3,11 @@
 #include <QImage>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "draw/colour_page.h"
 #include "draw/picture_export.h"
+#include "draw/tactile_page.h"
 #include "platform/document_creator.h"
 #include "platform/pdf_document.h"
 
@@ -17,6 +20,21 @@ constexpr struct {
 } kPapers[] = {{"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"B4", QPageSize::JisB4},
                {"B5", QPageSize::JisB5}};
 }  // namespace
+
+void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi) {
+  if (tactile)
+    DrawTactilePage(c, d, s, TactileTransform(dpi));
+  else
+    DrawColourPage(c, d, s, ColourTransform(dpi, s), false);
+}
+
+void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi,
+                     int number) {
+  if (tactile)
+    DrawTactileNumber(c, d, s, TactileTransform(dpi), number);
+  else
+    DrawColourNumber(c, d, ColourTransform(dpi, s), number);
+}
 
 int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper) {
   if (!inv.Has("paper")) return 0;
@@ -54,7 +72,8 @@ bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing&
   // our own (platform/pdf_page.h).
   try {
     const std::string pdf = AssemblePdf(
-        DrawPdfPages(layout, dpi, copies, [&](int, Canvas& c) { drawPage(c); }),
+        DrawPdfPages(std::vector<QPageLayout>(static_cast<size_t>(copies), layout), dpi,
+                     [&](int, Canvas& c) { drawPage(c); }),
         {QString(), DocumentCreator()});
     bytes = QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size()));
     return true;

@@ -17,6 +17,16 @@ inline constexpr OptionSpec kDpiOption{
 
 using PageDrawing = std::function<void(Canvas&)>;
 
+// The page a print job draws for the diagram on a printer of dpi: the
+// tactile page, or the colour page (without the white stones' rim, which
+// starts cleared on every run of the editor).
+void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi);
+
+// A workbook sheet's number in braille at its top-right corner, over the
+// page DrawPrintPage drew with the same arguments.
+void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi,
+                     int number);
+
 // --paper into paper (left as it is when not given); 2 after a usage
 // error, else 0.
 int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper);

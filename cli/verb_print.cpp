@@ -36,8 +36,6 @@ constexpr OptionSpec kOptions[] = {
 
 constexpr Phrase kPageKind{"the page is tactile, colour or overlay",
                            "ページは tactile か colour か overlay です"};
-constexpr Phrase kDisplayColourOnly{"--display is for the colour page",
-                                    "--display はカラーのページにだけ指定できます"};
 
 int Run(const Invocation& inv) {
   const std::string& kind = inv.Arguments()[0];
@@ -56,7 +54,7 @@ int Run(const Invocation& inv) {
   if (const int usage = inv.Number("dpi", 10, 2400, dpi)) return usage;
   if (const int usage = inv.Number("copies", 1, kMaxCopies, copies)) return usage;
   if (const int usage = ChoosePaper(inv, paper)) return usage;
-  if (tactile && inv.Has("display")) return inv.UsageError(inv.Texts()(kDisplayColourOnly));
+  if (tactile && inv.Has("display")) return inv.UsageError(inv.Texts()(phrases::kDisplayColourOnly));
   if (const int usage = ChooseDisplay(inv, display)) return usage;
 
   Settings settings;
@@ -79,12 +77,9 @@ int Run(const Invocation& inv) {
                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                       phrases::kCannotSavePrint);
   }
-  return WritePages(inv, output, format, layout, dpi, copies, [&](Canvas& c) {
-    if (tactile)
-      DrawTactilePage(c, diagram, settings, TactileTransform(dpi));
-    else  // without a rim: the editor's option starts cleared on every run
-      DrawColourPage(c, diagram, settings, ColourTransform(dpi, settings), false);
-  }, tactile);
+  return WritePages(
+      inv, output, format, layout, dpi, copies,
+      [&](Canvas& c) { DrawPrintPage(c, diagram, settings, tactile, dpi); }, tactile);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ extern const VerbSpec kCheckVerb;
 extern const VerbSpec kExportVerb;
 extern const VerbSpec kBrailleVerb;
 extern const VerbSpec kPrintVerb;
+extern const VerbSpec kBookVerb;
 extern const VerbSpec kCalibrateVerb;
 extern const VerbSpec kRegisterVerb;
 extern const VerbSpec kImportVerb;

@@ -3,6 +3,7 @@
 #include "braille/ink.h"
 #include "draw/board_walk.h"
 #include "draw/mark_shapes.h"
+#include "draw/problem_number.h"
 #include "draw/sheet_drawing.h"
 #include "platform/fonts.h"
 
@@ -151,6 +152,15 @@ void DrawMark(Canvas& c, const PrintTransform& t, const Style& st, int x, int y,
   }
 }
 
+// A cell of the list: its box cleared, then its dots when the braille
+// shows as dots (the ink text is drawn for all cells at once).
+void DrawListCell(Canvas& c, const PrintTransform& t, bool asDots, const BrailleCell& cell) {
+  c.SetBrush(Qt::white);
+  PrintFill(c, t, cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
+  c.SetPenAndBrush(Qt::black);
+  if (asDots) DrawInkCell(c, t, cell.x - 4, cell.y - 5, cell.pattern);
+}
+
 }  // namespace
 
 int PrintDisplay(const Settings& s) { return Clamp(s.PrintInkDisplay, kDisplayKana, kDisplayDots); }
@@ -202,13 +212,14 @@ void DrawColourPage(Canvas& c, const Diagram& d, const Settings& s, const PrintT
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);
   for (int k = 0; k < count; ++k) {
     const BrailleCell& cell = d.BrailleCells[k];
-    if (!CellWithinReach(cell)) continue;
-    c.SetBrush(Qt::white);
-    PrintFill(c, t, cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
-    c.SetPenAndBrush(Qt::black);
-    if (st.brailleAsDots) DrawInkCell(c, t, cell.x - 4, cell.y - 5, cell.pattern);
+    if (CellWithinReach(cell)) DrawListCell(c, t, st.brailleAsDots, cell);
   }
   if (!st.brailleAsDots) PrintInkText(c, d, s, t);
+}
+
+void DrawColourNumber(Canvas& c, const Diagram& d, const PrintTransform& t, int number) {
+  for (const BrailleCell& cell : ProblemNumberCells(number, PlaceBoards(d).sheetWidth))
+    DrawListCell(c, t, true, cell);
 }
 
 }  // namespace kelmo

@@ -26,4 +26,9 @@ void PrintInkText(Canvas& c, const Diagram& d, const Settings& s, const PrintTra
 void DrawColourPage(Canvas& c, const Diagram& d, const Settings& s, const PrintTransform& t,
                     bool whiteRim);
 
+// A workbook sheet's number in braille at the sheet's top-right corner, as
+// black dots whatever the display (draw/problem_number.h), over where the
+// tactile page raises it; drawn after the page.
+void DrawColourNumber(Canvas& c, const Diagram& d, const PrintTransform& t, int number);
+
 }  // namespace kelmo

@@ -2,6 +2,7 @@
 
 #include "draw/board_walk.h"
 #include "draw/mark_shapes.h"
+#include "draw/problem_number.h"
 
 namespace kelmo {
 
@@ -63,6 +64,14 @@ void DrawMark(Canvas& c, const PrintTransform& t, const Greys& g, int x, int y, 
   // Answer marks are for sighted readers: never raised.
 }
 
+// A cell of the list: its box cleared, then its dots.
+void DrawListCell(Canvas& c, const PrintTransform& t, const QColor& grey, const BrailleCell& cell) {
+  c.SetPenAndBrush(Qt::white);
+  PrintFill(c, t, cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
+  c.SetPenAndBrush(grey);
+  ReliefCellAt(c, t, cell.x - 4, cell.y - 5, cell.pattern);
+}
+
 }  // namespace
 
 QColor StrengthGrey(int level) {
@@ -101,12 +110,15 @@ void DrawTactilePage(Canvas& c, const Diagram& d, const Settings& s, const Print
   const int count = Clamp(d.BrailleCellCount, 0, kCellCapacity);
   for (int k = 0; k < count; ++k) {
     const BrailleCell& cell = d.BrailleCells[k];
-    if (!CellWithinReach(cell)) continue;
-    c.SetPenAndBrush(Qt::white);
-    PrintFill(c, t, cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
-    c.SetPenAndBrush(g.braille);
-    ReliefCellAt(c, t, cell.x - 4, cell.y - 5, cell.pattern);
+    if (CellWithinReach(cell)) DrawListCell(c, t, g.braille, cell);
   }
+}
+
+void DrawTactileNumber(Canvas& c, const Diagram& d, const Settings& s, const PrintTransform& t,
+                       int number) {
+  const QColor grey = StrengthGrey(s.PrintStrength[kStrengthBraille]);
+  for (const BrailleCell& cell : ProblemNumberCells(number, PlaceBoards(d).sheetWidth))
+    DrawListCell(c, t, grey, cell);
 }
 
 }  // namespace kelmo

@@ -24,4 +24,9 @@ void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int patter
 // digits, then the braille cells, each part in the grey of its strength.
 void DrawTactilePage(Canvas& c, const Diagram& d, const Settings& s, const PrintTransform& t);
 
+// A workbook sheet's number in braille at the sheet's top-right corner,
+// raised like the list cells (draw/problem_number.h); drawn after the page.
+void DrawTactileNumber(Canvas& c, const Diagram& d, const Settings& s, const PrintTransform& t,
+                       int number);
+
 }  // namespace kelmo

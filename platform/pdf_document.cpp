@@ -115,9 +115,10 @@ class PdfAssembler {
 
 }  // namespace
 
-std::vector<PdfPageContent> DrawPdfPages(const QPageLayout& layout, int dpi, int count,
+std::vector<PdfPageContent> DrawPdfPages(const std::vector<QPageLayout>& layouts, int dpi,
                                          const PdfPageDrawer& drawPage, int threads) {
-  std::vector<PdfPageContent> pages(static_cast<size_t>(std::max(count, 0)));
+  const int count = static_cast<int>(layouts.size());
+  std::vector<PdfPageContent> pages(layouts.size());
   if (pages.empty()) return pages;
   // The font list is read here, once, rather than by the first of several
   // workers that ask for a face at the same moment.
@@ -130,7 +131,7 @@ std::vector<PdfPageContent> DrawPdfPages(const QPageLayout& layout, int dpi, int
   auto work = [&] {
     for (int k = next++; k < count; k = next++) {
       try {
-        PdfPage page(layout, dpi);
+        PdfPage page(layouts[static_cast<size_t>(k)], dpi);
         {
           Canvas canvas(&page, dpi);
           drawPage(k, canvas);
@@ -155,14 +156,13 @@ std::string AssemblePdf(const std::vector<PdfPageContent>& pages, const PdfDocum
   return PdfAssembler().Assemble(pages, info);
 }
 
-bool WritePdfDocument(const std::string& path, const QPageLayout& layout, int dpi, int count,
+bool WritePdfDocument(const std::string& path, const std::vector<QPageLayout>& layouts, int dpi,
                       const PdfPageDrawer& drawPage, const PdfDocumentInfo& info, int* error) {
-  if (count < 1) {
-    // A document without pages is no print at all.
+  if (layouts.empty()) {
     if (error) *error = EINVAL;
     return false;
   }
-  const std::string pdf = AssemblePdf(DrawPdfPages(layout, dpi, count, drawPage), info);
+  const std::string pdf = AssemblePdf(DrawPdfPages(layouts, dpi, drawPage), info);
   return WriteFileAtomically(path, pdf, error);
 }
 

@@ -128,7 +128,7 @@ void OwnPdfPageOverBlank(benchmark::State& state, const std::function<void(Canva
   for (auto _ : state) {
     blank += Seconds([&] { benchmark::DoNotOptimize(BlankQtPdfPage()); });
     const double t = Seconds([&] {
-      const auto pages = DrawPdfPages(layout, kDpi, 1, [&](int, Canvas& c) { draw(c); }, 1);
+      const auto pages = DrawPdfPages({layout}, kDpi, [&](int, Canvas& c) { draw(c); }, 1);
       benchmark::DoNotOptimize(AssemblePdf(pages, {}).size());
     });
     own += t;

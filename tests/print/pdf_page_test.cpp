@@ -69,7 +69,7 @@ TEST(PdfPageTest, PagesRenderAsQtsPdfWriterRendersThem) {
   }
   // Drawn on several threads at once, as a book is.
   const QString ownPdf = dir.filePath(QStringLiteral("own.pdf"));
-  ASSERT_TRUE(WritePdfDocument(ownPdf.toStdString(), layout, kDpi, kPages + 1,
+  ASSERT_TRUE(WritePdfDocument(ownPdf.toStdString(), std::vector<QPageLayout>(kPages + 1, layout), kDpi,
                                [&](int k, Canvas& c) { pages[k](c); }, {}));
 
   for (int k = 0; k < kPages; ++k) {

@@ -1,0 +1,155 @@
+// kelmo book tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
+//   [--settings FILE] [--display dots|kana|letters (colour)] [--number]
+// A workbook: one page per problem, in input order, each the page `kelmo
+// print` draws for it with the same options, a landscape layout on a turned
+// page. Every input is read before anything is drawn: one that cannot be
+// read stops the book, since half a book is worse than none.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <algorithm>
+#include <cstdio>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/cli_common.h"
+#include "cli/page_output.h"
+#include "cli/verbs.h"
+#include "platform/document_creator.h"
+#include "platform/pdf_document.h"
+
+namespace kelmo::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    kDpiOption,
+    kPaperOption,
+    {"landscape", nullptr,
+     {"every page on its side (a two-boards-side-by-side diagram gets one anyway)",
+      "すべてのページを横向きに（五路盤×２横はいつも横向き）"}},
+    kSettingsOption,
+    {"display", "dots|kana|letters",
+     {"how the braille shows on the colour pages (the settings' choice)",
+      "カラーのページの点字の表示のしかた（既定は設定の値）"}},
+    {"number", nullptr,
+     {"each sheet's number in braille at its top-right corner",
+      "各シートの右上に、その番号を点字で"}},
+};
+
+constexpr Phrase kBookKind{"the book is tactile or colour", "ブックは tactile か colour です"};
+constexpr Phrase kBookIsPdf{"the book is written to a .pdf file", "ブックは .pdf ファイルに書きます"};
+constexpr Phrase kSgfNotYet{"%1: SGF files are not read yet", "%1: SGF ファイルはまだ読めません"};
+constexpr Phrase kNoProblems{"%1: no .kel or .sgf files", "%1: .kel も .sgf もありません"};
+
+std::string LowerExtension(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+bool IsProblemFile(const std::string& path) {
+  const std::string ext = LowerExtension(path);
+  return ext == ".kel" || ext == ".sgf";
+}
+
+// The files an input stands for: a folder's .kel and .sgf files in name
+// order (not its subfolders), otherwise the input itself. False after
+// naming the folder and the reason.
+bool ExpandInput(const Invocation& inv, const std::string& input, std::vector<std::string>& files) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(input, ec)) {
+    files.push_back(input);
+    return true;
+  }
+  std::vector<std::string> found;
+  for (fs::directory_iterator it(input, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && IsProblemFile(it->path().string())) found.push_back(it->path().string());
+  }
+  if (ec) {
+    inv.Failure(inv.Texts().Format(phrases::kCannotRead, {input, ec.message()}));
+    return false;
+  }
+  std::sort(found.begin(), found.end());
+  files.insert(files.end(), found.begin(), found.end());
+  return true;
+}
+
+int Run(const Invocation& inv) {
+  const std::vector<std::string>& args = inv.Arguments();
+  const std::string& kind = args[0];
+  const std::string& output = args[1];
+  const bool tactile = kind == "tactile";
+  if (!tactile && kind != "colour") return inv.UsageError(inv.Texts()(kBookKind));
+  if (output == "-" || LowerExtension(output) != ".pdf") return inv.UsageError(inv.Texts()(kBookIsPdf));
+  int dpi = 150, display = -1;
+  QPageSize::PageSizeId paper = QPageSize::A4;
+  if (const int usage = inv.Number("dpi", 10, 2400, dpi)) return usage;
+  if (const int usage = ChoosePaper(inv, paper)) return usage;
+  if (tactile && inv.Has("display")) return inv.UsageError(inv.Texts()(phrases::kDisplayColourOnly));
+  if (const int usage = ChooseDisplay(inv, display)) return usage;
+
+  Settings settings;
+  if (!LoadSettings(inv, settings)) return 1;
+  if (display >= 0) settings.PrintInkDisplay = display;
+  std::vector<std::string> files;
+  for (size_t k = 2; k < args.size(); ++k)
+    if (!ExpandInput(inv, args[k], files)) return 1;
+  if (files.empty()) return inv.Failure(inv.Texts().Format(kNoProblems, {args[2]}));
+  std::vector<Diagram> problems(files.size());
+  for (size_t k = 0; k < files.size(); ++k) {
+    if (LowerExtension(files[k]) == ".sgf") return inv.Failure(inv.Texts().Format(kSgfNotYet, {files[k]}));
+    if (files[k] == output) return RefuseSameFile(inv, files[k], output);
+    if (!LoadDiagram(inv, files[k], problems[k])) return 1;
+  }
+
+  std::vector<QPageLayout> layouts;
+  for (const Diagram& d : problems) layouts.push_back(FullPage(paper, inv.Has("landscape") || d.BoardKind == 53));
+  const bool numbered = inv.Has("number");
+  // A folder named with a trailing slash is titled by its name all the same.
+  const QString title = QFileInfo(QDir::cleanPath(QString::fromStdString(args[2]))).completeBaseName();
+  auto app = StartDrawing();
+  std::string pdf;
+  try {
+    pdf = AssemblePdf(DrawPdfPages(layouts, dpi,
+                                   [&](int k, Canvas& c) {
+                                     DrawPrintPage(c, problems[k], settings, tactile, dpi);
+                                     if (numbered) DrawPrintNumber(c, problems[k], settings, tactile, dpi, k + 1);
+                                   }),
+                      {title, DocumentCreator()});
+  } catch (const std::exception&) {
+    return inv.Failure(inv.Texts().Format(phrases::kCannotSavePrint,
+                                          {inv.OutputName(output), inv.Texts()(phrases::kOutOfMemory)}));
+  }
+  if (const int status = SaveOutput(inv, output, pdf, phrases::kCannotSavePrint)) return status;
+  std::printf("%s pages %zu\n", output.c_str(), problems.size());
+  return 0;
+}
+
+}  // namespace
+
+const VerbSpec kBookVerb = {
+    "book",
+    "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE]"
+    " [--display dots|kana|letters (colour)] [--number]",
+    {"A workbook: one PDF of the tactile or of the colour pages of many problems,\n"
+     "one page per problem in the order of the inputs, each the page print draws\n"
+     "for it. An INPUT is a .kel file or a folder, whose .kel files come in name\n"
+     "order (not its subfolders'); SGF files are not read yet. A diagram of two\n"
+     "boards side by side gets a page on its side. Writes OUT.pdf pages N. An\n"
+     "input that cannot be read stops the book: nothing is written.",
+     "ブック：たくさんの問題の３Ｄ印刷またはカラー印刷のページを一つの PDF に、入力の順に\n"
+     "一問一ページで書きます。各ページは print が描くものと同じです。INPUT は .kel\n"
+     "ファイルかフォルダ（その中の .kel ファイルを名前の順に。サブフォルダは見ません）。\n"
+     "SGF ファイルはまだ読めません。五路盤×２横のページは横向きになります。\n"
+     "OUT.pdf pages N と書きます。読めない入力が一つでもあれば何も書きません。"},
+    kOptions, std::size(kOptions), 3, kAnyCount, Run};
+
+}  // namespace kelmo::cli
