@@ -7,7 +7,6 @@
 #include <QImageWriter>
 #include <chrono>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <functional>
 
@@ -106,27 +105,22 @@ double Seconds(Work work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The floor of any page: a Qt PDF document of one page with nothing on it.
-size_t BlankQtPdfPage() {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kDpi);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-  }
-  return static_cast<size_t>(buffer.data().size());
-}
-
 // A page of our own writer, whole document bytes included, timed next to
-// the blank Qt page in the same iteration; the counter is their ratio.
-void OwnPdfPageOverBlank(benchmark::State& state, const std::function<void(Canvas&)>& draw) {
+// Qt's PDF writer drawing the same page in the same iteration; the counter
+// is their ratio. (The page budget against a blank Qt page is measured on
+// whole processes: bench/process.)
+void OwnPdfPageOverQtPage(benchmark::State& state, const std::function<void(Canvas&)>& draw) {
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-  double own = 0, blank = 0;
+  double own = 0, qt = 0;
   for (auto _ : state) {
-    blank += Seconds([&] { benchmark::DoNotOptimize(BlankQtPdfPage()); });
+    qt += Seconds([&] {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      QPdfWriter writer(&buffer);
+      writer.setResolution(kDpi);
+      writer.setPageLayout(layout);
+      benchmark::DoNotOptimize(PrintCopies(writer, kDpi, 1, draw));
+    });
     const double t = Seconds([&] {
       const auto pages = DrawPdfPages({layout}, kDpi, [&](int, Canvas& c) { draw(c); }, 1);
       benchmark::DoNotOptimize(AssemblePdf(pages, {}).size());
@@ -134,13 +128,13 @@ void OwnPdfPageOverBlank(benchmark::State& state, const std::function<void(Canva
     own += t;
     state.SetIterationTime(t);
   }
-  state.counters["x_blank_qt_page"] = own / blank;
+  state.counters["x_qt_writer"] = own / qt;
 }
 
 void BM_TactilePageOwnPdf(benchmark::State& state) {
   const Diagram d = FullSheet();
   const Settings s;
-  OwnPdfPageOverBlank(state, [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); });
+  OwnPdfPageOverQtPage(state, [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); });
 }
 BENCHMARK(BM_TactilePageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -148,7 +142,7 @@ void BM_ColourPageOwnPdf(benchmark::State& state) {
   const Diagram d = FullSheet();
   Settings s;
   s.PrintInkDisplay = kDisplayDots;
-  OwnPdfPageOverBlank(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
+  OwnPdfPageOverQtPage(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
 }
 BENCHMARK(BM_ColourPageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -183,11 +177,6 @@ void BM_TactilePngGreyOverRgb(benchmark::State& state) {
   state.counters["x_rgb_size"] = static_cast<double>(greyBytes) / static_cast<double>(rgbBytes);
 }
 BENCHMARK(BM_TactilePngGreyOverRgb)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_BlankQtPdfPage(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BlankQtPdfPage());
-}
-BENCHMARK(BM_BlankQtPdfPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmo
