@@ -16,8 +16,9 @@
 namespace kelmo {
 
 // The deflate level of every stream. Level 1 finds nearly all of the
-// repetition in a page's placements (they differ only in their numbers) at
-// a fraction of the time of the default level 6; measured in print_bench.
+// repetition in a page's placements (they differ only in their numbers):
+// the fullest tactile page at 600 DPI takes 7.7 ms and 33 KB at level 1,
+// 11.9 ms and 29 KB at the default 6, 17.7 ms and 28 KB at 9 (print_bench).
 constexpr int kPdfDeflateLevel = 1;
 
 // A page's own resource: a form or an image, its stream already deflated.
