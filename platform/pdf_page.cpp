@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -22,7 +23,9 @@ namespace {
 // Positions to a thousandth of a device pixel: far below what a printer or
 // a 600 DPI rendering resolves.
 void AppendNumber(std::string& out, double v) {
-  long long scaled = std::llround(v * 1000.0);
+  // Far beyond any page, and never a value llround cannot hold.
+  constexpr double kLimit = 1e12;
+  long long scaled = std::llround(std::isfinite(v) ? std::clamp(v, -kLimit, kLimit) * 1000.0 : 0.0);
   if (scaled < 0) {
     out += '-';
     scaled = -scaled;

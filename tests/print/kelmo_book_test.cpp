@@ -81,6 +81,9 @@ TEST_F(KelmoBookTest, PagesAreTheInputsPrintsInOrderFilesAndFoldersAlike) {
                              Path("lesson"), last, QStringLiteral("--dpi"), QString::number(kRenderDpi)});
     ASSERT_EQ(r.exitCode, 0) << kind << ": " << r.err.toStdString();
     EXPECT_EQ(r.out, book + QStringLiteral(" pages 5\n")) << kind;
+    QFile written(book);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("/Title <FEFF00660069007200730074>")) << kind << ": titled first";
     for (int k = 0; k < kPages; ++k) {
       const QString print = Path("print.pdf");
       QStringList args{QStringLiteral("print"), QString::fromLatin1(kind), order[k], print,
