@@ -88,17 +88,23 @@ class PdfAssembler {
     return number;
   }
 
+  // A stream met before is the object written then: the dot of every page,
+  // and the whole content of a page repeated (copies, the same problem twice).
+  int SharedStream(const std::string& dictionary, const std::string& deflated) {
+    std::string key = dictionary + '\0' + deflated;
+    auto it = shared_.find(key);
+    if (it == shared_.end()) it = shared_.emplace(std::move(key), WriteStream(dictionary, deflated)).first;
+    return it->second;
+  }
+
   int WritePage(const PdfPageContent& page) {
     std::string resources = "/XObject << ";
     for (size_t k = 0; k < page.xobjects.size(); ++k) {
       const PdfXObject& x = page.xobjects[k];
-      std::string key = x.dictionary + '\0' + x.stream;
-      auto it = shared_.find(key);
-      if (it == shared_.end()) it = shared_.emplace(std::move(key), WriteStream(x.dictionary, x.stream)).first;
-      resources += "/X" + std::to_string(k) + ' ' + std::to_string(it->second) + " 0 R ";
+      resources += "/X" + std::to_string(k) + ' ' + std::to_string(SharedStream(x.dictionary, x.stream)) + " 0 R ";
     }
     resources += ">>";
-    const int contents = WriteStream("", page.stream);
+    const int contents = SharedStream("", page.stream);
     const int number = NewObject();
     // One entry a line, as Qt's writer has them: scripts count pages by
     // "/Type /Page" at a line's end.
