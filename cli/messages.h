@@ -83,6 +83,8 @@ inline constexpr Phrase kTooLarge{"larger than 1 MB, more than any such file hol
 inline constexpr Phrase kNotEncoded{"the picture could not be encoded", "画像に変換できませんでした"};
 inline constexpr Phrase kOutOfMemory{"not enough memory", "メモリが足りません"};
 inline constexpr Phrase kPageNotDrawn{"the page could not be drawn", "ページを描けませんでした"};
+// An SGF file's problem N and why it was refused (or what it left out).
+inline constexpr Phrase kProblemRefused{"%1: problem %2: %3", "%1: 問題 %2: %3"};
 inline constexpr Phrase kDisplayColourOnly{"--display is for the colour page",
                                            "--display はカラーのページにだけ指定できます"};
 

@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Phrase kNoSuchProblem{"%1: there is no problem %2 (%3 in all)", "%1: 問題 %2 はありません（全 %3 問）"};
-constexpr Phrase kProblemRefused{"%1: problem %2: %3", "%1: 問題 %2: %3"};
 constexpr Phrase kCannotMakeFolder{"%1: cannot make the folder: %2", "%1: フォルダを作れませんでした。（%2）"};
 
 // One sync per thousand files: a sync costs about as much as writing them.
@@ -87,7 +86,7 @@ bool WriteOne(const Invocation& inv, const SgfImported& one, const std::string& 
 }
 
 std::string Refusal(const Invocation& inv, const std::string& in, int number, const SgfImported& one) {
-  return inv.Texts().Format(kProblemRefused, {inv.InputName(in), std::to_string(number), one.refusal});
+  return inv.Texts().Format(phrases::kProblemRefused, {inv.InputName(in), std::to_string(number), one.refusal});
 }
 
 }  // namespace

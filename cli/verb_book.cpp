@@ -2,8 +2,9 @@
 //   [--settings FILE] [--display dots|kana|letters (colour)] [--number]
 // A workbook: one page per problem, in input order, each the page `kelmo
 // print` draws for it with the same options, a landscape layout on a turned
-// page. Every input is read before anything is drawn: one that cannot be
-// read stops the book, since half a book is worse than none.
+// page; an SGF file gives each of its problems as `kelmo import` makes it.
+// Every input is read before anything is drawn: one that cannot be read
+// stops the book, since half a book is worse than none.
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +22,8 @@
 #include "cli/cli_common.h"
 #include "cli/page_output.h"
 #include "cli/verbs.h"
+#include "io/sgf_import.h"
+#include "io/sgf_reader.h"
 #include "platform/document_creator.h"
 #include "platform/pdf_document.h"
 
@@ -44,7 +47,6 @@ constexpr OptionSpec kOptions[] = {
 
 constexpr Phrase kBookKind{"the book is tactile or colour", "ブックは tactile か colour です"};
 constexpr Phrase kBookIsPdf{"the book is written to a .pdf file", "ブックは .pdf ファイルに書きます"};
-constexpr Phrase kSgfNotYet{"%1: SGF files are not read yet", "%1: SGF ファイルはまだ読めません"};
 constexpr Phrase kNoProblems{"%1: no .kel or .sgf files", "%1: .kel も .sgf もありません"};
 
 std::string LowerExtension(const std::string& path) {
@@ -82,6 +84,35 @@ bool ExpandInput(const Invocation& inv, const std::string& input, std::vector<st
   return true;
 }
 
+// The diagrams of one input file, appended to problems: a .kel file's
+// diagram, or each problem of an SGF file as kelmo import makes it. False
+// after naming the file (and the problem) and the reason.
+bool ReadProblems(const Invocation& inv, const std::string& file, std::vector<Diagram>& problems) {
+  if (LowerExtension(file) != ".sgf") {
+    problems.emplace_back();
+    return LoadDiagram(inv, file, problems.back());
+  }
+  const SgfProblems read = ReadSgfFile(file);
+  const std::string name = inv.InputName(file);
+  if (!read.ok) {
+    inv.Failure(name + ": " + SgfErrorMessage(read.error));
+    return false;
+  }
+  for (const std::string& w : read.warnings) inv.Warn(name + ": " + w);
+  int number = 0;
+  for (const SgfImported& one : ImportSgfProblems(read.problems, SgfImportOptions())) {
+    ++number;
+    if (one.refused) {
+      inv.Failure(inv.Texts().Format(phrases::kProblemRefused, {name, std::to_string(number), one.refusal}));
+      return false;
+    }
+    for (const std::string& line : ReportLines(one.report))
+      inv.Warn(inv.Texts().Format(phrases::kProblemRefused, {name, std::to_string(number), line}));
+    problems.push_back(one.diagram);
+  }
+  return true;
+}
+
 int Run(const Invocation& inv) {
   const std::vector<std::string>& args = inv.Arguments();
   const std::string& kind = args[0];
@@ -102,13 +133,12 @@ int Run(const Invocation& inv) {
   std::vector<std::string> files;
   for (size_t k = 2; k < args.size(); ++k)
     if (!ExpandInput(inv, args[k], files)) return 1;
-  if (files.empty()) return inv.Failure(inv.Texts().Format(kNoProblems, {args[2]}));
-  std::vector<Diagram> problems(files.size());
-  for (size_t k = 0; k < files.size(); ++k) {
-    if (LowerExtension(files[k]) == ".sgf") return inv.Failure(inv.Texts().Format(kSgfNotYet, {files[k]}));
-    if (files[k] == output) return RefuseSameFile(inv, files[k], output);
-    if (!LoadDiagram(inv, files[k], problems[k])) return 1;
+  std::vector<Diagram> problems;
+  for (const std::string& file : files) {
+    if (const int status = RefuseSameFile(inv, file, output)) return status;
+    if (!ReadProblems(inv, file, problems)) return 1;
   }
+  if (problems.empty()) return inv.Failure(inv.Texts().Format(kNoProblems, {args[2]}));
 
   std::vector<QPageLayout> layouts;
   for (const Diagram& d : problems) layouts.push_back(FullPage(paper, inv.Has("landscape") || d.BoardKind == 53));
@@ -141,15 +171,16 @@ const VerbSpec kBookVerb = {
     " [--display dots|kana|letters (colour)] [--number]",
     {"A workbook: one PDF of the tactile or of the colour pages of many problems,\n"
      "one page per problem in the order of the inputs, each the page print draws\n"
-     "for it. An INPUT is a .kel file or a folder, whose .kel files come in name\n"
-     "order (not its subfolders'); SGF files are not read yet. A diagram of two\n"
-     "boards side by side gets a page on its side. Writes OUT.pdf pages N. An\n"
-     "input that cannot be read stops the book: nothing is written.",
+     "for it. An INPUT is a .kel file, an .sgf file (each of its problems as import\n"
+     "makes it) or a folder, whose .kel and .sgf files come in name order (not its\n"
+     "subfolders'). A diagram of two boards side by side gets a page on its side.\n"
+     "Writes OUT.pdf pages N. An input that cannot be read stops the book: nothing\n"
+     "is written.",
      "ブック：たくさんの問題の３Ｄ印刷またはカラー印刷のページを一つの PDF に、入力の順に\n"
      "一問一ページで書きます。各ページは print が描くものと同じです。INPUT は .kel\n"
-     "ファイルかフォルダ（その中の .kel ファイルを名前の順に。サブフォルダは見ません）。\n"
-     "SGF ファイルはまだ読めません。五路盤×２横のページは横向きになります。\n"
-     "OUT.pdf pages N と書きます。読めない入力が一つでもあれば何も書きません。"},
+     "ファイル、.sgf ファイル（その問題ごとに import と同じ図にします）かフォルダ（その中の\n"
+     ".kel と .sgf を名前の順に。サブフォルダは見ません）。五路盤×２横のページは横向きに\n"
+     "なります。OUT.pdf pages N と書きます。読めない入力が一つでもあれば何も書きません。"},
     kOptions, std::size(kOptions), 3, kAnyCount, Run};
 
 }  // namespace kelmo::cli

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,6 +25,9 @@ struct Outcome {
 
 Outcome Kelmo(const QStringList& args) {
   QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));  // messages in English
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);
   Outcome r;
   if (!p.waitForStarted(10000) || !p.waitForFinished(120000)) return r;
@@ -54,33 +58,51 @@ class KelmoBookTest : public ::testing::Test {
     EXPECT_EQ(WriteDiagramFile(path.toStdString(), d), FileStatus::Ok) << relative.toStdString();
     return path;
   }
+  QString WriteText(const QString& relative, const char* text) {
+    const QString path = dir.filePath(relative);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << relative.toStdString();
+    f.write(text);
+    return path;
+  }
+  // Problem n of an SGF file as kelmo import writes it.
+  QString Imported(const QString& sgf, int n) {
+    const QString kel = dir.filePath(QFileInfo(sgf).completeBaseName() + QString::number(n) + ".kel");
+    const Outcome r = Kelmo({QStringLiteral("import"), sgf, kel, QStringLiteral("--problem"), QString::number(n)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return kel;
+  }
   QString Path(const char* relative) const { return dir.filePath(QString::fromLatin1(relative)); }
 
   QTemporaryDir dir;
 };
 
-TEST_F(KelmoBookTest, PagesAreTheInputsPrintsInOrderFilesAndFoldersAlike) {
+TEST_F(KelmoBookTest, PagesAreTheInputsPrintsInOrderFilesFoldersAndSgfAlike) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("lesson/deeper")));
   const QString first = Write(QStringLiteral("first.kel"), Problem(51, 1));
   // Written out of name order: the folder gives them in name order.
   const QString c = Write(QStringLiteral("lesson/c.kel"), Problem(91, 4));
   const QString a = Write(QStringLiteral("lesson/a.kel"), Problem(61, 2));
   const QString b = Write(QStringLiteral("lesson/b.kel"), Problem(53, 3));  // a turned page
+  // Two problems, a corner one and a side one, between b and c by name.
+  const QString sgfInFolder = WriteText(QStringLiteral("lesson/b2.SGF"),
+                                        "(;GM[1]SZ[19]AB[aa][bb]AW[ba]PL[B])"
+                                        "(;GM[1]SZ[19]AB[jr][ks]AW[kr]PL[W])");
   Write(QStringLiteral("lesson/deeper/not-in-the-book.kel"), Problem(71, 9));
-  QFile notes(Path("lesson/notes.txt"));
-  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-  notes.write("not a problem");
-  notes.close();
+  WriteText(QStringLiteral("lesson/notes.txt"), "not a problem");
   const QString last = Write(QStringLiteral("last.kel"), Problem(62, 5));
-  const QString order[] = {first, a, b, c, last};
-  constexpr int kPages = 5;
+  const QString sgf = WriteText(QStringLiteral("one.sgf"), "(;GM[1]SZ[9]AB[ee]AW[fe][ef]PL[B])");
+  // An SGF page is the print of what kelmo import makes of that problem.
+  const QString b2p1 = Imported(sgfInFolder, 1), b2p2 = Imported(sgfInFolder, 2), one = Imported(sgf, 1);
+  const QString order[] = {first, a, b, b2p1, b2p2, c, last, one};
+  constexpr int kPages = 8;
 
   for (const char* kind : {"tactile", "colour"}) {
     const QString book = Path("book.pdf");
     const Outcome r = Kelmo({QStringLiteral("book"), QString::fromLatin1(kind), book, first,
-                             Path("lesson"), last, QStringLiteral("--dpi"), QString::number(kRenderDpi)});
+                             Path("lesson"), last, sgf, QStringLiteral("--dpi"), QString::number(kRenderDpi)});
     ASSERT_EQ(r.exitCode, 0) << kind << ": " << r.err.toStdString();
-    EXPECT_EQ(r.out, book + QStringLiteral(" pages 5\n")) << kind;
+    EXPECT_EQ(r.out, book + QStringLiteral(" pages 8\n")) << kind;
     QFile written(book);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("/Title <FEFF00660069007200730074>")) << kind << ": titled first";
@@ -141,11 +163,10 @@ TEST_F(KelmoBookTest, NumberIsBrailleInTheTopRightCornerOnBothKinds) {
 TEST_F(KelmoBookTest, AnUnreadableInputStopsTheBookAndNamesItself) {
   const QString good = Write(QStringLiteral("good.kel"), Problem(51, 1));
   const QString bad = QStringLiteral(KELMO_TEST_DATA "/bad_kind.kel");
-  const QString sgf = Path("problems.sgf");
-  QFile f(sgf);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("(;GM[1]SZ[9];B[aa])");
-  f.close();
+  // A move off the board refuses the whole file; stones in opposite corners
+  // fit no diagram.
+  const QString broken = WriteText(QStringLiteral("broken.sgf"), "(;GM[1]SZ[9];B[zz])");
+  const QString tooWide = WriteText(QStringLiteral("wide.sgf"), "(;GM[1]SZ[9]AB[ee])(;GM[1]SZ[19]AB[aa][ss])");
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("mixed")));
   Write(QStringLiteral("mixed/a.kel"), Problem(61, 2));
   QFile::copy(bad, Path("mixed/b.kel"));
@@ -158,7 +179,8 @@ TEST_F(KelmoBookTest, AnUnreadableInputStopsTheBookAndNamesItself) {
       {"a missing file after a good one", {good, Path("none.kel")}, Path("none.kel")},
       {"not a diagram", {bad, good}, bad},
       {"a bad file inside a folder", {good, Path("mixed")}, Path("mixed/b.kel")},
-      {"SGF, not read yet", {good, sgf}, sgf},
+      {"an SGF file that cannot be read", {good, broken}, broken},
+      {"an SGF problem that fits no diagram", {tooWide, good}, tooWide + QStringLiteral(": problem 2: ")},
       {"an empty folder", {Path("empty")}, Path("empty")},
   };
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("empty")));
