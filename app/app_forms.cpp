@@ -7,6 +7,7 @@
 #include "palettes/jakusi_form.h"
 #include "palettes/number_form.h"
 #include "print/color_form.h"
+#include "print/pdf_export.h"
 #include "print/print3d_form.h"
 #include "print/registration_dialog.h"
 #include "app/form_links.h"
@@ -20,6 +21,7 @@ AppForms& AppForms::operator=(AppForms&&) noexcept = default;
 AppForms::~AppForms() {
   // The other windows point back to the main window: they go first, last
   // created first.
+  delete others.pdfExport;
   delete others.registration;
   delete others.jakusi;
   delete others.number;
@@ -44,6 +46,7 @@ AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& p
   f.number = new TNumberForm(main, main.Session());
   f.jakusi = new TJakusiForm(main, main.Session());
   f.registration = new RegistrationDialog(s, printer, dialogs, &main);
+  f.pdfExport = new PrintPdfExport(d, s, printer, dialogs, [&main] { return WhiteRimChecked(main.Forms()); });
   main.AttachForms(f);
   return forms;
 }

@@ -1,6 +1,7 @@
 #include "app/form_links.h"
 
 #include <QAction>
+#include <utility>
 
 #include "app/main_form.h"
 #include "braille/tenji_form.h"
@@ -9,6 +10,7 @@
 #include "palettes/jakusi_form.h"
 #include "palettes/number_form.h"
 #include "print/color_form.h"
+#include "print/pdf_export.h"
 #include "print/print3d_form.h"
 #include "print/registration_dialog.h"
 
@@ -35,6 +37,11 @@ void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
   LinkItem(main, main.Print3DM, forms.print3d, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.C1, forms.colorPrint, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.RegistrationM, forms.registration, [](QDialog* w) { w->exec(); });
+  const std::pair<QAction*, PdfChoice> pdfItems[] = {
+      {main.PdfSave3DM, PdfChoice::Tactile}, {main.PdfSaveColorM, PdfChoice::Colour}, {main.PdfSaveBothM, PdfChoice::Both}};
+  for (const auto& [item, choice] : pdfItems)
+    LinkItem(main, item, forms.pdfExport,
+             [&main, choice = choice](PrintPdfExport* e) { e->Save(&main, choice, main.Session().FileName); });
   LinkItem(main, main.ColorSetteiM, forms.options, [](QWidget* w) { ShowNonModal(w); });
   LinkItem(main, main.H1, forms.help, [](QWidget* w) { ShowNonModal(w); });
 }

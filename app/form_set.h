@@ -13,6 +13,7 @@ class TJakusiForm;
 
 namespace kelmo {
 class RegistrationDialog;
+class PrintPdfExport;
 }
 
 namespace kelmo {
@@ -26,6 +27,7 @@ struct FormSet {
   TNumberForm* number = nullptr;
   TJakusiForm* jakusi = nullptr;
   RegistrationDialog* registration = nullptr;
+  PrintPdfExport* pdfExport = nullptr;  // ＰＤＦファイルで保存, no window of its own
 };
 
 }  // namespace kelmo

@@ -199,6 +199,10 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   UwaSaveM = item(SaveM, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { UwaSaveMClick(); });
   ColorSaveM = item(SaveM, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"),
                     [this] { ColorSaveMClick(); });
+  PdfSaveM = submenu(SaveM, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  PdfSave3DM = item(PdfSaveM, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
+  PdfSaveColorM = item(PdfSaveM, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
+  PdfSaveBothM = item(PdfSaveM, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
   SaveM->menuAction()->setEnabled(false);
 
   PrintM = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
@@ -212,7 +216,8 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   E1 = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a : {Print3DM, C1, RegistrationM, ColorSetteiM, H1}) a->setEnabled(false);
+  for (QAction* a : {PdfSave3DM, PdfSaveColorM, PdfSaveBothM, Print3DM, C1, RegistrationM, ColorSetteiM, H1})
+    a->setEnabled(false);
 }
 
 void TIgo_Ruvo_MainForm::AttachForms(const FormSet& forms) {

@@ -100,6 +100,10 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   QAction* NameSaveM = nullptr;
   QAction* UwaSaveM = nullptr;
   QAction* ColorSaveM = nullptr;
+  QMenu* PdfSaveM = nullptr;
+  QAction* PdfSave3DM = nullptr;
+  QAction* PdfSaveColorM = nullptr;
+  QAction* PdfSaveBothM = nullptr;
   QMenu* PrintM = nullptr;
   QAction* Print3DM = nullptr;
   QAction* C1 = nullptr;

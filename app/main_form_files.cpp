@@ -94,8 +94,7 @@ bool TIgo_Ruvo_MainForm::SaveAs() {
     if (chosen.isEmpty()) return false;
     const std::string path = WithExtension(PathBytes(chosen), ".kel");
     if (Exists(path)) {
-      const Reply r = dialogs_.Message(this, MessageKind::QuestionYesNoCancel,
-                                       QStringLiteral("同名のファイルが存在します。上書きしますか？"));
+      const Reply r = dialogs_.Message(this, MessageKind::QuestionYesNoCancel, SameNameQuestion());
       if (r == Reply::No) continue;
       if (r != Reply::Yes) return false;
     }

@@ -1,5 +1,6 @@
 // The pages the drawing verbs write: the paper chosen on the command line,
-// and a page as PNG (one pixel per printer pixel) or every copy as PDF.
+// and a page as PNG (one pixel per printer pixel) or every copy as PDF
+// (draw/print_page.h).
 #pragma once
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include "cli/cli_common.h"
+#include "draw/print_page.h"
 #include "platform/canvas.h"
 
 namespace kelmo::cli {
@@ -17,23 +19,9 @@ inline constexpr OptionSpec kDpiOption{
 
 using PageDrawing = std::function<void(Canvas&)>;
 
-// The page a print job draws for the diagram on a printer of dpi: the
-// tactile page, or the colour page (without the white stones' rim, which
-// starts cleared on every run of the editor).
-void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi);
-
-// A workbook sheet's number in braille at its top-right corner, over the
-// page DrawPrintPage drew with the same arguments.
-void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi,
-                     int number);
-
 // --paper into paper (left as it is when not given); 2 after a usage
 // error, else 0.
 int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper);
-
-// A page of the paper without margins: its corner is the origin the
-// transforms count from.
-QPageLayout FullPage(QPageSize::PageSizeId paper, bool landscape);
 
 // The first page as PNG bytes; false when it is too large to hold or encode.
 // grey: the page holds nothing but greys (the tactile page) and is written
@@ -41,12 +29,7 @@ QPageLayout FullPage(QPageSize::PageSizeId paper, bool landscape);
 bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
              bool grey = false);
 
-// Every copy as PDF bytes, made in memory so that only the checked writer
-// touches the file.
-bool PdfPages(const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
-              QByteArray& bytes);
-
-// PngPage or PdfPages by format, then SaveOutput: 0, or 1 after naming the
+// PngPage or PrintPdf (draw/print_page.h) by format, then SaveOutput: 0, or 1 after naming the
 // output and the reason.
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
                const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,

@@ -141,7 +141,8 @@ int Run(const Invocation& inv) {
   if (problems.empty()) return inv.Failure(inv.Texts().Format(kNoProblems, {args[2]}));
 
   std::vector<QPageLayout> layouts;
-  for (const Diagram& d : problems) layouts.push_back(FullPage(paper, inv.Has("landscape") || d.BoardKind == 53));
+  for (const Diagram& d : problems)
+    layouts.push_back(FullPage(QPageSize(paper), inv.Has("landscape") || d.BoardKind == 53));
   const bool numbered = inv.Has("number");
   // A folder named with a trailing slash is titled by its name all the same.
   const QString title = QFileInfo(QDir::cleanPath(QString::fromStdString(args[2]))).completeBaseName();

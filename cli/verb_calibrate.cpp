@@ -40,7 +40,7 @@ int Run(const Invocation& inv) {
   if (const int status = RefuseSameFile(inv, "", output)) return status;
   if (!LoadSettings(inv, settings)) return 1;
   auto app = StartDrawing();
-  return WritePages(inv, output, format, FullPage(paper, false), dpi, 1, [&](Canvas& c) {
+  return WritePages(inv, output, format, FullPage(QPageSize(paper), false), dpi, 1, [&](Canvas& c) {
     if (tactile)
       DrawTactileRegistrationSheet(c, dpi);
     else

@@ -64,7 +64,7 @@ int Run(const Invocation& inv) {
   if (display >= 0) settings.PrintInkDisplay = display;
 
   auto app = StartDrawing();
-  const QPageLayout layout = FullPage(paper, inv.Has("landscape"));
+  const QPageLayout layout = FullPage(QPageSize(paper), inv.Has("landscape"));
   if (overlay) {
     // The preview the カラー印刷 dialog shows, without a rim as the page below.
     QByteArray bytes;

@@ -132,7 +132,14 @@ bool LinkUnnamedFile(int fd, const std::string& prefix, std::string& name) {
 // regardless. Its bits are what the user set to keep it, so they decide.
 bool MayReplace(const std::string& target) {
   struct stat st;
-  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+  if (::stat(target.c_str(), &st) != 0) return true;
+  // A folder cannot be renamed over: found out only at the rename, it would
+  // stop a batch halfway.
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) return true;
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
     errno = EACCES;

@@ -21,6 +21,10 @@ enum class Reply { Yes, No, Cancel, Ok };
 // The caption of every message box.
 inline QString MessageCaption() { return QStringLiteral("確認"); }
 
+// Asked before a save replaces a file the user chose: はい replaces it,
+// いいえ chooses another name, キャンセル stops the save.
+inline QString SameNameQuestion() { return QStringLiteral("同名のファイルが存在します。上書きしますか？"); }
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

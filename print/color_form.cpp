@@ -8,6 +8,7 @@
 
 #include "draw/colour_page.h"
 #include "draw/preview_pictures.h"
+#include "draw/print_page.h"
 #include "platform/canvas.h"
 #include "print/page_preview_dialog.h"
 
@@ -185,7 +186,7 @@ void TColorForm::PrintBClick() {
   using namespace kelmo;
   const bool whiteRim = whiteRim_ && whiteRim_();
   const bool printed = Printer->PrintJob(BusuUD->value(), [this, whiteRim](Canvas& c) {
-    DrawColourPage(c, d_, s_, ColourTransform(Printer->PrinterDpi(), s_), whiteRim);
+    DrawPrintPage(c, d_, s_, false, Printer->PrinterDpi(), whiteRim);
   });
   if (printed) accept();
 }

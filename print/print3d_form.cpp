@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "draw/preview_pictures.h"
+#include "draw/print_page.h"
 #include "draw/tactile_page.h"
 #include "platform/canvas.h"
 #include "print/page_preview_dialog.h"
@@ -135,7 +136,7 @@ void TPrint3DForm::PreviewBClick() {
 void TPrint3DForm::PrintBClick() {
   using namespace kelmo;
   const bool printed = Printer->PrintJob(BusuUD->value(), [this](Canvas& c) {
-    DrawTactilePage(c, d_, s_, TactileTransform(Printer->PrinterDpi()));
+    DrawPrintPage(c, d_, s_, true, Printer->PrinterDpi());
   });
   if (printed) accept();
 }

@@ -47,11 +47,14 @@ TEST(AtomicFileBatch, RefusalsAndAbandonedBatchesLeaveNothingBehind) {
     EXPECT_EQ(error, EACCES);
     EXPECT_FALSE(batch.Add(dir.Path("no/such/folder/x.kel"), "x", &error));
     EXPECT_EQ(error, ENOENT);
+    ASSERT_EQ(::mkdir(dir.Path("folder.kel").c_str(), 0755), 0);
+    EXPECT_FALSE(batch.Add(dir.Path("folder.kel"), "x", &error));
+    EXPECT_EQ(error, EISDIR);
     EXPECT_TRUE(batch.Add(dir.Path("never.kel"), "never"));
     EXPECT_EQ(batch.size(), 1u);
   }  // not committed
   EXPECT_EQ(FileText(dir.Path("kept.kel")), "kept");
-  EXPECT_EQ(TempFolder::ListingOf(dir.path()), "kept.kel");
+  EXPECT_EQ(TempFolder::ListingOf(dir.path()), "folder.kel kept.kel");
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "draw/print_page.h"
+
+#include <exception>
+#include <vector>
+
+#include "draw/colour_page.h"
+#include "draw/tactile_page.h"
+#include "platform/document_creator.h"
+#include "platform/pdf_document.h"
+
+namespace kelmo {
+
+void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi, bool whiteRim) {
+  if (tactile)
+    DrawTactilePage(c, d, s, TactileTransform(dpi));
+  else
+    DrawColourPage(c, d, s, ColourTransform(dpi, s), whiteRim);
+}
+
+void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi, int number) {
+  if (tactile)
+    DrawTactileNumber(c, d, s, TactileTransform(dpi), number);
+  else
+    DrawColourNumber(c, d, ColourTransform(dpi, s), number);
+}
+
+QPageLayout FullPage(const QPageSize& paper, bool landscape) {
+  return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+bool PrintPdf(const QPageLayout& layout, int dpi, int copies, const std::function<void(Canvas&)>& drawPage,
+              const QString& title, std::string& pdf) {
+  try {
+    pdf = AssemblePdf(DrawPdfPages(std::vector<QPageLayout>(static_cast<size_t>(copies), layout), dpi,
+                                   [&](int, Canvas& c) { drawPage(c); }),
+                      {title, DocumentCreator()});
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace kelmo

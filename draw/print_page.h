@@ -1,0 +1,38 @@
+// The page a print job sends to the printer, whoever starts it: the print
+// dialogs, ＰＤＦファイルで保存, kelmo print and kelmo book draw it with the
+// same function, and write it as PDF with the same one.
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "model/diagram.h"
+#include "model/settings.h"
+#include "platform/canvas.h"
+
+namespace kelmo {
+
+// The tactile page, or the colour page (whiteRim: the white stones get a
+// black rim), for a printer of dpi.
+void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi,
+                   bool whiteRim = false);
+
+// A workbook sheet's number in braille at its top-right corner, over the
+// page DrawPrintPage drew with the same arguments.
+void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi,
+                     int number);
+
+// A page of the paper without margins: its corner is the origin the
+// transforms count from.
+QPageLayout FullPage(const QPageSize& paper, bool landscape);
+
+// copies pages of layout drawn by drawPage at dpi, as the bytes of one PDF
+// titled title; drawn on all cores by the page writer of our own
+// (platform/pdf_page.h). False when they could not be drawn (out of
+// memory).
+bool PrintPdf(const QPageLayout& layout, int dpi, int copies, const std::function<void(Canvas&)>& drawPage,
+              const QString& title, std::string& pdf);
+
+}  // namespace kelmo

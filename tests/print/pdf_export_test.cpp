@@ -1,0 +1,196 @@
+// ＰＤＦファイルで保存 from the main window's menu: each page is what kelmo
+// print draws with the print dialogs' paper, resolution, strengths and
+// colour values; both pages go beside one name; a refused save names its
+// reason and leaves every old file as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "app/app_forms.h"
+#include "app/main_form.h"
+#include "io/kel_file.h"
+#include "io/settings_file.h"
+#include "platform/printer_holder.h"
+#include "print/color_form.h"
+#include "print/print3d_form.h"
+#include "support/rendered_pages.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+constexpr int kRenderDpi = 50;
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// The editor with every window, as start-up makes them, and a diagram with
+// a stone of each colour, a numbered stone and braille.
+class PdfExportTest : public ::testing::Test {
+ protected:
+  PdfExportTest() : forms(CreateForms(d, s, dialogs, printer, QString())), main(*forms.main) {
+    main.RB91M->trigger();
+    d.Grid[0][0][0] = kBlack;
+    d.Grid[0][1][0] = kWhite;
+    d.Grid[0][2][2] = 103;
+    d.BrailleCells[d.BrailleCellCount++] = {100, 700, 11};
+    d.BrailleCells[d.BrailleCellCount++] = {118, 700, 63};
+  }
+  ~PdfExportTest() override { EXPECT_TRUE(dialogs.Exhausted()) << "a scripted answer was not asked for"; }
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  // kelmo print of the diagram with the settings as they are now.
+  QString KelmoPrint(const char* kind, const QStringList& options) {
+    const QString kel = Path(QStringLiteral("ref.kel")), ini = Path(QStringLiteral("ref.ini"));
+    EXPECT_EQ(WriteDiagramFile(kel.toStdString(), d), FileStatus::Ok);
+    Put(ini, QByteArray::fromStdString(FormatSettingsText(s)));
+    const QString out = Path(QStringLiteral("ref-%1.pdf").arg(QString::fromLatin1(kind)));
+    QProcess p;
+    p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"),
+            QStringList{QStringLiteral("print"), QString::fromLatin1(kind), kel, out, QStringLiteral("--settings"), ini} +
+                options);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return out;
+  }
+
+  QTemporaryDir dir;
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  PrinterHolder printer;
+  AppForms forms;
+  TIgo_Ruvo_MainForm& main;
+};
+
+TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
+  // The menu: under 保存, reached by its mnemonic, its three choices.
+  EXPECT_EQ(main.PdfSaveM->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  EXPECT_TRUE(main.SaveM->actions().contains(main.PdfSaveM->menuAction()));
+  for (QAction* a : {main.PdfSave3DM, main.PdfSaveColorM, main.PdfSaveBothM}) EXPECT_TRUE(a->isEnabled());
+
+  // The paper and resolution through 設定変更, a strength bar clicked, the
+  // colour page's display and shift chosen.
+  TPrint3DForm& tactile = *forms.others.print3d;
+  TColorForm& colour = *forms.others.colorPrint;
+  dialogs.ConfirmPrinter([](QPrinter& p) {
+    p.setPageSize(QPageSize(QPageSize::JisB5));
+    p.setPageOrientation(QPageLayout::Landscape);
+    p.setResolution(300);
+    return true;
+  });
+  QTest::mouseClick(tactile.Printer->Button1, Qt::LeftButton);
+  QTest::mouseClick(tactile.Bars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
+  ASSERT_EQ(s.PrintStrength[kStrengthBraille], 3);
+  colour.SumiHyoujiCB->setCurrentIndex(0);  // かな
+  colour.SayuuCB->setCurrentIndex(25);      // ＋５
+  ASSERT_EQ(s.PrintInkDisplay, 0);
+  ASSERT_EQ(s.PrintOffsetXIndex, 25);
+
+  dialogs.ChooseFile(Path(QStringLiteral("lesson.pdf")));
+  main.PdfSaveBothM->trigger();
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo.pdf")))
+      << dialogs.proposals.last().toStdString();
+
+  const QStringList options{QStringLiteral("--paper"), QStringLiteral("B5"), QStringLiteral("--landscape"),
+                            QStringLiteral("--dpi"), QStringLiteral("300")};
+  const struct {
+    const char* kind;
+    const char* file;
+  } pages[] = {{"tactile", "lesson-3d.pdf"}, {"colour", "lesson-color.pdf"}};
+  for (const auto& p : pages) {
+    const QImage exported = RenderPdfPage(Path(QString::fromLatin1(p.file)), 1, kRenderDpi);
+    ASSERT_FALSE(exported.isNull()) << p.file;
+    EXPECT_GT(exported.width(), exported.height()) << p.file << ": on its side";
+    EXPECT_TRUE(exported == RenderPdfPage(KelmoPrint(p.kind, options), 1, kRenderDpi)) << p.file;
+    EXPECT_TRUE(RenderPdfPage(Path(QString::fromLatin1(p.file)), 2, kRenderDpi).isNull()) << p.file << ": one page";
+  }
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("lesson.pdf"))));
+}
+
+TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
+  printer.Printer().setPageSize(QPageSize(QPageSize::A4));
+  const QString dpi = QString::number(printer.Printer().resolution());
+  const QString chosen = Path(QStringLiteral("tactile"));  // .pdf added
+  const QString written = chosen + QStringLiteral(".pdf");
+  Put(written, "old");
+  // いいえ: choose again; キャンセル: stop with the old file whole.
+  dialogs.ChooseFile(chosen);
+  dialogs.AnswerMessage(Reply::No);
+  dialogs.ChooseFile(chosen);
+  dialogs.AnswerMessage(Reply::Cancel);
+  main.PdfSave3DM->trigger();
+  EXPECT_EQ(dialogs.messages, QStringList({SameNameQuestion(), SameNameQuestion()}));
+  EXPECT_EQ(Contents(written), QByteArray("old"));
+  EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo-3d.pdf")));
+
+  dialogs.ChooseFile(chosen);
+  dialogs.AnswerMessage(Reply::Yes);
+  main.PdfSave3DM->trigger();
+  EXPECT_TRUE(Contents(written).startsWith("%PDF-")) << "replaced";
+  const QImage page = RenderPdfPage(written, 1, kRenderDpi);
+  EXPECT_TRUE(page == RenderPdfPage(KelmoPrint("tactile", {QStringLiteral("--dpi"), dpi}), 1, kRenderDpi))
+      << "the printer's own paper and resolution";
+  EXPECT_FALSE(QFile::exists(chosen + QStringLiteral("-3d.pdf")));
+}
+
+TEST_F(PdfExportTest, ARefusedFileNamesItsReasonAndNoOldFileChanges) {
+  const QString tactile = Path(QStringLiteral("lesson-3d.pdf")), colour = Path(QStringLiteral("lesson-color.pdf"));
+  const struct {
+    const char* what;
+    std::function<void()> block;  // makes lesson-color.pdf impossible to replace
+  } cases[] = {
+      {"a file the user keeps (no write bit)", [&] {
+         Put(colour, "old colour");
+         ::chmod(QFile::encodeName(colour).constData(), 0444);
+       }},
+      {"a folder of that name", [&] { ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lesson-color.pdf"))); }},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(colour);
+    QDir(dir.path()).rmdir(QStringLiteral("lesson-color.pdf"));
+    Put(tactile, "old tactile");
+    c.block();
+    dialogs.messages.clear();
+    dialogs.ChooseFile(Path(QStringLiteral("lesson")));
+    dialogs.AnswerMessage(Reply::Yes);  // the same-name question
+    dialogs.AnswerMessage(Reply::Ok);   // the failure
+    main.PdfSaveBothM->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 2) << c.what;
+    const QStringList lines = dialogs.messages[1].split('\n');
+    ASSERT_EQ(lines.size(), 3) << c.what << ": " << dialogs.messages[1].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("ＰＤＦファイルを保存できませんでした。")) << c.what;
+    EXPECT_EQ(lines[1], colour) << c.what;
+    EXPECT_FALSE(lines[2].isEmpty()) << c.what << ": the reason";
+    EXPECT_EQ(Contents(tactile), QByteArray("old tactile")) << c.what << ": the other file untouched too";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).filter(".pdf").size(),
+              QFileInfo(colour).isDir() ? 1 : 2)
+        << c.what << ": no temporary file left";
+    ::chmod(QFile::encodeName(colour).constData(), 0644);
+  }
+}
+
+}  // namespace
+}  // namespace kelmo
