@@ -37,11 +37,14 @@ void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
   LinkItem(main, main.Print3DM, forms.print3d, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.C1, forms.colorPrint, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.RegistrationM, forms.registration, [](QDialog* w) { w->exec(); });
-  const std::pair<QAction*, PdfChoice> pdfItems[] = {
-      {main.PdfSave3DM, PdfChoice::Tactile}, {main.PdfSaveColorM, PdfChoice::Colour}, {main.PdfSaveBothM, PdfChoice::Both}};
+  // ＰＤＦファイルで保存's three choices.
+  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.PdfSave3DM, PdfChoice::Tactile},
+                                                     {main.PdfSaveColorM, PdfChoice::Colour},
+                                                     {main.PdfSaveBothM, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)
-    LinkItem(main, item, forms.pdfExport,
-             [&main, choice = choice](PrintPdfExport* e) { e->Save(&main, choice, main.Session().FileName); });
+    LinkItem(main, item, forms.pdfExport, [&main, choice = choice](PrintPdfExport* e) {
+      e->Save(&main, choice, main.Session().FileName);
+    });
   LinkItem(main, main.ColorSetteiM, forms.options, [](QWidget* w) { ShowNonModal(w); });
   LinkItem(main, main.H1, forms.help, [](QWidget* w) { ShowNonModal(w); });
 }
