@@ -2,8 +2,6 @@
 // and the save question. Nothing here may lose a diagram: a cancelled or
 // failed save stops whatever asked for it. Paths are carried as the bytes
 // the system gave (a file name need not be UTF-8); QString only shows them.
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -25,14 +23,6 @@ QString ChangedOnDiskQuestion() {
       "このＫＥＬファイルは、開いた後（または保存した後）にほかで書き換えられています。"
       "上書きしますか？\n「いいえ」で名前を付けて保存します。");
 }
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-std::string PathBytes(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
-QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 }  // namespace
 
@@ -87,19 +77,11 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
 }
 
 bool TIgo_Ruvo_MainForm::SaveAs() {
-  for (;;) {
-    const QString chosen = dialogs_.SaveFileName(
-        this, QStringLiteral("現在画面をＫＥＬファイルに保存"),
-        QStringLiteral("ＫＥＬファイル (*.kel *.KEL);;すべてのファイル (*)"), Shown(session_.FileName));
-    if (chosen.isEmpty()) return false;
-    const std::string path = WithExtension(PathBytes(chosen), ".kel");
-    if (Exists(path)) {
-      const Reply r = dialogs_.Message(this, MessageKind::QuestionYesNoCancel, SameNameQuestion());
-      if (r == Reply::No) continue;
-      if (r != Reply::Yes) return false;
-    }
-    return WriteDiagramTo(path);
-  }
+  const std::vector<std::string> path = ChooseFilesToWrite(
+      dialogs_, this, QStringLiteral("現在画面をＫＥＬファイルに保存"),
+      QStringLiteral("ＫＥＬファイル (*.kel *.KEL);;すべてのファイル (*)"), ShownPath(session_.FileName),
+      [](const std::string& chosen) { return std::vector<std::string>{WithExtension(chosen, ".kel")}; });
+  return !path.empty() && WriteDiagramTo(path.front());
 }
 
 bool TIgo_Ruvo_MainForm::UwaSaveMClick() {
@@ -145,7 +127,7 @@ bool TIgo_Ruvo_MainForm::ColorSaveMClick() {
   if (!saved) {
     dialogs_.Message(this, MessageKind::Warning,
                      QStringLiteral("画像ファイルを保存できませんでした。\n%1\n%2")
-                         .arg(Shown(path), QString::fromLocal8Bit(SystemReason(error).c_str())));
+                         .arg(ShownPath(path), QString::fromLocal8Bit(SystemReason(error).c_str())));
   }
   return saved;
 }

@@ -1,7 +1,10 @@
 #include "platform/dialogs.h"
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -54,6 +57,34 @@ Reply ReplyOf(int button) {
 }
 
 }  // namespace
+
+std::string PathBytes(const QString& shown) { return QFile::encodeName(shown).toStdString(); }
+
+QString ShownPath(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+std::vector<std::string> ChooseFilesToWrite(
+    Dialogs& dialogs, QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
+    const std::function<std::vector<std::string>(const std::string& chosen)>& targetsOf) {
+  for (;;) {
+    const QString chosen = dialogs.SaveFileName(parent, title, filter, proposed);
+    if (chosen.isEmpty()) return {};
+    std::vector<std::string> targets = targetsOf(PathBytes(chosen));
+    bool anyExists = false;
+    for (const std::string& t : targets) {
+      struct stat st;
+      anyExists = anyExists || ::stat(t.c_str(), &st) == 0;
+    }
+    if (!anyExists) return targets;
+    switch (dialogs.Message(parent, MessageKind::QuestionYesNoCancel, SameNameQuestion())) {
+      case Reply::Yes:
+        return targets;
+      case Reply::No:
+        continue;
+      default:
+        return {};
+    }
+  }
+}
 
 Reply QtDialogs::Message(QWidget* parent, MessageKind kind, const QString& text) {
   const BoxShape shape = ShapeOf(kind);

@@ -4,7 +4,10 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 class QPrinter;
@@ -41,6 +44,18 @@ class Dialogs {
   // The printer set-up dialog on the given printer; false when cancelled.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
+
+// A path as the system gave it (bytes, not necessarily UTF-8) and as a
+// dialog shows it.
+std::string PathBytes(const QString& shown);
+QString ShownPath(const std::string& bytes);
+
+// The save dialog, then SameNameQuestion when any of the files
+// targetsOf(chosen) names exists (いいえ shows the dialog again): the
+// files to write, or nothing when the user cancelled either.
+std::vector<std::string> ChooseFilesToWrite(
+    Dialogs& dialogs, QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
+    const std::function<std::vector<std::string>(const std::string& chosen)>& targetsOf);
 
 class QtDialogs : public Dialogs {
  public:
