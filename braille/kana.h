@@ -1,0 +1,32 @@
+// Code-point level facts about katakana that the reading step needs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelmo {
+
+constexpr char32_t kLongVowelMark = U'ー';
+
+constexpr bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == kLongVowelMark; }
+constexpr bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
+// Small kana share the mora of the kana before them.
+constexpr bool IsSmallKana(char32_t c) {
+  return c == U'ァ' || c == U'ィ' || c == U'ゥ' || c == U'ェ' || c == U'ォ' || c == U'ャ' ||
+         c == U'ュ' || c == U'ョ' || c == U'ヮ';
+}
+constexpr char32_t ToKatakana(char32_t c) { return IsHiragana(c) ? c + 0x60 : c; }
+
+// The vowel a kana ends in: 'a', 'i', 'u', 'e', 'o', or 0 for ン, ッ, ー and
+// anything that is not a kana.
+char VowelOf(char32_t katakana);
+
+// Morae of a katakana text: every kana but the small ones, ッ, ン and ー
+// included; digits and letters count one each.
+int MoraCount(std::u32string_view kana);
+
+std::u32string DecodeUtf8Text(std::string_view utf8);  // malformed bytes dropped
+void AppendUtf8(std::string& out, char32_t c);
+std::string EncodeUtf8(std::u32string_view text);
+
+}  // namespace kelmo

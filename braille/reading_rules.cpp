@@ -1,0 +1,410 @@
+#include "braille/reading_rules.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "braille/kana.h"
+
+namespace kelmo {
+namespace {
+
+// How a word meets the one before it.
+enum class Role {
+  Word,      // an independent word: a space before it
+  Attached,  // particle, auxiliary, suffix, conjugation: joined to what precedes
+  Prefix,    // a space before it, and the next word joined to it
+  Noun,      // joined to a preceding noun or spaced by the compound rule
+  Number,    // like a noun
+  Stop,      // ｡ ､ ? !: joined to what precedes, a space after
+  Open,      // ｢: a space before, the next word joined
+  Close,     // ｣: joined to what precedes
+};
+
+struct Token {
+  std::u32string kana;
+  Role role = Role::Word;
+  bool suffix = false;       // a noun suffix, which keeps a compound going
+  bool spaceBefore = false;  // the writer put white space before it
+};
+
+bool Is(const Morpheme& m, std::string_view pos0, std::string_view pos1 = {}) {
+  return m.pos[0] == pos0 && (pos1.empty() || m.pos[1] == pos1);
+}
+
+Role RoleOf(const Morpheme& m, const Morpheme* prev) {
+  const bool afterParticle = prev && Is(*prev, "助詞");
+  if (Is(m, "助動詞") && m.base == "ござる") return Role::Word;  // ありがとう ございます, で ございます
+  if (Is(m, "助詞") || Is(m, "助動詞")) return Role::Attached;
+  if (Is(m, "接頭詞")) return Role::Prefix;
+  if (Is(m, "名詞")) {
+    if (m.pos[1] == "接尾" || m.pos[1] == "特殊") return Role::Attached;
+    if (m.pos[1] == "数") return Role::Number;
+    if (m.pos[1] == "非自立")  // の and ん of 取るのが, よう of ように join; こと, とき stand apart
+      return m.surface == "の" || m.surface == "ん" || m.pos[2] == "助動詞語幹" ? Role::Attached : Role::Word;
+    if (m.pos[1] == "代名詞") return Role::Word;
+    return Role::Noun;
+  }
+  if (Is(m, "動詞") || Is(m, "形容詞")) {
+    if (m.pos[1] == "接尾") return Role::Attached;
+    // Helping verbs stand apart after て (取って ください) and join a stem (打ちやすい).
+    if (m.pos[1] == "非自立") return afterParticle ? Role::Word : Role::Attached;
+    if (prev && Is(*prev, "名詞") && m.base == "する") return Role::Attached;  // 失敗する
+    if (prev && Is(*prev, "動詞") && Is(m, "動詞") && prev->inflection.rfind("連用", 0) == 0)
+      return Role::Attached;  // 取り返す
+  }
+  return Role::Word;
+}
+
+// Punctuation the converter takes, and its role.
+struct Mark {
+  char32_t from;
+  char32_t to;
+  Role role;
+};
+constexpr Mark kMarks[] = {
+    {U'。', U'｡', Role::Stop}, {U'．', U'｡', Role::Stop}, {U'、', U'､', Role::Stop},
+    {U'，', U'､', Role::Stop}, {U'？', U'?', Role::Stop}, {U'?', U'?', Role::Stop},
+    {U'！', U'!', Role::Stop}, {U'!', U'!', Role::Stop},  {U'「', U'｢', Role::Open},
+    {U'『', U'｢', Role::Open}, {U'」', U'｣', Role::Close}, {U'』', U'｣', Role::Close},
+};
+
+const Mark* MarkOf(char32_t c) {
+  for (const Mark& m : kMarks)
+    if (m.from == c) return &m;
+  return nullptr;
+}
+
+constexpr bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+constexpr bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Full-width letters and digits as ASCII; anything else unchanged.
+constexpr char32_t Narrow(char32_t c) {
+  return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ') || (c >= U'０' && c <= U'９') ? c - 0xFEE0 : c;
+}
+
+// ASCII ? and ! come as unknown nouns.
+bool IsMarkWord(const Morpheme& m) {
+  const std::u32string s = DecodeUtf8Text(m.surface);
+  return !s.empty() && MarkOf(s.front()) != nullptr;
+}
+
+// The katakana as written, hiragana as katakana, letters and digits as ASCII;
+// anything else goes to dropped.
+std::u32string SpellOut(std::u32string_view surface, std::string& dropped) {
+  std::u32string out;
+  for (char32_t c : surface) {
+    const char32_t n = Narrow(ToKatakana(c));
+    if (IsKatakana(n) || IsAsciiLetter(n) || IsAsciiDigit(n))
+      out.push_back(n);
+    else
+      AppendUtf8(dropped, c);
+  }
+  return out;
+}
+
+// The dictionary's reading with what braille takes from the pronunciation:
+// the long-vowel sign where an u- or o-row kana is lengthened by ウ or オ
+// (ガッコウ -> ガッコー, オオキイ -> オーキイ), ワ and エ where は and へ are
+// said so (コンニチワ). The a-, i- and e-rows keep their vowel (オカアサン,
+// センセイ), and verb endings keep their ウ, which the pronunciation keeps too.
+std::u32string BrailleReading(const std::u32string& reading, const std::u32string& pronunciation) {
+  if (reading.size() != pronunciation.size()) return reading;
+  std::u32string out = reading;
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const char32_t said = pronunciation[k];
+    if (said == out[k]) continue;
+    if (said == kLongVowelMark && k > 0 && (out[k] == U'ウ' || out[k] == U'オ')) {
+      const char before = VowelOf(reading[k - 1]);
+      if (before == 'u' || before == 'o') out[k] = kLongVowelMark;
+    } else if ((said == U'ワ' && out[k] == U'ハ') || (said == U'エ' && out[k] == U'ヘ')) {
+      out[k] = said;
+    }
+  }
+  return out;
+}
+
+bool IsAllKatakana(std::u32string_view s) {
+  for (char32_t c : s)
+    if (!IsKatakana(c)) return false;
+  return !s.empty();
+}
+
+bool IsAllLatin(std::u32string_view s) {
+  for (char32_t c : s)
+    if (!IsAsciiLetter(Narrow(c))) return false;
+  return !s.empty();
+}
+
+std::optional<std::u32string> CountedGoUnit(const std::u32string& surface);
+
+std::u32string KanaOfWord(const Morpheme& m, std::string& dropped) {
+  const std::u32string surface = DecodeUtf8Text(m.surface);
+  if (Is(m, "助詞") && (m.pos[1] == "係助詞" || m.pos[1] == "格助詞") && m.surface == "は") return U"ワ";
+  if (Is(m, "助詞") && m.pos[1] == "格助詞" && m.surface == "へ") return U"エ";
+  if (IsAllKatakana(surface)) return surface;  // katakana words are kept as written
+  if (m.reading.empty() || IsAllLatin(surface)) return SpellOut(surface, dropped);  // ＡＢＣ, not エイビーシー
+  if (std::optional<std::u32string> counted = CountedGoUnit(surface)) return *counted;
+  return BrailleReading(DecodeUtf8Text(m.reading), DecodeUtf8Text(m.pronunciation));
+}
+
+// ---- numbers ----
+
+constexpr std::u32string_view kKanjiDigits = U"〇一二三四五六七八九";
+
+int DigitValue(char32_t c) {
+  const char32_t n = Narrow(c);
+  if (IsAsciiDigit(n)) return static_cast<int>(n - U'0');
+  if (c == U'零') return 0;
+  const std::size_t k = kKanjiDigits.find(c);
+  return k == std::u32string_view::npos ? -1 : static_cast<int>(k);
+}
+
+int SmallUnit(char32_t c) { return c == U'十' ? 10 : c == U'百' ? 100 : c == U'千' ? 1000 : 0; }
+std::uint64_t LargeUnit(char32_t c) { return c == U'万' ? 10000ULL : c == U'億' ? 100000000ULL : 0; }
+bool IsSeparator(char32_t c) { return c == U'.' || c == U',' || c == U'．' || c == U'，'; }
+
+// 二十五 -> 25, 三百 -> 300, 一九 -> 19, 1.5 -> 1.5; nullopt for what is not
+// a plain numeral (何, 数).
+std::optional<std::u32string> DigitsOf(std::u32string_view numeral) {
+  if (numeral.empty() || numeral.size() > 16) return std::nullopt;
+  bool units = false;
+  for (char32_t c : numeral) {
+    if (SmallUnit(c) || LargeUnit(c))
+      units = true;
+    else if (DigitValue(c) < 0 && !IsSeparator(c))
+      return std::nullopt;
+  }
+  if (!units) {  // written digit by digit
+    std::u32string out;
+    for (char32_t c : numeral)
+      out.push_back(IsSeparator(c) ? (c == U',' || c == U'，' ? U',' : U'.') : U'0' + DigitValue(c));
+    return out;
+  }
+  std::uint64_t total = 0, section = 0;
+  std::int64_t run = -1;  // digits written before a unit; -1 when none
+  for (char32_t c : numeral) {
+    if (const int d = DigitValue(c); d >= 0) {
+      run = (run < 0 ? 0 : run) * 10 + d;
+    } else if (const int small = SmallUnit(c)) {
+      section += static_cast<std::uint64_t>(run < 0 ? 1 : run) * small;
+      run = -1;
+    } else if (const std::uint64_t large = LargeUnit(c)) {
+      section += run < 0 ? 0 : static_cast<std::uint64_t>(run);
+      total += (section == 0 ? 1 : section) * large;
+      section = 0;
+      run = -1;
+    } else {
+      return std::nullopt;  // a separator between units
+    }
+  }
+  total += section + (run < 0 ? 0 : static_cast<std::uint64_t>(run));
+  std::u32string out;
+  for (const char ch : std::to_string(total)) out.push_back(static_cast<char32_t>(ch));
+  return out;
+}
+
+// Native readings of the numerals (ひと, ふた, みっ ...) stay kana.
+constexpr std::u32string_view kNativeStarts[] = {U"ヒト", U"フタ", U"ミッ", U"ヨッ", U"イツ",
+                                                 U"ムッ", U"ヤッ", U"ココノ", U"トオ"};
+
+std::u32string KanaOfNumber(const std::u32string& surface, const std::u32string& reading) {
+  for (std::u32string_view native : kNativeStarts)
+    if (reading.compare(0, native.size(), native) == 0) return reading;
+  if (std::optional<std::u32string> digits = DigitsOf(surface)) return *digits;
+  return reading;
+}
+
+// What a Go teacher counts: the dictionary has some of these as words of
+// their own with everyday readings (三目 ミツメ, 一目 ヒトメ).
+struct Counter {
+  char32_t kanji;
+  std::u32string_view reading;
+};
+constexpr Counter kGoCounters[] = {
+    {U'目', U"モク"}, {U'手', U"テ"}, {U'子', U"シ"}, {U'眼', U"ガン"}, {U'路', U"ロ"}, {U'問', U"モン"},
+};
+
+// 三目 -> 3モク: a numeral and one counter, written as one word.
+std::optional<std::u32string> CountedGoUnit(const std::u32string& surface) {
+  if (surface.size() < 2) return std::nullopt;
+  for (const Counter& c : kGoCounters) {
+    if (surface.back() != c.kanji) continue;
+    const std::u32string_view numeral(surface.data(), surface.size() - 1);
+    if (numeral.find_first_not_of(U"一二三四五六七八九十") != std::u32string_view::npos) return std::nullopt;
+    if (std::optional<std::u32string> digits = DigitsOf(numeral)) return *digits + std::u32string(c.reading);
+  }
+  return std::nullopt;
+}
+
+bool IsNumber(const Morpheme& m) { return Is(m, "名詞", "数"); }
+bool IsSeparatorWord(const Morpheme& m) {
+  const std::u32string s = DecodeUtf8Text(m.surface);
+  return s.size() == 1 && IsSeparator(s[0]);
+}
+
+// ---- the vocabulary ----
+
+// How many words from i on spell a vocabulary entry exactly, the longest
+// entry first; 0 when none does.
+std::size_t VocabularyMatch(const std::vector<Morpheme>& words, std::size_t i, const Vocabulary& vocabulary,
+                            const VocabularyEntry** found) {
+  std::size_t best = 0;
+  std::size_t bestLength = 0;
+  for (std::size_t e = 0; e < vocabulary.count; ++e) {
+    const std::string_view entry = vocabulary.entries[e].surface;
+    if (entry.size() <= bestLength) continue;
+    std::size_t used = 0, j = i;
+    while (j < words.size() && used < entry.size() && entry.compare(used, words[j].surface.size(), words[j].surface) == 0) {
+      used += words[j].surface.size();
+      ++j;
+    }
+    if (used == entry.size()) {
+      best = j - i;
+      bestLength = entry.size();
+      *found = &vocabulary.entries[e];
+    }
+  }
+  return best;
+}
+
+std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary& vocabulary, std::string& dropped) {
+  std::vector<Token> tokens;
+  const Morpheme* prev = nullptr;
+  for (std::size_t i = 0; i < words.size();) {
+    const Morpheme& m = words[i];
+    Token t;
+    t.spaceBefore = m.spaceBefore;
+    t.role = RoleOf(m, prev);
+    t.suffix = Is(m, "名詞", "接尾");
+    std::size_t used = 1;
+    const VocabularyEntry* entry = nullptr;
+    if (const std::size_t n = VocabularyMatch(words, i, vocabulary, &entry)) {
+      used = n;
+      t.kana = DecodeUtf8Text(entry->reading);
+    } else if (IsNumber(m)) {
+      // A numeral may come in pieces: 二 十 五, or 1 . 5.
+      std::u32string surface, reading;
+      while (i + used - 1 < words.size()) {
+        const Morpheme& w = words[i + used - 1];
+        surface += DecodeUtf8Text(w.surface);
+        reading += DecodeUtf8Text(w.reading.empty() ? w.surface : w.reading);
+        const std::size_t next = i + used;
+        if (next < words.size() && IsNumber(words[next]) && !words[next].spaceBefore) {
+          ++used;
+        } else if (next + 1 < words.size() && IsSeparatorWord(words[next]) && IsNumber(words[next + 1])) {
+          used += 2;
+          surface += DecodeUtf8Text(words[next].surface);
+        } else {
+          break;
+        }
+      }
+      t.kana = KanaOfNumber(surface, reading);
+    } else if (Is(m, "記号") || IsMarkWord(m)) {
+      for (char32_t c : DecodeUtf8Text(m.surface)) {
+        if (const Mark* mark = MarkOf(c)) {
+          Token p;
+          p.kana.push_back(mark->to);
+          p.role = mark->role;
+          p.spaceBefore = t.spaceBefore;
+          tokens.push_back(std::move(p));
+        } else {
+          AppendUtf8(dropped, c);
+        }
+      }
+      prev = &m;
+      ++i;
+      continue;
+    } else if (Is(m, "助動詞") && m.surface == "う" && !tokens.empty() && !tokens.back().kana.empty() &&
+               VowelOf(tokens.back().kana.back()) == 'o') {
+      t.kana.push_back(kLongVowelMark);  // 行こう イコー, でしょう デショー
+    } else {
+      t.kana = KanaOfWord(m, dropped);
+    }
+    prev = &words[i + used - 1];
+    i += used;
+    if (!t.kana.empty()) tokens.push_back(std::move(t));
+  }
+  return tokens;
+}
+
+// ---- spacing and the converter's signs ----
+
+bool IsLinkedAfterDigit(char32_t c) {
+  return std::u32string_view(U"アイウエオラリルレロ").find(c) != std::u32string_view::npos;
+}
+
+// A digit followed by a kana of the ア or ラ row, or a Latin word followed
+// by kana, would read as more of the number or the word: the linking sign
+// goes between. A run of Latin letters opens with the foreign-letter sign.
+std::u32string AddSigns(const std::u32string& text) {
+  std::u32string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char32_t c = text[k];
+    const char32_t before = k > 0 ? text[k - 1] : 0;
+    if (IsAsciiLetter(c) && !IsAsciiLetter(before)) out.push_back(U'$');
+    if ((IsAsciiDigit(before) && IsLinkedAfterDigit(c)) || (IsAsciiLetter(before) && IsKatakana(c)))
+      out.push_back(U'_');
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::u32string JoinWords(const std::vector<Token>& tokens) {
+  std::u32string out;
+  bool started = false;
+  bool afterStop = false;
+  bool joinNext = false;   // after a prefix or an opening bracket
+  bool inCompound = false; // the last word was a noun, a number or a suffix of one
+  int compoundMorae = 0;   // morae since the last space in that compound
+  for (const Token& t : tokens) {
+    const int morae = MoraCount(t.kana);
+    bool space;
+    switch (t.role) {
+      case Role::Attached:
+        space = afterStop;
+        break;
+      case Role::Stop:
+      case Role::Close:
+        space = false;
+        break;
+      case Role::Noun:
+      case Role::Number:
+        if (joinNext)
+          space = false;
+        else if (inCompound && !afterStop)  // parts of three morae or more stand apart
+          space = compoundMorae >= 3 && morae >= 3;
+        else
+          space = true;
+        break;
+      default:
+        space = !joinNext;
+        break;
+    }
+    if (t.spaceBefore && t.role != Role::Stop && t.role != Role::Close) space = true;
+    if (!started) space = false;
+    if (space) out.push_back(U' ');
+    out += t.kana;
+
+    const bool noun = t.role == Role::Noun || t.role == Role::Number || t.role == Role::Prefix;
+    if (noun || (t.suffix && inCompound))
+      compoundMorae = (space || !inCompound) ? morae : compoundMorae + morae;
+    inCompound = noun || (t.suffix && inCompound);
+    joinNext = t.role == Role::Prefix || t.role == Role::Open;
+    afterStop = t.role == Role::Stop;
+    started = true;
+  }
+  return out;
+}
+
+}  // namespace
+
+LineReading ReadMorphemes(const std::vector<Morpheme>& words, const Vocabulary& vocabulary) {
+  LineReading result;
+  const std::vector<Token> tokens = Tokenize(words, vocabulary, result.dropped);
+  result.text = EncodeUtf8(AddSigns(JoinWords(tokens)));
+  return result;
+}
+
+}  // namespace kelmo

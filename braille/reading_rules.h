@@ -1,0 +1,22 @@
+// From the analyser's words to the braille reading of a line: katakana as
+// pronounced, numbers as digits, punctuation the converter takes, and one
+// space between words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "braille/go_vocabulary.h"
+#include "braille/morpheme.h"
+
+namespace kelmo {
+
+struct LineReading {
+  std::string text;     // UTF-8: full-width katakana and ー, ASCII digits, letters,
+                        // ? ! _ $ and spaces, ｡ ､ ｢ ｣
+  std::string dropped;  // characters that have no braille here, in order, UTF-8
+};
+
+LineReading ReadMorphemes(const std::vector<Morpheme>& words, const Vocabulary& vocabulary);
+
+}  // namespace kelmo

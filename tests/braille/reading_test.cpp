@@ -1,0 +1,259 @@
+#include "braille/japanese_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "braille/convert.h"
+#include "braille/dot_notation.h"
+#include "braille/fold.h"
+
+namespace kelmo {
+namespace {
+
+struct Case {
+  const char* text;
+  const char* reading;
+};
+
+// One reader for the whole program, as the editor and kelmo keep one.
+JapaneseReader& Reader() {
+  static JapaneseReader reader;
+  return reader;
+}
+
+void ExpectReadings(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const Reading r = Reader().Read(c.text);
+    ASSERT_EQ(r.error, "") << c.text;
+    EXPECT_EQ(r.text, c.reading) << c.text;
+  }
+}
+
+TEST(JapaneseReading, KanjiReadings) {
+  ExpectReadings({
+      {"石", "イシ"},
+      {"黒石を置く", "クロイシヲ オク"},
+      {"手紙", "テガミ"},
+      {"お茶を飲む", "オチャヲ ノム"},
+  });
+}
+
+TEST(JapaneseReading, ParticlesAsPronounced) {
+  ExpectReadings({
+      {"黒は", "クロワ"},
+      {"隅へ打つ", "スミエ ウツ"},
+      {"石を", "イシヲ"},
+      {"白では", "シロデワ"},
+      {"こんにちは", "コンニチワ"},
+      {"はい", "ハイ"},      // は that is no particle
+      {"部屋へ", "ヘヤエ"},  // へ inside a word stays
+  });
+}
+
+TEST(JapaneseReading, LongVowels) {
+  ExpectReadings({
+      {"学校", "ガッコー"},
+      {"空気", "クーキ"},
+      {"大きい", "オーキイ"},
+      {"通る", "トール"},
+      {"中央", "チューオー"},
+      {"打とう", "ウトー"},          // う of the volitional after an o-row kana
+      {"先生", "センセイ"},          // e-row keeps its イ
+      {"映画", "エイガ"},
+      {"おかあさん", "オカアサン"},  // a-row keeps its ア
+      {"おにいさん", "オニイサン"},  // i-row keeps its イ
+  });
+}
+
+TEST(JapaneseReading, VerbEndings) {
+  ExpectReadings({
+      {"思う", "オモウ"},
+      {"言う", "イウ"},
+      {"食う", "クウ"},
+      {"打ちます", "ウチマス"},
+      {"取られた", "トラレタ"},
+      {"失敗しました", "シッパイシマシタ"},
+  });
+}
+
+TEST(JapaneseReading, WordSpacing) {
+  ExpectReadings({
+      {"白を取ってください", "シロヲ トッテ クダサイ"},
+      {"打っている", "ウッテ イル"},
+      {"石を取ることができる", "イシヲ トル コトガ デキル"},
+      {"取るのです", "トルノデス"},
+      {"かもしれない", "カモ シレナイ"},
+      {"打ちやすい", "ウチヤスイ"},
+      {"取ってほしい", "トッテ ホシイ"},
+      {"子供たちが遊ぶ", "コドモタチガ アソブ"},
+      {"田中さんと打つ", "タナカサント ウツ"},
+      {"おはようございます", "オハヨー ゴザイマス"},
+      {"黒 白", "クロ シロ"},  // the writer's own space is kept
+  });
+}
+
+TEST(JapaneseReading, CompoundWords) {
+  ExpectReadings({
+      {"詰碁問題", "ツメゴ モンダイ"},  // parts of three morae or more each
+      {"黒先", "クロセン"},             // a shorter part joins
+      {"正解図", "セイカイズ"},
+      {"囲碁教室", "イゴキョーシツ"},
+      {"第一問", "ダイ1モン"},          // a prefix joins the next word
+  });
+}
+
+TEST(JapaneseReading, Numbers) {
+  ExpectReadings({
+      {"三人", "3ニン"},
+      {"三目", "3モク"},
+      {"二十五手", "25テ"},
+      {"百目", "100モク"},
+      {"一万二千", "12000"},
+      {"１の点", "1ノ テン"},
+      {"1.5目", "1.5モク"},
+      {"一つ", "ヒトツ"},       // native readings stay kana
+      {"二人", "フタリ"},
+      {"三つの石", "ミッツノ イシ"},
+      {"一般の人", "イッパンノ ヒト"},  // no number in it any more
+      {"五路盤", "5_ロバン"},   // the linking sign before a ラ-row kana
+      {"一位", "1_イ"},         // and before an ア-row kana
+      {"三回", "3カイ"},        // but not before others
+  });
+}
+
+TEST(JapaneseReading, KatakanaAndLatin) {
+  ExpectReadings({
+      {"コーヒー", "コーヒー"},
+      {"テレビを見る", "テレビヲ ミル"},
+      {"Goを打つ", "$Go_ヲ ウツ"},
+      {"ＡＢＣ", "$ABC"},
+      {"Go と 碁", "$Go ト ゴ"},  // the writer's own spaces are kept,
+  });
+}
+
+TEST(JapaneseReading, Punctuation) {
+  ExpectReadings({
+      {"黒先。", "クロセン｡"},
+      {"黒先、白死。", "クロセン､ シロシ｡"},
+      {"「コウ」です", "｢コー｣デス"},
+      {"本当？", "ホントー?"},
+      {"見て！", "ミテ!"},
+      {"どこ?", "ドコ?"},
+  });
+}
+
+TEST(JapaneseReading, GoVocabularyOverridesTheDictionary) {
+  ExpectReadings({
+      {"黒先白死", "クロセン シロシ"},
+      {"白先黒活", "シロセン クロカツ"},
+      {"黒番", "クロバン"},   {"白番", "シロバン"},   {"先手", "センテ"},   {"後手", "ゴテ"},
+      {"詰碁", "ツメゴ"},     {"死活", "シカツ"},     {"手筋", "テスジ"},   {"生き", "イキ"},
+      {"死に", "シニ"},       {"黒死", "クロシ"},     {"白活", "シロカツ"}, {"劫", "コー"},
+      {"コウ", "コー"},       {"セキ", "セキ"},       {"眼", "メ"},         {"一眼", "1ガン"},
+      {"二眼", "2ガン"},      {"欠け目", "カケメ"},   {"中手", "ナカデ"},   {"隅", "スミ"},
+      {"辺", "ヘン"},         {"中央", "チューオー"}, {"正解", "セイカイ"}, {"失敗", "シッパイ"},
+      {"変化", "ヘンカ"},     {"参考図", "サンコーズ"}, {"第3問", "ダイ3モン"},
+      {"黒石", "クロイシ"},   {"白石", "シロイシ"},
+      {"黒番で白を取る", "クロバンデ シロヲ トル"},
+      {"生きる", "イキル"},  // the verb itself is the dictionary's
+  });
+}
+
+TEST(JapaneseReading, WhatBrailleCannotWriteIsDroppedAndReported) {
+  const Reading r = Reader().Read("黒※白★");
+  EXPECT_EQ(r.text, "クロシロ");
+  EXPECT_EQ(r.dropped, "※★");
+  EXPECT_EQ(Reader().Read("白先").dropped, "");
+}
+
+TEST(JapaneseReading, TheReadingHoldsOnlyWhatTheConverterTakes) {
+  for (const char* text : {"黒先、白死。「コウ」？", "Ｇｏ１２３と☆ＡＢＣ（黒）", "𠮷野家\tで\r食べる\n"}) {
+    const Reading r = Reader().Read(text);
+    std::size_t pos = 0;
+    while (pos < r.text.size()) {
+      const char32_t c = DecodeUtf8(r.text, pos);
+      const bool katakana = (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+      const bool ascii = (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+                         c == U'?' || c == U'!' || c == U'_' || c == U'$' || c == U' ';
+      const bool halfWidth = c == U'｡' || c == U'､' || c == U'｢' || c == U'｣';
+      EXPECT_TRUE(katakana || ascii || halfWidth) << text << " -> " << r.text;
+    }
+    EXPECT_EQ(r.text.find("  "), std::string::npos) << r.text;
+    EXPECT_NE(r.text.front(), ' ') << r.text;
+    EXPECT_NE(r.text.back(), ' ') << r.text;
+  }
+}
+
+std::string Cells(const std::string& reading) {
+  PendingBuffer out;
+  ConvertToBraille(FoldToConverterBytes(reading), out);
+  EXPECT_FALSE(out.Overflow);
+  std::string s;
+  for (int k = 0; k < out.PendingCount; ++k) s += (k ? " " : "") + DotNotation(out.PendingCells[k]);
+  return s;
+}
+
+TEST(JapaneseReading, EndToEndThroughTheConverter) {
+  const Case cases[] = {
+      {"学校", "5 16 2 246 25"},
+      {"黒は", "146 245 3"},
+      {"三人", "3456 14 123 356"},
+      {"五路盤", "3456 15 36 245 5 136 356"},
+      {"Goを", "56 1245 135 36 35"},
+      {"白先。", "1256 245 12456 356 256"},
+      {"黒 白", "146 245 0 1256 245"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cells(Reader().Read(c.text).text), c.reading) << c.text;
+}
+
+TEST(JapaneseReading, AMissingOrBrokenDictionaryIsOneClearError) {
+  const std::string broken = ::testing::TempDir() + "/kelmo_broken_dic";
+  std::filesystem::create_directories(broken);
+  for (const char* file : {"dicrc", "sys.dic", "matrix.bin", "char.bin", "unk.dic"})
+    std::ofstream(broken + "/" + file) << "not a dictionary";
+  for (const std::string& dir : {std::string("/nonexistent/mecab/dic"), broken}) {
+    JapaneseReader reader(dir);
+    const Reading first = reader.Read("黒先");
+    EXPECT_EQ(first.error, "読みの辞書（" + dir + "）を開けませんでした。");
+    EXPECT_EQ(first.text, "");
+    EXPECT_EQ(reader.Read("白先").error, first.error);  // and stays so, without retrying
+  }
+  if (std::filesystem::exists("/var/lib/mecab/dic/ipadic/sys.dic")) {  // EUC-JP: mojibake otherwise
+    JapaneseReader eucJp("/var/lib/mecab/dic/ipadic");
+    EXPECT_EQ(eucJp.Read("黒").error, "読みの辞書（/var/lib/mecab/dic/ipadic）の文字コードが UTF-8 ではありません。");
+  }
+}
+
+// Captions and sentences whose readings were written by hand, never tuned
+// against: the share read exactly right.
+TEST(JapaneseReading, HeldOutCaptionsAndSentences) {
+  std::ifstream in(std::string(KELMO_TEST_DATA) + "/reading_heldout.tsv");
+  ASSERT_TRUE(in) << "reading_heldout.tsv";
+  int total = 0, right = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    ++total;
+    const std::string got = Reader().Read(line.substr(0, tab)).text;
+    if (got == line.substr(tab + 1))
+      ++right;
+    else
+      std::printf("  held-out miss: %s -> %s (written %s)\n", line.substr(0, tab).c_str(), got.c_str(),
+                  line.substr(tab + 1).c_str());
+  }
+  ASSERT_GE(total, 80);
+  const double share = 100.0 * right / total;
+  std::printf("  held-out: %d of %d read exactly right (%.1f %%)\n", right, total, share);
+  RecordProperty("exactly_right_percent", std::to_string(share));
+  EXPECT_GE(share, 95.0);
+}
+
+}  // namespace
+}  // namespace kelmo
