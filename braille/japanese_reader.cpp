@@ -1,8 +1,8 @@
 #include "braille/japanese_reader.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "braille/kana.h"
 #include "braille/mecab_tagger.h"
 #include "braille/reading_rules.h"
 
@@ -23,12 +23,8 @@ Reading JapaneseReader::Read(std::string_view line) {
     result.error = openError_;
     return result;
   }
-  std::string text(line);
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  std::replace(text.begin(), text.end(), '\0', ' ');
   std::vector<Morpheme> words;
-  if (!tagger_->Analyse(text, words)) {
+  if (!tagger_->Analyse(PrepareForAnalysis(line), words)) {
     result.error = "この行は読めませんでした。";
     return result;
   }

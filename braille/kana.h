@@ -25,6 +25,11 @@ char VowelOf(char32_t katakana);
 // included; digits and letters count one each.
 int MoraCount(std::u32string_view kana);
 
+// The line as the analyser reads it best: half-width katakana full-width
+// with their marks composed (ｶﾞｯｺｳ -> ガッコウ, as the romaji method types),
+// the ideographic space and line ends as plain spaces.
+std::string PrepareForAnalysis(std::string_view utf8);
+
 std::u32string DecodeUtf8Text(std::string_view utf8);  // malformed bytes dropped
 void AppendUtf8(std::string& out, char32_t c);
 std::string EncodeUtf8(std::u32string_view text);

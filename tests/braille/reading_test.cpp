@@ -93,7 +93,8 @@ TEST(JapaneseReading, WordSpacing) {
       {"子供たちが遊ぶ", "コドモタチガ アソブ"},
       {"田中さんと打つ", "タナカサント ウツ"},
       {"おはようございます", "オハヨー ゴザイマス"},
-      {"黒 白", "クロ シロ"},  // the writer's own space is kept
+      {"黒 白", "クロ シロ"},  // the writer's own spaces are kept
+      {"黒　白", "クロ シロ"},
   });
 }
 
@@ -132,6 +133,8 @@ TEST(JapaneseReading, KatakanaAndLatin) {
       {"テレビを見る", "テレビヲ ミル"},
       {"Goを打つ", "$Go_ヲ ウツ"},
       {"ＡＢＣ", "$ABC"},
+      {"ｼﾛｦ ﾄｯﾃ ｸﾀﾞｻｲ｡", "シロヲ トッテ クダサイ｡"},  // half-width, as the romaji method types
+      {"ﾊﾟﾝとｳﾞｧｲｵﾘﾝ", "パント ヴァイオリン"},
       {"Go と 碁", "$Go ト ゴ"},  // the writer's own spaces are kept,
   });
 }
