@@ -9,6 +9,18 @@
 namespace kelmo {
 namespace {
 
+constexpr bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+constexpr bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+}  // namespace
+
+bool IsReadingCharacter(char32_t c) {
+  return IsKatakana(c) || IsAsciiLetter(c) || IsAsciiDigit(c) ||
+         std::u32string_view(U"?!_$ ｡､｢｣.,").find(c) != std::u32string_view::npos;
+}
+
+namespace {
+
 // How a word meets the one before it.
 enum class Role {
   Word,      // an independent word: a space before it
@@ -75,9 +87,6 @@ const Mark* MarkOf(char32_t c) {
   return nullptr;
 }
 
-constexpr bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-constexpr bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // Full-width letters and digits as ASCII; anything else unchanged.
 constexpr char32_t Narrow(char32_t c) {
   return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ') || (c >= U'０' && c <= U'９') ? c - 0xFEE0 : c;
@@ -122,6 +131,11 @@ std::u32string BrailleReading(const std::u32string& reading, const std::u32strin
     }
   }
   return out;
+}
+
+std::string SpellOutNoDrops(const std::string& surface) {
+  std::string ignored;
+  return EncodeUtf8(SpellOut(DecodeUtf8Text(surface), ignored));
 }
 
 bool IsAllKatakana(std::u32string_view s) {
@@ -268,6 +282,17 @@ std::size_t VocabularyMatch(const std::vector<Morpheme>& words, std::size_t i, c
   return best;
 }
 
+void KeepReadingCharacters(std::u32string& kana, std::string& dropped) {
+  std::size_t kept = 0;
+  for (char32_t c : kana) {
+    if (IsReadingCharacter(c))
+      kana[kept++] = c;
+    else
+      AppendUtf8(dropped, c);
+  }
+  kana.resize(kept);
+}
+
 std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary& vocabulary, std::string& dropped) {
   std::vector<Token> tokens;
   const Morpheme* prev = nullptr;
@@ -288,7 +313,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
       while (i + used - 1 < words.size()) {
         const Morpheme& w = words[i + used - 1];
         surface += DecodeUtf8Text(w.surface);
-        reading += DecodeUtf8Text(w.reading.empty() ? w.surface : w.reading);
+        reading += DecodeUtf8Text(w.reading.empty() ? SpellOutNoDrops(w.surface) : w.reading);
         const std::size_t next = i + used;
         if (next < words.size() && IsNumber(words[next]) && !words[next].spaceBefore) {
           ++used;
@@ -323,6 +348,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
     }
     prev = &words[i + used - 1];
     i += used;
+    KeepReadingCharacters(t.kana, dropped);  // the dictionary's readings too
     if (!t.kana.empty()) tokens.push_back(std::move(t));
   }
   return tokens;

@@ -12,10 +12,14 @@
 namespace kelmo {
 
 struct LineReading {
-  std::string text;     // UTF-8: full-width katakana and ー, ASCII digits, letters,
-                        // ? ! _ $ and spaces, ｡ ､ ｢ ｣
+  std::string text;     // UTF-8, of the characters IsReadingCharacter takes
   std::string dropped;  // characters that have no braille here, in order, UTF-8
 };
+
+// What a reading may hold: full-width katakana and ー, ASCII digits and
+// letters, ? ! _ $ and the space, ｡ ､ ｢ ｣, and the decimal point and the
+// thousands comma inside numbers (1.5, 10,000).
+bool IsReadingCharacter(char32_t c);
 
 LineReading ReadMorphemes(const std::vector<Morpheme>& words, const Vocabulary& vocabulary);
 

@@ -182,7 +182,7 @@ TEST(JapaneseReading, TheReadingHoldsOnlyWhatTheConverterTakes) {
       const char32_t c = DecodeUtf8(r.text, pos);
       const bool katakana = (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
       const bool ascii = (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
-                         c == U'?' || c == U'!' || c == U'_' || c == U'$' || c == U' ';
+                         c == U'?' || c == U'!' || c == U'_' || c == U'$' || c == U' ' || c == U'.' || c == U',';
       const bool halfWidth = c == U'｡' || c == U'､' || c == U'｢' || c == U'｣';
       EXPECT_TRUE(katakana || ascii || halfWidth) << text << " -> " << r.text;
     }
