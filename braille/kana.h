@@ -15,6 +15,12 @@ constexpr bool IsSmallKana(char32_t c) {
   return c == U'ァ' || c == U'ィ' || c == U'ゥ' || c == U'ェ' || c == U'ォ' || c == U'ャ' ||
          c == U'ュ' || c == U'ョ' || c == U'ヮ';
 }
+constexpr bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+constexpr bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// Full-width letters and digits as ASCII; anything else unchanged.
+constexpr char32_t Narrow(char32_t c) {
+  return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ') || (c >= U'０' && c <= U'９') ? c - 0xFEE0 : c;
+}
 constexpr char32_t ToKatakana(char32_t c) { return IsHiragana(c) ? c + 0x60 : c; }
 
 // The vowel a kana ends in: 'a', 'i', 'u', 'e', 'o', or 0 for ン, ッ, ー and

@@ -1,18 +1,12 @@
 #include "braille/reading_rules.h"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "braille/kana.h"
+#include "braille/reading_numbers.h"
 
 namespace kelmo {
-namespace {
-
-constexpr bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-constexpr bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-}  // namespace
 
 bool IsReadingCharacter(char32_t c) {
   return IsKatakana(c) || IsAsciiLetter(c) || IsAsciiDigit(c) ||
@@ -87,11 +81,6 @@ const Mark* MarkOf(char32_t c) {
   return nullptr;
 }
 
-// Full-width letters and digits as ASCII; anything else unchanged.
-constexpr char32_t Narrow(char32_t c) {
-  return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ') || (c >= U'０' && c <= U'９') ? c - 0xFEE0 : c;
-}
-
 // ASCII ? and ! come as unknown nouns.
 bool IsMarkWord(const Morpheme& m) {
   const std::u32string s = DecodeUtf8Text(m.surface);
@@ -150,8 +139,6 @@ bool IsAllLatin(std::u32string_view s) {
   return !s.empty();
 }
 
-std::optional<std::u32string> CountedGoUnit(const std::u32string& surface);
-
 std::u32string KanaOfWord(const Morpheme& m, std::string& dropped) {
   const std::u32string surface = DecodeUtf8Text(m.surface);
   if (Is(m, "助詞") && (m.pos[1] == "係助詞" || m.pos[1] == "格助詞") && m.surface == "は") return U"ワ";
@@ -162,99 +149,10 @@ std::u32string KanaOfWord(const Morpheme& m, std::string& dropped) {
   return BrailleReading(DecodeUtf8Text(m.reading), DecodeUtf8Text(m.pronunciation));
 }
 
-// ---- numbers ----
-
-constexpr std::u32string_view kKanjiDigits = U"〇一二三四五六七八九";
-
-int DigitValue(char32_t c) {
-  const char32_t n = Narrow(c);
-  if (IsAsciiDigit(n)) return static_cast<int>(n - U'0');
-  if (c == U'零') return 0;
-  const std::size_t k = kKanjiDigits.find(c);
-  return k == std::u32string_view::npos ? -1 : static_cast<int>(k);
-}
-
-int SmallUnit(char32_t c) { return c == U'十' ? 10 : c == U'百' ? 100 : c == U'千' ? 1000 : 0; }
-std::uint64_t LargeUnit(char32_t c) { return c == U'万' ? 10000ULL : c == U'億' ? 100000000ULL : 0; }
-bool IsSeparator(char32_t c) { return c == U'.' || c == U',' || c == U'．' || c == U'，'; }
-
-// 二十五 -> 25, 三百 -> 300, 一九 -> 19, 1.5 -> 1.5; nullopt for what is not
-// a plain numeral (何, 数).
-std::optional<std::u32string> DigitsOf(std::u32string_view numeral) {
-  if (numeral.empty() || numeral.size() > 16) return std::nullopt;
-  bool units = false;
-  for (char32_t c : numeral) {
-    if (SmallUnit(c) || LargeUnit(c))
-      units = true;
-    else if (DigitValue(c) < 0 && !IsSeparator(c))
-      return std::nullopt;
-  }
-  if (!units) {  // written digit by digit
-    std::u32string out;
-    for (char32_t c : numeral)
-      out.push_back(IsSeparator(c) ? (c == U',' || c == U'，' ? U',' : U'.') : U'0' + DigitValue(c));
-    return out;
-  }
-  std::uint64_t total = 0, section = 0;
-  std::int64_t run = -1;  // digits written before a unit; -1 when none
-  for (char32_t c : numeral) {
-    if (const int d = DigitValue(c); d >= 0) {
-      run = (run < 0 ? 0 : run) * 10 + d;
-    } else if (const int small = SmallUnit(c)) {
-      section += static_cast<std::uint64_t>(run < 0 ? 1 : run) * small;
-      run = -1;
-    } else if (const std::uint64_t large = LargeUnit(c)) {
-      section += run < 0 ? 0 : static_cast<std::uint64_t>(run);
-      total += (section == 0 ? 1 : section) * large;
-      section = 0;
-      run = -1;
-    } else {
-      return std::nullopt;  // a separator between units
-    }
-  }
-  total += section + (run < 0 ? 0 : static_cast<std::uint64_t>(run));
-  std::u32string out;
-  for (const char ch : std::to_string(total)) out.push_back(static_cast<char32_t>(ch));
-  return out;
-}
-
-// Native readings of the numerals (ひと, ふた, みっ ...) stay kana.
-constexpr std::u32string_view kNativeStarts[] = {U"ヒト", U"フタ", U"ミッ", U"ヨッ", U"イツ",
-                                                 U"ムッ", U"ヤッ", U"ココノ", U"トオ"};
-
-std::u32string KanaOfNumber(const std::u32string& surface, const std::u32string& reading) {
-  for (std::u32string_view native : kNativeStarts)
-    if (reading.compare(0, native.size(), native) == 0) return reading;
-  if (std::optional<std::u32string> digits = DigitsOf(surface)) return *digits;
-  return reading;
-}
-
-// What a Go teacher counts: the dictionary has some of these as words of
-// their own with everyday readings (三目 ミツメ, 一目 ヒトメ).
-struct Counter {
-  char32_t kanji;
-  std::u32string_view reading;
-};
-constexpr Counter kGoCounters[] = {
-    {U'目', U"モク"}, {U'手', U"テ"}, {U'子', U"シ"}, {U'眼', U"ガン"}, {U'路', U"ロ"}, {U'問', U"モン"},
-};
-
-// 三目 -> 3モク: a numeral and one counter, written as one word.
-std::optional<std::u32string> CountedGoUnit(const std::u32string& surface) {
-  if (surface.size() < 2) return std::nullopt;
-  for (const Counter& c : kGoCounters) {
-    if (surface.back() != c.kanji) continue;
-    const std::u32string_view numeral(surface.data(), surface.size() - 1);
-    if (numeral.find_first_not_of(U"一二三四五六七八九十") != std::u32string_view::npos) return std::nullopt;
-    if (std::optional<std::u32string> digits = DigitsOf(numeral)) return *digits + std::u32string(c.reading);
-  }
-  return std::nullopt;
-}
-
 bool IsNumber(const Morpheme& m) { return Is(m, "名詞", "数"); }
 bool IsSeparatorWord(const Morpheme& m) {
   const std::u32string s = DecodeUtf8Text(m.surface);
-  return s.size() == 1 && IsSeparator(s[0]);
+  return s.size() == 1 && IsNumberSeparator(s[0]);
 }
 
 // ---- the vocabulary ----

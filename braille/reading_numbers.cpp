@@ -1,0 +1,107 @@
+#include "braille/reading_numbers.h"
+
+#include <cstdint>
+#include <string>
+
+#include "braille/kana.h"
+
+namespace kelmo {
+namespace {
+
+constexpr std::u32string_view kKanjiDigits = U"〇一二三四五六七八九";
+
+int DigitValue(char32_t c) {
+  const char32_t n = Narrow(c);
+  if (IsAsciiDigit(n)) return static_cast<int>(n - U'0');
+  if (c == U'零') return 0;
+  const std::size_t k = kKanjiDigits.find(c);
+  return k == std::u32string_view::npos ? -1 : static_cast<int>(k);
+}
+
+int SmallUnit(char32_t c) { return c == U'十' ? 10 : c == U'百' ? 100 : c == U'千' ? 1000 : 0; }
+std::uint64_t LargeUnit(char32_t c) { return c == U'万' ? 10000ULL : c == U'億' ? 100000000ULL : 0; }
+
+}  // namespace
+
+bool IsNumberSeparator(char32_t c) { return c == U'.' || c == U',' || c == U'．' || c == U'，'; }
+
+std::optional<std::u32string> DigitsOf(std::u32string_view numeral) {
+  if (numeral.empty() || numeral.size() > 16) return std::nullopt;
+  bool units = false;
+  for (char32_t c : numeral) {
+    if (SmallUnit(c) || LargeUnit(c))
+      units = true;
+    else if (DigitValue(c) < 0 && !IsNumberSeparator(c))
+      return std::nullopt;
+  }
+  if (!units) {  // written digit by digit
+    std::u32string out;
+    for (char32_t c : numeral)
+      out.push_back(IsNumberSeparator(c) ? (c == U',' || c == U'，' ? U',' : U'.') : U'0' + DigitValue(c));
+    return out;
+  }
+  std::uint64_t total = 0, section = 0;
+  std::int64_t run = -1;  // digits written before a unit; -1 when none
+  for (char32_t c : numeral) {
+    if (const int d = DigitValue(c); d >= 0) {
+      run = (run < 0 ? 0 : run) * 10 + d;
+      if (run > 9999) return std::nullopt;  // 万 groups of four; nothing of ours overflows
+    } else if (const int small = SmallUnit(c)) {
+      section += static_cast<std::uint64_t>(run < 0 ? 1 : run) * small;
+      run = -1;
+    } else if (const std::uint64_t large = LargeUnit(c)) {
+      section += run < 0 ? 0 : static_cast<std::uint64_t>(run);
+      total += (section == 0 ? 1 : section) * large;
+      section = 0;
+      run = -1;
+    } else {
+      return std::nullopt;  // a separator between units
+    }
+  }
+  total += section + (run < 0 ? 0 : static_cast<std::uint64_t>(run));
+  std::u32string out;
+  for (const char ch : std::to_string(total)) out.push_back(static_cast<char32_t>(ch));
+  return out;
+}
+
+namespace {
+
+// Native readings of the numerals (ひと, ふた, みっ ...) stay kana.
+constexpr std::u32string_view kNativeStarts[] = {U"ヒト", U"フタ", U"ミッ", U"ヨッ", U"イツ",
+                                                 U"ムッ", U"ヤッ", U"ココノ", U"トオ"};
+
+}  // namespace
+
+std::u32string KanaOfNumber(const std::u32string& surface, const std::u32string& reading) {
+  for (std::u32string_view native : kNativeStarts)
+    if (reading.compare(0, native.size(), native) == 0) return reading;
+  if (std::optional<std::u32string> digits = DigitsOf(surface)) return *digits;
+  return reading;
+}
+
+namespace {
+
+// What a Go teacher counts: the dictionary has some of these as words of
+// their own with everyday readings (三目 ミツメ, 一目 ヒトメ).
+struct Counter {
+  char32_t kanji;
+  std::u32string_view reading;
+};
+constexpr Counter kGoCounters[] = {
+    {U'目', U"モク"}, {U'手', U"テ"}, {U'子', U"シ"}, {U'眼', U"ガン"}, {U'路', U"ロ"}, {U'問', U"モン"},
+};
+
+}  // namespace
+
+std::optional<std::u32string> CountedGoUnit(const std::u32string& surface) {
+  if (surface.size() < 2) return std::nullopt;
+  for (const Counter& c : kGoCounters) {
+    if (surface.back() != c.kanji) continue;
+    const std::u32string_view numeral(surface.data(), surface.size() - 1);
+    if (numeral.find_first_not_of(U"一二三四五六七八九十") != std::u32string_view::npos) return std::nullopt;
+    if (std::optional<std::u32string> digits = DigitsOf(numeral)) return *digits + std::u32string(c.reading);
+  }
+  return std::nullopt;
+}
+
+}  // namespace kelmo

@@ -1,0 +1,27 @@
+// Numerals in a braille reading: Sino-Japanese numerals as ASCII digits
+// (the converter adds the number sign), native ones in kana.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelmo {
+
+// The decimal point and the thousands comma, ASCII or full-width.
+bool IsNumberSeparator(char32_t c);
+
+// 二十五 -> 25, 三百 -> 300, 一九 -> 19, １．５ -> 1.5; nullopt for what is
+// not a plain numeral (何, 数).
+std::optional<std::u32string> DigitsOf(std::u32string_view numeral);
+
+// A numeral word as written and as the dictionary reads it: ヒトツ and
+// フタリ stay kana, サン and ニジュウゴ become digits.
+std::u32string KanaOfNumber(const std::u32string& surface, const std::u32string& reading);
+
+// 三目 -> 3モク: a numeral and one counter of the Go board (目 手 子 眼 路
+// 問) that the dictionary holds as a word of its own, with an everyday
+// reading (三目 ミツメ, 一目 ヒトメ).
+std::optional<std::u32string> CountedGoUnit(const std::u32string& surface);
+
+}  // namespace kelmo
