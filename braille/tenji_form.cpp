@@ -26,13 +26,15 @@ using namespace kelmo;
 
 namespace {
 
-enum InputMethod : int { kRomajiMethod = 0, kDirectMethod = 1, kSixKeyMethod = 2 };
+enum InputMethod : int { kRomajiMethod = 0, kDirectMethod = 1, kSixKeyMethod = 2, kKanjiKanaMethod = 3 };
 
 constexpr int kClientWidth = 255;
 constexpr int kClientHeight = 67;
 // The six-key form is 34 pixels lower (outer 106 against 72): only the two
 // lists show and both boxes lie below its edge.
 constexpr int kShortClientHeight = kClientHeight - (106 - 72);
+// 漢字かな: its reading box under the text box.
+constexpr int kKanjiKanaClientHeight = kClientHeight + 26;
 constexpr int kRomajiWriteTicks = 6;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -122,7 +124,7 @@ void TTenjiForm::BuildControls() {
   TenjiKakikomiModeCB = new QComboBox(this);
   TenjiKakikomiModeCB->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
   TenjiKakikomiModeCB->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
-                                 QStringLiteral(" ６点点字入力")});
+                                 QStringLiteral(" ６点点字入力"), QStringLiteral("漢字かな")});
   TenjiKakikomiModeCB->setCurrentIndex(kRomajiMethod);
   TenjiKakikomiModeCB->setGeometry(4, 6, 145, 22);
   connect(TenjiKakikomiModeCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -149,10 +151,14 @@ void TTenjiForm::BuildControls() {
   // method may compose them.
   TN6M = new QLineEdit(this);
   TN6M->setObjectName(QStringLiteral("TN6M"));
-  TN6M->setGeometry(4, kClientHeight + 3, 70, 18);
+  TN6M->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
   TN6M->setMaxLength(100);
   TN6M->setAttribute(Qt::WA_InputMethodEnabled, false);
   TN6M->installEventFilter(this);
+
+  KanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); });
+  KanjiKana->TextBox()->installEventFilter(this);
+  KanjiKana->ReadingBox()->installEventFilter(this);
 
   // Runs only while a romaji change waits to be written.
   Timer1 = new QTimer(this);
@@ -209,7 +215,11 @@ void TTenjiForm::ApplyInputMethod() {
   // Half-width katakana has no hint of its own; romaji is left to the input
   // method (or to our composition), direct input asks for Latin.
   TenjiNyuuryokuM->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
-  setFixedSize(kClientWidth, SixKeyMode == 1 ? kShortClientHeight : kClientHeight);
+  TenjiNyuuryokuM->setVisible(method != kKanjiKanaMethod);
+  KanjiKana->SetVisible(method == kKanjiKanaMethod);
+  setFixedSize(kClientWidth, SixKeyMode == 1                 ? kShortClientHeight
+                             : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
+                                                          : kClientHeight);
 }
 
 void TTenjiForm::TenjiKakikomiModeCBChange() {
@@ -219,6 +229,11 @@ void TTenjiForm::TenjiKakikomiModeCBChange() {
   // with the redraw.
   DiscardInput();
   main_.DrawDiagram(0);
+  // The dictionary is opened when the method is first chosen, not at start.
+  if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) {
+    const std::string unreadable = KanjiKana->Prepare();
+    if (!unreadable.empty()) dialogs_.Message(this, MessageKind::Warning, QString::fromStdString(unreadable));
+  }
 }
 
 void TTenjiForm::SumiHyoujiCBChange(int index) {
@@ -229,12 +244,15 @@ void TTenjiForm::SumiHyoujiCBChange(int index) {
 
 QLineEdit* TTenjiForm::CurrentBox() const {
   if (SixKeyMode == 1) return TN6M;
+  if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) return KanjiKana->TextBox();
   return TenjiNyuuryokuM;
 }
 
 void TTenjiForm::ClearCurrentBox() {
   if (SixKeyMode == 1)
     TN6M->clear();
+  else if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod)
+    KanjiKana->Clear();
   else
     TenjiNyuuryokuM->Empty();
 }
@@ -242,6 +260,7 @@ void TTenjiForm::ClearCurrentBox() {
 void TTenjiForm::DiscardInput() {
   TenjiNyuuryokuM->Empty();
   TN6M->clear();
+  KanjiKana->Clear();
   StopRomajiWait();
   pending_ = PendingBuffer{};
 }
@@ -256,6 +275,10 @@ void TTenjiForm::ConvertTextBox() {
   // The box holds Unicode; the converter reads its single bytes.
   const std::string InputText = FoldToConverterBytes(TenjiNyuuryokuM->text().toStdString());
   ConvertToBraille(InputText, pending_);
+}
+
+void TTenjiForm::ConvertReading() {
+  ConvertToBraille(FoldToConverterBytes(KanjiKana->ReadingBox()->text().toStdString()), pending_);
 }
 
 void TTenjiForm::TenjiNyuuryokuMChange() {

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "braille/chords.h"
 #include "braille/convert.h"
+#include "braille/kanji_kana_form.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
@@ -74,6 +76,7 @@ class TTenjiForm : public QWidget {
   kelmo::RomajiLineEdit* TenjiNyuuryokuM = nullptr;
   QLineEdit* TN6M = nullptr;
   QTimer* Timer1 = nullptr;
+  std::unique_ptr<kelmo::KanjiKanaInput> KanjiKana;  // KanjiKanaM and YomiM
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -99,6 +102,7 @@ class TTenjiForm : public QWidget {
 
   void ApplyInputMethod();
   void ConvertTextBox();
+  void ConvertReading();
   QLineEdit* CurrentBox() const;
   void ClearCurrentBox();
   void DiscardInput();

@@ -26,7 +26,7 @@
 namespace kelmo {
 namespace {
 
-enum { kRomaji = 0, kDirect = 1, kSixKey = 2 };
+enum { kRomaji = 0, kDirect = 1, kSixKey = 2, kKanjiKana = 3 };
 
 // A click at (102, 40) snaps to (102, 36): the write position is (96, 27)
 // and the first cell lands at (102, 36).
@@ -95,7 +95,7 @@ TEST_F(TenjiTest, ControlsAndPlaceAtStart) {
   EXPECT_EQ(tenji.windowTitle(), QStringLiteral("点字書き込み"));
   EXPECT_EQ(tenji.size(), QSize(255, 67));
   EXPECT_EQ(Items(tenji.TenjiKakikomiModeCB),
-            (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", " ６点点字入力"}));
+            (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", " ６点点字入力", "漢字かな"}));
   EXPECT_EQ(Items(tenji.SumiHyoujiCB), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
   EXPECT_EQ(tenji.TenjiKakikomiModeCB->currentIndex(), kRomaji);
   EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 2);
@@ -115,6 +115,7 @@ TEST_F(TenjiTest, EachInputMethodHasItsHeightAndFocus) {
     QWidget* focus;
   } cases[] = {{kDirect, 67, tenji.TenjiNyuuryokuM},
                {kSixKey, 33, tenji.TN6M},
+               {kKanjiKana, 93, tenji.KanjiKana->TextBox()},
                {kRomaji, 67, tenji.TenjiNyuuryokuM}};
   tenji.show();
   for (const Case& c : cases) {
@@ -294,6 +295,54 @@ TEST_F(TenjiTest, TextTooLongForTheConverterIsRefusedWhole) {
     EXPECT_EQ(tenji.TenjiNyuuryokuM->text().size(), static_cast<int>(c.text.size()))
         << c.what << ": the text stays to be shortened";
   }
+}
+
+// Japanese as an input method commits it into the 漢字かな box.
+void Commit(QWidget* box, const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(box, &commit);
+}
+
+TEST_F(TenjiTest, KanjiKanaShowsTheReadingLiveAndEnterWritesIt) {
+  Click(kKanjiKana);
+  ASSERT_EQ(Focused(), tenji.KanjiKana->TextBox());
+  EXPECT_TRUE(tenji.KanjiKana->ReadingBox()->isVisible());
+  EXPECT_FALSE(tenji.TenjiNyuuryokuM->isVisible());
+  Commit(Focused(), QStringLiteral("白を"));
+  EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ"));
+  Commit(Focused(), QStringLiteral("取ってください"));
+  EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ トッテ クダサイ"));
+  EXPECT_EQ(d.BrailleCellCount, 0) << "nothing written before Enter";
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Written(), "1256 245 35 0 2345 2 12345 0 146 5 135 156 12");
+  EXPECT_EQ(d.BrailleCells[0].x, kStartX + 6);
+  EXPECT_EQ(session.WriteX, kStartX + 13 * 18);
+  EXPECT_TRUE(tenji.KanjiKana->TextBox()->text().isEmpty() && tenji.KanjiKana->ReadingBox()->text().isEmpty());
+  EXPECT_EQ(Focused(), tenji.KanjiKana->TextBox());
+}
+
+TEST_F(TenjiTest, KanjiKanaWritesTheReadingAsTheUserEditedIt) {
+  Click(kKanjiKana);
+  Commit(Focused(), QStringLiteral("黒先"));
+  QLineEdit* reading = tenji.KanjiKana->ReadingBox();
+  ASSERT_EQ(reading->text(), QStringLiteral("クロセン"));
+  reading->setFocus();
+  QTest::keyClick(reading, Qt::Key_End);
+  QTest::keyClick(reading, Qt::Key_Backspace);  // クロセ
+  QTest::keyClicks(reading, QStringLiteral(" 1"));
+  QTest::keyClick(reading, Qt::Key_Return);
+  EXPECT_EQ(Written(), "146 245 12456 0 3456 1");
+}
+
+TEST_F(TenjiTest, KanjiKanaTooLongForTheConverterIsRefusedWhole) {
+  Click(kKanjiKana);
+  Commit(Focused(), QStringLiteral("黒先白死").repeated(30));
+  dialogs.AnswerMessage(Reply::Ok);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(dialogs.messages, QStringList{kFullMessage});
+  EXPECT_EQ(d.BrailleCellCount, 0);
+  EXPECT_FALSE(tenji.KanjiKana->ReadingBox()->text().isEmpty()) << "the reading stays to be shortened";
 }
 
 // Six-key events on the focused box: "vF" key F down, "^F" up, "_" for Space,

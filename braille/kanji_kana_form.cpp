@@ -1,0 +1,40 @@
+#include "braille/kanji_kana_form.h"
+
+#include <QWidget>
+
+namespace kelmo {
+
+KanjiKanaInput::KanjiKanaInput(QWidget* parent, int top, std::function<void()> readingChanged)
+    : text_(new QLineEdit(parent)), reading_(new QLineEdit(parent)) {
+  text_->setObjectName(QStringLiteral("KanjiKanaM"));
+  text_->setAccessibleName(QStringLiteral("漢字かな"));
+  text_->setGeometry(4, top, 247, 22);
+  reading_->setObjectName(QStringLiteral("YomiM"));
+  reading_->setAccessibleName(QStringLiteral("読み"));
+  reading_->setGeometry(4, top + 26, 247, 22);
+  // The reading is set from the text on every change of it, and the cells
+  // follow the reading, whoever changed it.
+  QObject::connect(text_, &QLineEdit::textChanged, parent, [this] { ReadText(); });
+  QObject::connect(reading_, &QLineEdit::textChanged, parent, [readingChanged] { readingChanged(); });
+  SetVisible(false);
+}
+
+void KanjiKanaInput::SetVisible(bool visible) {
+  text_->setVisible(visible);
+  reading_->setVisible(visible);
+}
+
+void KanjiKanaInput::Clear() {
+  text_->clear();
+  reading_->clear();
+}
+
+std::string KanjiKanaInput::Prepare() { return reader_.Read("").error; }
+
+void KanjiKanaInput::ReadText() {
+  // An emptied box needs no dictionary: emptying at show never opens it.
+  const std::string text = text_->text().toStdString();
+  reading_->setText(text.empty() ? QString() : QString::fromStdString(reader_.Read(text).text));
+}
+
+}  // namespace kelmo

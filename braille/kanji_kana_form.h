@@ -1,0 +1,39 @@
+// The braille writing window's 漢字かな method: a box that takes any Japanese
+// (typed with an input method or pasted) and under it, live, the braille
+// reading of it, which the user may edit before Enter writes its cells.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+#include "braille/japanese_reader.h"
+
+class QWidget;
+
+namespace kelmo {
+
+class KanjiKanaInput {
+ public:
+  // Both boxes on parent, the text box at top and the reading under it;
+  // readingChanged runs after every change of the reading, typed or read.
+  KanjiKanaInput(QWidget* parent, int top, std::function<void()> readingChanged);
+
+  QLineEdit* TextBox() const { return text_; }
+  QLineEdit* ReadingBox() const { return reading_; }
+  void SetVisible(bool visible);
+  void Clear();
+
+  // Opens the dictionary, the first time only; the reason it cannot read
+  // (Japanese, for a message), empty when it can.
+  std::string Prepare();
+
+ private:
+  void ReadText();
+
+  JapaneseReader reader_;  // opens the dictionary when first asked
+  QLineEdit* text_;
+  QLineEdit* reading_;
+};
+
+}  // namespace kelmo
