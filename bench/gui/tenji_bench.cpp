@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -50,6 +51,38 @@ void BM_SixKeyChordToPreview(benchmark::State& state) {
   benchmark::DoNotOptimize(tenji.PendingCount());
 }
 BENCHMARK(BM_SixKeyChordToPreview)->Unit(benchmark::kMicrosecond);
+
+// 漢字かな: one committed word added to a 30-character caption, up to its
+// reading in the box under it and the pending cells: what every key of the
+// live preview costs.
+void BM_KanjiKanaCommitToReading(benchmark::State& state) {
+  Diagram d;
+  Settings s;
+  QtDialogs dialogs;  // never asked: nothing is written
+  TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
+  TTenjiForm tenji(main, d, s, dialogs);
+  FormSet set;
+  set.tenji = &tenji;
+  main.AttachForms(set);
+  main.NewDiagram(91);
+  main.TenjiRB->setChecked(true);
+  tenji.TenjiKakikomiModeCB->setCurrentIndex(3);
+  main.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
+  tenji.ShowForWriting();
+
+  QLineEdit* box = tenji.KanjiKana->TextBox();
+  const QString caption = QStringLiteral("黒先白死。白を取ってください。正解は１の点です。");
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("詰碁"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    box->setText(caption);
+    state.ResumeTiming();
+    QApplication::sendEvent(box, &commit);
+  }
+  if (tenji.PendingCount() == 0) state.SkipWithError("no reading");
+}
+BENCHMARK(BM_KanjiKanaCommitToReading)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelmo
