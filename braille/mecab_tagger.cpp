@@ -3,7 +3,8 @@
 #include <mecab.h>
 #include <sys/stat.h>
 
-#include <cstring>
+#include <cctype>
+#include <iterator>
 
 namespace kelmo {
 namespace {
@@ -12,7 +13,16 @@ std::string OpenFailure(const std::string& dir) {
   return "読みの辞書（" + dir + "）を開けませんでした。";
 }
 
-bool IsReadableFile(const std::string& path) {
+// "utf-8", "UTF8" ...: what dictionaries write in their header.
+bool IsUtf8Name(const char* charset) {
+  if (!charset) return false;
+  std::string name;
+  for (const char* c = charset; *c; ++c)
+    if (*c != '-') name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
+  return name == "utf8";
+}
+
+bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -41,7 +51,7 @@ std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir,
   // MeCab reads a few files of the folder without checking all of them
   // first; a folder without them is refused here, with our own message.
   for (const char* file : {"dicrc", "sys.dic", "matrix.bin", "char.bin", "unk.dic"}) {
-    if (!IsReadableFile(dictionaryDir + "/" + file)) {
+    if (!IsRegularFile(dictionaryDir + "/" + file)) {
       error = OpenFailure(dictionaryDir);
       return nullptr;
     }
@@ -56,8 +66,7 @@ std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir,
     return nullptr;
   }
   const MeCab::DictionaryInfo* info = model->dictionary_info();
-  if (!info || !info->charset || (std::strcmp(info->charset, "utf-8") != 0 && std::strcmp(info->charset, "utf8") != 0 &&
-                                  std::strcmp(info->charset, "UTF-8") != 0 && std::strcmp(info->charset, "UTF8") != 0)) {
+  if (!info || !IsUtf8Name(info->charset)) {
     MeCab::deleteModel(model);
     error = "読みの辞書（" + dictionaryDir + "）の文字コードが UTF-8 ではありません。";
     return nullptr;
