@@ -19,7 +19,8 @@ namespace {
 
 // Verbs, in the order --help lists them.
 constexpr const VerbSpec* kVerbs[] = {
-    &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kPrintVerb, &kBookVerb, &kCalibrateVerb,
+    &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kReadVerb, &kPrintVerb, &kBookVerb,
+    &kCalibrateVerb,
     &kRegisterVerb, &kImportVerb,
 };
 

@@ -81,6 +81,7 @@ inline constexpr Phrase kNotARegularFile{"not a regular file", "通常のファ�
 inline constexpr Phrase kTooLarge{"larger than 1 MB, more than any such file holds",
                                   "1 MB を超えています（そのようなファイルはありません）"};
 inline constexpr Phrase kNotEncoded{"the picture could not be encoded", "画像に変換できませんでした"};
+inline constexpr Phrase kDropped{"left out, no braille for: %1", "点字にできない文字を除きました: %1"};
 inline constexpr Phrase kOutOfMemory{"not enough memory", "メモリが足りません"};
 inline constexpr Phrase kPageNotDrawn{"the page could not be drawn", "ページを描けませんでした"};
 // An SGF file's problem N and why it was refused (or what it left out).

@@ -29,6 +29,7 @@ extern const VerbSpec kInkVerb;
 extern const VerbSpec kCheckVerb;
 extern const VerbSpec kExportVerb;
 extern const VerbSpec kBrailleVerb;
+extern const VerbSpec kReadVerb;
 extern const VerbSpec kPrintVerb;
 extern const VerbSpec kBookVerb;
 extern const VerbSpec kCalibrateVerb;

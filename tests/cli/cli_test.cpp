@@ -64,6 +64,46 @@ TEST(Cli, BrailleFormats) {
   EXPECT_TRUE(tooLong.err.contains("これ以上点字を記入できません。"));
 }
 
+TEST(Cli, ReadAndJapaneseBraille) {
+  struct Case {
+    QStringList args;
+    QByteArray input, out;
+  } cases[] = {
+      {{"read", "黒先白死", "白を取ってください"}, {}, "クロセン シロシ\nシロヲ トッテ クダサイ\n"},
+      {{"read"}, "正解は１の点です\r\n第一問\n\n五路盤", "セイカイワ 1ノ テンデス\nダイ1モン\n\n5_ロバン\n"},
+      {{"braille", "--japanese", "学校", "黒は"}, {}, "5 16 2 246 25\n146 245 3\n"},
+      {{"braille", "--japanese", "--unicode"}, "黒は\n", "⠩⠚⠄\n"},
+      {{"braille", "--japanese", "ｶﾞｯｺｳ"}, {}, "5 16 2 246 14\n"},  // katakana as typed
+  };
+  for (const Case& c : cases) {
+    const Result r = Kelmo(c.args, c.input);
+    EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString() << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), c.out.toStdString()) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+  }
+  const Result dropped = Kelmo({"read", "黒※白"}, {}, kJapanese);
+  EXPECT_EQ(dropped.exitCode, 0);
+  EXPECT_EQ(dropped.out, "クロシロ\n");
+  EXPECT_TRUE(dropped.err.contains("点字にできない文字を除きました: ※")) << dropped.err.toStdString();
+
+  for (const QStringList& args : {QStringList{"read", "--dictionary", "/nonexistent", "黒"},
+                                  QStringList{"braille", "--japanese", "--dictionary", "/nonexistent", "黒"}}) {
+    const Result missing = Kelmo(args, {}, kJapanese);
+    EXPECT_EQ(missing.exitCode, 1) << args.join(' ').toStdString();
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_EQ(missing.err.count("読みの辞書（/nonexistent）を開けませんでした。"), 1) << missing.err.toStdString();
+  }
+  // Without --japanese no dictionary is opened at all.
+  EXPECT_EQ(Kelmo({"braille", "--dictionary", "/nonexistent", "abc"}).out, "1 12 14\n");
+
+  QString caption;
+  for (int k = 0; k < 30; ++k) caption += QStringLiteral("黒先白死");
+  const Result tooLong = Kelmo({"braille", "--japanese", caption}, {}, kJapanese);
+  EXPECT_EQ(tooLong.exitCode, 1);
+  EXPECT_TRUE(tooLong.err.contains("これ以上点字を記入できません。"));
+  EXPECT_EQ(Kelmo({"read", caption}).exitCode, 0) << "a reading has no length limit";
+}
+
 TEST(Cli, CheckReportsOrRefuses) {
   const Result good = Kelmo({"check", Fixture("five_black_corner.kel")});
   EXPECT_EQ(good.exitCode, 0);
