@@ -4,8 +4,9 @@
 
 namespace kelmo {
 
-KanjiKanaInput::KanjiKanaInput(QWidget* parent, int top, std::function<void()> readingChanged)
-    : text_(new QLineEdit(parent)), reading_(new QLineEdit(parent)) {
+KanjiKanaInput::KanjiKanaInput(QWidget* parent, int top, std::function<void()> readingChanged,
+                               std::string dictionaryDir)
+    : reader_(std::move(dictionaryDir)), text_(new QLineEdit(parent)), reading_(new QLineEdit(parent)) {
   text_->setObjectName(QStringLiteral("KanjiKanaM"));
   text_->setAccessibleName(QStringLiteral("漢字かな"));
   text_->setGeometry(4, top, 247, 22);

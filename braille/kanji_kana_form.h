@@ -17,7 +17,8 @@ class KanjiKanaInput {
  public:
   // Both boxes on parent, the text box at top and the reading under it;
   // readingChanged runs after every change of the reading, typed or read.
-  KanjiKanaInput(QWidget* parent, int top, std::function<void()> readingChanged);
+  KanjiKanaInput(QWidget* parent, int top, std::function<void()> readingChanged,
+                 std::string dictionaryDir = kDefaultDictionaryDir);
 
   QLineEdit* TextBox() const { return text_; }
   QLineEdit* ReadingBox() const { return reading_; }

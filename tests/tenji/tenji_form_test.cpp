@@ -19,6 +19,7 @@
 #include "app/main_form.h"
 #include "app/sheet_view.h"
 #include "braille/dot_notation.h"
+#include "braille/kanji_kana_form.h"
 #include "braille/tenji_form.h"
 #include "draw/sheet_drawing.h"
 #include "support/scripted_dialogs.h"
@@ -343,6 +344,20 @@ TEST_F(TenjiTest, KanjiKanaTooLongForTheConverterIsRefusedWhole) {
   EXPECT_EQ(dialogs.messages, QStringList{kFullMessage});
   EXPECT_EQ(d.BrailleCellCount, 0);
   EXPECT_FALSE(tenji.KanjiKana->ReadingBox()->text().isEmpty()) << "the reading stays to be shortened";
+}
+
+TEST(KanjiKanaInput, AMissingDictionaryIsOneMessageAndNoReading) {
+  QWidget window;
+  int changes = 0;
+  KanjiKanaInput input(&window, 38, [&] { ++changes; }, "/nonexistent/mecab/dic");
+  input.SetVisible(true);
+  input.TextBox()->setText(QStringLiteral("白"));  // read before Prepare: no reading, no crash
+  EXPECT_TRUE(input.ReadingBox()->text().isEmpty());
+  EXPECT_EQ(input.Prepare(), "読みの辞書（/nonexistent/mecab/dic）を開けませんでした。");
+  Commit(input.TextBox(), QStringLiteral("黒先"));
+  EXPECT_TRUE(input.ReadingBox()->text().isEmpty());
+  input.ReadingBox()->setText(QStringLiteral("クロセン"));  // the reading can still be typed by hand
+  EXPECT_EQ(changes, 1);
 }
 
 // Six-key events on the focused box: "vF" key F down, "^F" up, "_" for Space,
