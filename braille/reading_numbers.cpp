@@ -81,24 +81,27 @@ std::u32string KanaOfNumber(const std::u32string& surface, const std::u32string&
 
 namespace {
 
-// What a Go teacher counts: the dictionary has some of these as words of
-// their own with everyday readings (三目 ミツメ, 一目 ヒトメ).
+// What a Go teacher counts, and the months: the dictionary has some of these
+// as words of their own, with everyday readings (三目 ミツメ, 一目 ヒトメ) or
+// with the numeral in its reading (１２月 ジュウニガツ).
 struct Counter {
   char32_t kanji;
   std::u32string_view reading;
 };
-constexpr Counter kGoCounters[] = {
-    {U'目', U"モク"}, {U'手', U"テ"}, {U'子', U"シ"}, {U'眼', U"ガン"}, {U'路', U"ロ"}, {U'問', U"モン"},
+constexpr Counter kCounters[] = {
+    {U'目', U"モク"}, {U'手', U"テ"}, {U'子', U"シ"}, {U'眼', U"ガン"},
+    {U'路', U"ロ"},   {U'問', U"モン"}, {U'月', U"ガツ"},
 };
 
 }  // namespace
 
-std::optional<std::u32string> CountedGoUnit(const std::u32string& surface) {
+std::optional<std::u32string> CountedWord(const std::u32string& surface) {
   if (surface.size() < 2) return std::nullopt;
-  for (const Counter& c : kGoCounters) {
+  for (const Counter& c : kCounters) {
     if (surface.back() != c.kanji) continue;
     const std::u32string_view numeral(surface.data(), surface.size() - 1);
-    if (numeral.find_first_not_of(U"一二三四五六七八九十") != std::u32string_view::npos) return std::nullopt;
+    if (numeral.find_first_not_of(U"一二三四五六七八九十0123456789０１２３４５６７８９") != std::u32string_view::npos)
+      return std::nullopt;
     if (std::optional<std::u32string> digits = DigitsOf(numeral)) return *digits + std::u32string(c.reading);
   }
   return std::nullopt;

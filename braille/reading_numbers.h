@@ -19,9 +19,9 @@ std::optional<std::u32string> DigitsOf(std::u32string_view numeral);
 // フタリ stay kana, サン and ニジュウゴ become digits.
 std::u32string KanaOfNumber(const std::u32string& surface, const std::u32string& reading);
 
-// 三目 -> 3モク: a numeral and one counter of the Go board (目 手 子 眼 路
-// 問) that the dictionary holds as a word of its own, with an everyday
-// reading (三目 ミツメ, 一目 ヒトメ).
-std::optional<std::u32string> CountedGoUnit(const std::u32string& surface);
+// 三目 -> 3モク, １２月 -> 12ガツ: a numeral and one counter of the Go board
+// (目 手 子 眼 路 問) or a month, which the dictionary holds as a word of its
+// own with an everyday reading (三目 ミツメ, 一目 ヒトメ) or the numeral in kana.
+std::optional<std::u32string> CountedWord(const std::u32string& surface);
 
 }  // namespace kelmo

@@ -145,7 +145,7 @@ std::u32string KanaOfWord(const Morpheme& m, std::string& dropped) {
   if (Is(m, "助詞") && m.pos[1] == "格助詞" && m.surface == "へ") return U"エ";
   if (IsAllKatakana(surface)) return surface;  // katakana words are kept as written
   if (m.reading.empty() || IsAllLatin(surface)) return SpellOut(surface, dropped);  // ＡＢＣ, not エイビーシー
-  if (std::optional<std::u32string> counted = CountedGoUnit(surface)) return *counted;
+  if (std::optional<std::u32string> counted = CountedWord(surface)) return *counted;
   return BrailleReading(DecodeUtf8Text(m.reading), DecodeUtf8Text(m.pronunciation));
 }
 
@@ -247,6 +247,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
     prev = &words[i + used - 1];
     i += used;
     KeepReadingCharacters(t.kana, dropped);  // the dictionary's readings too
+    if (t.role == Role::Noun && !t.kana.empty() && IsAsciiDigit(t.kana.front())) t.role = Role::Number;  // 三子 3シ
     if (!t.kana.empty()) tokens.push_back(std::move(t));
   }
   return tokens;
@@ -297,9 +298,9 @@ std::u32string JoinWords(const std::vector<Token>& tokens) {
       case Role::Number:
         if (joinNext)
           space = false;
-        else if (inCompound && !afterStop)  // parts of three morae or more stand apart
+        else if (inCompound && !afterStop && t.role == Role::Noun)  // parts of three morae or more stand apart
           space = compoundMorae >= 3 && morae >= 3;
-        else
+        else  // a number opens a word of its own (ゴゴ 3ジ), unless after a prefix (ダイ3モン)
           space = true;
         break;
       default:

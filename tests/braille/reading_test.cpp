@@ -124,6 +124,9 @@ TEST(JapaneseReading, Numbers) {
       {"五路盤", "5_ロバン"},   // the linking sign before a ラ-row kana
       {"一位", "1_イ"},         // and before an ア-row kana
       {"三回", "3カイ"},        // but not before others
+      {"午後三時に", "ゴゴ 3ジニ"},  // a number opens a word of its own
+      {"白石三子", "シロイシ 3シ"},
+      {"１２月３０日", "12ガツ 30ニチ"},
   });
 }
 
