@@ -7,8 +7,10 @@
 
 #include "cli/cli_common.h"
 #include "cli/messages.h"
+#include "cli/text_lines.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
+#include "io/sgf_caption.h"
 
 namespace kelmo::cli {
 namespace {
@@ -72,6 +74,64 @@ class FolderWriter {
   std::vector<Staged> staged_;
 };
 
+// Captions are written in ordinary Japanese (黒先白死, a file's 問題 1): each
+// is read the way braille is written before the import converts it.
+class CaptionReading {
+ public:
+  CaptionReading(const Invocation& inv, const SgfImportRequest& request)
+      : inv_(inv), fromSgf_(request.captionFromSgf), reader_(request.dictionary), options_(request.options) {}
+
+  // Reads the --caption text; the dictionary is opened only when a caption
+  // needs it. False, having said why, when it cannot be.
+  bool Open() {
+    if (!fromSgf_ && options_.caption != CaptionChoice::Text) return true;
+    const Reading check = reader_.Read("");
+    if (!check.error.empty()) {
+      inv_.Warn(check.error);
+      return false;
+    }
+    if (options_.caption == CaptionChoice::Text) {
+      const Reading r = reader_.Read(options_.captionText);
+      options_.captionText = r.text;
+      if (!r.dropped.empty()) inv_.Warn(DroppedLine(r.dropped));
+    }
+    return true;
+  }
+
+  // The parts of problem p as ImportSgfProblem makes them, with its caption.
+  // A problem with neither name nor comment says who plays first, as
+  // without a caption option.
+  void Import(const SgfProblem& p, std::vector<SgfImported>& parts) {
+    std::string dropped;
+    if (fromSgf_) {
+      const std::string source = CaptionSource(p);
+      options_.caption = source.empty() ? CaptionChoice::Side : CaptionChoice::Text;
+      if (!source.empty()) {
+        Reading r = reader_.Read(source);
+        options_.captionText = std::move(r.text);
+        dropped = std::move(r.dropped);
+      }
+    }
+    const std::size_t first = parts.size();
+    ImportSgfProblem(p, options_, parts);
+    if (dropped.empty()) return;
+    const std::string line = DroppedLine(dropped);
+    for (std::size_t k = first; k < parts.size(); ++k) parts[k].report.warnings.push_back(line);
+  }
+
+ private:
+  std::string DroppedLine(std::string_view utf8) const {
+    DroppedCharacters list;
+    list.AddAll(utf8);
+    return inv_.Texts().Format(phrases::kDropped, {list.List()});
+  }
+
+  const Invocation& inv_;
+  const bool fromSgf_;
+  JapaneseReader reader_;
+  SgfImportOptions options_;
+};
+
 // Writes one diagram and prints its line; false when it cannot be written.
 bool WriteOne(const Invocation& inv, const SgfImported& one, const std::string& path,
               std::vector<std::string>& warnings) {
@@ -111,6 +171,8 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
   const SgfProblems read = ReadSgfFile(request.in);
   const std::string inName = inv.InputName(request.in);
   if (!read.ok) return inv.Failure(inName + ": " + SgfErrorMessage(read.error));
+  CaptionReading captions(inv, request);
+  if (!captions.Open()) return 1;
   for (const std::string& w : read.warnings) inv.Warn(inName + ": " + w);
 
   // Diagrams are made one problem at a time and written at once, so a large
@@ -128,7 +190,7 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
       const int n = ImportedCount(p, request.options);
       if (request.problem - 1 < first + n) {
         std::vector<SgfImported> parts;
-        ImportSgfProblem(p, request.options, parts);
+        captions.Import(p, parts);
         const SgfImported& one = parts[static_cast<std::size_t>(request.problem - 1 - first)];
         if (one.refused) return inv.Failure(Refusal(inv, request.in, request.problem, one));
         failed = !WriteOne(inv, one, request.out, warnings);
@@ -149,7 +211,7 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
     FolderWriter writer(inv, warnings);
     for (const SgfProblem& p : read.problems) {
       parts.clear();
-      ImportSgfProblem(p, request.options, parts);
+      captions.Import(p, parts);
       for (const SgfImported& one : parts) {
         ++number;
         if (one.refused) {

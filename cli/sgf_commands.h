@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "braille/japanese_reader.h"
 #include "cli/command_line.h"
 #include "io/sgf_import.h"
 #include "model/diagram.h"
@@ -14,7 +15,9 @@ struct SgfImportRequest {
   std::string in;   // the SGF file
   std::string out;  // a .kel file, or a folder (ends in "/" or exists as one)
   int problem = 1;  // 1-based, for a file
-  SgfImportOptions options;
+  SgfImportOptions options;  // a Text caption is read as braille is written first
+  bool captionFromSgf = false;  // each problem's CaptionSource, read the same way
+  std::string dictionary = kDefaultDictionaryDir;  // for reading captions
 };
 
 // Writes the diagrams; one stdout line per written file ("PATH BoardKind K

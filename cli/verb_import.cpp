@@ -1,11 +1,12 @@
 // kelmo import IN.sgf OUT.kel [--problem N] [--answer] [--swap]
-//   [--caption TEXT | --no-caption]
+//   [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]
 // kelmo import IN.sgf OUTDIR/ [--split] [--answer] ...: SGF problems as
 // diagrams, cropped to the smallest layout that keeps their real edges.
 #include <iterator>
 #include <limits>
 
 #include "cli/sgf_commands.h"
+#include "cli/text_lines.h"
 #include "cli/verbs.h"
 
 namespace kelmo::cli {
@@ -20,19 +21,25 @@ constexpr OptionSpec kOptions[] = {
     {"swap", nullptr,
      {"exchange the colours first, so that Black plays first", "先に石の色を入れ替えて黒先にします"}},
     {"caption", "TEXT",
-     {"write TEXT under the board instead of who plays first", "手番の代わりに TEXT を盤の下に書きます"}},
+     {"write TEXT, read as braille is written, under the board instead of who plays first",
+      "手番の代わりに TEXT を点字の書き方で読んで盤の下に書きます"}},
+    {"caption-from-sgf", nullptr,
+     {"the caption is the problem's name (GN), else the first line of its comment",
+      "問題の名前（GN）を、なければコメントの最初の行を説明にします"}},
     {"no-caption", nullptr, {"write nothing under the board", "盤の下に何も書きません"}},
+    kDictionaryOption,
 };
 
-constexpr Phrase kBothCaptions{"--caption and --no-caption exclude each other",
-                               "--caption と --no-caption は一緒に使えません"};
+constexpr Phrase kBothCaptions{"--caption, --caption-from-sgf and --no-caption exclude each other",
+                               "--caption、--caption-from-sgf、--no-caption は一緒に使えません"};
 constexpr Phrase kProblemForFile{"--problem is for an OUT.kel file", "--problem は OUT.kel のときに使います"};
 
 int Run(const Invocation& inv) {
   SgfImportRequest request;
   request.in = inv.Arguments()[0];
   request.out = inv.Arguments()[1];
-  if (inv.Has("caption") && inv.Has("no-caption")) return inv.UsageError(inv.Texts()(kBothCaptions));
+  if (inv.Has("caption") + inv.Has("caption-from-sgf") + inv.Has("no-caption") > 1)
+    return inv.UsageError(inv.Texts()(kBothCaptions));
   if (inv.Has("problem") && IsFolderTarget(request.out)) return inv.UsageError(inv.Texts()(kProblemForFile));
   if (const int usage = inv.Number("problem", 1, std::numeric_limits<int>::max(), request.problem)) return usage;
   SgfImportOptions& o = request.options;
@@ -45,6 +52,8 @@ int Run(const Invocation& inv) {
     o.caption = CaptionChoice::Text;
     o.captionText = inv.Value("caption");
   }
+  request.captionFromSgf = inv.Has("caption-from-sgf");
+  request.dictionary = inv.Value("dictionary", kDefaultDictionaryDir);
   return RunSgfImport(inv, request);
 }
 
@@ -52,7 +61,8 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kImportVerb = {
     "import",
-    "IN.sgf OUT.kel|OUTDIR/ [--problem N] [--split] [--answer] [--swap] [--caption TEXT | --no-caption]",
+    "IN.sgf OUT.kel|OUTDIR/ [--problem N] [--split] [--answer] [--swap] "
+    "[--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]",
     {"SGF problems as diagrams: problem N into OUT.kel, or every problem into\n"
      "OUTDIR/<IN name>-NN.kel. One line per written file on stdout:\n"
      "PATH BoardKind K from X,Y (the window's top-left point in the SGF).",

@@ -6,6 +6,28 @@
 
 namespace kelmo {
 
+namespace {
+
+std::string_view TrimmedLine(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string CaptionSource(const SgfProblem& p) {
+  if (const std::string_view name = TrimmedLine(p.name); !name.empty()) return std::string(name);
+  std::string_view rest = p.comment;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (const std::string_view line = TrimmedLine(rest.substr(0, end)); !line.empty()) return std::string(line);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return {};
+}
+
 std::string_view SideCaption(bool whiteFirst) { return whiteFirst ? "しろせん" : "くろせん"; }
 
 bool PlaceCaption(Diagram& d, std::string_view utf8, std::string& warning) {

@@ -4,12 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "io/sgf_problem.h"
 #include "model/diagram.h"
 
 namespace kelmo {
 
 // "くろせん" or "しろせん".
 std::string_view SideCaption(bool whiteFirst);
+
+// What a caption taken from the file is read from: the problem's name (GN),
+// else the first line of its root comment that is not blank; empty when it
+// has neither. Spaces at either end are left out.
+std::string CaptionSource(const SgfProblem& p);
 
 // Converts text as the braille window converts typed text and writes the
 // cells from the left edge of board 0's square, one braille line below its

@@ -241,6 +241,8 @@ struct TreeReader {
     problem.board.assign(static_cast<std::size_t>(board.width * board.height), 0);
     if (const SgfProperty* gn = c.Find(root, "GN"))
       problem.name = SgfText(c.Raw(c.values[static_cast<std::size_t>(gn->firstValue)]), true);
+    if (const SgfProperty* comment = c.Find(root, "C"))
+      problem.comment = SgfText(c.Raw(c.values[static_cast<std::size_t>(comment->firstValue)]));
     auto child = [&](int node) { return c.nodes[static_cast<std::size_t>(node)].firstChild; };
     SgfMove move;
     // The problem: the root (older files put the first move there too) and

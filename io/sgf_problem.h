@@ -39,6 +39,7 @@ struct SgfMarkup {
 struct SgfProblem {
   int tree = 0;  // 0-based index of its game tree
   std::string name;  // GN
+  std::string comment;  // the root's C, line breaks as "\n"
   int width = 19;
   int height = 19;
   std::vector<uint8_t> board;  // width * height: 0, kSgfBlack or kSgfWhite; [y * width + x]

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "braille/dot_notation.h"
 #include "cli/kelmo_process.h"
 #include "io/kel_file.h"
 #include "io/sgf_import.h"
@@ -70,11 +71,66 @@ TEST_F(KelmoSgf, ImportsOneProblemIntoAFile) {
   Kelmo({"import", Path("set.sgf"), Path("c.kel"), "--caption", "Go"});
   Diagram c;
   ASSERT_TRUE(ReadKel("c.kel", c));
-  EXPECT_EQ(c.BrailleCellCount, 2);
+  EXPECT_EQ(c.BrailleCellCount, 3);  // the foreign-letter sign, G, o
   // A problem that is not there, and both caption options at once.
   EXPECT_EQ(Kelmo({"import", Path("set.sgf"), Path("x.kel"), "--problem", "3"}).exitCode, 1);
   EXPECT_EQ(Kelmo({"import", Path("set.sgf"), Path("x.kel"), "--caption", "a", "--no-caption"}).exitCode, 2);
   EXPECT_FALSE(QFile::exists(Path("x.kel")));
+}
+
+// The caption cells of a written diagram, "146 245 0 1256".
+std::string CaptionCells(const Diagram& d) {
+  std::string out;
+  for (int k = 0; k < d.BrailleCellCount; ++k) out += (k ? " " : "") + DotNotation(d.BrailleCells[k].pattern);
+  return out;
+}
+
+TEST_F(KelmoSgf, CaptionsAreReadAsBrailleIsWritten) {
+  Write("named.sgf",
+        "(;SZ[19]GN[黒先白死]C[二手目]AB[pd]PL[B])"
+        "(;SZ[19]C[白先、生き\n二手目]AW[pd])"
+        "(;SZ[19]AB[pd]PL[W])"
+        "(;SZ[19]GN[黒★]AB[pd])");
+  const char* kKurosenShiroshi = "146 245 12456 356 0 1256 245 1256";  // クロセン シロシ
+  const char* kShirosen = "1256 245 12456 356";                         // シロセン, who plays first
+  struct Case {
+    QStringList options;
+    const char* cells[4];  // of the four problems
+    int dropped;           // warnings that ★ was left out
+  } cases[] = {
+      {{"--caption", "黒先白死"}, {kKurosenShiroshi, kKurosenShiroshi, kKurosenShiroshi, kKurosenShiroshi}, 0},
+      {{"--caption-from-sgf"}, {kKurosenShiroshi, "1256 245 12456 356 56 0 12 126", kShirosen, "146 245"}, 1},
+  };
+  for (const Case& c : cases) {
+    const QString folder = "out" + c.options.front();
+    const Result r = Kelmo(QStringList{"import", Path("named.sgf"), Path(folder + "/")} + c.options, {}, kJapanese);
+    const std::string what = c.options.join(' ').toStdString();
+    EXPECT_EQ(r.exitCode, 0) << what << r.err.toStdString();
+    for (int k = 0; k < 4; ++k) {
+      Diagram d;
+      ASSERT_TRUE(ReadKel(folder + "/named-0" + QString::number(k + 1) + ".kel", d)) << what;
+      EXPECT_EQ(CaptionCells(d), c.cells[k]) << what << " problem " << k + 1;
+    }
+    // ★ has no braille: said once, with the file whose caption lost it.
+    EXPECT_EQ(r.err.count("named-04.kel: 点字にできない文字を除きました: ★"), c.dropped) << r.err.toStdString();
+  }
+  const Result dropped = Kelmo({"import", Path("named.sgf"), Path("d.kel"), "--caption", "黒★"}, {}, kJapanese);
+  EXPECT_EQ(dropped.exitCode, 0);
+  EXPECT_TRUE(dropped.err.contains("点字にできない文字を除きました: ★")) << dropped.err.toStdString();
+
+  // A caption that needs the dictionary it cannot open writes nothing; one
+  // that does not need it goes on without.
+  for (const char* option : {"--caption-from-sgf", "--caption"}) {
+    QStringList args{"import", Path("named.sgf"), Path("x.kel"), "--dictionary", "/nonexistent", option};
+    if (QString(option) == "--caption") args << "黒";
+    const Result missing = Kelmo(args, {}, kJapanese);
+    EXPECT_EQ(missing.exitCode, 1) << option;
+    EXPECT_EQ(missing.err.count("読みの辞書（/nonexistent）を開けませんでした。"), 1) << missing.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("x.kel"))) << option;
+  }
+  EXPECT_EQ(Kelmo({"import", Path("named.sgf"), Path("side.kel"), "--dictionary", "/nonexistent"}).exitCode, 0);
+  EXPECT_EQ(Kelmo({"import", Path("named.sgf"), Path("x.kel"), "--caption-from-sgf", "--no-caption"}).exitCode, 2);
+  EXPECT_EQ(Kelmo({"import", Path("named.sgf"), Path("x.kel"), "--caption-from-sgf", "--caption", "a"}).exitCode, 2);
 }
 
 TEST_F(KelmoSgf, ImportsEveryProblemIntoAFolderAndReportsTheRefusedOne) {

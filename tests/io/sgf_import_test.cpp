@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "io/sgf_caption.h"
 #include "io/sgf_import.h"
 
 namespace kelmo {
@@ -158,6 +159,27 @@ TEST(SgfImport, CaptionSaysWhoPlaysFirstUnderTheBoard) {
     EXPECT_GE(d.BrailleCells[k].x, 166);
   }
   EXPECT_GT(d.BrailleCells[59].y, 481);
+}
+
+TEST(SgfImport, ACaptionFromTheFileIsTheNameElseTheCommentsFirstLine) {
+  struct Case {
+    const char* root;
+    const char* source;
+  } cases[] = {
+      {"GN[黒先白死]C[正解は１の点です]", "黒先白死"},
+      {"C[正解は１の点です\n白は二眼できません]", "正解は１の点です"},
+      {"C[\n  \n  黒先、生き  \n後の行]", "黒先、生き"},  // blank lines and end spaces skipped
+      {"GN[ ]C[黒番]", "黒番"},                           // a blank name is no name
+      {"C[第一問\\]です]", "第一問]です"},               // escapes resolved
+      {"GN[問題\n一]", "問題 一"},                        // a name is simple text
+      {"", ""},
+      {"C[  ]", ""},
+  };
+  for (const Case& c : cases) {
+    const SgfProblems r = ReadSgfProblems(std::string("(;SZ[9]AB[ee]") + c.root + ")");
+    ASSERT_TRUE(r.ok) << c.root;
+    EXPECT_EQ(CaptionSource(r.problems[0]), c.source) << c.root;
+  }
 }
 
 TEST(SgfImport, SwapExchangesEveryStoneAndNumbersTheLineForBlack) {
