@@ -30,7 +30,11 @@ void KanjiKanaInput::Clear() {
   reading_->clear();
 }
 
-std::string KanjiKanaInput::Prepare() { return reader_.Read("").error; }
+std::string KanjiKanaInput::Prepare() {
+  if (prepared_) return {};
+  prepared_ = true;
+  return reader_.Read("").error;
+}
 
 void KanjiKanaInput::ReadText() {
   // An emptied box needs no dictionary: emptying at show never opens it.

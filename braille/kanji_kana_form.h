@@ -25,14 +25,16 @@ class KanjiKanaInput {
   void SetVisible(bool visible);
   void Clear();
 
-  // Opens the dictionary, the first time only; the reason it cannot read
-  // (Japanese, for a message), empty when it can.
+  // Opens the dictionary. The first call only gives the reason it cannot
+  // read (Japanese, for a message); later ones, and any when it can, give
+  // nothing.
   std::string Prepare();
 
  private:
   void ReadText();
 
   JapaneseReader reader_;  // opens the dictionary when first asked
+  bool prepared_ = false;
   QLineEdit* text_;
   QLineEdit* reading_;
 };

@@ -106,7 +106,7 @@ void RomajiLineEdit::ShowComposition() {
 // ---- TTenjiForm ------------------------------------------------------------
 
 TTenjiForm::TTenjiForm(TIgo_Ruvo_MainForm& main, Diagram& diagram, Settings& settings,
-                       Dialogs& dialogs)
+                       Dialogs& dialogs, std::string dictionaryDir)
     : QWidget(nullptr, Qt::Tool),
       main_(main),
       d_(diagram),
@@ -115,12 +115,12 @@ TTenjiForm::TTenjiForm(TIgo_Ruvo_MainForm& main, Diagram& diagram, Settings& set
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("TenjiForm"));
   setWindowTitle(QStringLiteral("点字書き込み"));
-  BuildControls();
+  BuildControls(std::move(dictionaryDir));
   ApplyInputMethod();
   PlaceBesideMain();
 }
 
-void TTenjiForm::BuildControls() {
+void TTenjiForm::BuildControls(std::string dictionaryDir) {
   TenjiKakikomiModeCB = new QComboBox(this);
   TenjiKakikomiModeCB->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
   TenjiKakikomiModeCB->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
@@ -156,7 +156,7 @@ void TTenjiForm::BuildControls() {
   TN6M->setAttribute(Qt::WA_InputMethodEnabled, false);
   TN6M->installEventFilter(this);
 
-  KanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); });
+  KanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
   KanjiKana->TextBox()->installEventFilter(this);
   KanjiKana->ReadingBox()->installEventFilter(this);
 
@@ -229,7 +229,8 @@ void TTenjiForm::TenjiKakikomiModeCBChange() {
   // with the redraw.
   DiscardInput();
   main_.DrawDiagram(0);
-  // The dictionary is opened when the method is first chosen, not at start.
+  // The dictionary is opened when the method is first chosen, not at start;
+  // one that cannot be is said then, once.
   if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) {
     const std::string unreadable = KanjiKana->Prepare();
     if (!unreadable.empty()) dialogs_.Message(this, MessageKind::Warning, QString::fromStdString(unreadable));

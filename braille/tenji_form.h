@@ -55,8 +55,9 @@ class RomajiLineEdit : public QLineEdit {
 class TTenjiForm : public QWidget {
   Q_OBJECT
  public:
+  // dictionaryDir: the MeCab dictionary 漢字かな reads with.
   TTenjiForm(TIgo_Ruvo_MainForm& main, kelmo::Diagram& diagram, kelmo::Settings& settings,
-             kelmo::Dialogs& dialogs);
+             kelmo::Dialogs& dialogs, std::string dictionaryDir = kelmo::kDefaultDictionaryDir);
 
   // After a board click in braille mode: shows the window, focuses the box of
   // the current input method, empties both boxes and drops what was not
@@ -84,7 +85,7 @@ class TTenjiForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  void BuildControls();
+  void BuildControls(std::string dictionaryDir);
   void FormShow();
   void FormClose();
   void TenjiKakikomiModeCBChange();

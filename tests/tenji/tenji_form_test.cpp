@@ -39,7 +39,8 @@ const QString kFullMessage = QStringLiteral("これ以上点字を記入でき�
 
 class TenjiTest : public ::testing::Test {
  protected:
-  TenjiTest() : main(d, s, dialogs, QString()), tenji(main, d, s, dialogs) {
+  explicit TenjiTest(std::string dictionary = kDefaultDictionaryDir)
+      : main(d, s, dialogs, QString()), tenji(main, d, s, dialogs, std::move(dictionary)) {
     FormSet set;
     set.tenji = &tenji;
     main.AttachForms(set);
@@ -312,6 +313,9 @@ TEST_F(TenjiTest, KanjiKanaShowsTheReadingLiveAndEnterWritesIt) {
   EXPECT_FALSE(tenji.TenjiNyuuryokuM->isVisible());
   Commit(Focused(), QStringLiteral("白を"));
   EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ"));
+  QInputMethodEvent composing(QStringLiteral("とってくだ"), {});
+  QApplication::sendEvent(Focused(), &composing);
+  EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ")) << "read only once committed";
   Commit(Focused(), QStringLiteral("取ってください"));
   EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ トッテ クダサイ"));
   EXPECT_EQ(d.BrailleCellCount, 0) << "nothing written before Enter";
@@ -346,6 +350,35 @@ TEST_F(TenjiTest, KanjiKanaTooLongForTheConverterIsRefusedWhole) {
   EXPECT_FALSE(tenji.KanjiKana->ReadingBox()->text().isEmpty()) << "the reading stays to be shortened";
 }
 
+// The editor on a machine whose dictionary is missing.
+class TenjiWithoutDictionary : public TenjiTest {
+ protected:
+  TenjiWithoutDictionary() : TenjiTest("/nonexistent/mecab/dic") {}
+};
+
+TEST_F(TenjiWithoutDictionary, KanjiKanaSaysSoOnceAndEveryMethodStillWrites) {
+  const QStringList once{QStringLiteral("読みの辞書（/nonexistent/mecab/dic）を開けませんでした。")};
+  dialogs.AnswerMessage(Reply::Ok);
+  Click(kKanjiKana);
+  EXPECT_EQ(dialogs.messages, once);
+  Commit(Focused(), QStringLiteral("黒先"));
+  EXPECT_TRUE(tenji.KanjiKana->ReadingBox()->text().isEmpty());
+  // The reading typed by hand is written.
+  QLineEdit* reading = tenji.KanjiKana->ReadingBox();
+  reading->setFocus();
+  Commit(reading, QStringLiteral("クロセン"));
+  QTest::keyClick(reading, Qt::Key_Return);
+  EXPECT_EQ(Written(), "146 245 12456 356");
+  // The other methods as ever, and 漢字かな chosen again says nothing more.
+  Click(kDirect);
+  Type("ab");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Written(), "146 245 12456 356 1 12");
+  Click(kKanjiKana);
+  EXPECT_EQ(dialogs.messages, once);
+  EXPECT_TRUE(dialogs.Exhausted());
+}
+
 TEST(KanjiKanaInput, AMissingDictionaryIsOneMessageAndNoReading) {
   QWidget window;
   int changes = 0;
@@ -354,6 +387,7 @@ TEST(KanjiKanaInput, AMissingDictionaryIsOneMessageAndNoReading) {
   input.TextBox()->setText(QStringLiteral("白"));  // read before Prepare: no reading, no crash
   EXPECT_TRUE(input.ReadingBox()->text().isEmpty());
   EXPECT_EQ(input.Prepare(), "読みの辞書（/nonexistent/mecab/dic）を開けませんでした。");
+  EXPECT_EQ(input.Prepare(), "") << "said once";
   Commit(input.TextBox(), QStringLiteral("黒先"));
   EXPECT_TRUE(input.ReadingBox()->text().isEmpty());
   input.ReadingBox()->setText(QStringLiteral("クロセン"));  // the reading can still be typed by hand
