@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -235,32 +234,6 @@ TEST(JapaneseReading, AMissingOrBrokenDictionaryIsOneClearError) {
     JapaneseReader eucJp("/var/lib/mecab/dic/ipadic");
     EXPECT_EQ(eucJp.Read("黒").error, "読みの辞書（/var/lib/mecab/dic/ipadic）の文字コードが UTF-8 ではありません。");
   }
-}
-
-// Captions and sentences whose readings were written by hand, never tuned
-// against: the share read exactly right.
-TEST(JapaneseReading, HeldOutCaptionsAndSentences) {
-  std::ifstream in(std::string(KELMO_TEST_DATA) + "/reading_heldout.tsv");
-  ASSERT_TRUE(in) << "reading_heldout.tsv";
-  int total = 0, right = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t tab = line.find('\t');
-    ASSERT_NE(tab, std::string::npos) << line;
-    ++total;
-    const std::string got = Reader().Read(line.substr(0, tab)).text;
-    if (got == line.substr(tab + 1))
-      ++right;
-    else
-      std::printf("  held-out miss: %s -> %s (written %s)\n", line.substr(0, tab).c_str(), got.c_str(),
-                  line.substr(tab + 1).c_str());
-  }
-  ASSERT_GE(total, 80);
-  const double share = 100.0 * right / total;
-  std::printf("  held-out: %d of %d read exactly right (%.1f %%)\n", right, total, share);
-  RecordProperty("exactly_right_percent", std::to_string(share));
-  EXPECT_GE(share, 95.0);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // files, checked against the editor's own core on the same input.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -102,6 +105,41 @@ TEST(Cli, ReadAndJapaneseBraille) {
   EXPECT_EQ(tooLong.exitCode, 1);
   EXPECT_TRUE(tooLong.err.contains("これ以上点字を記入できません。"));
   EXPECT_EQ(Kelmo({"read", caption}).exitCode, 0) << "a reading has no length limit";
+}
+
+// Captions and sentences whose readings were written by hand, never tuned
+// against, all read by one kelmo read from stdin: the share read exactly right.
+TEST(Cli, ReadsTheHeldOutCaptionsAndSentences) {
+  QFile file(Fixture("reading_heldout.tsv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray texts;
+  QList<QByteArray> written;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const qsizetype tab = line.indexOf('\t');
+    ASSERT_GT(tab, 0) << line.toStdString();
+    texts += line.left(tab) + '\n';
+    written.push_back(line.mid(tab + 1));
+  }
+  ASSERT_GE(written.size(), 80);
+  const Result r = Kelmo({"read"}, texts);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QList<QByteArray> read = r.out.split('\n');
+  ASSERT_EQ(read.takeLast(), "");
+  ASSERT_EQ(read.size(), written.size());
+  const QList<QByteArray> text = texts.split('\n');
+  int right = 0;
+  for (qsizetype k = 0; k < read.size(); ++k) {
+    if (read[k] == written[k])
+      ++right;
+    else
+      std::printf("  held-out miss: %s -> %s (written %s)\n", text[k].constData(), read[k].constData(),
+                  written[k].constData());
+  }
+  const double share = 100.0 * right / static_cast<double>(written.size());
+  std::printf("  held-out: %d of %d read exactly right (%.1f %%)\n", right, static_cast<int>(written.size()), share);
+  ::testing::Test::RecordProperty("exactly_right_percent", std::to_string(share));
+  EXPECT_GE(share, 95.0);
 }
 
 TEST(Cli, CheckReportsOrRefuses) {
