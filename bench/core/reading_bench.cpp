@@ -2,6 +2,10 @@
 // reads it on every change, and kelmo read over a file of lines.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,5 +47,30 @@ void BM_Read10000Lines(benchmark::State& state) {
     for (int k = 0; k < 10000; ++k) benchmark::DoNotOptimize(reader.Read(kLines[k % kLines.size()]));
 }
 BENCHMARK(BM_Read10000Lines)->Unit(benchmark::kMillisecond);
+
+// The same file through the kelmo read process, as a script runs it: start,
+// dictionary and every line.
+void BM_KelmoRead10000LinesProcess(benchmark::State& state) {
+  char path[] = "/tmp/kelmo_read_bench_XXXXXX";
+  const int fd = ::mkstemp(path);
+  if (fd < 0) {
+    state.SkipWithError("no temporary file");
+    return;
+  }
+  std::string text;
+  for (int k = 0; k < 10000; ++k) text += kLines[k % kLines.size()] + "\n";
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  const std::string command = std::string(KELMO_PROGRAM) + " read < " + path + " > /dev/null";
+  if (!written) state.SkipWithError("temporary file not written");
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) {
+      state.SkipWithError("kelmo read failed");
+      break;
+    }
+  }
+  ::unlink(path);
+}
+BENCHMARK(BM_KelmoRead10000LinesProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
