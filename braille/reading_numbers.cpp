@@ -1,5 +1,6 @@
 #include "braille/reading_numbers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,47 @@ int DigitValue(char32_t c) {
 int SmallUnit(char32_t c) { return c == U'十' ? 10 : c == U'百' ? 100 : c == U'千' ? 1000 : 0; }
 std::uint64_t LargeUnit(char32_t c) { return c == U'万' ? 10000ULL : c == U'億' ? 100000000ULL : 0; }
 
+// 1,000 and 12,345,678: the commas fall between groups of three.
+bool IsThousandsGrouped(std::u32string_view whole) {
+  const std::size_t first = whole.find(U',');
+  if (first == std::u32string_view::npos) return true;
+  if (first == 0 || first > 3) return false;
+  for (std::size_t k = first; k < whole.size(); k += 4)
+    if (whole[k] != U',' || whole.size() - k < 4 || whole.substr(k + 1, 3).find(U',') != std::u32string_view::npos)
+      return false;
+  return true;
+}
+
+// Braille writes a number without thousands commas (1000), and from five
+// digits on with the units 万, 億 and 兆 in kana, a space before the digits
+// that follow: 12000 -> 1マン 2000, 300000000 -> 3オク. Numbers listed with a
+// comma (2,3) stay as they are.
+std::u32string BrailleDigits(const std::u32string& digits) {
+  const std::size_t point = digits.find(U'.');
+  std::u32string whole = digits.substr(0, point);
+  const std::u32string fraction = point == std::u32string::npos ? std::u32string() : digits.substr(point);
+  if (!IsThousandsGrouped(whole)) return digits;
+  whole.erase(std::remove(whole.begin(), whole.end(), U','), whole.end());
+  if (whole.size() < 5 || whole.size() > 16 || whole.front() == U'0') return whole + fraction;
+  constexpr std::u32string_view kUnits[] = {U"", U"マン", U"オク", U"チョー"};
+  const std::size_t groups = (whole.size() + 3) / 4;
+  std::u32string out;
+  bool lastGroupWritten = false;
+  for (std::size_t g = 0; g < groups; ++g) {
+    const std::size_t end = whole.size() - 4 * (groups - 1 - g);
+    const std::size_t begin = g == 0 ? 0 : end - 4;
+    const std::size_t nonZero = whole.find_first_not_of(U'0', begin);
+    lastGroupWritten = nonZero < end;
+    if (!lastGroupWritten) continue;
+    if (!out.empty()) out.push_back(U' ');
+    out.append(whole, nonZero, end - nonZero);
+    out += kUnits[groups - 1 - g];
+  }
+  // 10000.5: a fraction needs the ones it belongs to.
+  if (!fraction.empty() && !lastGroupWritten) return whole + fraction;
+  return out + fraction;
+}
+
 }  // namespace
 
 bool IsNumberSeparator(char32_t c) { return c == U'.' || c == U',' || c == U'．' || c == U'，'; }
@@ -38,7 +80,7 @@ std::optional<std::u32string> DigitsOf(std::u32string_view numeral) {
     std::u32string out;
     for (char32_t c : numeral)
       out.push_back(IsNumberSeparator(c) ? (c == U',' || c == U'，' ? U',' : U'.') : U'0' + DigitValue(c));
-    return out;
+    return BrailleDigits(out);
   }
   std::uint64_t total = 0, section = 0;
   std::int64_t run = -1;  // digits written before a unit; -1 when none
@@ -61,7 +103,7 @@ std::optional<std::u32string> DigitsOf(std::u32string_view numeral) {
   total += section + (run < 0 ? 0 : static_cast<std::uint64_t>(run));
   std::u32string out;
   for (const char ch : std::to_string(total)) out.push_back(static_cast<char32_t>(ch));
-  return out;
+  return BrailleDigits(out);
 }
 
 namespace {

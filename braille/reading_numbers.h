@@ -11,8 +11,8 @@ namespace kelmo {
 // The decimal point and the thousands comma, ASCII or full-width.
 bool IsNumberSeparator(char32_t c);
 
-// 二十五 -> 25, 三百 -> 300, 一九 -> 19, １．５ -> 1.5; nullopt for what is
-// not a plain numeral (何, 数).
+// 二十五 -> 25, 三百 -> 300, 一九 -> 19, １．５ -> 1.5, 一万二千 -> 1マン 2000;
+// nullopt for what is not a plain numeral (何, 数).
 std::optional<std::u32string> DigitsOf(std::u32string_view numeral);
 
 // A numeral word as written and as the dictionary reads it: ヒトツ and

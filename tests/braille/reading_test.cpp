@@ -113,7 +113,12 @@ TEST(JapaneseReading, Numbers) {
       {"三目", "3モク"},
       {"二十五手", "25テ"},
       {"百目", "100モク"},
-      {"一万二千", "12000"},
+      {"一万二千", "1マン 2000"},  // 万 and 億 in kana, a space before the digits after
+      {"3億5千万", "3_オク 5000マン"},
+      {"１０，０００円", "1マンエン"},  // no thousands comma in braille
+      {"1,000円", "1000_エン"},
+      {"12345.6", "1マン 2345.6"},
+      {"2,3手", "2,3テ"},            // numbers listed stay two numbers
       {"１の点", "1ノ テン"},
       {"1.5目", "1.5モク"},
       {"一つ", "ヒトツ"},       // native readings stay kana
