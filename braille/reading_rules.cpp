@@ -39,7 +39,6 @@ bool Is(const Morpheme& m, std::string_view pos0, std::string_view pos1 = {}) {
 }
 
 Role RoleOf(const Morpheme& m, const Morpheme* prev) {
-  const bool afterParticle = prev && Is(*prev, "助詞");
   if (Is(m, "助動詞") && m.base == "ござる") return Role::Word;  // ありがとう ございます, で ございます
   if (Is(m, "助詞") || Is(m, "助動詞")) return Role::Attached;
   if (Is(m, "接頭詞")) return Role::Prefix;
@@ -53,8 +52,12 @@ Role RoleOf(const Morpheme& m, const Morpheme* prev) {
   }
   if (Is(m, "動詞") || Is(m, "形容詞")) {
     if (m.pos[1] == "接尾") return Role::Attached;
-    // Helping verbs stand apart after て (取って ください) and join a stem (打ちやすい).
-    if (m.pos[1] == "非自立") return afterParticle ? Role::Word : Role::Attached;
+    // Helping verbs join a verb's stem (打ちやすい) and stand apart after て
+    // (取って ください) or a noun (ご注意 ください).
+    if (m.pos[1] == "非自立") {
+      const bool afterStem = prev && (Is(*prev, "動詞") || Is(*prev, "形容詞") || Is(*prev, "助動詞"));
+      return afterStem ? Role::Attached : Role::Word;
+    }
     if (prev && Is(*prev, "名詞") && m.base == "する") return Role::Attached;  // 失敗する
     if (prev && Is(*prev, "動詞") && Is(m, "動詞") && prev->inflection.rfind("連用", 0) == 0)
       return Role::Attached;  // 取り返す
