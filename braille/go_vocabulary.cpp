@@ -19,6 +19,11 @@ constexpr VocabularyEntry kGoWords[] = {
     {"三三", "サンサン"},   {"高目", "タカモク"},   {"目外し", "メハズシ"}, {"一線", "1セン"},
     {"一間", "1ケン"},      {"目数", "モクスー"},   {"眼形", "ガンケイ"},   {"置き碁", "オキゴ"},
     {"万年コウ", "マンネンコー"}, {"ダメ詰まり", "ダメヅマリ"},
+    // Go terms written in katakana but said with a long vowel, as コウ is.
+    {"シチョウ", "シチョー"}, {"ボウシ", "ボーシ"}, {"オオゲイマ", "オーゲイマ"}, {"大ゲイマ", "オーゲイマ"},
+    {"ホウリコミ", "ホーリコミ"}, {"コウダテ", "コーダテ"},
+    // After a move: 黒1の後 is アト, not ノチ.
+    {"の後", "ノ アト"},
     // 打つ is read ぶつ in two of its forms; 打つ手 is two words in braille.
     {"打て", "ウテ"},       {"打つ手", "ウツ テ"},
     // People are counted the native way; the dictionary says イチニン.
