@@ -20,8 +20,7 @@ namespace {
 // Verbs, in the order --help lists them.
 constexpr const VerbSpec* kVerbs[] = {
     &kInkVerb, &kCheckVerb, &kExportVerb, &kBrailleVerb, &kReadVerb, &kPrintVerb, &kBookVerb,
-    &kCalibrateVerb,
-    &kRegisterVerb, &kImportVerb,
+    &kCalibrateVerb, &kRegisterVerb, &kImportVerb,
 };
 
 std::string Usage(const Messages& text) {
