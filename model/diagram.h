@@ -32,6 +32,13 @@ struct BrailleCell {
   int pattern = 0;  // DotPattern: dot n is bit n-1
 };
 
+// One intersection: board 0 or 1, column and row from the top left.
+struct PointRef {
+  int board = 0;
+  int column = 0;
+  int row = 0;
+};
+
 // PointCode values
 enum : int {
   kEmpty = 0,

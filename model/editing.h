@@ -33,12 +33,6 @@ constexpr int kWriteRightEdge = 33;
 // A click's coordinate on the snap grid.
 constexpr int Snap(int v) { return (v / kSnapStep) * kSnapStep; }
 
-struct PointRef {
-  int board = 0;
-  int column = 0;
-  int row = 0;
-};
-
 // The intersections of the current layout that (x, y) hits: at most one a
 // board (two only where a margin pushes one board over the other). Returns
 // how many.

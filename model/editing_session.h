@@ -17,6 +17,8 @@ struct EditingSession {
   int WritePositionActive = 0;
   int CursorX = -100;
   int CursorY = -100;
+  // The point cursor: the intersection the keyboard edits (a ring on screen).
+  PointRef PointCursor{};
   int Changed = 0;
   std::string FileName;  // the path as the system gives its bytes (not always UTF-8)
 };
