@@ -61,6 +61,12 @@ void RepaintNumberPalette(const FormSet& forms) {
   if (forms.number) forms.number->DrawNumberPalette();
 }
 
+bool PickAnswerMark(const FormSet& forms, int mark) {
+  if (!forms.jakusi) return false;
+  forms.jakusi->ChooseMark(mark);
+  return true;
+}
+
 void ShowTenjiForWriting(const FormSet& forms) {
   if (forms.tenji) forms.tenji->ShowForWriting();
 }

@@ -14,6 +14,9 @@ void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms);
 void ShowNumberPalette(const FormSet& forms, bool shown);
 void ShowAnswerPalette(const FormSet& forms, bool shown);
 void RepaintNumberPalette(const FormSet& forms);
+// Chooses an answer mark as a click on it in the palette does; false when
+// there is no palette.
+bool PickAnswerMark(const FormSet& forms, int mark);
 // Shows the braille window after a click in braille mode: focus in the box
 // of the current input method, both boxes cleared, pending cells dropped.
 void ShowTenjiForWriting(const FormSet& forms);

@@ -23,8 +23,11 @@
 #include <QStandardPaths>
 #include <functional>
 
+#include "app/edit_history.h"
 #include "app/form_links.h"
+#include "app/sheet_keys.h"
 #include "model/editing.h"
+#include "model/point_words.h"
 #include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
@@ -77,7 +80,8 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
       settingsPath_(settingsPath),
       image1_(NewSheetPicture()),
       image0_(NewSheetPicture()),
-      cellCursorImage_(BuildCellCursorImage()) {
+      cellCursorImage_(BuildCellCursorImage()),
+      history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
   setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
   d_.BoardKind = 0;
@@ -86,6 +90,8 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   if (!settingsPath_.isEmpty()) ReadSettingsFile(settingsPath_.toStdString(), s_);
   BuildControls();
   BuildMenu();
+  BuildEditMenu();
+  SetUpKeyboard();
   setAcceptDrops(true);
   resize(714, 624 + menuBar()->sizeHint().height());
 }
@@ -254,10 +260,10 @@ void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
   if (!KuroRB->isChecked()) KuroRB->setChecked(true);
   session_.EditMode = kBlack;
   EnableDocumentMenus();
-  session_.Changed = 0;
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
   ownFile_.reset();
   ShowFileName();
+  StartEditing();
 }
 
 void TIgo_Ruvo_MainForm::EnableDocumentMenus() {
@@ -317,7 +323,11 @@ void TIgo_Ruvo_MainForm::HyoujiCBChange(int index) {
 }
 
 void TIgo_Ruvo_MainForm::TopEChange(int value) {
-  d_.TopMargin = value;
+  // The file keeps the margin: moving it is a change to save, and to undo.
+  if (IsBoardKind(d_.BoardKind))
+    RecordEdit(QStringLiteral("トップ"), [this, value] { d_.TopMargin = value; }, kTopMarginMerge);
+  else
+    d_.TopMargin = value;
   DrawDiagram(0);
 }
 
@@ -325,7 +335,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
                                          int X, int Y) {
   if (button == Qt::LeftButton) {
     const int mode = session_.EditMode;
-    PlaceAt(d_, session_, X, Y);
+    RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
     if (session_.EditMode != mode) RepaintNumberPalette(forms_);
     if (session_.EditMode == kModeBraille && session_.WritePositionActive == 1) {
       {
@@ -337,7 +347,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
       ShowTenjiForWriting(forms_);
     }
   } else if (button == Qt::RightButton) {
-    EraseAt(d_, session_, X, Y);
+    RecordEdit(QStringLiteral("消去"), [&] { EraseAt(d_, session_, X, Y); });
   }
   DrawDiagram(0);
 }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,7 +29,10 @@ class QButtonGroup;
 
 namespace kelmo {
 class Dialogs;
+class EditHistory;
+class SheetKeys;
 class SheetView;
+enum class CursorMove;
 }  // namespace kelmo
 
 class TIgo_Ruvo_MainForm : public QMainWindow {
@@ -43,6 +48,18 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   const kelmo::FormSet& Forms() const { return forms_; }
   // The editor's state around the diagram: mode, write position, file, changes.
   kelmo::EditingSession& Session() { return session_; }
+  const kelmo::Diagram& Document() const { return d_; }
+  kelmo::EditHistory& History() { return *history_; }
+
+  // Every change of the diagram goes through here: edit runs one function of
+  // model/ and becomes one undo step named text (see EditHistory::Record).
+  bool RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId = -1);
+  // The keyboard's point cursor: a move within the layout (false when it
+  // leaves the sheet), and a mouse button pressed at its intersection.
+  bool MovePointCursor(kelmo::CursorMove move);
+  void ClickAtPointCursor(Qt::MouseButton button);
+  // What a click on the answer palette's mark does.
+  void ChooseAnswerMark(int mark);
 
   // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
   void DrawDiagram(int target = 0);
@@ -104,6 +121,9 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   QAction* PdfSave3DM = nullptr;
   QAction* PdfSaveColorM = nullptr;
   QAction* PdfSaveBothM = nullptr;
+  QMenu* HensyuuM = nullptr;
+  QAction* UndoM = nullptr;
+  QAction* RedoM = nullptr;
   QMenu* PrintM = nullptr;
   QAction* Print3DM = nullptr;
   QAction* C1 = nullptr;
@@ -125,6 +145,14 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenu();
+  // main_form_editing.cpp: undo, the keyboard, names for screen readers.
+  void BuildEditMenu();
+  void SetUpKeyboard();
+  void StartEditing();
+  void StepApplied();
+  void UpdateChanged();
+  void ShowPointCursor();
+  void SyncModeButton();
   void ModeButtonsClick();
   void TenjiRBClick();
   void AnswerRBClick();
@@ -151,4 +179,6 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   // What FileName held when last opened or saved here; nothing while the
   // diagram has no file of its own (a new diagram).
   std::optional<kelmo::FileSnapshot> ownFile_;
+  std::unique_ptr<kelmo::EditHistory> history_;
+  std::unique_ptr<kelmo::SheetKeys> keys_;
 };

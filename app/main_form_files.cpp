@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "app/edit_history.h"
 #include "app/main_form.h"
 #include "draw/picture_export.h"
 #include "io/file_access.h"
@@ -72,7 +73,7 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
   ownFile_ = read;
   ShowFileName();
   EnableDocumentMenus();
-  session_.Changed = 0;
+  StartEditing();
   return true;
 }
 
@@ -110,7 +111,8 @@ bool TIgo_Ruvo_MainForm::WriteDiagramTo(const std::string& path) {
   session_.FileName = path;
   ownFile_ = written;
   ShowFileName();
-  session_.Changed = 0;
+  history_->MarkClean();
+  UpdateChanged();
   return true;
 }
 

@@ -1,19 +1,49 @@
 #include "app/sheet_view.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/sheet_accessible.h"
+
 namespace kelmo {
 
+namespace {
+// Just outside a stone (radius 27), inside half the grid step.
+constexpr int kRingRadius = 30;
+constexpr int kRingReach = kRingRadius + 4;
+}  // namespace
+
 SheetView::SheetView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+  InstallSheetAccessible();
   setFixedSize(picture.size());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRect SheetView::RingBox(QPoint centre) {
+  return QRect(centre.x() - kRingReach, centre.y() - kRingReach, 2 * kRingReach + 1, 2 * kRingReach + 1);
+}
+
+void SheetView::SetRing(std::optional<QPoint> centre) {
+  if (ring_) update(RingBox(*ring_));
+  ring_ = centre;
+  if (ring_) update(RingBox(*ring_));
+}
+
 void SheetView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.drawImage(e->rect(), picture_, e->rect());
+  if (!ring_ || !hasFocus() || !e->rect().intersects(RingBox(*ring_))) return;
+  // Black outside, yellow inside: one of the two stands out on every colour
+  // scheme, on stones of either colour and on the board.
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Qt::black, 7));
+  p.drawEllipse(*ring_, kRingRadius, kRingRadius);
+  p.setPen(QPen(QColor(255, 230, 0), 3));
+  p.drawEllipse(*ring_, kRingRadius, kRingRadius);
 }
 
 void SheetView::mousePressEvent(QMouseEvent* e) {
@@ -24,6 +54,51 @@ void SheetView::mousePressEvent(QMouseEvent* e) {
 void SheetView::mouseMoveEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   if (onMouseMove) onMouseMove(e->modifiers(), pos.x(), pos.y());
+}
+
+void SheetView::keyPressEvent(QKeyEvent* e) {
+  if (onKeyPress && onKeyPress(*e)) return;
+  QWidget::keyPressEvent(e);
+}
+
+bool SheetView::focusNextPrevChild(bool next) {
+  if (onTab && onTab(next)) return true;
+  return QWidget::focusNextPrevChild(next);
+}
+
+void SheetView::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  if (ring_) update(RingBox(*ring_));
+}
+
+void SheetView::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  if (ring_) update(RingBox(*ring_));
+}
+
+QString SheetView::Description() const {
+  if (!announced_.isEmpty()) return announced_;
+  return onDescribe ? onDescribe() : QString();
+}
+
+void SheetView::DescriptionChanged() {
+  announced_.clear();
+  Notify();
+}
+
+void SheetView::Announce(const QString& text) {
+  announced_ = text;
+  Notify();
+}
+
+void SheetView::Notify() {
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  // A screen reader speaks the focused object again on a focus event.
+  if (hasFocus()) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 }  // namespace kelmo

@@ -1,10 +1,15 @@
-// Image1: the visible sheet picture inside the scroll box. It shows the
-// main window's picture and hands mouse events back to it.
+// Image1: the visible sheet picture inside the scroll box (and the palettes'
+// pictures). It shows its owner's picture, hands mouse and key events back
+// to it and, on the main sheet, draws the keyboard's point cursor over the
+// picture: on the screen only, never in the picture that is exported or
+// printed.
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace kelmo {
 
@@ -15,14 +20,43 @@ class SheetView : public QWidget {
 
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
   std::function<void(Qt::KeyboardModifiers, int, int)> onMouseMove;
+  // A key while the view has the focus: true when it was taken.
+  std::function<bool(const QKeyEvent&)> onKeyPress;
+  // Tab (next) or Shift+Tab: true when taken, and the focus stays.
+  std::function<bool(bool next)> onTab;
+  // What a screen reader says of the view now (its accessible description).
+  std::function<QString()> onDescribe;
+
+  // The point cursor's ring around centre, or none; repaints only the two
+  // rings' squares.
+  void SetRing(std::optional<QPoint> centre);
+  std::optional<QPoint> Ring() const { return ring_; }
+  // The square a ring around centre covers.
+  static QRect RingBox(QPoint centre);
+
+  QString Description() const;
+  // The description changed: a screen reader is told (and speaks it while
+  // the view has the focus).
+  void DescriptionChanged();
+  // Says text instead of the description until it next changes (a board
+  // read aloud).
+  void Announce(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  void Notify();
+
   const QImage& picture_;
+  std::optional<QPoint> ring_;
+  QString announced_;
 };
 
 }  // namespace kelmo

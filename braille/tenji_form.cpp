@@ -381,8 +381,9 @@ bool TTenjiForm::WritePendingCells(bool trailingBlank) {
   // The runs between blank cells would each be shown as soon as written, but
   // nothing reaches the screen before this handler returns: one redraw at the
   // end shows the same, however many runs the text has.
-  const WriteRefusal stopped =
-      WriteCellsAtWritePosition(d_, session_, cells, count, written);
+  WriteRefusal stopped = WriteRefusal::None;
+  main_.RecordEdit(QStringLiteral("点字の書き込み"),
+                   [&] { stopped = WriteCellsAtWritePosition(d_, session_, cells, count, written); });
   std::optional<QString> refusal;
   if (stopped == WriteRefusal::AtRightEdge) refusal = EdgeMessage();
   if (stopped == WriteRefusal::Full) refusal = FullMessage();

@@ -118,13 +118,18 @@ void TJakusiForm::showEvent(QShowEvent* e) {
 void TJakusiForm::FormShow() { DrawAnswerPalette(); }
 
 void TJakusiForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-  if (session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast)
-    Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
   // A press can be reported just outside the picture (a drag from its edge);
   // it picks the nearest field so EditMode always names a mark.
   const int col = Clamp(X, 0, kField * kColumns - 1) / kField;
   const int row = Clamp(Y, 0, kField * kRows - 1) / kField;
-  session_.EditMode = kAnswerFirst + kColumns * row + col;
+  ChooseMark(kAnswerFirst + kColumns * row + col);
+}
+
+void TJakusiForm::ChooseMark(int mark) {
+  if (mark < kAnswerFirst || mark > kAnswerLast) return;
+  if (session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast)
+    Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
+  session_.EditMode = mark;
   Recolour(picture_, session_.EditMode, kWhitePixel, kYellowPixel);
   Image1->update();
 }

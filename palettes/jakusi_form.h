@@ -22,6 +22,8 @@ class TJakusiForm : public QWidget {
 
   // Paints the grid without any highlight.
   void DrawAnswerPalette();
+  // What a click on mark (50 to 89) does: it becomes EditMode, highlighted.
+  void ChooseMark(int mark);
 
   kelmo::SheetView* Image1 = nullptr;
 

@@ -61,7 +61,7 @@ TEST_F(MainFormTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   EXPECT_FALSE(main.PrintM->menuAction()->isEnabled());
   QStringList captions;
   for (QAction* a : main.menuBar()->actions()) captions << a->text();
-  EXPECT_EQ(captions, QStringList({"　新規作成(&N)", "　開く(&O)", "　保存(&S)", "　印刷(&P)",
+  EXPECT_EQ(captions, QStringList({"　新規作成(&N)", "　開く(&O)", "　保存(&S)", "　編集(&D)", "　印刷(&P)",
                                    "　オプション(&E)", "　ヘルプ(&H)", "　終了(&Q)"}));
   struct Place {
     QWidget* w;
@@ -83,8 +83,12 @@ TEST_F(MainFormTest, EveryLayoutFromTheMenu) {
                {main.RB62M, 62, 80, false},     {main.RB71M, 71, 160, true},
                {main.RB81M, 81, 160, true},     {main.RB91M, 91, 160, true}};
   for (const Case& c : cases) {
+    // A moved margin is a change of the diagram there is: the save question.
+    const bool moved = d.BoardKind != 0 && main.TopE->value() != 300;
     main.TopE->setValue(300);
+    if (moved) dialogs.AnswerMessage(Reply::No);
     c.item->trigger();
+    EXPECT_TRUE(dialogs.Exhausted()) << c.kind;
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(d.BoardKind, c.kind);
     EXPECT_EQ(d.TopMargin, c.margin);
@@ -99,13 +103,13 @@ TEST_F(MainFormTest, EveryLayoutFromTheMenu) {
   }
 }
 
-TEST_F(MainFormTest, TopMarginMovesTheBoardAndIsNoChange) {
+TEST_F(MainFormTest, TopMarginMovesTheBoardAndIsAChange) {
   main.NewDiagram(52);
   QTest::keyClick(main.TopE, Qt::Key_Up);
   EXPECT_EQ(d.TopMargin, 165);
   EXPECT_EQ(d.BoardY[0], 165);
   EXPECT_EQ(d.BoardY[1], 520) << "the lower board of 52 stays";
-  EXPECT_EQ(session.Changed, 0);
+  EXPECT_EQ(session.Changed, 1) << "the file keeps the margin: closing must ask";
   EXPECT_EQ(Pixel1(190, 165), ToQColor(s.Colors.Line)) << "redrawn at the new margin";
 }
 

@@ -1,0 +1,92 @@
+#include "app/sheet_keys.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+
+#include "app/main_form.h"
+#include "app/sheet_accessible.h"
+#include "app/sheet_view.h"
+#include "model/point_cursor.h"
+
+namespace kelmo {
+
+namespace {
+
+struct MoveKey {
+  int key;
+  CursorMove move;
+};
+constexpr MoveKey kMoveKeys[] = {
+    {Qt::Key_Left, CursorMove::Left},          {Qt::Key_Right, CursorMove::Right},
+    {Qt::Key_Up, CursorMove::Up},              {Qt::Key_Down, CursorMove::Down},
+    {Qt::Key_Home, CursorMove::FirstColumn},   {Qt::Key_End, CursorMove::LastColumn},
+    {Qt::Key_PageUp, CursorMove::FirstRow},    {Qt::Key_PageDown, CursorMove::LastRow},
+};
+
+struct ModeKey {
+  int key;
+  QRadioButton* TIgo_Ruvo_MainForm::*button;
+};
+constexpr ModeKey kModeKeys[] = {
+    {Qt::Key_B, &TIgo_Ruvo_MainForm::KuroRB}, {Qt::Key_W, &TIgo_Ruvo_MainForm::SiroRB},
+    {Qt::Key_S, &TIgo_Ruvo_MainForm::HosiRB}, {Qt::Key_N, &TIgo_Ruvo_MainForm::NumRB},
+    {Qt::Key_T, &TIgo_Ruvo_MainForm::TenjiRB}, {Qt::Key_A, &TIgo_Ruvo_MainForm::RadioButton1},
+};
+
+constexpr int kReadBoardKey = Qt::Key_R;
+constexpr int kReadBrailleKey = Qt::Key_K;
+
+// The numbered answer mark a digit chooses: 1 to 9, 0 for 10, in the colour
+// of the mark (or stone) chosen now.
+int AnswerMarkOfDigit(int mode, int digit) {
+  const bool white = mode == kWhite || (mode >= 60 && mode <= 69) || mode == 71;
+  const int n = digit == 0 ? 10 : digit;
+  return (white ? 60 : kAnswerFirst) + n - 1;
+}
+
+}  // namespace
+
+bool SheetKeys::KeyPress(const QKeyEvent& e) {
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const int key = e.key();
+  for (const MoveKey& m : kMoveKeys)
+    if (key == m.key) {
+      main_.MovePointCursor(m.move);
+      return true;
+    }
+  switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      main_.ClickAtPointCursor(Qt::LeftButton);
+      return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      main_.ClickAtPointCursor(Qt::RightButton);
+      return true;
+    case kReadBoardKey:
+      main_.SheetPicture()->Announce(BoardReadingWords(main_.Document(), main_.Session()));
+      return true;
+    case kReadBrailleKey:
+      main_.SheetPicture()->Announce(BrailleReadingWords(main_.Document()));
+      return true;
+    default:
+      break;
+  }
+  for (const ModeKey& m : kModeKeys)
+    if (key == m.key) {
+      (main_.*m.button)->click();
+      return true;
+    }
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.RadioButton1->isChecked()) {
+    main_.ChooseAnswerMark(AnswerMarkOfDigit(main_.Session().EditMode, key - Qt::Key_0));
+    return true;
+  }
+  return false;
+}
+
+bool SheetKeys::Tab(bool next) {
+  return main_.MovePointCursor(next ? CursorMove::NextBoard : CursorMove::PreviousBoard);
+}
+
+}  // namespace kelmo

@@ -1,0 +1,25 @@
+// The sheet from the keyboard: the point cursor's moves, Space/Enter and
+// Delete/Backspace as the two mouse buttons at the cursor, the mode keys,
+// the answer marks' digits and the two reading keys.
+#pragma once
+
+class QKeyEvent;
+class TIgo_Ruvo_MainForm;
+
+namespace kelmo {
+
+class SheetKeys {
+ public:
+  explicit SheetKeys(TIgo_Ruvo_MainForm& main) : main_(main) {}
+
+  // True when the key was for the sheet.
+  bool KeyPress(const QKeyEvent& e);
+  // Tab and Shift+Tab between the two boards; false when the focus leaves
+  // the sheet.
+  bool Tab(bool next);
+
+ private:
+  TIgo_Ruvo_MainForm& main_;
+};
+
+}  // namespace kelmo
