@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/main_form.h"
+#include "app/text_box_undo.h"
 #include "braille/fold.h"
 #include "braille/romaji.h"
 #include "draw/sheet_drawing.h"
@@ -303,6 +304,7 @@ void TTenjiForm::Timer1Timer() {
 
 bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
   // Installed on the two boxes only.
+  if (KeepTextUndoKeys(*static_cast<QLineEdit*>(watched), *e)) return true;
   if (e->type() == QEvent::KeyPress) {
     const auto& key = *static_cast<QKeyEvent*>(e);
     if (watched == TenjiNyuuryokuM && TenjiKakikomiModeCB->currentIndex() == kRomajiMethod &&

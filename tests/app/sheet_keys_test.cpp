@@ -1,0 +1,182 @@
+// The sheet from the keyboard alone, with the real main window and real key
+// events: sequences of keys and the diagram after each, Tab between boards
+// and out of the sheet, and what a screen reader hears as the cursor moves.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <array>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+const Key kShiftTab{Qt::Key_Backtab, Qt::ShiftModifier};
+
+// One step: keys pressed on the sheet, then the points that differ from
+// the step before ({board, column, row, code}), where the cursor is and
+// whether the sheet still has the focus.
+struct Step {
+  const char* what;
+  std::vector<Key> keys;
+  std::vector<std::array<int, 4>> placed;
+  PointRef cursor;
+  int mode;
+  bool sheetFocused = true;
+};
+
+class SheetKeysTest : public ::testing::Test {
+ protected:
+  SheetKeysTest() : main(d, s, dialogs, QString()) {
+    main.show();
+    QApplication::setActiveWindow(&main);
+  }
+
+  void Press(const std::vector<Key>& keys) {
+    for (const Key& k : keys) QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+  }
+
+  void Run(int kind, const std::vector<Step>& steps) {
+    main.NewDiagram(kind);
+    ASSERT_EQ(QApplication::focusWidget(), main.Image1) << "the sheet takes the focus";
+    int expected[2][kMaxLines][kMaxLines] = {};
+    for (const Step& st : steps) {
+      main.Image1->setFocus();
+      Press(st.keys);
+      for (const auto& p : st.placed) expected[p[0]][p[1]][p[2]] = p[3];
+      for (int b = 0; b < 2; ++b)
+        for (int i = 0; i < kMaxLines; ++i)
+          for (int j = 0; j < kMaxLines; ++j)
+            EXPECT_EQ(d.Grid[b][i][j], expected[b][i][j]) << st.what << " at " << b << " " << i << " " << j;
+      const PointRef c = session.PointCursor;
+      const std::array<int, 3> at{c.board, c.column, c.row};
+      const std::array<int, 3> want{st.cursor.board, st.cursor.column, st.cursor.row};
+      EXPECT_EQ(at, want) << st.what;
+      EXPECT_EQ(session.EditMode, st.mode) << st.what;
+      EXPECT_EQ(QApplication::focusWidget() == main.Image1, st.sheetFocused) << st.what;
+    }
+  }
+
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  TIgo_Ruvo_MainForm main;
+  EditingSession& session = main.Session();
+};
+
+TEST_F(SheetKeysTest, FiveLinesFromTheKeyboard) {
+  Run(51, {
+      {"Space places black at the top left", {{Qt::Key_Space}}, {{0, 0, 0, kBlack}}, {0, 0, 0}, kBlack},
+      {"arrows then Space", {{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}},
+       {{0, 2, 1, kBlack}}, {0, 2, 1}, kBlack},
+      {"W, End, Enter", {{Qt::Key_W}, {Qt::Key_End}, {Qt::Key_Return}}, {{0, 4, 1, kWhite}}, {0, 4, 1}, kWhite},
+      {"Right stops at the edge", {{Qt::Key_Right}, {Qt::Key_Right}}, {}, {0, 4, 1}, kWhite},
+      {"PageDown, Home, S, Space", {{Qt::Key_PageDown}, {Qt::Key_Home}, {Qt::Key_S}, {Qt::Key_Space}},
+       {{0, 0, 4, kStar}}, {0, 0, 4}, kStar},
+      {"N: Space places 1 and 2 and the number goes on",
+       {{Qt::Key_N}, {Qt::Key_PageUp}, {Qt::Key_Right}, {Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_Space}},
+       {{0, 1, 0, 101}, {0, 2, 0, 102}}, {0, 2, 0}, 103},
+      {"Delete erases and keeps the number", {{Qt::Key_Left}, {Qt::Key_Delete}}, {{0, 1, 0, kEmpty}},
+       {0, 1, 0}, 103},
+      {"Backspace erases in any mode", {{Qt::Key_Home}, {Qt::Key_Backspace}}, {{0, 0, 0, kEmpty}}, {0, 0, 0},
+       103},
+      {"A and a digit choose a numbered answer mark", {{Qt::Key_A}, {Qt::Key_3}, {Qt::Key_Space}},
+       {{0, 0, 0, 52}}, {0, 0, 0}, 52},
+      {"0 is the tenth", {{Qt::Key_0}, {Qt::Key_Down}, {Qt::Key_Space}}, {{0, 0, 1, 59}}, {0, 0, 1}, 59},
+      {"Up stops at the edge", {{Qt::Key_Up}, {Qt::Key_Up}, {Qt::Key_Up}}, {}, {0, 0, 0}, 59},
+      {"Tab on one board leaves the sheet", {{Qt::Key_Tab}}, {}, {0, 0, 0}, 59, false},
+  });
+}
+
+TEST_F(SheetKeysTest, TwoSixLineBoardsFromTheKeyboard) {
+  Run(62, {
+      {"Tab goes to the second board", {{Qt::Key_Tab}, {Qt::Key_Space}}, {{1, 0, 0, kBlack}}, {1, 0, 0}, kBlack},
+      {"the second board keeps its own place",
+       {{Qt::Key_End}, {Qt::Key_PageDown}, {Qt::Key_W}, {Qt::Key_Space}}, {{1, 5, 5, kWhite}}, {1, 5, 5},
+       kWhite},
+      {"Shift+Tab back to the first board", {kShiftTab, {Qt::Key_Delete}, {Qt::Key_B}, {Qt::Key_Space}},
+       {{0, 5, 5, kBlack}}, {0, 5, 5}, kBlack},
+      {"Shift+Tab on the first board leaves the sheet", {kShiftTab}, {}, {0, 5, 5}, kBlack, false},
+      {"Tab on the second board leaves the sheet", {{Qt::Key_Tab}, {Qt::Key_Tab}}, {}, {1, 5, 5}, kBlack,
+       false},
+  });
+}
+
+TEST_F(SheetKeysTest, KeysAndAClickAtTheSamePointDoTheSame) {
+  // The keys reach the mouse's handler: in 点字 mode Space sets the write
+  // position where a click on the intersection would.
+  main.NewDiagram(91);
+  main.TenjiRB->click();
+  Press({{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
+  const int keyX = session.WriteX, keyY = session.WriteY;
+  QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(d.BoardX[0] + 60, d.BoardY[0] + 60));
+  EXPECT_EQ(keyX, session.WriteX);
+  EXPECT_EQ(keyY, session.WriteY);
+  EXPECT_GT(keyX, 0);
+}
+
+TEST_F(SheetKeysTest, AScreenReaderHearsThePointUnderTheCursor) {
+  main.NewDiagram(91);
+  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(main.Image1);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("碁盤 九路盤"));
+  EXPECT_EQ(sheet->role(), QAccessible::Canvas);
+  d.Grid[0][2][3] = kBlack;
+  d.Grid[0][4][4] = 108;
+  d.Grid[0][0][1] = 70;
+  d.Grid[0][1][1] = 83;
+  struct Case {
+    std::vector<Key> keys;
+    const char* heard;
+  } cases[] = {
+      {{}, "盤1 1の1 空き"},
+      {{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}}, "盤1 3の4 黒石"},
+      {{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Up}, {Qt::Key_Up}, {Qt::Key_Left}, {Qt::Key_Down}},
+       "盤1 4の3 空き"},
+      {{{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Down}}, "盤1 5の5 白 8"},
+      {{{Qt::Key_Home}, {Qt::Key_PageUp}, {Qt::Key_Down}}, "盤1 1の2 黒 三角"},
+      {{{Qt::Key_Right}}, "盤1 2の2 ニ"},
+  };
+  for (const Case& c : cases) {
+    Press(c.keys);
+    EXPECT_EQ(sheet->text(QAccessible::Description), QString::fromUtf8(c.heard));
+  }
+  Press({{Qt::Key_T}});
+  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("盤1 2の2 ニ 書き込み位置なし"));
+  Press({{Qt::Key_Space}});
+  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("盤1 2の2 ニ 書き込み位置 盤1 2の2"));
+}
+
+TEST_F(SheetKeysTest, ReadingKeysSayTheBoardAndTheBraille) {
+  main.NewDiagram(51);
+  main.Image1->setFocus();
+  Press({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_W}, {Qt::Key_Space}, {Qt::Key_R}});
+  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(main.Image1);
+  EXPECT_EQ(sheet->text(QAccessible::Description),
+            QStringLiteral("盤1 1行 黒石 白石 空き 空き 空き。2行 空き 空き 空き 空き 空き。3行 空き 空き 空き 空き "
+                           "空き。4行 空き 空き 空き 空き 空き。5行 空き 空き 空き 空き 空き。"));
+  Press({{Qt::Key_Right}});
+  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("盤1 3の1 空き")) << "a move speaks the point again";
+  Press({{Qt::Key_K}});
+  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("点字はありません"));
+  d.BrailleCells[0] = {100, 700, 1};   // あ
+  d.BrailleCells[1] = {118, 700, 3};   // い
+  d.BrailleCells[2] = {100, 742, 9};   // う, a line lower
+  d.BrailleCellCount = 3;
+  Press({{Qt::Key_K}});
+  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("あい う"));
+}
+
+}  // namespace
+}  // namespace kelmo
