@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/main_form.h"
+#include "app/sheet_view.h"
 #include "braille/tenji_form.h"
 #include "options/color_settei_form.h"
 #include "options/help_form.h"
@@ -59,6 +60,18 @@ void ShowAnswerPalette(const FormSet& forms, bool shown) {
 
 void RepaintNumberPalette(const FormSet& forms) {
   if (forms.number) forms.number->DrawNumberPalette();
+}
+
+bool FocusOpenPalette(const FormSet& forms) {
+  for (auto* palette : {static_cast<QWidget*>(forms.number), static_cast<QWidget*>(forms.jakusi)}) {
+    if (!palette || !palette->isVisible()) continue;
+    palette->raise();
+    palette->activateWindow();
+    // The palette's picture is the one control in it.
+    if (QWidget* picture = palette->findChild<SheetView*>()) picture->setFocus();
+    return true;
+  }
+  return false;
 }
 
 bool PickAnswerMark(const FormSet& forms, int mark) {

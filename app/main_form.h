@@ -60,6 +60,9 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void ClickAtPointCursor(Qt::MouseButton button);
   // What a click on the answer palette's mark does.
   void ChooseAnswerMark(int mark);
+  // The keys back on the sheet (from a palette), or on to an open palette.
+  void FocusSheet();
+  bool FocusPalette();
 
   // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
   void DrawDiagram(int target = 0);

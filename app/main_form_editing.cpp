@@ -178,6 +178,14 @@ void TIgo_Ruvo_MainForm::ClickAtPointCursor(Qt::MouseButton button) {
   Image1->DescriptionChanged();
 }
 
+void TIgo_Ruvo_MainForm::FocusSheet() {
+  raise();
+  activateWindow();
+  Image1->setFocus();
+}
+
+bool TIgo_Ruvo_MainForm::FocusPalette() { return FocusOpenPalette(forms_); }
+
 void TIgo_Ruvo_MainForm::ChooseAnswerMark(int mark) {
   if (!PickAnswerMark(forms_, mark)) session_.EditMode = mark;
 }

@@ -67,6 +67,8 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
     case kReadBoardKey:
       main_.SheetPicture()->Announce(BoardReadingWords(main_.Document(), main_.Session()));
       return true;
+    case Qt::Key_F6:
+      return main_.FocusPalette();
     case kReadBrailleKey:
       main_.SheetPicture()->Announce(BrailleReadingWords(main_.Document()));
       return true;

@@ -4,6 +4,8 @@
 
 #include "app/sheet_view.h"
 #include "palettes/palette_picture.h"
+#include "app/main_form.h"
+#include "model/point_words.h"
 #include "model/settings.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -38,15 +40,30 @@ void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
 
 }  // namespace
 
-// The main window is not needed: the palette only sets EditMode.
-TJakusiForm::TJakusiForm(TIgo_Ruvo_MainForm&, EditingSession& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+// The palette only sets EditMode; the main window gets the focus back.
+TJakusiForm::TJakusiForm(TIgo_Ruvo_MainForm& main, EditingSession& session, QWidget* parent)
+    : QWidget(parent), main_(main), session_(session) {
   setObjectName(QStringLiteral("JakusiForm"));
   Image1 = SetUpPalette(*this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)},
                         picture_,
                         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
                           Image1MouseDown(b, m, x, y);
                         });
+  SetUpPaletteKeys(*Image1, QStringLiteral("解答用の碁石など"),
+                   {[this](int columns, int rows) {
+                      const bool chosen = session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast;
+                      const int at = chosen ? session_.EditMode - kAnswerFirst : 0;
+                      const int col = Clamp(at % kColumns + (chosen ? columns : 0), 0, kColumns - 1);
+                      const int row = Clamp(at / kColumns + (chosen ? rows : 0), 0, kRows - 1);
+                      Image1MouseDown(Qt::LeftButton, Qt::NoModifier, kField * col + kField / 2,
+                                      kField * row + kField / 2);
+                    },
+                    [this] {
+                      const int mode = session_.EditMode;
+                      return mode >= kAnswerFirst && mode <= kAnswerLast ? QString::fromStdString(PointWords(mode))
+                                                                         : QStringLiteral("未選択");
+                    },
+                    [this] { main_.FocusSheet(); }});
 }
 
 void TJakusiForm::DrawAnswerPalette() {

@@ -34,6 +34,7 @@ class TJakusiForm : public QWidget {
   void FormShow();
   void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
+  TIgo_Ruvo_MainForm& main_;
   kelmo::EditingSession& session_;
   QImage picture_;
 };

@@ -26,6 +26,13 @@ TNumberForm::TNumberForm(TIgo_Ruvo_MainForm& main, EditingSession& session, QWid
                         [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
                           Image1MouseDown(b, m, x, y);
                         });
+  SetUpPaletteKeys(*Image1, QStringLiteral("番号付き碁石"),
+                   {[this](int columns, int) {
+                      const int at = Clamp(session_.EditMode - kNumberedFirst + columns, 0, kNumbers - 1);
+                      Image1MouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
+                    },
+                    [this] { return QStringLiteral("番号 %1").arg(Clamp(session_.EditMode - 100, 1, kNumbers)); },
+                    [this] { main_.FocusSheet(); }});
 }
 
 void TNumberForm::DrawNumberPalette() {

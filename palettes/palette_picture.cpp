@@ -1,5 +1,6 @@
 #include "palettes/palette_picture.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 #include <utility>
 
@@ -13,6 +14,35 @@ namespace {
 // as it was laid out.
 constexpr QPoint kPaletteAt(933, 555);
 }  // namespace
+
+void SetUpPaletteKeys(SheetView& picture, const QString& name, PaletteKeys keys) {
+  picture.setFocusPolicy(Qt::StrongFocus);
+  picture.setAccessibleName(name);
+  picture.onDescribe = keys.describe;
+  picture.onKeyPress = [&picture, keys](const QKeyEvent& e) {
+    struct Step {
+      int key, columns, rows;
+    };
+    static constexpr Step kSteps[] = {
+        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    for (const Step& s : kSteps)
+      if (e.key() == s.key) {
+        keys.move(s.columns, s.rows);
+        picture.DescriptionChanged();
+        return true;
+      }
+    switch (e.key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+      case Qt::Key_Escape:
+        keys.done();
+        return true;
+      default:
+        return false;
+    }
+  };
+}
 
 SheetView* SetUpPalette(QWidget& form, const PaletteLayout& layout, QImage& picture,
                         PaletteMouseDown mouseDown) {

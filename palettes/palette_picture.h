@@ -24,6 +24,16 @@ struct PaletteLayout {
 
 using PaletteMouseDown = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)>;
 
+// The palette from the keyboard: the arrow keys move the choice by whole
+// fields as a click on the neighbouring field would, Enter, Space and Esc go
+// back to the sheet; describe says the choice to a screen reader.
+struct PaletteKeys {
+  std::function<void(int columns, int rows)> move;
+  std::function<QString()> describe;
+  std::function<void()> done;
+};
+void SetUpPaletteKeys(SheetView& picture, const QString& name, PaletteKeys keys);
+
 // Turns form into the palette window and picture into a white image of the
 // layout's picture size; returns Image1, which shows picture.
 SheetView* SetUpPalette(QWidget& form, const PaletteLayout& layout, QImage& picture,
