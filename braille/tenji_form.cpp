@@ -128,6 +128,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
                                  QStringLiteral(" ６点点字入力"), QStringLiteral("漢字かな")});
   TenjiKakikomiModeCB->setCurrentIndex(kRomajiMethod);
   TenjiKakikomiModeCB->setGeometry(4, 6, 145, 22);
+  TenjiKakikomiModeCB->setAccessibleName(QStringLiteral("入力方法"));
   connect(TenjiKakikomiModeCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TTenjiForm::TenjiKakikomiModeCBChange);
 
@@ -136,6 +137,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   SumiHyoujiCB->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
   SumiHyoujiCB->setCurrentIndex(main_.DisplayChoice());
   SumiHyoujiCB->setGeometry(153, 6, 98, 22);
+  SumiHyoujiCB->setAccessibleName(QStringLiteral("表示"));
   connect(SumiHyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TTenjiForm::SumiHyoujiCBChange);
 
@@ -145,6 +147,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   face.setPointSize(10);
   TenjiNyuuryokuM->setFont(face);
   TenjiNyuuryokuM->setGeometry(4, 38, 247, 22);
+  TenjiNyuuryokuM->setAccessibleName(QStringLiteral("点字にする文字"));
   connect(TenjiNyuuryokuM, &QLineEdit::textEdited, this, &TTenjiForm::TenjiNyuuryokuMChange);
   TenjiNyuuryokuM->installEventFilter(this);
 
@@ -155,6 +158,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   TN6M->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
   TN6M->setMaxLength(100);
   TN6M->setAttribute(Qt::WA_InputMethodEnabled, false);
+  TN6M->setAccessibleName(QStringLiteral("６点点字入力"));
   TN6M->installEventFilter(this);
 
   KanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
@@ -221,6 +225,10 @@ void TTenjiForm::ApplyInputMethod() {
   setFixedSize(kClientWidth, SixKeyMode == 1                 ? kShortClientHeight
                              : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
                                                           : kClientHeight);
+  // Tab reaches the box the keys are written in, never the six-key one
+  // outside its method.
+  TenjiNyuuryokuM->setFocusPolicy(SixKeyMode == 1 ? Qt::NoFocus : Qt::StrongFocus);
+  TN6M->setFocusPolicy(SixKeyMode == 1 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TTenjiForm::TenjiKakikomiModeCBChange() {

@@ -106,11 +106,14 @@ void TColorSetteiForm::BuildControls() {
     const int y = kRowTop + kRowStep * row;
     const QString stem = QString::fromLatin1(kRows[row].name);
     Caption(this, Utf16(kRows[row].label), 24, y + 4);
+    // The row's part without the colon, for the names a screen reader says.
+    const QString part = Utf16(kRows[row].label).section(QLatin1Char(' '), 0, 0);
     ColorRow& r = rows_[row];
     for (int k = 0; k < 3; ++k) {
       QSpinBox* box = Named(new QSpinBox(this), stem + channels[k] + QStringLiteral("E"),
                             QRect(80 + 56 * k, y, 50, 22));
       box->setRange(0, 255);
+      box->setAccessibleName(part + QLatin1Char(' ') + headers[k]);
       r.boxes[k] = box;
       connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this, row] { RowChange(row); });
     }
@@ -118,9 +121,11 @@ void TColorSetteiForm::BuildControls() {
     r.swatch->setAutoFillBackground(true);
     auto* choose = Named(new QPushButton(QStringLiteral("選択"), this), stem + QStringLiteral("ChooseB"),
                          QRect(282, y, 44, 22));
+    choose->setAccessibleName(part + QStringLiteral("の色を選択"));
     connect(choose, &QPushButton::clicked, this, [this, row] { ChooseClick(row); });
     auto* defaults = Named(new QPushButton(QStringLiteral("ﾃﾞﾌｫﾙﾄに戻す"), this),
                            stem + QStringLiteral("DefaultB"), QRect(330, y, 86, 22));
+    defaults->setAccessibleName(part + QStringLiteral("の色をﾃﾞﾌｫﾙﾄに戻す"));
     connect(defaults, &QPushButton::clicked, this, [this, row] { DefaultClick(row); });
   }
 
@@ -131,13 +136,15 @@ void TColorSetteiForm::BuildControls() {
     QLineEdit* box = Named(new QLineEdit(this), QStringLiteral("TN6%1E").arg(d + 1),
                            QRect(24 + 40 * d, 310, 26, 22));
     box->setMaxLength(1);
+    box->setAccessibleName(QStringLiteral("%1の点のキー").arg(digits.at(d)));
     box->setAlignment(Qt::AlignCenter);
     keyBoxes_[d] = box;
   }
   Caption(this, QStringLiteral("（半角小文字 a ～ z のみ）"), 24, 340);
 
-  Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
+  QLabel* fontSize = Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
   SFSCB = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
+  fontSize->setBuddy(SFSCB);
   for (const FontSizeItem& item : kFontSizes) SFSCB->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);

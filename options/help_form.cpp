@@ -48,6 +48,7 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent) {
   ManualText = new QTextBrowser(this);
   ManualText->setObjectName(QStringLiteral("ManualText"));
   ManualText->setOpenLinks(false);
+  ManualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
   ManualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   WriteManual(*ManualText->document());
   // Open at the top, not where writing the text left the caret.

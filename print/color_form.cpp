@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kShiftItems = 41;     // -20 .. +20
 constexpr int kFontSizeItems = 13;  // 8 .. 20 points
+constexpr Qt::Alignment kLabelAlign = Qt::AlignLeft | Qt::AlignVCenter;
 
 // "盤1 左上 (70, 160)：+0.12, -3.30 mm" for every board corner.
 QString CornerOffsetsText(const std::vector<kelmo::CornerOffset>& offsets) {
@@ -72,42 +73,47 @@ TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::Print
   PrintB = row.PrintB;
   connect(PrintB, &QPushButton::clicked, this, &TColorForm::PrintBClick);
 
-  AddLabel(this, QStringLiteral("墨訳　："), QRect(8, 46, 72, 22));
   SumiHyoujiCB = AddList("SumiHyoujiCB",
                          {QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")},
                          s_.PrintInkDisplay, QRect(84, 46, 140, 22));
-  AddLabel(this, QStringLiteral("文字サイズ　："), QRect(240, 46, 100, 22));
+  AddLabel(this, QStringLiteral("墨訳　："), QRect(8, 46, 72, 22), kLabelAlign, SumiHyoujiCB);
   QStringList sizes;
   for (int k = 0; k < kFontSizeItems; ++k) sizes << QStringLiteral("%1").arg(k + 8, 2);
   FontSizeCB = AddList("FontSizeCB", sizes, s_.PrintFontSizeIndex, QRect(344, 46, 64, 22));
+  AddLabel(this, QStringLiteral("文字サイズ　："), QRect(240, 46, 100, 22), kLabelAlign, FontSizeCB);
 
-  AddLabel(this, QStringLiteral("倍率　："), QRect(8, 80, 72, 22));
   SeiUD = AddUpDown(this, "SeiUD", "SeiE", 50, 300, QRect(84, 80, 70, 22));
   SeiE = SeiUD->findChild<QLineEdit*>(QStringLiteral("SeiE"));
+  AddLabel(this, QStringLiteral("倍率　："), QRect(8, 80, 72, 22), kLabelAlign, SeiUD);
   AddLabel(this, QStringLiteral("."), QRect(158, 80, 8, 22));
   ShouUD = AddUpDown(this, "ShouUD", "ShouE", 0, 99, QRect(168, 80, 60, 22));
   ShouE = ShouUD->findChild<QLineEdit*>(QStringLiteral("ShouE"));
+  ShouUD->setAccessibleName(QStringLiteral("倍率の小数点以下"));
   AddLabel(this, QStringLiteral("→"), QRect(234, 80, 18, 22));
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setReadOnly(true);
   Edit1->setGeometry(254, 80, 80, 22);
+  Edit1->setAccessibleName(QStringLiteral("倍率（％）"));
   AddLabel(this, QStringLiteral("％"), QRect(338, 80, 18, 22));
   connect(SeiUD, &QSpinBox::valueChanged, this, &TColorForm::ScaleChange);
   connect(ShouUD, &QSpinBox::valueChanged, this, &TColorForm::ScaleChange);
 
   QStringList shifts;
   for (int k = 0; k < kShiftItems; ++k) shifts << ShiftItemText(k - 20);
-  AddLabel(this, QStringLiteral("位置　：　　　左右　："), QRect(8, 114, 170, 22));
   SayuuCB = AddList("SayuuCB", shifts, s_.PrintOffsetXIndex, QRect(180, 114, 80, 22));
-  AddLabel(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22));
+  AddLabel(this, QStringLiteral("位置　：　　　左右　："), QRect(8, 114, 170, 22), kLabelAlign, SayuuCB);
   JyougeCB = AddList("JyougeCB", shifts, s_.PrintOffsetYIndex, QRect(344, 114, 80, 22));
+  AddLabel(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22), kLabelAlign, JyougeCB);
 
   PreviewB = new QPushButton(QStringLiteral("プレビュー"), this);
   PreviewB->setObjectName(QStringLiteral("PreviewB"));
   PreviewB->setToolTip(QStringLiteral("カラーの面を３Ｄの面に重ねて表示します（印刷はしません）"));
   PreviewB->setGeometry(437, 43, 110, 28);
   connect(PreviewB, &QPushButton::clicked, this, &TColorForm::PreviewBClick);
+  // Row by row: プレビュー stands at the end of the 墨訳 row.
+  setTabOrder(FontSizeCB, PreviewB);
+  setTabOrder(PreviewB, SeiUD);
 
   Printer = new PrinterBlock(printer, dialogs, this);
   Printer->move(9, 156);

@@ -55,6 +55,7 @@ PagePreviewDialog::PagePreviewDialog(const QImage& page, const QString& title,
     noteLabel->setObjectName(QStringLiteral("PreviewNote"));
     noteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     noteLabel->setFocusPolicy(Qt::StrongFocus);
+    noteLabel->setAccessibleName(QStringLiteral("補足"));
     layout->addWidget(noteLabel);
   }
   auto* buttons = new QDialogButtonBox(this);

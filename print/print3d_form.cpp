@@ -1,5 +1,9 @@
 #include "print/print3d_form.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -22,21 +26,94 @@ constexpr int kBarStep = 22;
 constexpr const char* kBarNames[6] = {"TenjiI", "KuroishiI", "SiroishiI",
                                       "HosiI",  "BangouI",   "MeI"};
 constexpr const char16_t* kBarLabels[6] = {u"点字", u"黒石", u"白石", u"星", u"番号", u"碁盤の目"};
+
+// A bar as a screen reader sees it: a slider whose value is the level.
+class StrengthBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit StrengthBarAccessible(kelmo::StrengthBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QString::number(Bar()->Level());
+    return QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return Bar()->Level(); }
+  void setCurrentValue(const QVariant& value) override { Bar()->ChooseLevel(value.toInt()); }
+  QVariant maximumValue() const override { return kelmo::StrengthBar::kLevels - 1; }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  kelmo::StrengthBar* Bar() const { return static_cast<kelmo::StrengthBar*>(widget()); }
+};
+
+QAccessibleInterface* StrengthBarFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(kelmo::StrengthBar::staticMetaObject.className())) return nullptr;
+  auto* bar = qobject_cast<kelmo::StrengthBar*>(object);
+  return bar ? new StrengthBarAccessible(bar) : nullptr;
+}
 }  // namespace
 
 namespace kelmo {
 
-StrengthBar::StrengthBar(QWidget* parent, std::function<void(int, int)> mouseDown)
+StrengthBar::StrengthBar(QWidget* parent, std::function<void(int, int)> mouseDown,
+                         std::function<void(int)> levelChosen)
     : QWidget(parent),
       picture_(kBarWidth, kBarHeight, QImage::Format_RGB32),
-      mouseDown_(std::move(mouseDown)) {
+      mouseDown_(std::move(mouseDown)),
+      levelChosen_(std::move(levelChosen)) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&StrengthBarFactory);
+    return true;
+  }();
+  (void)installed;
   picture_.fill(Qt::white);
   setFixedSize(kBarWidth, kBarHeight);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void StrengthBar::ShowLevel(int level) {
+  if (level == level_) return;
+  level_ = level;
+  QAccessibleValueChangeEvent changed(this, level_);
+  QAccessible::updateAccessibility(&changed);
+}
+
+void StrengthBar::ChooseLevel(int level) { levelChosen_(Clamp(level, 0, kLevels - 1)); }
+
+void StrengthBar::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void StrengthBar::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
+}
+
+void StrengthBar::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: ChooseLevel(level_ - 1); break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: ChooseLevel(level_ + 1); break;
+    case Qt::Key_Home: ChooseLevel(0); break;
+    case Qt::Key_End: ChooseLevel(kLevels - 1); break;
+    default: QWidget::keyPressEvent(e); return;
+  }
 }
 
 void StrengthBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, picture_);
+  if (hasFocus()) {
+    // The focus shows as a dotted frame around the cells.
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 void StrengthBar::mousePressEvent(QMouseEvent* e) {
@@ -63,8 +140,11 @@ TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
     const int y = kBarTop + kBarStep * i;
     AddLabel(this, QString::fromUtf16(kBarLabels[i]), QRect(4, y, kBarLeft - 10, kBarHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    Bars[i] = new StrengthBar(this, [this, i](int x, int y) { StrengthBarMouseDown(i, x, y); });
+    Bars[i] = new StrengthBar(
+        this, [this, i](int x, int y) { StrengthBarMouseDown(i, x, y); },
+        [this, i](int level) { StrengthBarMouseDown(i, kBarCell * level + kBarCell / 2, kBarHeight / 2); });
     Bars[i]->setObjectName(QString::fromLatin1(kBarNames[i]));
+    Bars[i]->setAccessibleName(QStringLiteral("印刷強度 ") + QString::fromUtf16(kBarLabels[i]));
     Bars[i]->move(kBarLeft, y);
   }
 
@@ -114,6 +194,7 @@ void TPrint3DForm::DrawStrengthBars() {
         c.LineTo(kBarCell * k, kBarHeight);
       }
     }
+    Bars[i]->ShowLevel(level);
     Bars[i]->update();
   }
 }

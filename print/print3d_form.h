@@ -19,19 +19,36 @@ namespace kelmo {
 class Dialogs;
 class PrinterHolder;
 
-// One strength bar: ten cells of 32 pixels in a 321 x 17 picture.
+// One strength bar: ten cells of 32 pixels in a 321 x 17 picture. From the
+// keyboard it is a slider of the levels 0 to 9: the arrows step, Home and
+// End go to the ends; a screen reader reads it as a slider with its level.
 class StrengthBar : public QWidget {
+  Q_OBJECT
  public:
-  StrengthBar(QWidget* parent, std::function<void(int x, int y)> mouseDown);
+  static constexpr int kLevels = 10;
+
+  StrengthBar(QWidget* parent, std::function<void(int x, int y)> mouseDown,
+              std::function<void(int level)> levelChosen);
   QImage& Picture() { return picture_; }
+
+  int Level() const { return level_; }
+  // The level shown (after the picture is drawn); a screen reader hears it.
+  void ShowLevel(int level);
+  // What a key or a screen reader chooses: as a click on that cell.
+  void ChooseLevel(int level);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   QImage picture_;
   std::function<void(int, int)> mouseDown_;
+  std::function<void(int)> levelChosen_;
+  int level_ = 0;
 };
 }  // namespace kelmo
 

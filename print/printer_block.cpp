@@ -44,10 +44,12 @@ QString OrientationText(const QPageLayout& layout) {
 
 }  // namespace
 
-void AddLabel(QWidget* parent, const QString& text, const QRect& at, Qt::Alignment align) {
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& at, Qt::Alignment align, QWidget* buddy) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(at);
   label->setAlignment(align);
+  if (buddy) label->setBuddy(buddy);
+  return label;
 }
 
 QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editName, int minimum,
@@ -62,15 +64,15 @@ QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editNam
 
 JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
   JobRow row;
-  AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight);
   row.BusuUD = AddUpDown(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
+  AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight, row.BusuUD);
   row.BusuUD->setValue(1);
   row.BusuE = row.BusuUD->findChild<QLineEdit*>(QStringLiteral("BusuE"));
-  AddLabel(dialog, QStringLiteral("用紙 ："), QRect(136, y, 52, 22), kRight);
   row.YousiSizeE = new QLineEdit(QStringLiteral("Ａ４"), dialog);
   row.YousiSizeE->setObjectName(QStringLiteral("YousiSizeE"));
   row.YousiSizeE->setReadOnly(true);
   row.YousiSizeE->setGeometry(192, y, 60, 22);
+  AddLabel(dialog, QStringLiteral("用紙 ："), QRect(136, y, 52, 22), kRight, row.YousiSizeE);
   row.PrintB = new QPushButton(QStringLiteral("印刷開始"), dialog);
   row.PrintB->setObjectName(QStringLiteral("PrintB"));
   row.PrintB->setGeometry(printButtonX, y - 3, 110, 28);
@@ -87,14 +89,14 @@ PrinterBlock::PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* pa
     : QWidget(parent), printer_(printer), dialogs_(dialogs) {
   setObjectName(QStringLiteral("PrinterBlock"));
   setFixedSize(420, 84);
-  AddLabel(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22), kRight);
   PrinterMeiE = ReadOnlyField(this, "PrinterMeiE", QRect(100, 0, 316, 22));
-  AddLabel(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22), kRight);
+  AddLabel(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22), kRight, PrinterMeiE);
   YousiE = ReadOnlyField(this, "YousiE", QRect(100, 30, 110, 22));
-  AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight);
+  AddLabel(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22), kRight, YousiE);
   PrintMukiE = ReadOnlyField(this, "PrintMukiE", QRect(314, 30, 102, 22));
-  AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight);
+  AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight, PrintMukiE);
   DPIE = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
+  AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight, DPIE);
   Button1 = new QPushButton(QStringLiteral("設定変更"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -52,9 +53,10 @@ class PrinterBlock : public QWidget {
   int printerDpi_ = 0;
 };
 
-// A label of the dialogs at a fixed place.
-void AddLabel(QWidget* parent, const QString& text, const QRect& at,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A label of the dialogs at a fixed place; with a buddy, the label is what a
+// screen reader calls that control.
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& at,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QWidget* buddy = nullptr);
 
 // A box with up-down arrows: the spin box carries upDownName, its edit
 // field editName (BusuUD and BusuE).

@@ -1,0 +1,209 @@
+// What a screen reader finds in every window of the program, as start-up
+// creates them: each control the Tab key reaches has a name of its own (not
+// just its current value), Tab walks the controls in the order of the
+// layout, and the strength bars of ３Ｄ印刷 are sliders the keys move.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStringList>
+#include <QTest>
+
+#include "app/app_forms.h"
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "braille/tenji_form.h"
+#include "options/color_settei_form.h"
+#include "options/help_form.h"
+#include "palettes/jakusi_form.h"
+#include "palettes/number_form.h"
+#include "platform/printer_holder.h"
+#include "print/color_form.h"
+#include "print/page_preview_dialog.h"
+#include "print/print3d_form.h"
+#include "print/printer_block.h"
+#include "print/registration_dialog.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+// The box inside a spin box or a combo box is reached through its owner,
+// which carries the name.
+bool PartOfAnotherControl(const QWidget* w) {
+  const QWidget* owner = w->parentWidget();
+  return owner && (qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner));
+}
+
+bool TakesTab(const QWidget* w, const QWidget* window) {
+  return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+         w->isEnabled() && !PartOfAnotherControl(w);
+}
+
+// What a screen reader calls the control: a button its text, anything else
+// its accessible name or the label whose buddy it is. A box read out by its
+// value alone (a list by its current item) has no name.
+QString NameOf(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  if (!a) return {};
+  if (qobject_cast<QAbstractButton*>(w)) return a->text(QAccessible::Name).trimmed();
+  if (!w->accessibleName().trimmed().isEmpty()) return w->accessibleName().trimmed();
+  for (const auto& relation : a->relations(QAccessible::Label))
+    if (!relation.first->text(QAccessible::Name).trimmed().isEmpty())
+      return relation.first->text(QAccessible::Name).trimmed();
+  return {};
+}
+
+// The controls of window that Tab reaches and that have no name, in
+// focus-chain order.
+std::string Unnamed(QWidget* window) {
+  QStringList unnamed;
+  QWidget* w = window;
+  int guard = 0;
+  do {
+    w = w->nextInFocusChain();
+    if (!TakesTab(w, window)) continue;
+    if (NameOf(w).isEmpty())
+      unnamed << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+  } while (w != window && ++guard < 1000);
+  return unnamed.join(QLatin1Char(' ')).toStdString();
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  AccessibilityTest() : forms(CreateForms(d, s, dialogs, printer, QString())) { forms.main->NewDiagram(52); }
+
+  // Shows window, gives it the keys and presses Tab until the focus comes
+  // back to the first control: the object names in the order visited.
+  QStringList TabWalk(QWidget* window, QWidget* first) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    first->setFocus();
+    QStringList visited;
+    if (!QTest::qWaitFor([first] { return QApplication::focusWidget() == first; }, 2000)) return visited;
+    for (int k = 0; k < 60; ++k) {
+      QWidget* now = QApplication::focusWidget();
+      if (!now || (k > 0 && now == first)) break;
+      visited << now->objectName();
+      QTest::keyClick(now, Qt::Key_Tab);
+    }
+    window->hide();
+    return visited;
+  }
+
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  PrinterHolder printer;
+  AppForms forms;
+};
+
+TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
+  const FormSet& f = forms.others;
+  PagePreviewDialog preview(QImage(200, 300, QImage::Format_RGB32), QStringLiteral("プレビュー"),
+                            QStringLiteral("メモ"));
+  QWidget* windows[] = {forms.main.get(), f.print3d, f.colorPrint, f.tenji,        f.options, f.help,
+                        f.number,         f.jakusi,  f.registration, &preview};
+  for (QWidget* w : windows) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Unnamed(w), "") << w->objectName().toStdString();
+  }
+}
+
+TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
+  const FormSet& f = forms.others;
+  struct Case {
+    QWidget* control;
+    const char* name;
+  } cases[] = {
+      {forms.main->TopE, "トップ"},
+      {forms.main->FileNameE, "ファイル名"},
+      {forms.main->Image1, "碁盤 五路盤×２ 縦"},
+      {f.print3d->Bars[0], "印刷強度 点字"},
+      {f.print3d->Bars[5], "印刷強度 碁盤の目"},
+      {f.print3d->BusuUD, "部数 ："},
+      {f.print3d->Printer->DPIE, "ＤＰＩ　："},
+      {f.options->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
+      {f.options->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
+      {f.options->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
+      {f.options->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をﾃﾞﾌｫﾙﾄに戻す"},
+      {f.colorPrint->SayuuCB, "位置　：　　　左右　："},
+      {f.colorPrint->ShouUD, "倍率の小数点以下"},
+      {f.tenji->TenjiNyuuryokuM, "点字にする文字"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.control, nullptr) << c.name;
+    EXPECT_EQ(NameOf(c.control), QString::fromUtf8(c.name));
+  }
+}
+
+TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
+  TIgo_Ruvo_MainForm& main = *forms.main;
+  const FormSet& f = forms.others;
+  struct Case {
+    QWidget* window;
+    QWidget* first;
+    QStringList order;
+  } cases[] = {
+      // The file name along the top, the left column from トップ down (one
+      // stop for the mode buttons: the arrows choose among them), the sheet
+      // with its two boards.
+      {&main, main.FileNameE,
+       {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
+      {f.print3d, f.print3d->Bars[0],
+       {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "BusuUD", "YousiSizeE", "PrintB",
+        "PreviewB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
+      {f.colorPrint, f.colorPrint->BusuUD,
+       {"BusuUD", "YousiSizeE", "PrintB", "SumiHyoujiCB", "FontSizeCB", "PreviewB", "SeiUD", "ShouUD", "Edit1",
+        "SayuuCB", "JyougeCB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
+      // Only the box of the input method chosen (here romaji).
+      {f.tenji, f.tenji->TenjiKakikomiModeCB, {"TenjiKakikomiModeCB", "SumiHyoujiCB", "TenjiNyuuryokuM"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TabWalk(c.window, c.first).join(QLatin1Char(' ')).toStdString(),
+              c.order.join(QLatin1Char(' ')).toStdString())
+        << c.window->objectName().toStdString();
+}
+
+TEST_F(AccessibilityTest, StrengthBarsAreSlidersTheKeysMove) {
+  TPrint3DForm& dialog = *forms.others.print3d;
+  s.PrintStrength[1] = 4;
+  const int first = s.PrintStrength[0];
+  dialog.DrawStrengthBars();
+  StrengthBar* bar = dialog.Bars[1];
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::Slider);
+  QAccessibleValueInterface* value = a->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->maximumValue().toInt(), 9);
+  struct Case {
+    Qt::Key key;
+    int level;
+  } cases[] = {{Qt::Key_Right, 5}, {Qt::Key_Up, 6}, {Qt::Key_Left, 5}, {Qt::Key_End, 9}, {Qt::Key_Right, 9},
+               {Qt::Key_Home, 0}, {Qt::Key_Down, 0}};
+  for (const Case& c : cases) {
+    QTest::keyClick(bar, c.key);
+    EXPECT_EQ(s.PrintStrength[1], c.level) << "after key " << c.key;
+    EXPECT_EQ(value->currentValue().toInt(), c.level);
+    EXPECT_EQ(a->text(QAccessible::Value), QString::number(c.level));
+  }
+  value->setCurrentValue(7);
+  EXPECT_EQ(s.PrintStrength[1], 7) << "a screen reader sets the level as a click does";
+  EXPECT_EQ(s.PrintStrength[0], first) << "the other bars keep theirs";
+  // What a click draws: cells up to the level in its grey.
+  const QImage& picture = bar->Picture();
+  EXPECT_NE(picture.pixel(32 * 7 + 16, 8), qRgb(255, 255, 255));
+  EXPECT_EQ(picture.pixel(32 * 8 + 16, 8), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace kelmo
