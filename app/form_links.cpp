@@ -62,13 +62,17 @@ void RepaintNumberPalette(const FormSet& forms) {
   if (forms.number) forms.number->DrawNumberPalette();
 }
 
-bool FocusOpenPalette(const FormSet& forms) {
+bool FocusOpenToolWindow(const FormSet& forms) {
   for (auto* palette : {static_cast<QWidget*>(forms.number), static_cast<QWidget*>(forms.jakusi)}) {
     if (!palette || !palette->isVisible()) continue;
     palette->raise();
     palette->activateWindow();
     // The palette's picture is the one control in it.
     if (QWidget* picture = palette->findChild<SheetView*>()) picture->setFocus();
+    return true;
+  }
+  if (forms.tenji && forms.tenji->isVisible()) {
+    forms.tenji->TakeKeys();
     return true;
   }
   return false;

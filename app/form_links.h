@@ -14,8 +14,9 @@ void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms);
 void ShowNumberPalette(const FormSet& forms, bool shown);
 void ShowAnswerPalette(const FormSet& forms, bool shown);
 void RepaintNumberPalette(const FormSet& forms);
-// Gives the keys to the palette that is open; false when none is.
-bool FocusOpenPalette(const FormSet& forms);
+// Gives the keys to the palette that is open, else to the braille window
+// if it is open; false when none is.
+bool FocusOpenToolWindow(const FormSet& forms);
 // Chooses an answer mark as a click on it in the palette does; false when
 // there is no palette.
 bool PickAnswerMark(const FormSet& forms, int mark);

@@ -60,9 +60,10 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void ClickAtPointCursor(Qt::MouseButton button);
   // What a click on the answer palette's mark does.
   void ChooseAnswerMark(int mark);
-  // The keys back on the sheet (from a palette), or on to an open palette.
+  // The keys back on the sheet (from a palette or the braille window), or
+  // on to the open palette or braille window (F6).
   void FocusSheet();
-  bool FocusPalette();
+  bool FocusToolWindow();
 
   // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
   void DrawDiagram(int target = 0);

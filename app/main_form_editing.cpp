@@ -184,7 +184,7 @@ void TIgo_Ruvo_MainForm::FocusSheet() {
   Image1->setFocus();
 }
 
-bool TIgo_Ruvo_MainForm::FocusPalette() { return FocusOpenPalette(forms_); }
+bool TIgo_Ruvo_MainForm::FocusToolWindow() { return FocusOpenToolWindow(forms_); }
 
 void TIgo_Ruvo_MainForm::ChooseAnswerMark(int mark) {
   if (!PickAnswerMark(forms_, mark)) session_.EditMode = mark;

@@ -68,7 +68,7 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
       main_.SheetPicture()->Announce(BoardReadingWords(main_.Document(), main_.Session()));
       return true;
     case Qt::Key_F6:
-      return main_.FocusPalette();
+      return main_.FocusToolWindow();
     case kReadBrailleKey:
       main_.SheetPicture()->Announce(BrailleReadingWords(main_.Document()));
       return true;

@@ -186,6 +186,12 @@ void TTenjiForm::ShowForWriting() {
   CurrentBox()->setFocus();
 }
 
+void TTenjiForm::TakeKeys() {
+  raise();
+  activateWindow();
+  CurrentBox()->setFocus();
+}
+
 void TTenjiForm::SetDisplayIndex(int index) {
   const QSignalBlocker quiet(SumiHyoujiCB);
   SumiHyoujiCB->setCurrentIndex(Clamp(index, 0, SumiHyoujiCB->count() - 1));
@@ -315,6 +321,12 @@ bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
   if (KeepTextUndoKeys(*static_cast<QLineEdit*>(watched), *e)) return true;
   if (e->type() == QEvent::KeyPress) {
     const auto& key = *static_cast<QKeyEvent*>(e);
+    // Esc and F6 give the keys back to the sheet; the window stays open and
+    // F6 there comes back.
+    if (key.key() == Qt::Key_Escape || key.key() == Qt::Key_F6) {
+      main_.FocusSheet();
+      return true;
+    }
     if (watched == TenjiNyuuryokuM && TenjiKakikomiModeCB->currentIndex() == kRomajiMethod &&
         TenjiNyuuryokuM->ComposeKey(key))
       return true;

@@ -63,6 +63,9 @@ class TTenjiForm : public QWidget {
   // the current input method, empties both boxes and drops what was not
   // written.
   void ShowForWriting();
+  // F6 from the sheet: the keys back in the box of the input method, with
+  // what it holds.
+  void TakeKeys();
   // The main window's 表示 changed: shows the same choice here, without
   // handing it back.
   void SetDisplayIndex(int index);

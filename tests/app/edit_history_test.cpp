@@ -129,7 +129,9 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
   for (size_t n = 1; n <= steps.size(); ++n) {
     Redo(static_cast<int>(n));
     EXPECT_TRUE(SameDocument(d, after[n])) << "redoing " << steps[n - 1].what;
-    if (n == 2 || n == 3) EXPECT_EQ(session.EditMode, modes[n]) << "the number moves on again";
+    if (n == 2 || n == 3) {
+      EXPECT_EQ(session.EditMode, modes[n]) << "the number moves on again";
+    }
   }
   EXPECT_EQ(main.TopE->value(), 170);
 }
@@ -158,6 +160,41 @@ TEST_F(EditHistoryTest, SavingMarksTheStateWithoutAQuestion) {
   EXPECT_EQ(session.PointCursor.board, 0);
   EXPECT_EQ(session.PointCursor.column, 0);
   EXPECT_EQ(session.PointCursor.row, 0);
+}
+
+// Another window gets the keys once the desktop has activated it.
+bool FocusReaches(QWidget* w) {
+  return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, 2000);
+}
+
+TEST_F(EditHistoryTest, BrailleWrittenFromTheKeyboardAloneIsOneStepToUndo) {
+  main.NewDiagram(91);
+  // The keys always go to the widget that has the focus, as a user's do.
+  auto keys = [](const std::vector<Key>& seq) {
+    for (const Key& k : seq) QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+  };
+  keys({{Qt::Key_T}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
+  ASSERT_TRUE(FocusReaches(tenji.TenjiNyuuryokuM)) << "Space in 点字 mode opens the braille window for the keys";
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab1"));
+  keys({{Qt::Key_Return}});
+  const int written = d.BrailleCellCount;
+  ASSERT_GE(written, 3) << "ab1 written";
+  const Diagram withBraille = d;
+  keys({{Qt::Key_Escape}});
+  ASSERT_TRUE(FocusReaches(main.Image1)) << "Esc gives the keys back to the sheet";
+  EXPECT_TRUE(tenji.isVisible()) << "and leaves the window open";
+  keys({{Qt::Key_Z, Qt::ControlModifier}});
+  EXPECT_EQ(d.BrailleCellCount, 0) << "one undo takes back the whole write";
+  keys({{Qt::Key_Y, Qt::ControlModifier}});
+  EXPECT_TRUE(SameDocument(d, withBraille));
+  keys({{Qt::Key_F6}});
+  ASSERT_TRUE(FocusReaches(tenji.TenjiNyuuryokuM)) << "F6 from the sheet goes back to the braille window";
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+  keys({{Qt::Key_Return}, {Qt::Key_F6}});
+  ASSERT_TRUE(FocusReaches(main.Image1)) << "F6 there back to the sheet";
+  EXPECT_GT(d.BrailleCellCount, written) << "written on from where the first text ended";
+  keys({{Qt::Key_Z, Qt::ControlModifier}});
+  EXPECT_TRUE(SameDocument(d, withBraille)) << "each write its own step";
 }
 
 TEST_F(EditHistoryTest, UndoKeysInTheBrailleBoxEditItsText) {

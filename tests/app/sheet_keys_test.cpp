@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "app/main_form.h"
@@ -124,6 +126,41 @@ TEST_F(SheetKeysTest, KeysAndAClickAtTheSamePointDoTheSame) {
   EXPECT_EQ(keyX, session.WriteX);
   EXPECT_EQ(keyY, session.WriteY);
   EXPECT_GT(keyX, 0);
+}
+
+// How far two colours lie apart, the largest of the three channels.
+int Distance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+TEST_F(SheetKeysTest, TheRingStandsOutOnEveryBoardColourAndStaysOffThePicture) {
+  struct Case {
+    const char* what;
+    Rgb board;
+  } cases[] = {{"the usual board", ColorScheme{}.Board},
+               {"a black board", {0, 0, 0}},
+               {"a yellow board", {255, 230, 0}},
+               {"a white board", {255, 255, 255}}};
+  for (const Case& c : cases) {
+    s.Colors.Board = c.board;
+    main.NewDiagram(71);
+    Press({{Qt::Key_Right}, {Qt::Key_Down}});
+    ASSERT_TRUE(main.Image1->hasFocus());
+    const QPoint centre = *main.Image1->Ring();
+    const QImage screen = main.Image1->grab().toImage();
+    const QRgb board = main.Picture1().pixel(centre + QPoint(21, 21));
+    EXPECT_LT(Distance(board, qRgb(c.board.r, c.board.g, c.board.b)), 8) << c.what << ": the picture has no ring";
+    // The ring's two strokes, on the diagonal clear of the lines: one of them
+    // differs clearly from the board.
+    const int black = Distance(screen.pixel(centre + QPoint(19, 19)), board);
+    const int yellow = Distance(screen.pixel(centre + QPoint(21, 21)), board);
+    EXPECT_GT(std::max(black, yellow), 150) << c.what;
+  }
+  main.KuroRB->setFocus();
+  const QImage unfocused = main.Image1->grab().toImage();
+  const QPoint centre = *main.Image1->Ring();
+  EXPECT_EQ(unfocused.pixel(centre + QPoint(21, 21)), main.Picture1().pixel(centre + QPoint(21, 21)))
+      << "no ring while the sheet does not have the keys";
 }
 
 TEST_F(SheetKeysTest, AScreenReaderHearsThePointUnderTheCursor) {
