@@ -110,9 +110,10 @@ void StrengthBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, picture_);
   if (hasFocus()) {
-    // The focus shows as a dotted frame around the cells.
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The focus shows as a frame in the highlight colour: seen on the black
+    // of a full bar as on the white of an empty one.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
   }
 }
 
