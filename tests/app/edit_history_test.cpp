@@ -99,6 +99,8 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
       {"a cell and the point erased", [&] { OnSheet({{Qt::Key_Delete}}); }, "元に戻す: 消去(&U)"},
       {"white stone", [&] { OnSheet({{Qt::Key_W}, {Qt::Key_PageDown}, {Qt::Key_Return}}); },
        "元に戻す: 白石(&U)"},
+      {"answer mark over the white stone", [&] { OnSheet({{Qt::Key_A}, {Qt::Key_3}, {Qt::Key_Space}}); },
+       "元に戻す: 黒 3(&U)"},
   };
   std::vector<Diagram> after{d};
   std::vector<int> modes{session.EditMode};
