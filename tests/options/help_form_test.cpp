@@ -19,9 +19,9 @@ TEST(HelpFormTest, HoldsTheTopicsInMenuOrder) {
   for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
     if (b.blockFormat().headingLevel() == 3) headings << b.text();
   const QStringList expected = {
-      "はじめに",     "１．新規作成", "２．開く",     "３．保存",
-      "４．印刷",     "５．オプション", "６．ヘルプ", "７．終了",
-      "コマンドライン（kelmo）", "ご利用にあたって", "免責事項",
+      "はじめに",     "１．新規作成", "２．開く",     "３．保存",     "４．編集",
+      "５．印刷",     "６．オプション", "７．ヘルプ", "８．終了",
+      "キーボードで使う", "コマンドライン（kelmo）", "ご利用にあたって", "免責事項",
   };
   EXPECT_EQ(headings.join(" / ").toStdString(), expected.join(" / ").toStdString());
 }
