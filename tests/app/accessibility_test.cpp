@@ -145,9 +145,22 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
   }
 }
 
+// The options row by row: the colour boxes and buttons of each part, the six
+// keys, then the boxes below them.
+QStringList OptionsOrder() {
+  QStringList order{"SiroWakuCB"};
+  for (const char* part : {"Black", "White", "Board", "Line", "Star", "Number"})
+    for (const char* control : {"RE", "GE", "BE", "ChooseB", "DefaultB"})
+      order << QString::fromLatin1(part) + QString::fromLatin1(control);
+  for (int k = 1; k <= 6; ++k) order << QStringLiteral("TN6%1E").arg(k);
+  return order << "SFSCB" << "BoldCB" << "Button4" << "Button5";
+}
+
 TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
   TIgo_Ruvo_MainForm& main = *forms.main;
   const FormSet& f = forms.others;
+  QWidget* firstOption = f.options->findChild<QWidget*>(QStringLiteral("SiroWakuCB"));
+  ASSERT_NE(firstOption, nullptr);
   struct Case {
     QWidget* window;
     QWidget* first;
@@ -164,6 +177,7 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
       {f.colorPrint, f.colorPrint->BusuUD,
        {"BusuUD", "YousiSizeE", "PrintB", "SumiHyoujiCB", "FontSizeCB", "PreviewB", "SeiUD", "ShouUD", "Edit1",
         "SayuuCB", "JyougeCB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
+      {f.options, firstOption, OptionsOrder()},
       // Only the box of the input method chosen (here romaji).
       {f.tenji, f.tenji->TenjiKakikomiModeCB, {"TenjiKakikomiModeCB", "SumiHyoujiCB", "TenjiNyuuryokuM"}},
   };

@@ -157,7 +157,9 @@ TEST_F(EditHistoryTest, SavingMarksTheStateWithoutAQuestion) {
   main.OpenMClick();
   EXPECT_TRUE(dialogs.Exhausted());
 
+  main.TopE->setFocus();
   ASSERT_TRUE(main.OpenPath(dir.filePath(QStringLiteral("saved.kel")).toStdString()));
+  EXPECT_EQ(QApplication::focusWidget(), main.Image1) << "the opened sheet has the keys";
   EXPECT_FALSE(main.UndoM->isEnabled()) << "an opened file starts a history of its own";
   EXPECT_EQ(session.PointCursor.board, 0);
   EXPECT_EQ(session.PointCursor.column, 0);
