@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRect>
 #include <QShowEvent>
@@ -39,6 +40,16 @@ constexpr int kKanjiKanaClientHeight = kClientHeight + 26;
 constexpr int kRomajiWriteTicks = 6;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A screen reader on Linux takes a list box's name from the label whose buddy
+// it is (what the list reports as its own name is its current item). This
+// window has no room for labels on screen: they are there for the reader.
+void NameList(QComboBox* list, const QString& name) {
+  list->setAccessibleName(name);
+  auto* label = new QLabel(name, list->parentWidget());
+  label->setBuddy(list);
+  label->hide();
+}
 
 QString EdgeMessage() { return QStringLiteral("範囲を超えた分は記入できませんでした。"); }
 QString FullMessage() { return QStringLiteral("これ以上点字を記入できません。"); }
@@ -128,7 +139,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
                                  QStringLiteral(" ６点点字入力"), QStringLiteral("漢字かな")});
   TenjiKakikomiModeCB->setCurrentIndex(kRomajiMethod);
   TenjiKakikomiModeCB->setGeometry(4, 6, 145, 22);
-  TenjiKakikomiModeCB->setAccessibleName(QStringLiteral("入力方法"));
+  NameList(TenjiKakikomiModeCB, QStringLiteral("入力方法"));
   connect(TenjiKakikomiModeCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TTenjiForm::TenjiKakikomiModeCBChange);
 
@@ -137,7 +148,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   SumiHyoujiCB->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
   SumiHyoujiCB->setCurrentIndex(main_.DisplayChoice());
   SumiHyoujiCB->setGeometry(153, 6, 98, 22);
-  SumiHyoujiCB->setAccessibleName(QStringLiteral("表示"));
+  NameList(SumiHyoujiCB, QStringLiteral("表示"));
   connect(SumiHyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TTenjiForm::SumiHyoujiCBChange);
 

@@ -49,12 +49,13 @@ bool TakesTab(const QWidget* w, const QWidget* window) {
 
 // What a screen reader calls the control: a button its text, anything else
 // its accessible name or the label whose buddy it is. A box read out by its
-// value alone (a list by its current item) has no name.
+// value alone has no name; a list box on Linux reports its current item as
+// its name, so only a label names it.
 QString NameOf(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   if (!a) return {};
   if (qobject_cast<QAbstractButton*>(w)) return a->text(QAccessible::Name).trimmed();
-  if (!w->accessibleName().trimmed().isEmpty()) return w->accessibleName().trimmed();
+  if (!qobject_cast<QComboBox*>(w) && !w->accessibleName().trimmed().isEmpty()) return w->accessibleName().trimmed();
   for (const auto& relation : a->relations(QAccessible::Label))
     if (!relation.first->text(QAccessible::Name).trimmed().isEmpty())
       return relation.first->text(QAccessible::Name).trimmed();
@@ -138,6 +139,8 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
       {f.colorPrint->SayuuCB, "位置　：　　　左右　："},
       {f.colorPrint->ShouUD, "倍率の小数点以下"},
       {f.tenji->TenjiNyuuryokuM, "点字にする文字"},
+      {f.tenji->TenjiKakikomiModeCB, "入力方法"},
+      {forms.main->HyoujiCB, "表示"},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.control, nullptr) << c.name;
