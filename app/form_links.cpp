@@ -7,6 +7,7 @@
 #include "app/sheet_view.h"
 #include "braille/tenji_form.h"
 #include "options/color_settei_form.h"
+#include "options/form_placement.h"
 #include "options/help_form.h"
 #include "palettes/jakusi_form.h"
 #include "palettes/number_form.h"
@@ -50,12 +51,20 @@ void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
   LinkItem(main, main.H1, forms.help, [](QWidget* w) { ShowNonModal(w); });
 }
 
-void ShowNumberPalette(const FormSet& forms, bool shown) {
-  if (forms.number) forms.number->setVisible(shown);
+namespace {
+void ShowPalette(QWidget* palette, const TIgo_Ruvo_MainForm& main, bool shown) {
+  if (!palette) return;
+  if (shown && !palette->isVisible()) PlaceBesideEditor(*palette, main.AreasToKeepClear());
+  palette->setVisible(shown);
+}
+}  // namespace
+
+void ShowNumberPalette(const TIgo_Ruvo_MainForm& main, bool shown) {
+  ShowPalette(main.Forms().number, main, shown);
 }
 
-void ShowAnswerPalette(const FormSet& forms, bool shown) {
-  if (forms.jakusi) forms.jakusi->setVisible(shown);
+void ShowAnswerPalette(const TIgo_Ruvo_MainForm& main, bool shown) {
+  ShowPalette(main.Forms().jakusi, main, shown);
 }
 
 void RepaintNumberPalette(const FormSet& forms) {

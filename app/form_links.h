@@ -11,8 +11,10 @@ namespace kelmo {
 // Connects the menu items of the windows that exist and enables them.
 void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms);
 
-void ShowNumberPalette(const FormSet& forms, bool shown);
-void ShowAnswerPalette(const FormSet& forms, bool shown);
+// A palette that comes up opens beside the main window (see
+// PlaceBesideEditor).
+void ShowNumberPalette(const TIgo_Ruvo_MainForm& main, bool shown);
+void ShowAnswerPalette(const TIgo_Ruvo_MainForm& main, bool shown);
 void RepaintNumberPalette(const FormSet& forms);
 // Gives the keys to the palette that is open, else to the braille window
 // if it is open; false when none is.

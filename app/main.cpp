@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "app/main_form.h"
 #include "app/settings_location.h"
 #include "braille/tenji_form.h"
+#include "options/form_placement.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer_holder.h"
@@ -128,11 +128,7 @@ int main(int argc, char** argv) {
   TIgo_Ruvo_MainForm& main = *forms.main;
   QObject::connect(&main, &TIgo_Ruvo_MainForm::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
-  if (const QScreen* screen = main.screen()) {
-    const QRect area = screen->availableGeometry();
-    main.move(area.center() - main.rect().center());
-  }
-  forms.others.tenji->PlaceBesideMain();
+  kelmo::CentreOnDesktop(main);
   QuitOnFirstPaint quitter;
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <functional>
 
 #include "app/edit_history.h"
@@ -92,8 +93,12 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   BuildMenu();
   BuildEditMenu();
   SetUpKeyboard();
+  LayOutColumns();
   setAcceptDrops(true);
-  resize(714, 624 + menuBar()->sizeHint().height());
+  resize(714 + sheetLeft_ - 70, 624 + menuBar()->sizeHint().height());
+  // Room for the largest sheet of any layout, so that no layout needs the
+  // scroll bars where the screen has room.
+  FitSheetOnScreen(image1_.size());
 }
 
 TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
@@ -130,6 +135,8 @@ void TIgo_Ruvo_MainForm::BuildControls() {
   ScrollBox1->setGeometry(70, 27, 645, 590);
   Image1 = new SheetView(image1_, nullptr);
   Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFocusPolicy(Qt::StrongFocus);
+  Image1->setAccessibleName(QStringLiteral("碁盤"));
   ScrollBox1->setWidget(Image1);
   Image1->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     Image1MouseDown(b, m, x, y);
@@ -162,9 +169,65 @@ void TIgo_Ruvo_MainForm::BuildControls() {
   HyoujiCB->setObjectName(QStringLiteral("HyoujiCB"));
   HyoujiCB->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
   HyoujiCB->setCurrentIndex(2);
-  HyoujiCB->setGeometry(8, 233, 56, 22);
+  HyoujiCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  HyoujiCB->setGeometry(8, 233, std::max(56, HyoujiCB->sizeHint().width()), 22);
   connect(HyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TIgo_Ruvo_MainForm::HyoujiCBChange);
+}
+
+void TIgo_Ruvo_MainForm::LayOutColumns() {
+  // The sheet column starts where the widest control of the left column
+  // leaves room, 70 pixels at the least.
+  int right = 0;
+  // Labels keep the default width they were made with; what they show is
+  // their size hint.
+  for (const QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != ScrollBox1 && w != FileNameE)
+      right = std::max(right, w->x() + std::min(w->width(), w->sizeHint().width()));
+  sheetLeft_ = std::max(70, right + 6);
+  FileNameE->move(sheetLeft_ + 1, FileNameE->y());
+  ScrollBox1->move(sheetLeft_, ScrollBox1->y());
+}
+
+void TIgo_Ruvo_MainForm::FitSheetOnScreen(const QSize& sheet) {
+  if (isMaximized() || isFullScreen()) return;
+  const QRect area = FreeAreaOf(*this);
+  if (area.isEmpty()) return;
+  // The client area below the menu bar, and what the scroll box needs of it
+  // to show sheet without scroll bars (the sizes resizeEvent gives it).
+  const int menu = menuBar()->sizeHint().height();
+  const int frame = 2 * ScrollBox1->frameWidth();
+  const QSize client = size() - QSize(0, menu);
+  // The picture is larger than a sheet of one orientation: the scroll bar
+  // across the part beyond the sheet takes room too.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
+  const QSize bars(sheet.height() < image1_.height() ? bar : 0, sheet.width() < image1_.width() ? bar : 0);
+  const QSize needed = QSize(sheetLeft_ - 1 + sheet.width() + frame, 34 + sheet.height() + frame) + bars;
+  const QSize decoration = FrameSizeOf(*this) - size() + QSize(0, menu);
+  const QSize fitted = FitClient(needed.expandedTo(client), decoration, area);
+  if (fitted != client) resize(fitted + QSize(0, menu));
+  // Grown windows stay on the screen.
+  const QRect framed(frameGeometry().topLeft(), FrameSizeOf(*this));
+  const int x = std::max(area.left(), std::min(framed.left(), area.right() + 1 - framed.width()));
+  const int y = std::max(area.top(), std::min(framed.top(), area.bottom() + 1 - framed.height()));
+  if (QPoint(x, y) != framed.topLeft()) move(x, y);
+}
+
+KeepClear TIgo_Ruvo_MainForm::AreasToKeepClear() const {
+  KeepClear k;
+  k.window = QRect(frameGeometry().topLeft(), FrameSizeOf(*this));
+  const QWidget* view = ScrollBox1->viewport();
+  const QRect inView(view->mapToGlobal(QPoint(0, 0)), view->size());
+  const QPoint sheetAt = Image1->mapToGlobal(QPoint(0, 0));
+  k.sheet = inView.intersected(QRect(sheetAt, QSize(d_.SheetWidth, d_.SheetHeight)));
+  const int n = SafeLines(d_);
+  if (n == 0) return k;
+  // Stones reach 27 pixels beyond the outer lines.
+  const int side = 60 * (n - 1) + 60;
+  for (int b = 0; b < (HasSecondBoard(d_.BoardKind) ? 2 : 1); ++b)
+    k.boards |= QRect(sheetAt + QPoint(d_.BoardX[b] - 30, d_.BoardY[b] - 30), QSize(side, side));
+  k.boards = k.boards.intersected(inView);
+  return k;
 }
 
 void TIgo_Ruvo_MainForm::BuildMenu() {
@@ -263,6 +326,7 @@ void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
   ownFile_.reset();
   ShowFileName();
+  FitSheetOnScreen(QSize(d_.SheetWidth, d_.SheetHeight));
   StartEditing();
 }
 
@@ -313,8 +377,8 @@ void TIgo_Ruvo_MainForm::AnswerRBClick() {
 }
 
 void TIgo_Ruvo_MainForm::ShowPalettes(bool number, bool answer) {
-  ShowNumberPalette(forms_, number);
-  ShowAnswerPalette(forms_, answer);
+  ShowNumberPalette(*this, number);
+  ShowAnswerPalette(*this, answer);
 }
 
 void TIgo_Ruvo_MainForm::HyoujiCBChange(int index) {
@@ -374,8 +438,8 @@ void TIgo_Ruvo_MainForm::resizeEvent(QResizeEvent* e) {
   // The scroll box and the file-name box follow the window's client area.
   if (!centralWidget()) return;
   const int w = centralWidget()->width(), h = centralWidget()->height();
-  FileNameE->resize(std::max(50, w - 73), FileNameE->height());
-  ScrollBox1->resize(std::max(50, w - 69), std::max(50, h - 34));
+  FileNameE->resize(std::max(50, w - sheetLeft_ - 3), FileNameE->height());
+  ScrollBox1->resize(std::max(50, w - sheetLeft_ + 1), std::max(50, h - 34));
 }
 
 namespace {

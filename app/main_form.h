@@ -16,6 +16,7 @@
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
+#include "options/form_placement.h"
 
 class QAction;
 class QComboBox;
@@ -91,6 +92,12 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   kelmo::SheetView* SheetPicture() const { return Image1; }
   void RefreshSheet(const QRect& area);
 
+  // What a tool window opening beside the editor should leave uncovered.
+  kelmo::KeepClear AreasToKeepClear() const;
+  // Grows the window, within the screen's free area, until the scroll box
+  // shows a sheet of the given size whole.
+  void FitSheetOnScreen(const QSize& sheet);
+
   // Controls, named as in the layout.
   QLabel* Label2 = nullptr;
   QSpinBox* TopE = nullptr;  // the box with its up-down arrows
@@ -157,6 +164,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void UpdateChanged();
   void ShowPointCursor();
   void SyncModeButton();
+  void LayOutColumns();
   void ModeButtonsClick();
   void TenjiRBClick();
   void AnswerRBClick();
@@ -185,4 +193,5 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   std::optional<kelmo::FileSnapshot> ownFile_;
   std::unique_ptr<kelmo::EditHistory> history_;
   std::unique_ptr<kelmo::SheetKeys> keys_;
+  int sheetLeft_ = 70;  // where the file name box and the scroll box begin
 };

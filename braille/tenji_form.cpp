@@ -20,6 +20,7 @@
 #include "braille/romaji.h"
 #include "draw/sheet_drawing.h"
 #include "model/editing.h"
+#include "options/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -129,7 +130,6 @@ TTenjiForm::TTenjiForm(TIgo_Ruvo_MainForm& main, Diagram& diagram, Settings& set
   setWindowTitle(QStringLiteral("点字書き込み"));
   BuildControls(std::move(dictionaryDir));
   ApplyInputMethod();
-  PlaceBesideMain();
 }
 
 void TTenjiForm::BuildControls(std::string dictionaryDir) {
@@ -183,13 +183,9 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   connect(Timer1, &QTimer::timeout, this, &TTenjiForm::Timer1Timer);
 }
 
-void TTenjiForm::PlaceBesideMain() {
-  const QRect m = main_.frameGeometry();
-  const QRect own = frameGeometry();
-  move(m.x() + m.width() - own.width(), m.y() + m.height() - own.height());
-}
-
 void TTenjiForm::ShowForWriting() {
+  // Beside the sheet, never over the place the user is about to write at.
+  if (!isVisible()) PlaceBesideEditor(*this, main_.AreasToKeepClear());
   show();
   raise();
   activateWindow();

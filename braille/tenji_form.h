@@ -69,8 +69,6 @@ class TTenjiForm : public QWidget {
   // The main window's 表示 changed: shows the same choice here, without
   // handing it back.
   void SetDisplayIndex(int index);
-  // Right and bottom edges on the main window's.
-  void PlaceBesideMain();
 
   int PendingCount() const { return pending_.PendingCount; }
 

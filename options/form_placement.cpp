@@ -1,35 +1,96 @@
 #include "options/form_placement.h"
 
 #include <QGuiApplication>
-#include <QRect>
 #include <QScreen>
+#include <QStyle>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 namespace kelmo {
 
 namespace {
-QRect FreeArea() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
+
+int ClampInto(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
+// The four places beside r for a window of size frame, the free axis pulled
+// into the area: right, left, below, above.
+std::array<QRect, 4> PlacesBeside(const QRect& r, const QSize& frame, const QRect& area) {
+  const int w = frame.width(), h = frame.height();
+  const int y = ClampInto(r.bottom() + 1 - h, area.top(), area.bottom() + 1 - h);
+  const int x = ClampInto(r.right() + 1 - w, area.left(), area.right() + 1 - w);
+  return {QRect(QPoint(r.right() + 1, y), frame), QRect(QPoint(r.left() - w, y), frame),
+          QRect(QPoint(x, r.bottom() + 1), frame), QRect(QPoint(x, r.top() - h), frame)};
 }
+
 }  // namespace
 
-void MoveOnDesktop(QWidget& form, const QPoint& designedAt) {
-  const QRect area = FreeArea();
-  if (area.isEmpty()) {
-    form.move(designedAt);
-    return;
+QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_list<QRect> keepClear) {
+  QRect mostWanted;  // the last one given: what must stay clear above all
+  for (const QRect& r : keepClear) {
+    if (r.isEmpty()) continue;
+    mostWanted = r;
+    for (const QRect& place : PlacesBeside(r, frame, freeArea))
+      if (freeArea.contains(place) && !place.intersects(r)) return place.topLeft();
   }
-  // The palettes were laid out for a large desktop; on a small one they
-  // would open out of reach.
-  const int x = std::max(area.left(), std::min(designedAt.x(), area.right() + 1 - form.width()));
-  const int y = std::max(area.top(), std::min(designedAt.y(), area.bottom() + 1 - form.height()));
-  form.move(x, y);
+  // No room anywhere: of the places pulled into the free area, the one that
+  // covers least of it, the lower right corner when all cover as much.
+  auto pulledIn = [&](const QPoint& at) {
+    return QRect(QPoint(ClampInto(at.x(), freeArea.left(), freeArea.right() + 1 - frame.width()),
+                        ClampInto(at.y(), freeArea.top(), freeArea.bottom() + 1 - frame.height())),
+                 frame);
+  };
+  auto covered = [&](const QRect& place) {
+    const QRect c = place.intersected(mostWanted);
+    return c.isEmpty() ? 0LL : static_cast<long long>(c.width()) * c.height();
+  };
+  QRect best = pulledIn(freeArea.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()));
+  for (const QRect& r : keepClear) {
+    if (r.isEmpty()) continue;
+    for (const QRect& place : PlacesBeside(r, frame, freeArea)) {
+      const QRect candidate = pulledIn(place.topLeft());
+      if (covered(candidate) < covered(best)) best = candidate;
+    }
+  }
+  return best.topLeft();
+}
+
+QSize FitClient(const QSize& wanted, const QSize& decoration, const QRect& freeArea) {
+  return wanted.boundedTo(freeArea.size() - decoration).expandedTo(QSize(1, 1));
+}
+
+QRect FreeAreaOf(const QWidget& form) {
+  const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize FrameSizeOf(const QWidget& form) {
+  const QSize framed = form.frameGeometry().size();
+  if (framed != form.size()) return framed;
+  const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
+  const int border = 2 * form.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &form);
+  return form.size() + QSize(border, titleBar + border);
+}
+
+namespace {
+// Marks a tool window placed once, so that a later showing keeps the
+// user's own place when it does no harm.
+constexpr const char* kPlacedProperty = "kelmoPlaced";
+}  // namespace
+
+void PlaceBesideEditor(QWidget& form, const KeepClear& areas) {
+  const QRect area = FreeAreaOf(form);
+  if (area.isEmpty()) return;
+  const QRect now(form.frameGeometry().topLeft(), FrameSizeOf(form));
+  if (form.property(kPlacedProperty).toBool() && area.contains(now) && !now.intersects(areas.boards))
+    return;
+  form.move(PlaceBeside(area, FrameSizeOf(form), {areas.window, areas.sheet, areas.boards}));
+  form.setProperty(kPlacedProperty, true);
 }
 
 void CentreOnDesktop(QWidget& form) {
-  const QRect area = FreeArea();
+  const QRect area = FreeAreaOf(form);
   if (!area.isEmpty()) form.move(area.center() - form.rect().center());
 }
 

@@ -1,15 +1,49 @@
-// Where the small windows open on the desktop.
+// Where the tool windows and dialogs open on the desktop.
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <initializer_list>
 
 class QWidget;
 
 namespace kelmo {
 
-// Moves form to its designed place, pulled back inside the desktop's free
-// area when the screen is too small to show it there.
-void MoveOnDesktop(QWidget& form, const QPoint& designedAt);
+// The top-left corner for a window of frame size frame inside the screen's
+// free area. keepClear lists what the window should not cover, the most
+// wanted first (the main window, then the visible sheet, then the boards):
+// the first one that the window can sit beside, within the free area,
+// decides. Beside means right of it, else left, below, above, each with
+// the edge nearest the main window's lower right lined up. When none leaves
+// room, the window goes where it covers least of the last one (the boards).
+QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_list<QRect> keepClear);
+
+// The size of the main window's client area: wanted where the free area
+// has room for it and for the decoration (frame and menu bar) around it,
+// else as much as the free area holds.
+QSize FitClient(const QSize& wanted, const QSize& decoration, const QRect& freeArea);
+
+// The desktop's free area on the screen of form (the primary screen when it
+// has none).
+QRect FreeAreaOf(const QWidget& form);
+
+// The size of form with its frame. Before the window manager has framed it
+// a title bar and a border of the usual size are counted, so that a window
+// placed before it is first shown still fits once framed.
+QSize FrameSizeOf(const QWidget& form);
+
+// What a tool window opening beside the editor leaves uncovered, in desktop
+// coordinates: the editor's whole window, the part of the sheet in view and
+// the boards of the current layout in view (empty without a layout).
+struct KeepClear {
+  QRect window, sheet, boards;
+};
+
+// Moves the tool window form beside the editor by PlaceBeside. A window
+// that was placed before and lies where it covers neither the boards nor
+// leaves the free area stays where the user left it.
+void PlaceBesideEditor(QWidget& form, const KeepClear& areas);
 
 // Centres form on the desktop's free area.
 void CentreOnDesktop(QWidget& form);

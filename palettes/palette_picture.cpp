@@ -5,15 +5,8 @@
 #include <utility>
 
 #include "app/sheet_view.h"
-#include "options/form_placement.h"
 
 namespace kelmo {
-
-namespace {
-// Both palettes open at the same place, below and right of the main window
-// as it was laid out.
-constexpr QPoint kPaletteAt(933, 555);
-}  // namespace
 
 void SetUpPaletteKeys(SheetView& picture, const QString& name, PaletteKeys keys) {
   picture.setFocusPolicy(Qt::StrongFocus);
@@ -55,7 +48,6 @@ SheetView* SetUpPalette(QWidget& form, const PaletteLayout& layout, QImage& pict
   image1->setObjectName(QStringLiteral("Image1"));
   image1->move(layout.pictureAt);
   image1->onMouseDown = std::move(mouseDown);
-  MoveOnDesktop(form, kPaletteAt);
   return image1;
 }
 

@@ -1,6 +1,6 @@
 // What the two palettes have in common: a tool window of a fixed client size
-// at the palettes' place on the desktop, holding one picture, Image1, that
-// hands its mouse-downs to the palette.
+// holding one picture, Image1, that hands its mouse-downs to the palette.
+// The main window places them beside itself when they come up.
 #pragma once
 
 #include <QImage>

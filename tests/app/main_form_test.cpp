@@ -14,6 +14,9 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,9 +71,41 @@ TEST_F(MainFormTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
     int x, y;
   } places[] = {{main.KuroRB, 10, 64},  {main.SiroRB, 10, 96},     {main.HosiRB, 10, 128},
                 {main.NumRB, 10, 160},  {main.TenjiRB, 10, 192},   {main.RadioButton1, 10, 268},
-                {main.HyoujiCB, 8, 233}, {main.FileNameE, 71, 4}, {main.TopE, 8, 27}};
+                {main.HyoujiCB, 8, 233}, {main.TopE, 8, 27}};
   for (const Place& p : places)
     EXPECT_EQ(p.w->pos(), QPoint(p.x, p.y)) << p.w->objectName().toStdString();
+  // The sheet column starts at 70, or further right where 表示 needs room.
+  EXPECT_GE(main.ScrollBox1->x(), 70);
+  EXPECT_EQ(main.ScrollBox1->y(), 27);
+  EXPECT_EQ(main.FileNameE->pos(), QPoint(main.ScrollBox1->x() + 1, 4));
+}
+
+TEST_F(MainFormTest, DisplayBoxShowsEveryItemWholeBesideTheSheet) {
+  QStyleOptionComboBox option;
+  option.initFrom(main.HyoujiCB);
+  const QRect field = main.HyoujiCB->style()->subControlRect(
+      QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, main.HyoujiCB);
+  for (int k = 0; k < main.HyoujiCB->count(); ++k) {
+    const QString item = main.HyoujiCB->itemText(k);
+    EXPECT_GE(field.width(), main.HyoujiCB->fontMetrics().horizontalAdvance(item))
+        << item.toStdString() << " clipped";
+  }
+  EXPECT_LT(main.HyoujiCB->geometry().right(), main.ScrollBox1->x()) << "clear of the sheet";
+}
+
+TEST_F(MainFormTest, AfterANewDiagramTheKeysGoToTheSheetNotToTop) {
+  main.show();
+  QApplication::setActiveWindow(&main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  main.TopE->setFocus();
+  main.RB91M->trigger();
+  EXPECT_EQ(QApplication::focusWidget(), main.Image1);
+  const int margin = main.TopE->value();
+  const int boardY = d.BoardY[0];
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
+    QTest::keyClick(QApplication::focusWidget(), key);
+  EXPECT_EQ(main.TopE->value(), margin);
+  EXPECT_EQ(d.BoardY[0], boardY) << "the board stays where it is";
 }
 
 TEST_F(MainFormTest, EveryLayoutFromTheMenu) {

@@ -93,7 +93,8 @@ std::vector<QString> Items(const QComboBox* box) {
   return items;
 }
 
-TEST_F(TenjiTest, ControlsAndPlaceAtStart) {
+// Where the window opens is tested on a desktop of known size (tests/screen).
+TEST_F(TenjiTest, ControlsAtStart) {
   EXPECT_EQ(tenji.windowTitle(), QStringLiteral("点字書き込み"));
   EXPECT_EQ(tenji.size(), QSize(255, 67));
   EXPECT_EQ(Items(tenji.TenjiKakikomiModeCB),
@@ -103,11 +104,6 @@ TEST_F(TenjiTest, ControlsAndPlaceAtStart) {
   EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 2);
   EXPECT_EQ(tenji.TN6M->maxLength(), 100);
   EXPECT_FALSE(tenji.Timer1->isActive()) << "the timer sleeps while nothing waits";
-
-  main.move(140, 60);
-  TTenjiForm placed(main, d, s, dialogs);
-  EXPECT_EQ(placed.frameGeometry().right(), main.frameGeometry().right());
-  EXPECT_EQ(placed.frameGeometry().bottom(), main.frameGeometry().bottom());
 }
 
 TEST_F(TenjiTest, EachInputMethodHasItsHeightAndFocus) {

@@ -1,0 +1,172 @@
+// Where the windows open on a 1280 x 1024 desktop: the main window shows
+// the whole sheet of every layout, and the palettes and the braille window
+// open inside the desktop beside the main window, never over a board.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+
+#include "app/app_forms.h"
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "braille/tenji_form.h"
+#include "options/form_placement.h"
+#include "palettes/jakusi_form.h"
+#include "palettes/number_form.h"
+#include "platform/printer_holder.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+std::string Show(const QRect& r) {
+  return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+         std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
+}
+
+TEST(PlaceBeside, TheFirstAreaWithRoomBesideItDecides) {
+  const QRect desk(0, 0, 1280, 1024);
+  struct Case {
+    const char* what;
+    QSize frame;
+    QRect window, sheet, boards;
+    QPoint expected;
+  } cases[] = {
+      {"right of the window, lower edges lined up", {200, 100}, {100, 100, 800, 800}, {}, {},
+       {900, 800}},
+      {"left of the window when the right has no room", {200, 100}, {400, 0, 880, 900}, {}, {},
+       {200, 800}},
+      {"below the window when neither side has room", {300, 60}, {0, 0, 1280, 900}, {}, {},
+       {980, 900}},
+      {"beside the sheet when the window fills the desktop", {200, 100}, desk,
+       {70, 50, 875, 875}, {}, {945, 825}},
+      {"beside the boards when the sheet leaves no room", {572, 79}, desk, {70, 50, 1210, 974},
+       {300, 130, 540, 540}, {268, 670}},
+      {"the lower right corner when nothing leaves room", {700, 600}, desk, desk, desk,
+       {580, 424}},
+      {"covering least of the boards when they leave no room", {520, 221}, desk, desk,
+       {519, 99, 360, 774}, {0, 803}},
+      {"pulled into the desktop when it is larger than it", {1400, 1100}, desk, {}, {}, {0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PlaceBeside(desk, c.frame, {c.window, c.sheet, c.boards}), c.expected) << c.what;
+}
+
+TEST(FitClient, WantedWhereTheDesktopHoldsItElseAsMuchAsItHolds) {
+  const QRect desk(0, 0, 1280, 1024);
+  struct Case {
+    QSize wanted, decoration, expected;
+  } cases[] = {
+      {{946, 911}, {4, 60}, {946, 911}},
+      {{946, 1000}, {4, 60}, {946, 964}},
+      {{1300, 500}, {4, 60}, {1276, 500}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FitClient(c.wanted, c.decoration, desk), c.expected)
+        << c.wanted.width() << "x" << c.wanted.height();
+}
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  DesktopTest() : forms(CreateForms(d, s, dialogs, printer, QString())), main(*forms.main) {}
+
+  void SetUp() override {
+    desk = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(desk.size(), QSize(1280, 1024))
+        << "needs QT_QPA_PLATFORM=offscreen:configfile=tests/data/desktop_1280x1024.json";
+    CentreOnDesktop(main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  }
+
+  // The sheet of the current layout and its boards (with the stones' reach),
+  // in desktop coordinates.
+  QRect Sheet() const {
+    return QRect(main.Image1->mapToGlobal(QPoint(0, 0)), QSize(d.SheetWidth, d.SheetHeight));
+  }
+  QRect Boards() const {
+    const int lines = d.BoardKind / 10;
+    const int side = 60 * (lines - 1) + 60;
+    QRect boards;
+    for (int b = 0; b < (d.BoardKind % 10 == 1 ? 1 : 2); ++b)
+      boards |= QRect(main.Image1->mapToGlobal(QPoint(d.BoardX[b] - 30, d.BoardY[b] - 30)),
+                      QSize(side, side));
+    return boards;
+  }
+  QRect InView() const {
+    const QWidget* view = main.ScrollBox1->viewport();
+    return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+  }
+  // Whether the desktop beside the boards, on any side, holds frame.
+  bool RoomBesideTheBoards(const QSize& frame) const {
+    const QRect b = Boards();
+    return b.left() - desk.left() >= frame.width() || desk.right() - b.right() >= frame.width() ||
+           b.top() - desk.top() >= frame.height() || desk.bottom() - b.bottom() >= frame.height();
+  }
+  // The tool window's place is fine: on the desktop and off the boards
+  // wherever the desktop leaves room for it.
+  void ExpectBeside(const QWidget& w, const std::string& what) const {
+    const QRect framed = w.frameGeometry();
+    EXPECT_TRUE(w.isVisible()) << what;
+    EXPECT_TRUE(desk.contains(framed)) << what << " at " << Show(framed);
+    if (RoomBesideTheBoards(framed.size())) {
+      EXPECT_FALSE(framed.intersects(Boards()))
+          << what << " at " << Show(framed) << " covers the boards " << Show(Boards());
+    }
+  }
+
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  PrinterHolder printer;
+  AppForms forms;
+  TIgo_Ruvo_MainForm& main;
+  QRect desk;
+};
+
+TEST_F(DesktopTest, EveryLayoutShowsItsWholeSheetWithoutScrolling) {
+  for (int kind : {51, 52, 53, 61, 62, 71, 81, 91}) {
+    main.NewDiagram(kind);
+    QCoreApplication::processEvents();
+    const std::string what = "layout " + std::to_string(kind);
+    EXPECT_TRUE(InView().contains(Sheet())) << what << ": " << Show(Sheet()) << " in " << Show(InView());
+    EXPECT_FALSE(main.ScrollBox1->horizontalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(main.ScrollBox1->verticalScrollBar()->isVisible()) << what;
+    EXPECT_TRUE(desk.contains(main.frameGeometry())) << what << ": " << Show(main.frameGeometry());
+  }
+}
+
+TEST_F(DesktopTest, PalettesAndTheBrailleWindowOpenBesideTheBoards) {
+  struct Where {
+    const char* what;
+    QPoint at;  // the main window's frame corner; centred when negative
+  } places[] = {{"centred", {-1, -1}}, {"at the left edge", {0, 0}}, {"at the right edge", {1280, 0}}};
+  for (const Where& place : places) {
+    if (place.at.x() >= 0)
+      main.move(std::min(place.at.x(), desk.right() + 1 - main.frameGeometry().width()), place.at.y());
+    else
+      CentreOnDesktop(main);
+    for (int kind : {53, 62, 91}) {
+      main.NewDiagram(kind);
+      QCoreApplication::processEvents();
+      const std::string what = std::string(place.what) + ", layout " + std::to_string(kind);
+      main.NumRB->setChecked(true);
+      ExpectBeside(*forms.others.number, what + ": numbered-stone palette");
+      main.RadioButton1->setChecked(true);
+      ExpectBeside(*forms.others.jakusi, what + ": answer-mark palette");
+      main.TenjiRB->setChecked(true);
+      QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
+      ExpectBeside(*forms.others.tenji, what + ": braille window");
+      forms.others.tenji->close();
+      main.KuroRB->setChecked(true);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelmo
