@@ -9,6 +9,7 @@
 #include "print/color_form.h"
 #include "print/pdf_export.h"
 #include "print/print3d_form.h"
+#include "print/printer_block.h"
 #include "print/registration_dialog.h"
 #include "app/form_links.h"
 
@@ -47,6 +48,9 @@ AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& p
   f.jakusi = new TJakusiForm(main, main.Session());
   f.registration = new RegistrationDialog(s, printer, dialogs, &main);
   f.pdfExport = new PrintPdfExport(d, s, printer, dialogs, [&main] { return WhiteRimChecked(main.Forms()); });
+  const auto diagramFile = [&main] { return main.Session().FileName; };
+  f.print3d->Printer->NameJobsAfter(diagramFile);
+  f.colorPrint->Printer->NameJobsAfter(diagramFile);
   main.AttachForms(f);
   return forms;
 }

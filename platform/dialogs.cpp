@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace kelmo {
 
@@ -118,7 +120,18 @@ std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent) {
 
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
+  PrepareSetupDialog(dialog);
   return dialog.exec() == QDialog::Accepted;
+}
+
+void PrepareSetupDialog(QPrintDialog& dialog) {
+  dialog.setWindowTitle(PrinterSetupTitle());
+  // The job always prints whole pages: no ranges, no selection. Printing to
+  // a PDF file stays, for a desk without a printer.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  // The dialog chooses; 印刷開始 prints.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(PrinterSetupAccept());
 }
 
 }  // namespace kelmo

@@ -10,6 +10,7 @@
 #include "draw/preview_pictures.h"
 #include "draw/print_page.h"
 #include "platform/canvas.h"
+#include "platform/document_creator.h"
 #include "print/page_preview_dialog.h"
 
 namespace {
@@ -116,6 +117,7 @@ TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::Print
   setTabOrder(PreviewB, SeiUD);
 
   Printer = new PrinterBlock(printer, dialogs, this);
+  Printer->TakeCopiesInto(BusuUD);
   Printer->move(9, 156);
   LoadControls();
 }
@@ -191,7 +193,7 @@ void TColorForm::PreviewBClick() {
 void TColorForm::PrintBClick() {
   using namespace kelmo;
   const bool whiteRim = whiteRim_ && whiteRim_();
-  const bool printed = Printer->PrintJob(BusuUD->value(), [this, whiteRim](Canvas& c) {
+  const bool printed = Printer->PrintJob(BusuUD->value(), Printer->JobTitle(ColourPrintKind()), [this, whiteRim](Canvas& c) {
     DrawPrintPage(c, d_, s_, false, Printer->PrinterDpi(), whiteRim);
   });
   if (printed) accept();

@@ -13,6 +13,7 @@
 #include "draw/print_page.h"
 #include "draw/tactile_page.h"
 #include "platform/canvas.h"
+#include "platform/document_creator.h"
 #include "print/page_preview_dialog.h"
 
 namespace {
@@ -162,6 +163,7 @@ TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
   connect(PreviewB, &QPushButton::clicked, this, &TPrint3DForm::PreviewBClick);
 
   Printer = new PrinterBlock(printer, dialogs, this);
+  Printer->TakeCopiesInto(BusuUD);
   Printer->move(9, 242);
   DrawStrengthBars();
 }
@@ -217,7 +219,7 @@ void TPrint3DForm::PreviewBClick() {
 
 void TPrint3DForm::PrintBClick() {
   using namespace kelmo;
-  const bool printed = Printer->PrintJob(BusuUD->value(), [this](Canvas& c) {
+  const bool printed = Printer->PrintJob(BusuUD->value(), Printer->JobTitle(TactilePrintKind()), [this](Canvas& c) {
     DrawPrintPage(c, d_, s_, true, Printer->PrinterDpi());
   });
   if (printed) accept();

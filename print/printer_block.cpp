@@ -1,13 +1,16 @@
 #include "print/printer_block.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "draw/print_transform.h"
 #include "platform/dialogs.h"
+#include "platform/document_creator.h"
 #include "platform/printer_holder.h"
 
 namespace kelmo {
@@ -130,17 +133,46 @@ void PrinterBlock::FillPrinterInfo() {
   DPIE->setText(QString::number(printerDpi_));
 }
 
-void PrinterBlock::Button1Click() {
-  if (dialogs_.SetupPrinter(window(), printer_.Printer())) FillPrinterInfo();
+int ResolutionFor(int current, const QList<int>& supported) {
+  if (supported.isEmpty() || supported.contains(current)) return current;
+  return *std::max_element(supported.begin(), supported.end());
 }
 
-bool PrinterBlock::PrintJob(int copies, const std::function<void(Canvas&)>& drawPage) {
+QString PrinterBlock::JobTitle(const QString& kind) const {
+  const std::string path = diagramFile_ ? diagramFile_() : std::string();
+  return DocumentTitle(QFile::decodeName(QByteArray::fromStdString(path)), kind);
+}
+
+bool PrinterBlock::SetUpPrinter() {
+  QPrinter& p = printer_.Printer();
+  p.setCopyCount(copies_ ? copies_->value() : 1);
+  const bool chosen = dialogs_.SetupPrinter(window(), p);
+  if (chosen && copies_) copies_->setValue(p.copyCount());
+  // 部数 is the one count: a device count would multiply it.
+  p.setCopyCount(1);
+  // A PDF file takes any resolution, though Qt names 72 as its only one.
+  if (chosen && p.outputFormat() == QPrinter::NativeFormat)
+    p.setResolution(ResolutionFor(p.resolution(), p.supportedResolutions()));
+  return chosen;
+}
+
+void PrinterBlock::Button1Click() {
+  if (SetUpPrinter()) FillPrinterInfo();
+}
+
+bool PrinterBlock::PrintJob(int copies, const QString& title,
+                            const std::function<void(Canvas&)>& drawPage) {
   if (!printer_.HasDestination()) {
     dialogs_.Message(window(), MessageKind::Warning, NoPrinterMessage());
-    if (!dialogs_.SetupPrinter(window(), printer_.Printer())) return false;
+    if (!SetUpPrinter()) return false;
     FillPrinterInfo();
+    if (copies_) copies = copies_->value();
   }
-  if (!PrintCopies(printer_.Printer(), PrinterDpi(), Clamp(copies, 1, kMaxCopies), drawPage)) {
+  QPrinter& p = printer_.Printer();
+  p.setFullPage(true);
+  p.setCopyCount(1);
+  p.setDocName(title);
+  if (!PrintCopies(p, PrinterDpi(), Clamp(copies, 1, kMaxCopies), drawPage)) {
     dialogs_.Message(window(), MessageKind::Warning, PrintFailedMessage());
     return false;
   }

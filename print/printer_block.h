@@ -3,9 +3,11 @@
 // for Qt's printer dialog. Both dialogs start their jobs through it too.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -31,15 +33,27 @@ class PrinterBlock : public QWidget {
   // The whole paper in printer pixels at PrinterDpi, as a job draws on it.
   QSize PagePixels();
 
-  // 設定変更: Qt's printer dialog; on OK the fields are read again, on
-  // Cancel nothing changes.
+  // 設定変更: Qt's printer dialog, for choosing the printer and its
+  // properties; on OK the fields are read again, on Cancel nothing changes.
   void Button1Click();
 
+  // The dialog's 部数: the printer dialog opens with it as its copy count,
+  // and a count set there comes back into it. The device's own count stays
+  // 1 whatever is set, since each job prints its copies as pages itself.
+  void TakeCopiesInto(QSpinBox* copies) { copies_ = copies; }
+
+  // Where the diagram's file name comes from (the editor's session); jobs
+  // are titled after it and their kind, "problem1.kel — ３Ｄ印刷".
+  void NameJobsAfter(std::function<std::string()> diagramFile) { diagramFile_ = std::move(diagramFile); }
+  QString JobTitle(const QString& kind) const;
+
   // 印刷開始 of either dialog: copies pages drawn by drawPage for a printer of
-  // PrinterDpi. Without an installed printer or a PDF file to print to, it
-  // says so and offers the printer dialog (whose PDF route works without
-  // one). True only when every page went out; a failure is reported here.
-  bool PrintJob(int copies, const std::function<void(Canvas&)>& drawPage);
+  // PrinterDpi, on the whole paper (its corner is the origin, as on kelmo's
+  // pages), as one document titled title. Without an installed printer or a
+  // PDF file to print to, it says so and offers the printer dialog (whose
+  // PDF route works without one); a count chosen there is the one printed.
+  // True only when every page went out; a failure is reported here.
+  bool PrintJob(int copies, const QString& title, const std::function<void(Canvas&)>& drawPage);
 
   QLineEdit* PrinterMeiE = nullptr;
   QLineEdit* YousiE = nullptr;
@@ -48,10 +62,21 @@ class PrinterBlock : public QWidget {
   QPushButton* Button1 = nullptr;
 
  private:
+  // The printer dialog with the copy count carried over to 部数.
+  bool SetUpPrinter();
+
   PrinterHolder& printer_;
   Dialogs& dialogs_;
+  QSpinBox* copies_ = nullptr;
+  std::function<std::string()> diagramFile_;
   int printerDpi_ = 0;
 };
+
+// The resolution a job uses on a printer that supports the given ones: the
+// current one when the printer takes it (or names none), else the finest
+// the printer has. Qt keeps its own default otherwise, which the printer
+// may not have at all.
+int ResolutionFor(int current, const QList<int>& supported);
 
 // A label of the dialogs at a fixed place; with a buddy, the label is what a
 // screen reader calls that control.

@@ -11,6 +11,7 @@
 
 #include "draw/registration_sheets.h"
 #include "print/color_form.h"
+#include "platform/document_creator.h"
 #include "print/printer_block.h"
 
 namespace kelmo {
@@ -103,10 +104,12 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
 
   connect(Apply, &QPushButton::clicked, this, &RegistrationDialog::ApplyClick);
   connect(PrintTactileSheet, &QPushButton::clicked, this, [this] {
-    Printer->PrintJob(1, [this](Canvas& c) { DrawTactileRegistrationSheet(c, Printer->PrinterDpi()); });
+    Printer->PrintJob(1, RegistrationPrintKind() + QStringLiteral(" — ") + TactilePrintKind(),
+                      [this](Canvas& c) { DrawTactileRegistrationSheet(c, Printer->PrinterDpi()); });
   });
   connect(PrintColourSheet, &QPushButton::clicked, this, [this] {
-    Printer->PrintJob(1, [this](Canvas& c) {
+    Printer->PrintJob(1, RegistrationPrintKind() + QStringLiteral(" — ") + ColourPrintKind(),
+                      [this](Canvas& c) {
       DrawColourRegistrationSheet(c, Printer->PrinterDpi(), s_);
     });
   });

@@ -1,0 +1,252 @@
+// 設定変更 and the jobs behind 印刷開始: Qt's printer dialog chooses the
+// printer only, its copy count becomes 部数 while the device prints one copy
+// of each page, and the editor's page is the command line's page, pixel for
+// pixel, in a document named after the diagram and the print kind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QImage>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "io/kel_file.h"
+#include "io/settings_file.h"
+#include "platform/dialogs.h"
+#include "platform/document_creator.h"
+#include "platform/printer_holder.h"
+#include "print/color_form.h"
+#include "print/print3d_form.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+int PdfPageCount(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  return static_cast<int>(QString::fromLatin1(f.readAll())
+                              .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+// Runs a program to its end; its standard output, nothing when it could not
+// run or failed.
+std::optional<QString> RunProgram(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForStarted(10000) || !p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit ||
+      p.exitCode() != 0)
+    return std::nullopt;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The first page of a PDF rendered by poppler at 100 DPI.
+QImage Rendered(const QString& pdf) {
+  const QString stem = pdf + QStringLiteral("-page");
+  if (!RunProgram(QStringLiteral("pdftoppm"), {"-r", "100", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, stem}))
+    return QImage();
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QString PdfTitle(const QString& pdf) {
+  const QString info = RunProgram(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption)
+          .match(info);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+class PrinterSetupTest : public ::testing::Test {
+ protected:
+  PrinterSetupTest() {
+    d.BoardKind = 51;
+    d.TopMargin = 160;
+    ApplyGeometry(d);
+    d.Grid[0][0][0] = kBlack;
+    d.Grid[0][2][2] = kWhite;
+    d.Grid[0][4][4] = 103;
+    d.Grid[0][1][3] = 59;  // an answer mark: colour page only
+    d.BrailleCells[0] = {100, 60, 1 | 32};
+    d.BrailleCells[1] = {118, 60, 60};
+    d.BrailleCellCount = 2;
+  }
+  ~PrinterSetupTest() override { EXPECT_TRUE(dialogs.Exhausted()) << "a scripted answer was not asked for"; }
+
+  // The PDF route of the printer dialog on A4, as a user would choose it.
+  std::function<bool(QPrinter&)> ChoosePdf(const QString& path, int copies = 1) {
+    return [path, copies](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(path);
+      p.setPageSize(QPageSize(QPageSize::A4));
+      p.setPageOrientation(QPageLayout::Portrait);
+      p.setResolution(300);
+      p.setCopyCount(copies);
+      return true;
+    };
+  }
+
+  Diagram d;
+  Settings s;
+  PrinterHolder printer;
+  ScriptedDialogs dialogs;
+  QTemporaryDir dir;
+};
+
+TEST_F(PrinterSetupTest, QtsDialogChoosesWithItsCountComingBackAsBusu) {
+  QtDialogs qt;
+  // Where an earlier choice sent the pages: the dialog's PDF route.
+  printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
+  TPrint3DForm form(d, s, printer, qt);
+  form.show();
+  form.BusuUD->setValue(2);
+  struct Seen {
+    bool dialog = false;
+    QString title, accept;
+    int copiesShown = -1;
+  } seen;
+  // Acts on the dialog once it is up, and closes any box it raises instead
+  // of accepting (recorded, so the test fails rather than hangs).
+  QStringList unexpected;
+  QTimer poll;
+  int tries = 0;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (++tries > 500) poll.stop();
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    if (!dialog) {
+      if (modal) {
+        unexpected << modal->property("text").toString();
+        modal->close();
+      }
+      return;
+    }
+    if (seen.dialog) return;
+    seen.dialog = true;
+    seen.title = dialog->windowTitle();
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    seen.accept = ok->text();
+    if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
+      seen.copiesShown = copies->value();
+      copies->setValue(3);
+    }
+    QTimer::singleShot(0, ok, &QPushButton::click);
+  });
+  poll.start();
+  QTest::mouseClick(form.Printer->Button1, Qt::LeftButton);
+  poll.stop();
+  ASSERT_TRUE(seen.dialog) << "the printer dialog did not open";
+  EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(seen.title, PrinterSetupTitle());
+  EXPECT_EQ(seen.accept, PrinterSetupAccept());
+  EXPECT_EQ(seen.copiesShown, 2) << "the dialog opens with 部数";
+  EXPECT_EQ(form.BusuUD->value(), 3) << "its count becomes 部数";
+  EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
+}
+
+TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
+  if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
+  const QString path = dir.filePath(QStringLiteral("copies.pdf"));
+  TColorForm form(d, s, printer, dialogs, [] { return false; });
+  form.show();
+  dialogs.AnswerMessage(Reply::Ok);  // no printer yet
+  dialogs.ConfirmPrinter(ChoosePdf(path, 4));
+  QTest::mouseClick(form.PrintB, Qt::LeftButton);
+  EXPECT_EQ(form.BusuUD->value(), 4);
+  EXPECT_EQ(PdfPageCount(path), 4) << "four copies, not four times 部数";
+  EXPECT_EQ(printer.Printer().copyCount(), 1);
+}
+
+TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherBusuNorTheDevice) {
+  TPrint3DForm form(d, s, printer, dialogs);
+  form.BusuUD->setValue(5);
+  dialogs.ConfirmPrinter([](QPrinter& p) {
+    p.setCopyCount(9);  // what the user typed before Cancel
+    return false;
+  });
+  form.Printer->Button1Click();
+  EXPECT_EQ(form.BusuUD->value(), 5);
+  EXPECT_EQ(printer.Printer().copyCount(), 1);
+}
+
+TEST(ResolutionFor, TheCurrentOneWhenThePrinterTakesItElseItsFinest) {
+  struct Case {
+    int current;
+    QList<int> supported;
+    int expected;
+  } cases[] = {
+      {1200, {}, 1200},          // a printer that names none
+      {600, {300, 600}, 600},    // taken
+      {1200, {300, 600}, 600},   // Qt's default, which this printer lacks
+      {1200, {600, 203, 300}, 600},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ResolutionFor(c.current, c.supported), c.expected) << c.current;
+}
+
+TEST_F(PrinterSetupTest, TheEditorsPagesAreKelmosPagesPixelForPixelAndNamed) {
+  if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
+  s.PrintOffsetXIndex = 27;
+  s.PrintScaleWhole = 120;
+  const QString kel = dir.filePath(QStringLiteral("problem1.kel"));
+  const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+  ASSERT_EQ(WriteDiagramFile(kel.toStdString(), d), FileStatus::Ok);
+  ASSERT_TRUE(WriteSettingsFile(ini.toStdString(), s));
+
+  struct Case {
+    const char* kind;
+    QString title;
+  } cases[] = {{"tactile", QStringLiteral("problem1.kel — ３Ｄ印刷")},
+               {"colour", QStringLiteral("problem1.kel — カラー印刷")}};
+  for (const Case& c : cases) {
+    const bool tactile = QString::fromLatin1(c.kind) == QStringLiteral("tactile");
+    const QString editorPdf = dir.filePath(QStringLiteral("editor-%1.pdf").arg(c.kind));
+    const QString kelmoPdf = dir.filePath(QStringLiteral("kelmo-%1.pdf").arg(c.kind));
+    dialogs.AnswerMessage(Reply::Ok);  // no printer yet
+    dialogs.ConfirmPrinter(ChoosePdf(editorPdf));
+    {
+      PrinterHolder fresh;  // each job finds no printer and takes the PDF route
+      std::unique_ptr<QDialog> form;
+      QPushButton* print = nullptr;
+      if (tactile) {
+        auto* f = new TPrint3DForm(d, s, fresh, dialogs);
+        f->Printer->NameJobsAfter([&kel] { return kel.toStdString(); });
+        print = f->PrintB;
+        form.reset(f);
+      } else {
+        auto* f = new TColorForm(d, s, fresh, dialogs, [] { return false; });
+        f->Printer->NameJobsAfter([&kel] { return kel.toStdString(); });
+        print = f->PrintB;
+        form.reset(f);
+      }
+      form->show();
+      QTest::mouseClick(print, Qt::LeftButton);
+    }
+    ASSERT_TRUE(RunProgram(QStringLiteral(KELMO_BINARY_DIR "/kelmo"),
+                     {"print", QString::fromLatin1(c.kind), kel, kelmoPdf, "--dpi", "300", "--settings", ini})
+                     .has_value())
+        << c.kind << ": kelmo print failed";
+    const QImage editor = Rendered(editorPdf), command = Rendered(kelmoPdf);
+    ASSERT_FALSE(editor.isNull()) << c.kind << ": the editor's PDF did not render";
+    ASSERT_FALSE(command.isNull()) << c.kind << ": kelmo's PDF did not render";
+    ASSERT_EQ(editor.size(), command.size()) << c.kind;
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < editor.height(); ++y)
+      for (int x = 0; x < editor.width(); ++x)
+        if (editor.pixel(x, y) != command.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+    EXPECT_EQ(differing, 0) << c.kind << ": first difference at " << first.x() << "," << first.y();
+    EXPECT_EQ(PdfTitle(editorPdf), c.title) << c.kind;
+  }
+}
+
+}  // namespace
+}  // namespace kelmo
