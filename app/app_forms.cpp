@@ -34,9 +34,9 @@ AppForms::~AppForms() {
 }
 
 AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& printer,
-                     const QString& settingsPath) {
+                     const SettingsFiles& settingsFiles) {
   AppForms forms;
-  forms.main = std::make_unique<TIgo_Ruvo_MainForm>(d, s, dialogs, settingsPath);
+  forms.main = std::make_unique<TIgo_Ruvo_MainForm>(d, s, dialogs, settingsFiles);
   TIgo_Ruvo_MainForm& main = *forms.main;
   FormSet& f = forms.others;
   f.print3d = new TPrint3DForm(d, s, printer, dialogs, &main);

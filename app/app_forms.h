@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/form_set.h"
+#include "app/settings_location.h"
 #include "model/diagram.h"
 #include "model/settings.h"
 
@@ -26,9 +27,9 @@ struct AppForms {
   FormSet others;  // owned: deleted with the set
 };
 
-// Creates the main window (which reads the settings file at settingsPath),
+// Creates the main window (which reads the settings files),
 // then the other windows in their order, all hidden.
 AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& printer,
-                     const QString& settingsPath);
+                     const SettingsFiles& settingsFiles);
 
 }  // namespace kelmo

@@ -121,10 +121,11 @@ int main(int argc, char** argv) {
   kelmo::Settings settings;
   kelmo::QtDialogs dialogs;
   kelmo::PrinterHolder printer;
-  const QString settingsPath =
-      parser.isSet(settingsOption) ? parser.value(settingsOption) : kelmo::DefaultSettingsPath();
+  const kelmo::SettingsFiles settingsFiles = parser.isSet(settingsOption)
+                                                ? kelmo::SettingsFiles(parser.value(settingsOption))
+                                                : kelmo::DefaultSettingsFiles();
 
-  kelmo::AppForms forms = kelmo::CreateForms(diagram, settings, dialogs, printer, settingsPath);
+  kelmo::AppForms forms = kelmo::CreateForms(diagram, settings, dialogs, printer, settingsFiles);
   TIgo_Ruvo_MainForm& main = *forms.main;
   QObject::connect(&main, &TIgo_Ruvo_MainForm::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);

@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
+#include <cstdio>
 #include <functional>
 
 #include "app/edit_history.h"
@@ -73,12 +74,12 @@ QRadioButton* ModeButton(QWidget* parent, const char* name, const QString& text,
 }  // namespace
 
 TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dialogs& dialogs,
-                                       const QString& settingsPath, QWidget* parent)
+                                       const SettingsFiles& settingsFiles, QWidget* parent)
     : QMainWindow(parent),
       d_(diagram),
       s_(settings),
       dialogs_(dialogs),
-      settingsPath_(settingsPath),
+      settingsFiles_(settingsFiles),
       image1_(NewSheetPicture()),
       image0_(NewSheetPicture()),
       cellCursorImage_(BuildCellCursorImage()),
@@ -88,7 +89,8 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   d_.BoardKind = 0;
   session_.EditMode = kModeNone;
   session_.Changed = 0;
-  if (!settingsPath_.isEmpty()) ReadSettingsFile(settingsPath_.toStdString(), s_);
+  // Each file over the ones before: a later one replaces what it holds.
+  for (const QString& path : settingsFiles_.read) ReadSettingsFile(path.toStdString(), s_);
   BuildControls();
   BuildMenu();
   BuildEditMenu();
@@ -480,8 +482,11 @@ void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TIgo_Ruvo_MainForm::WriteSettingsFile() {
-  if (settingsPath_.isEmpty()) return;
-  QDir().mkpath(QFileInfo(settingsPath_).absolutePath());
-  if (!kelmo::WriteSettingsFile(settingsPath_.toStdString(), s_))
-    qWarning("kelmo-ruvo: could not write the settings file %s", qPrintable(settingsPath_));
+  const QString& path = settingsFiles_.write;
+  if (path.isEmpty()) return;
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  // Silent in the window: the program ends either way.
+  if (!kelmo::WriteSettingsFile(path.toStdString(), s_))
+    std::fprintf(stderr, "kelmo-ruvo: could not write the settings file %s\n",
+                 QFile::encodeName(path).constData());
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/form_set.h"
+#include "app/settings_location.h"
 #include "io/file_snapshot.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
@@ -39,10 +40,10 @@ enum class CursorMove;
 class TIgo_Ruvo_MainForm : public QMainWindow {
   Q_OBJECT
  public:
-  // Reads the settings file at settingsPath while it is built (an empty path
-  // reads and writes nothing).
+  // Reads the settings files while it is built and writes one at close
+  // (none for an empty set).
   TIgo_Ruvo_MainForm(kelmo::Diagram& diagram, kelmo::Settings& settings, kelmo::Dialogs& dialogs,
-                     const QString& settingsPath, QWidget* parent = nullptr);
+                     const kelmo::SettingsFiles& settingsFiles, QWidget* parent = nullptr);
   ~TIgo_Ruvo_MainForm() override;
 
   void AttachForms(const kelmo::FormSet& forms);
@@ -181,7 +182,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   kelmo::EditingSession session_;
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
-  QString settingsPath_;
+  kelmo::SettingsFiles settingsFiles_;
   kelmo::FormSet forms_;
   QImage image1_;
   QImage image0_;

@@ -7,11 +7,36 @@
 
 namespace kelmo {
 
-QString DefaultSettingsPath() {
+namespace {
+
+// Writable by its permission bits too, not only for this user: root may
+// write anything, but a file without write bits is meant to stay as it is.
+// The folder must take the new file that replaces it.
+bool TakesAWrite(const QFileInfo& f) {
+  constexpr QFile::Permissions kWriteBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  return f.isFile() && f.isWritable() && (f.permissions() & kWriteBits) &&
+         QFileInfo(f.absolutePath()).isWritable();
+}
+
+}  // namespace
+
+SettingsFiles LayeredSettingsFiles(const QString& besideProgram, const QString& inConfigFolder) {
+  const QFileInfo beside(besideProgram), config(inConfigFolder);
+  SettingsFiles files;
+  for (const QFileInfo& layer : {beside, config})
+    if (layer.isFile()) files.read << layer.absoluteFilePath();
+  if (TakesAWrite(config) || !TakesAWrite(beside))
+    files.write = config.absoluteFilePath();
+  else
+    files.write = beside.absoluteFilePath();
+  return files;
+}
+
+SettingsFiles DefaultSettingsFiles() {
   const QString name = QString::fromLatin1(kSettingsFileName);
-  const QFileInfo beside(QDir(QCoreApplication::applicationDirPath()).filePath(name));
-  if (beside.exists() && beside.isWritable()) return beside.absoluteFilePath();
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
+  return LayeredSettingsFiles(
+      QDir(QCoreApplication::applicationDirPath()).filePath(name),
+      QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name));
 }
 
 }  // namespace kelmo

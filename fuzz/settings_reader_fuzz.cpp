@@ -13,10 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kelmo::Settings s;
   kelmo::ReadSettingsText(text, s);
   for (int k = 0; k < 6; ++k) {
-    KELMO_FUZZ_CHECK(s.DotKeys[k].size() == 1);
-    KELMO_FUZZ_CHECK(s.DotKeysUpper[k].size() == 1);
-    KELMO_FUZZ_CHECK(static_cast<unsigned char>(s.DotKeysUpper[k][0]) ==
-                     static_cast<unsigned char>(s.DotKeys[k][0] - 32));
+    // One byte, or none for a cleared key; the partner follows.
+    KELMO_FUZZ_CHECK(s.DotKeys[k].size() <= 1);
+    KELMO_FUZZ_CHECK(s.DotKeysUpper[k].size() == s.DotKeys[k].size());
+    if (!s.DotKeys[k].empty())
+      KELMO_FUZZ_CHECK(static_cast<unsigned char>(s.DotKeysUpper[k][0]) ==
+                       static_cast<unsigned char>(s.DotKeys[k][0] - 32));
   }
 
   const std::string written = kelmo::FormatSettingsText(s);

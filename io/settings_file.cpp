@@ -28,6 +28,46 @@ auto NumberFields(S& s) {
                     &s.PrintInkDisplay, &s.PrintFontSizeIndex};
 }
 
+// A dot key is its own byte as a one-letter word, as older copies write
+// it. A cleared key, and a byte that cannot stand as a word (a blank or a
+// control byte), are written in forms older copies read as '-' (the first
+// letter of the word): "--" for no key, "-" and two hex digits for the byte.
+constexpr char kNoKeyWord[] = "--";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool NeedsHexForm(unsigned char b) { return b <= 0x20 || b == 0x7F; }
+
+void AppendKey(std::string& out, const std::string& key) {
+  if (key.empty()) {
+    out += kNoKeyWord;
+    return;
+  }
+  const auto b = static_cast<unsigned char>(key[0]);
+  if (!NeedsHexForm(b)) {
+    out += key[0];
+    return;
+  }
+  out += '-';
+  out += kHexDigits[b >> 4];
+  out += kHexDigits[b & 0xF];
+}
+
+int HexValue(char c) {
+  for (int v = 0; v < 16; ++v)
+    if (kHexDigits[v] == c || (v >= 10 && kHexDigits[v] + ('a' - 'A') == c)) return v;
+  return -1;
+}
+
+std::string KeyFromWord(std::string_view word) {
+  if (word == kNoKeyWord) return std::string();
+  if (word.size() == 3 && word[0] == '-') {
+    const int high = HexValue(word[1]), low = HexValue(word[2]);
+    if (high >= 0 && low >= 0 && NeedsHexForm(static_cast<unsigned char>(high * 16 + low)))
+      return std::string(1, static_cast<char>(high * 16 + low));
+  }
+  return std::string(1, word[0]);
+}
+
 }  // namespace
 
 std::string FormatSettingsText(const Settings& s) {
@@ -36,12 +76,8 @@ std::string FormatSettingsText(const Settings& s) {
     AppendInt(out, *v);
     out += ' ';
   }
-  const Settings defaults;
-  for (std::size_t k = 0; k < s.DotKeys.size(); ++k) {
-    const std::string& key = s.DotKeys[k];
-    // A key that is no word would shift every later key on reading; its
-    // default stands in.
-    out += key.empty() || IsSpace(key[0]) ? defaults.DotKeys[k][0] : key[0];
+  for (const std::string& key : s.DotKeys) {
+    AppendKey(out, key);
     out += ' ';
   }
   return out;
@@ -56,7 +92,7 @@ void ReadSettingsText(std::string_view text, Settings& s) {
   }
   for (std::string& key : s.DotKeys) {
     if (!tokens.Next(word)) break;
-    key.assign(1, word[0]);
+    key = KeyFromWord(word);
   }
   RebuildDotKeysUpper(s);
 }

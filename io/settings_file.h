@@ -9,12 +9,15 @@
 namespace kelmo {
 
 // Every item followed by one space, no line end. Values are written as they
-// are; a key is written by its first byte.
+// are; a key by its first byte, a cleared key as "--" and a blank or
+// control byte as "-" and two hex digits ("-20" for a space), so that every
+// key reads back as it was.
 std::string FormatSettingsText(const Settings& s);
 
 // Reads the numbers in file order until one is missing or not an int (that
 // word then starts the keys), then up to six words whose first bytes become
-// DotKeys; whatever is not read keeps its value. Values are kept as read,
+// DotKeys (the two forms above read back as written); whatever is not read
+// keeps its value. Values are kept as read,
 // out of range or not: their users clamp them. Rebuilds DotKeysUpper.
 void ReadSettingsText(std::string_view text, Settings& s);
 

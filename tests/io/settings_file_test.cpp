@@ -109,6 +109,12 @@ TEST(SettingsReader, Inputs) {
          e.Colors.Black.r = 7;
          SetKeys(e, "9bsjkl");
        }},
+      {"a cleared key and the hex form of a blank; other dash words are a dash",
+       first32 + "-- -20 -41 -zz -- -0a",
+       [&](Settings& e) {
+         first32Values(e);
+         e.DotKeys = {"", " ", "-", "-", "", "\n"};
+       }},
       {"out-of-range values kept", "-5 300 2147483647 -2147483648",
        [](Settings& e) {
          e.Colors.Black = {-5, 300, 2147483647};
@@ -149,13 +155,17 @@ TEST(SettingsFile, RoundTrip) {
   SetKeys(edited, "qwerty");
   RebuildDotKeysUpper(edited);
 
+  // Every key the options dialog can store comes back as it was: cleared,
+  // a blank, a control byte, the marker's own letter, a high byte.
   Settings blankKey = edited;
+  blankKey.DotKeys[0] = std::string(1, '\0');
   blankKey.DotKeys[1].clear();
+  blankKey.DotKeys[2] = "-";
   blankKey.DotKeys[3] = " ";
-  Settings blankKeyRead = edited;  // the defaults stand in, later keys stay
-  blankKeyRead.DotKeys[1] = "d";
-  blankKeyRead.DotKeys[3] = "j";
-  RebuildDotKeysUpper(blankKeyRead);
+  blankKey.DotKeys[4] = "\x7f";
+  blankKey.DotKeys[5] = "\xe9";
+  RebuildDotKeysUpper(blankKey);
+  const Settings& blankKeyRead = blankKey;
 
   const struct {
     const char* name;

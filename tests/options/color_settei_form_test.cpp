@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_form.h"
@@ -215,3 +216,53 @@ TEST(OptionsCreationTest, OpensWithEverySwatchFilledAndHandEditedColoursClamped)
 }
 
 }  // namespace
+
+// What the six key boxes show after 適用 is what they show at the next
+// start, cleared boxes included.
+TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Kelmo_Ruvo_110_Shokika.ini"));
+  const struct {
+    int box;
+    const char* typed;
+  } typed[] = {{3, ""}, {4, " "}, {1, "q"}, {6, "-"}};
+  auto shownKeys = [](const TColorSetteiForm& options) {
+    QStringList keys;
+    for (int k = 1; k <= 6; ++k)
+      keys << options.findChild<QLineEdit*>(QStringLiteral("TN6%1E").arg(k))->text();
+    return keys;
+  };
+  QStringList afterApply;
+  {
+    kelmo::Diagram d;
+    kelmo::Settings s;
+    kelmo::ScriptedDialogs dialogs;
+    TIgo_Ruvo_MainForm main(d, s, dialogs, path);
+    TColorSetteiForm options(main, s, dialogs);
+    kelmo::FormSet set;
+    set.options = &options;
+    main.AttachForms(set);
+    options.show();
+    for (const auto& t : typed) {
+      auto* box = options.findChild<QLineEdit*>(QStringLiteral("TN6%1E").arg(t.box));
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, QString::fromLatin1(t.typed));
+    }
+    QTest::mouseClick(options.Button4, Qt::LeftButton);
+    options.hide();
+    options.show();  // activation shows what is stored
+    afterApply = shownKeys(options);
+    main.show();
+    ASSERT_TRUE(main.close());
+  }
+  EXPECT_EQ(afterApply, (QStringList{"q", "d", "", " ", "k", "-"}));
+  kelmo::Diagram d;
+  kelmo::Settings s;
+  kelmo::ScriptedDialogs dialogs;
+  TIgo_Ruvo_MainForm main(d, s, dialogs, path);
+  TColorSetteiForm options(main, s, dialogs);
+  options.show();
+  EXPECT_EQ(shownKeys(options), afterApply);
+}
