@@ -1,6 +1,8 @@
 #include "app/form_links.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QShortcut>
 #include <utility>
 
 #include "app/main_form.h"
@@ -34,7 +36,33 @@ void LinkItem(TIgo_Ruvo_MainForm& main, QAction* item, Form* form, Open open) {
 }
 }  // namespace
 
+namespace {
+// The main window's menu keys in a tool window: the items' own keys act
+// there as in the main window, and Alt with a menu's letter brings the main
+// window up with that menu open (or runs an item of the bar itself).
+void ShareMenuKeys(TIgo_Ruvo_MainForm& main, QWidget* tool) {
+  if (!tool) return;
+  tool->addActions(main.ShortcutActions());
+  for (QAction* top : main.menuBar()->actions()) {
+    const QKeySequence letter = QKeySequence::mnemonic(top->text());
+    if (letter.isEmpty()) continue;
+    auto* key = new QShortcut(letter, tool);
+    QObject::connect(key, &QShortcut::activated, &main, [&main, top] {
+      if (!top->isEnabled() || !main.isVisible()) return;
+      main.raise();
+      main.activateWindow();
+      if (top->menu())
+        main.menuBar()->setActiveAction(top);
+      else
+        top->trigger();
+    });
+  }
+}
+}  // namespace
+
 void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
+  for (QWidget* tool : std::initializer_list<QWidget*>{forms.tenji, forms.number, forms.jakusi})
+    ShareMenuKeys(main, tool);
   // The print dialogs are modal.
   LinkItem(main, main.Print3DM, forms.print3d, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.C1, forms.colorPrint, [](QDialog* w) { w->exec(); });

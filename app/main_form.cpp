@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,9 +287,23 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   H1 = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
   E1 = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
 
+  // The usual keys; the palettes and the braille window take them too.
+  const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
+      {OpenM, QKeySequence::Open},        {UwaSaveM, QKeySequence::Save},
+      {NameSaveM, QKeySequence::SaveAs},  {Print3DM, QKeySequence::Print},
+      {H1, QKeySequence::HelpContents},   {E1, QKeySequence::Quit}};
+  for (const auto& [action, key] : keys) action->setShortcut(key);
+
   // Windows that do not exist keep their items disabled.
   for (QAction* a : {PdfSave3DM, PdfSaveColorM, PdfSaveBothM, Print3DM, C1, RegistrationM, ColorSetteiM, H1})
     a->setEnabled(false);
+}
+
+QList<QAction*> TIgo_Ruvo_MainForm::ShortcutActions() const {
+  QList<QAction*> actions;
+  for (QAction* a : findChildren<QAction*>())
+    if (!a->shortcut().isEmpty()) actions << a;
+  return actions;
 }
 
 void TIgo_Ruvo_MainForm::AttachForms(const FormSet& forms) {

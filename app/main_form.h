@@ -47,6 +47,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   ~TIgo_Ruvo_MainForm() override;
 
   void AttachForms(const kelmo::FormSet& forms);
+  // The menu items that have a key of their own (Ctrl+O, ...).
+  QList<QAction*> ShortcutActions() const;
   const kelmo::FormSet& Forms() const { return forms_; }
   // The editor's state around the diagram: mode, write position, file, changes.
   kelmo::EditingSession& Session() { return session_; }

@@ -38,4 +38,11 @@ std::optional<int> Chord::KeyUp(const Settings& s, int key) {
   return cell;
 }
 
+bool Chord::Holds(const Settings& s, int key) const {
+  const int dots = DotsOfKey(s, key);
+  for (int d = 0; d < kDotCount; ++d)
+    if ((dots & (1 << d)) && Released[d] == 0) return true;
+  return false;
+}
+
 }  // namespace kelmo

@@ -26,6 +26,8 @@ class Chord {
   // e.g. Space alone), or nothing while a chord key is still held or when the
   // key plays no part (neither a dot key nor Space).
   std::optional<int> KeyUp(const Settings& s, int key);
+  // True while a dot of this key is held in the chord.
+  bool Holds(const Settings& s, int key) const;
 
   int Released[kDotCount] = {1, 1, 1, 1, 1, 1};  // 1 while dot d + 1's key is up
   int Pressed[kDotCount] = {};                   // 1 once it went down in this chord

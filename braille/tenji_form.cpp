@@ -52,6 +52,20 @@ void NameList(QComboBox* list, const QString& name) {
   label->hide();
 }
 
+bool IsCommandKey(const QKeyEvent& e) {
+  return (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// The text box's own editing commands, which keep working in it.
+bool IsEditingKey(const QKeyEvent& e) {
+  constexpr QKeySequence::StandardKey kEditing[] = {
+      QKeySequence::Copy, QKeySequence::Cut,  QKeySequence::Paste,
+      QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo};
+  for (QKeySequence::StandardKey k : kEditing)
+    if (e.matches(k)) return true;
+  return false;
+}
+
 QString EdgeMessage() { return QStringLiteral("範囲を超えた分は記入できませんでした。"); }
 QString FullMessage() { return QStringLiteral("これ以上点字を記入できません。"); }
 
@@ -334,12 +348,20 @@ bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
       main_.FocusSheet();
       return true;
     }
+    // With Ctrl, Alt or Meta a key is a command, never text nor a dot: the
+    // menu keys are shortcuts and reach the main window before this; the
+    // box keeps its own editing keys, the rest go nowhere.
+    if (IsCommandKey(key)) return !IsEditingKey(key);
     if (watched == TenjiNyuuryokuM && TenjiKakikomiModeCB->currentIndex() == kRomajiMethod &&
         TenjiNyuuryokuM->ComposeKey(key))
       return true;
     TenjiNyuuryokuMKeyDown(key);
   } else if (e->type() == QEvent::KeyRelease) {
-    TenjiNyuuryokuMKeyUp(*static_cast<QKeyEvent*>(e));
+    const auto& key = *static_cast<QKeyEvent*>(e);
+    // A chord key pressed plainly still finishes its chord when a modifier
+    // came down meanwhile; a command key's release is no chord.
+    if (IsCommandKey(key) && !chord_.Holds(s_, key.key())) return false;
+    TenjiNyuuryokuMKeyUp(key);
   }
   return false;
 }

@@ -3,6 +3,9 @@
 // the board and what its close box does.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -138,6 +141,24 @@ TEST_F(NumberPaletteTest, CloseBoxClearsNumberButtonButKeepsTheNumber) {
   EXPECT_EQ(session.EditMode, 105) << "EditMode is left as it was";
   Place(2, 2);
   EXPECT_EQ(d.Grid[0][2][2], 105) << "a board click still places the numbered stone";
+}
+
+TEST_F(NumberPaletteTest, TheMainWindowsMenuKeysWorkFromThePalette) {
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  main.NewDiagram(51);
+  main.NumRB->click();
+  ASSERT_TRUE(number.isVisible());
+  number.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&number));
+  dialogs.ChooseFile(QString());  // the open dialog, cancelled
+  QTest::keyClick(&number, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("ＫＥＬファイルを開く")}) << "Ctrl+O";
+  number.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&number));
+  QTest::keyClick(&number, Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(main.menuBar()->activeAction(), main.PrintM->menuAction()) << "Alt+P opens 印刷";
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -471,6 +473,82 @@ TEST_F(TenjiTest, ChordsBeyondTheBufferAreNotKept) {
   for (int k = 0; k < 257; ++k) events += "vD ^D ";
   Play(Focused(), events);
   EXPECT_EQ(tenji.PendingCount(), 256);
+}
+
+}  // namespace
+}  // namespace kelmo
+
+namespace kelmo {
+namespace {
+
+class TenjiCommandKeysTest : public TenjiTest {
+ protected:
+  void SetUp() override {
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  }
+  void Activate(QWidget& w) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  }
+  void ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+};
+
+TEST_F(TenjiCommandKeysTest, KeysWithCtrlAltOrMetaAreNeverTextNorDots) {
+  struct Command {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_S, Qt::AltModifier},   // 保存's letter
+              {Qt::Key_F, Qt::AltModifier},   // dot 1 with Alt
+              {Qt::Key_D, Qt::ControlModifier},
+              {Qt::Key_K, Qt::MetaModifier},
+              {Qt::Key_J, Qt::ControlModifier | Qt::AltModifier},
+              {Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier}};
+  for (int method : {kRomaji, kDirect, kSixKey}) {
+    Click(method);
+    for (const Command& k : keys) {
+      Activate(tenji);
+      QTest::keyClick(Focused(), k.key, k.modifiers);
+      ClosePopups();
+    }
+    const std::string what = "method " + std::to_string(method);
+    EXPECT_EQ(tenji.TenjiNyuuryokuM->text(), QString()) << what;
+    EXPECT_EQ(tenji.TenjiNyuuryokuM->Composition(), QString()) << what;
+    EXPECT_EQ(tenji.TN6M->text(), QString()) << what;
+    EXPECT_EQ(tenji.PendingCount(), 0) << what;
+    Activate(tenji);
+    Key(Qt::Key_Return);
+    RunRomajiPause();  // whatever waited would be written now
+    EXPECT_EQ(Written(), "") << what << ": no stray cell";
+  }
+}
+
+TEST_F(TenjiCommandKeysTest, AChordPressedPlainlyStillEndsWhenAModifierCameDown) {
+  Click(kSixKey);
+  Activate(tenji);
+  QTest::keyPress(Focused(), Qt::Key_F);
+  QTest::keyPress(Focused(), Qt::Key_Control, Qt::ControlModifier);
+  QTest::keyRelease(Focused(), Qt::Key_F, Qt::ControlModifier);
+  QTest::keyRelease(Focused(), Qt::Key_Control);
+  EXPECT_EQ(tenji.PendingCount(), 1) << "dot 1 pending";
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Written(), "1");
+}
+
+TEST_F(TenjiCommandKeysTest, TheMainWindowsMenuKeysWorkFromHere) {
+  Click(kDirect);
+  Activate(tenji);
+  QTest::keyClick(Focused(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(main.menuBar()->activeAction(), main.SaveM->menuAction()) << "Alt+S opens 保存";
+  ClosePopups();
+
+  Activate(tenji);
+  dialogs.ChooseFile(QString());  // the open dialog, cancelled
+  QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("ＫＥＬファイルを開く")}) << "Ctrl+O opens";
+  EXPECT_EQ(Written(), "");
 }
 
 }  // namespace
