@@ -34,9 +34,7 @@ void LinkItem(TIgo_Ruvo_MainForm& main, QAction* item, Form* form, Open open) {
   item->setEnabled(form != nullptr);
   if (form) QObject::connect(item, &QAction::triggered, &main, [form, open] { open(form); });
 }
-}  // namespace
 
-namespace {
 // The main window's menu keys in a tool window: the items' own keys act
 // there as in the main window, and Alt with a menu's letter brings the main
 // window up with that menu open (or runs an item of the bar itself).
@@ -58,6 +56,12 @@ void ShareMenuKeys(TIgo_Ruvo_MainForm& main, QWidget* tool) {
     });
   }
 }
+
+void ShowPalette(QWidget* palette, const TIgo_Ruvo_MainForm& main, bool shown) {
+  if (!palette) return;
+  if (shown && !palette->isVisible()) PlaceBesideEditor(*palette, main.AreasToKeepClear());
+  palette->setVisible(shown);
+}
 }  // namespace
 
 void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
@@ -78,14 +82,6 @@ void LinkForms(TIgo_Ruvo_MainForm& main, const FormSet& forms) {
   LinkItem(main, main.ColorSetteiM, forms.options, [](QWidget* w) { ShowNonModal(w); });
   LinkItem(main, main.H1, forms.help, [](QWidget* w) { ShowNonModal(w); });
 }
-
-namespace {
-void ShowPalette(QWidget* palette, const TIgo_Ruvo_MainForm& main, bool shown) {
-  if (!palette) return;
-  if (shown && !palette->isVisible()) PlaceBesideEditor(*palette, main.AreasToKeepClear());
-  palette->setVisible(shown);
-}
-}  // namespace
 
 void ShowNumberPalette(const TIgo_Ruvo_MainForm& main, bool shown) {
   ShowPalette(main.Forms().number, main, shown);

@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QStyle>
 #include <cstdio>
 #include <functional>
 
@@ -91,7 +90,7 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   session_.EditMode = kModeNone;
   session_.Changed = 0;
   // Each file over the ones before: a later one replaces what it holds.
-  for (const QString& path : settingsFiles_.read) ReadSettingsFile(path.toStdString(), s_);
+  for (const QString& path : settingsFiles_.read) ReadSettingsFile(QFile::encodeName(path).toStdString(), s_);
   BuildControls();
   BuildMenu();
   BuildEditMenu();
@@ -176,61 +175,6 @@ void TIgo_Ruvo_MainForm::BuildControls() {
   HyoujiCB->setGeometry(8, 233, std::max(56, HyoujiCB->sizeHint().width()), 22);
   connect(HyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TIgo_Ruvo_MainForm::HyoujiCBChange);
-}
-
-void TIgo_Ruvo_MainForm::LayOutColumns() {
-  // The sheet column starts where the widest control of the left column
-  // leaves room, 70 pixels at the least.
-  int right = 0;
-  // Labels keep the default width they were made with; what they show is
-  // their size hint.
-  for (const QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (w != ScrollBox1 && w != FileNameE)
-      right = std::max(right, w->x() + std::min(w->width(), w->sizeHint().width()));
-  sheetLeft_ = std::max(70, right + 6);
-  FileNameE->move(sheetLeft_ + 1, FileNameE->y());
-  ScrollBox1->move(sheetLeft_, ScrollBox1->y());
-}
-
-void TIgo_Ruvo_MainForm::FitSheetOnScreen(const QSize& sheet) {
-  if (isMaximized() || isFullScreen()) return;
-  const QRect area = FreeAreaOf(*this);
-  if (area.isEmpty()) return;
-  // The client area below the menu bar, and what the scroll box needs of it
-  // to show sheet without scroll bars (the sizes resizeEvent gives it).
-  const int menu = menuBar()->sizeHint().height();
-  const int frame = 2 * ScrollBox1->frameWidth();
-  const QSize client = size() - QSize(0, menu);
-  // The picture is larger than a sheet of one orientation: the scroll bar
-  // across the part beyond the sheet takes room too.
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
-  const QSize bars(sheet.height() < image1_.height() ? bar : 0, sheet.width() < image1_.width() ? bar : 0);
-  const QSize needed = QSize(sheetLeft_ - 1 + sheet.width() + frame, 34 + sheet.height() + frame) + bars;
-  const QSize decoration = FrameSizeOf(*this) - size() + QSize(0, menu);
-  const QSize fitted = FitClient(needed.expandedTo(client), decoration, area);
-  if (fitted != client) resize(fitted + QSize(0, menu));
-  // Grown windows stay on the screen.
-  const QRect framed(frameGeometry().topLeft(), FrameSizeOf(*this));
-  const int x = std::max(area.left(), std::min(framed.left(), area.right() + 1 - framed.width()));
-  const int y = std::max(area.top(), std::min(framed.top(), area.bottom() + 1 - framed.height()));
-  if (QPoint(x, y) != framed.topLeft()) move(x, y);
-}
-
-KeepClear TIgo_Ruvo_MainForm::AreasToKeepClear() const {
-  KeepClear k;
-  k.window = QRect(frameGeometry().topLeft(), FrameSizeOf(*this));
-  const QWidget* view = ScrollBox1->viewport();
-  const QRect inView(view->mapToGlobal(QPoint(0, 0)), view->size());
-  const QPoint sheetAt = Image1->mapToGlobal(QPoint(0, 0));
-  k.sheet = inView.intersected(QRect(sheetAt, QSize(d_.SheetWidth, d_.SheetHeight)));
-  const int n = SafeLines(d_);
-  if (n == 0) return k;
-  // Stones reach 27 pixels beyond the outer lines.
-  const int side = 60 * (n - 1) + 60;
-  for (int b = 0; b < (HasSecondBoard(d_.BoardKind) ? 2 : 1); ++b)
-    k.boards |= QRect(sheetAt + QPoint(d_.BoardX[b] - 30, d_.BoardY[b] - 30), QSize(side, side));
-  k.boards = k.boards.intersected(inView);
-  return k;
 }
 
 void TIgo_Ruvo_MainForm::BuildMenu() {
@@ -450,15 +394,6 @@ void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   Image1->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
 }
 
-void TIgo_Ruvo_MainForm::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  // The scroll box and the file-name box follow the window's client area.
-  if (!centralWidget()) return;
-  const int w = centralWidget()->width(), h = centralWidget()->height();
-  FileNameE->resize(std::max(50, w - sheetLeft_ - 3), FileNameE->height());
-  ScrollBox1->resize(std::max(50, w - sheetLeft_ + 1), std::max(50, h - 34));
-}
-
 namespace {
 // The first local .kel file among dropped URLs, as the bytes of its name, or
 // an empty string. The URL's percent-encoding keeps a name that is not
@@ -501,7 +436,7 @@ void TIgo_Ruvo_MainForm::WriteSettingsFile() {
   if (path.isEmpty()) return;
   QDir().mkpath(QFileInfo(path).absolutePath());
   // Silent in the window: the program ends either way.
-  if (!kelmo::WriteSettingsFile(path.toStdString(), s_))
+  if (!kelmo::WriteSettingsFile(QFile::encodeName(path).toStdString(), s_))
     std::fprintf(stderr, "kelmo-ruvo: could not write the settings file %s\n",
                  QFile::encodeName(path).constData());
 }

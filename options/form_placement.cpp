@@ -36,11 +36,7 @@ QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_l
   }
   // No room anywhere: of the places pulled into the free area, the one that
   // covers least of it, the lower right corner when all cover as much.
-  auto pulledIn = [&](const QPoint& at) {
-    return QRect(QPoint(ClampInto(at.x(), freeArea.left(), freeArea.right() + 1 - frame.width()),
-                        ClampInto(at.y(), freeArea.top(), freeArea.bottom() + 1 - frame.height())),
-                 frame);
-  };
+  auto pulledIn = [&](const QPoint& at) { return QRect(PulledInto(freeArea, at, frame), frame); };
   auto covered = [&](const QRect& place) {
     const QRect c = place.intersected(mostWanted);
     return c.isEmpty() ? 0LL : static_cast<long long>(c.width()) * c.height();
@@ -54,6 +50,11 @@ QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_l
     }
   }
   return best.topLeft();
+}
+
+QPoint PulledInto(const QRect& freeArea, const QPoint& at, const QSize& frame) {
+  return QPoint(ClampInto(at.x(), freeArea.left(), freeArea.right() + 1 - frame.width()),
+                ClampInto(at.y(), freeArea.top(), freeArea.bottom() + 1 - frame.height()));
 }
 
 QSize FitClient(const QSize& wanted, const QSize& decoration, const QRect& freeArea) {

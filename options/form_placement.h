@@ -24,6 +24,10 @@ QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_l
 // else as much as the free area holds.
 QSize FitClient(const QSize& wanted, const QSize& decoration, const QRect& freeArea);
 
+// Where a window of size frame with its corner at `at` goes to lie inside
+// the free area, as far as it fits (its top left corner first).
+QPoint PulledInto(const QRect& freeArea, const QPoint& at, const QSize& frame);
+
 // The desktop's free area on the screen of form (the primary screen when it
 // has none).
 QRect FreeAreaOf(const QWidget& form);
