@@ -1,6 +1,7 @@
 #include "platform/printer_holder.h"
 
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/document_creator.h"
 
@@ -12,6 +13,7 @@ QPrinter& PrinterHolder::Printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setCreator(DocumentCreator());
+    TakePrinterResolution();
   }
   return *printer_;
 }
@@ -22,6 +24,17 @@ bool PrinterHolder::HasDestination() const {
   if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
     return true;
   return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+void PrinterHolder::TakePrinterResolution() {
+  QPrinter& p = Printer();
+  if (p.outputFormat() == QPrinter::NativeFormat)
+    p.setResolution(ResolutionFor(p.resolution(), p.supportedResolutions()));
+}
+
+int ResolutionFor(int current, const QList<int>& supported) {
+  if (supported.isEmpty() || supported.contains(current)) return current;
+  return *std::max_element(supported.begin(), supported.end());
 }
 
 }  // namespace kelmo

@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPushButton>
 #include <QSpinBox>
-#include <algorithm>
 
 #include "draw/print_transform.h"
 #include "platform/dialogs.h"
@@ -133,11 +132,6 @@ void PrinterBlock::FillPrinterInfo() {
   DPIE->setText(QString::number(printerDpi_));
 }
 
-int ResolutionFor(int current, const QList<int>& supported) {
-  if (supported.isEmpty() || supported.contains(current)) return current;
-  return *std::max_element(supported.begin(), supported.end());
-}
-
 QString PrinterBlock::JobTitle(const QString& kind) const {
   const std::string path = diagramFile_ ? diagramFile_() : std::string();
   return DocumentTitle(QFile::decodeName(QByteArray::fromStdString(path)), kind);
@@ -150,9 +144,7 @@ bool PrinterBlock::SetUpPrinter() {
   if (chosen && copies_) copies_->setValue(p.copyCount());
   // 部数 is the one count: a device count would multiply it.
   p.setCopyCount(1);
-  // A PDF file takes any resolution, though Qt names 72 as its only one.
-  if (chosen && p.outputFormat() == QPrinter::NativeFormat)
-    p.setResolution(ResolutionFor(p.resolution(), p.supportedResolutions()));
+  if (chosen) printer_.TakePrinterResolution();
   return chosen;
 }
 

@@ -3,7 +3,6 @@
 // for Qt's printer dialog. Both dialogs start their jobs through it too.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -72,11 +71,6 @@ class PrinterBlock : public QWidget {
   int printerDpi_ = 0;
 };
 
-// The resolution a job uses on a printer that supports the given ones: the
-// current one when the printer takes it (or names none), else the finest
-// the printer has. Qt keeps its own default otherwise, which the printer
-// may not have at all.
-int ResolutionFor(int current, const QList<int>& supported);
 
 // A label of the dialogs at a fixed place; with a buddy, the label is what a
 // screen reader calls that control.
