@@ -41,12 +41,12 @@ bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QB
 }
 
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
-               const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
-               bool grey) {
+               const QPageLayout& layout, int dpi, int copies, const QString& title,
+               const PageDrawing& drawPage, bool grey) {
   std::string bytes;
   QByteArray png;
   const bool drawn = format == FileFormat::kPng ? PngPage(layout, dpi, drawPage, png, grey)
-                                                : PrintPdf(layout, dpi, copies, drawPage, QString(), bytes);
+                                                : PrintPdf(layout, dpi, copies, drawPage, title, bytes);
   if (!drawn)
     return inv.Failure(inv.Texts().Format(
         phrases::kCannotSavePrint, {inv.OutputName(output), inv.Texts()(phrases::kPageNotDrawn)}));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QPageLayout>
+#include <QString>
 #include <functional>
 
 #include "cli/cli_common.h"
@@ -30,9 +31,9 @@ bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QB
              bool grey = false);
 
 // PngPage or PrintPdf (draw/print_page.h) by format, then SaveOutput: 0, or 1 after naming the
-// output and the reason.
+// output and the reason. A PDF is titled title, as the editor titles its jobs.
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
-               const QPageLayout& layout, int dpi, int copies, const PageDrawing& drawPage,
-               bool grey = false);
+               const QPageLayout& layout, int dpi, int copies, const QString& title,
+               const PageDrawing& drawPage, bool grey = false);
 
 }  // namespace kelmo::cli

@@ -10,6 +10,7 @@
 #include "cli/page_output.h"
 #include "cli/verbs.h"
 #include "draw/registration_sheets.h"
+#include "platform/document_creator.h"
 
 namespace kelmo::cli {
 namespace {
@@ -40,7 +41,8 @@ int Run(const Invocation& inv) {
   if (const int status = RefuseSameFile(inv, "", output)) return status;
   if (!LoadSettings(inv, settings)) return 1;
   auto app = StartDrawing();
-  return WritePages(inv, output, format, FullPage(QPageSize(paper), false), dpi, 1, [&](Canvas& c) {
+  const QString title = RegistrationSheetTitle(tactile ? TactilePrintKind() : ColourPrintKind());
+  return WritePages(inv, output, format, FullPage(QPageSize(paper), false), dpi, 1, title, [&](Canvas& c) {
     if (tactile)
       DrawTactileRegistrationSheet(c, dpi);
     else

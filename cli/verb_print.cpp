@@ -6,6 +6,7 @@
 // PNG the first page, one picture pixel per printer pixel; as PDF every copy.
 // overlay is the preview of the colour page laid over the tactile one.
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "draw/picture_export.h"
 #include "draw/preview_pictures.h"
 #include "draw/tactile_page.h"
+#include "platform/document_creator.h"
 
 namespace kelmo::cli {
 namespace {
@@ -77,8 +79,11 @@ int Run(const Invocation& inv) {
                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                       phrases::kCannotSavePrint);
   }
+  // Titled as the editor titles its job; standard input has no file name.
+  const QString title = DocumentTitle(input == "-" ? QString() : QFile::decodeName(input.c_str()),
+                                      tactile ? TactilePrintKind() : ColourPrintKind());
   return WritePages(
-      inv, output, format, layout, dpi, copies,
+      inv, output, format, layout, dpi, copies, title,
       [&](Canvas& c) { DrawPrintPage(c, diagram, settings, tactile, dpi); }, tactile);
 }
 

@@ -4,9 +4,16 @@
 
 namespace kelmo {
 
-QString DocumentTitle(const QString& diagramPath, const QString& kind) {
-  const QString name = QFileInfo(diagramPath).fileName();
-  return name.isEmpty() ? kind : name + QStringLiteral(" — ") + kind;
+namespace {
+QString TitleOf(const QString& what, const QString& kind) {
+  return what.isEmpty() ? kind : what + QStringLiteral(" — ") + kind;
 }
+}  // namespace
+
+QString DocumentTitle(const QString& diagramPath, const QString& kind) {
+  return TitleOf(QFileInfo(diagramPath).fileName(), kind);
+}
+
+QString RegistrationSheetTitle(const QString& kind) { return TitleOf(RegistrationPrintKind(), kind); }
 
 }  // namespace kelmo

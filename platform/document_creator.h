@@ -17,4 +17,7 @@ inline QString RegistrationPrintKind() { return QStringLiteral("位置合わせ"
 // kind; the kind alone for a diagram without a file.
 QString DocumentTitle(const QString& diagramPath, const QString& kind);
 
+// "位置合わせ — ３Ｄ印刷": a registration sheet for the printer of that kind.
+QString RegistrationSheetTitle(const QString& kind);
+
 }  // namespace kelmo

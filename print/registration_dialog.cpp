@@ -104,11 +104,11 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
 
   connect(Apply, &QPushButton::clicked, this, &RegistrationDialog::ApplyClick);
   connect(PrintTactileSheet, &QPushButton::clicked, this, [this] {
-    Printer->PrintJob(1, RegistrationPrintKind() + QStringLiteral(" — ") + TactilePrintKind(),
+    Printer->PrintJob(1, RegistrationSheetTitle(TactilePrintKind()),
                       [this](Canvas& c) { DrawTactileRegistrationSheet(c, Printer->PrinterDpi()); });
   });
   connect(PrintColourSheet, &QPushButton::clicked, this, [this] {
-    Printer->PrintJob(1, RegistrationPrintKind() + QStringLiteral(" — ") + ColourPrintKind(),
+    Printer->PrintJob(1, RegistrationSheetTitle(ColourPrintKind()),
                       [this](Canvas& c) {
       DrawColourRegistrationSheet(c, Printer->PrinterDpi(), s_);
     });

@@ -13,6 +13,7 @@
 #include "cli/kelmo_process.h"
 #include "draw/picture_export.h"
 #include "io/kel_file.h"
+#include "support/pdf_files.h"
 
 namespace kelmo {
 namespace {
@@ -187,6 +188,30 @@ TEST_F(CliFiles, ExportIsTheEditorsPicture) {
   }
   EXPECT_EQ(Kelmo({"export", Path("sheet.kel"), Path("sheet.jpg")}).exitCode, 0);
   EXPECT_EQ(QImage(Path("sheet.jpg")).size(), QSize(875, 875));
+}
+
+TEST_F(CliFiles, PdfsAreTitledAsTheEditorTitlesItsJobs) {
+  QFile sheet(Path("sheet.kel"));
+  ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+  const QByteArray diagram = sheet.readAll();
+  const struct {
+    QStringList args;
+    bool fromStdin;
+    QString title;
+  } cases[] = {
+      {{"print", "tactile", Path("sheet.kel"), Path("out.pdf")}, false, QStringLiteral("sheet.kel — ３Ｄ印刷")},
+      {{"print", "colour", Path("sheet.kel"), Path("out.pdf")}, false, QStringLiteral("sheet.kel — カラー印刷")},
+      {{"print", "tactile", "-", Path("out.pdf")}, true, QStringLiteral("３Ｄ印刷")},
+      {{"calibrate", "tactile", Path("out.pdf")}, false, QStringLiteral("位置合わせ — ３Ｄ印刷")},
+      {{"calibrate", "colour", Path("out.pdf")}, false, QStringLiteral("位置合わせ — カラー印刷")},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+    QFile::remove(Path("out.pdf"));
+    const Result r = Kelmo(c.args, c.fromStdin ? diagram : QByteArray());
+    ASSERT_EQ(r.exitCode, 0) << what << ": " << r.err.toStdString();
+    EXPECT_EQ(PdfTitle(Path("out.pdf")), c.title) << what;
+  }
 }
 
 TEST_F(CliFiles, SettingsOptionChangesTheColours) {

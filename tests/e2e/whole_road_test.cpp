@@ -25,6 +25,7 @@
 #include "platform/printer_holder.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
+#include "support/pdf_files.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 
@@ -41,16 +42,6 @@ int Kelmo(const QStringList& args) {
   p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);
   p.waitForFinished(30000);
   return p.exitCode();
-}
-
-// The first page of a PDF as poppler renders it at 150 DPI.
-QImage RenderFirstPage(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
-                                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf});
-  p.waitForFinished(30000);
-  return QImage(pdf + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 // One run of the program: its state and every window, as start-up makes them.
@@ -149,15 +140,19 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
   EXPECT_EQ(editorJpeg, Contents(dir.filePath("kelmo.jpg")));
 
   // Tactile and colour print through the real QPrinter, to PDF at 150 DPI
-  // with the page's corner as origin, against kelmo print of the file.
+  // with the page's corner as origin, against kelmo print of the file; both
+  // documents titled after the open file and the print kind.
   struct PrintCase {
     QAction* item;
     QDialog* dialog;
     QPushButton* start;
     const char* kind;
+    QString title;
   } prints[] = {
-      {two.main.Print3DM, two.forms.others.print3d, two.forms.others.print3d->PrintB, "tactile"},
-      {two.main.C1, two.forms.others.colorPrint, two.forms.others.colorPrint->PrintB, "colour"},
+      {two.main.Print3DM, two.forms.others.print3d, two.forms.others.print3d->PrintB, "tactile",
+       QStringLiteral("problem.kel — ３Ｄ印刷")},
+      {two.main.C1, two.forms.others.colorPrint, two.forms.others.colorPrint->PrintB, "colour",
+       QStringLiteral("problem.kel — カラー印刷")},
   };
   for (const PrintCase& c : prints) {
     QPrinter& printer = two.printer.Printer();
@@ -176,12 +171,14 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     ASSERT_EQ(Kelmo({"print", c.kind, kel, cli, "--dpi", "150", "--settings", settingsPath}), 0) << c.kind;
     // The same pages, written by Qt's PDF writer and by kelmo's own:
     // rendered alike up to the antialiased edges.
-    const QImage editorPage = RenderFirstPage(pdf), cliPage = RenderFirstPage(cli);
+    const QImage editorPage = RenderPdfPage(pdf, 1, 150), cliPage = RenderPdfPage(cli, 1, 150);
     ASSERT_FALSE(editorPage.isNull()) << c.kind;
     EXPECT_EQ(editorPage.width(), 1240) << c.kind << ": A4 at 150 DPI";
     ASSERT_EQ(editorPage.size(), cliPage.size()) << c.kind;
     EXPECT_EQ(PixelsBeyondNeighbourhood(editorPage, cliPage), 0) << c.kind;
     EXPECT_EQ(PixelsBeyondNeighbourhood(cliPage, editorPage), 0) << c.kind;
+    EXPECT_EQ(PdfTitle(pdf), c.title) << c.kind;
+    EXPECT_EQ(PdfTitle(cli), c.title) << c.kind << ": kelmo's PDF";
   }
 }
 

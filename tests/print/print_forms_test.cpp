@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,17 +19,11 @@
 #include "platform/printer_holder.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
+#include "support/pdf_files.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
 namespace {
-
-int PdfPageCount(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(
-      QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
 
 std::set<QString> LabelTexts(const QWidget& w) {
   std::set<QString> texts;

@@ -1,22 +1,20 @@
 // 設定変更 and the jobs behind 印刷開始: Qt's printer dialog chooses the
 // printer only, its copy count becomes 部数 while the device prints one copy
-// of each page, and the editor's page is the command line's page, pixel for
-// pixel, in a document named after the diagram and the print kind.
+// of each page, and the editor's page is the command line's page as rendered
+// (antialiased edges apart), in a document named after the diagram and the
+// print kind.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QImage>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <optional>
 
 #include "io/kel_file.h"
 #include "io/settings_file.h"
@@ -25,43 +23,19 @@
 #include "platform/printer_holder.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
+#include "support/pdf_files.h"
+#include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
 namespace {
 
-int PdfPageCount(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(QString::fromLatin1(f.readAll())
-                              .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
-
-// Runs a program to its end; its standard output, nothing when it could not
-// run or failed.
-std::optional<QString> RunProgram(const QString& program, const QStringList& args) {
+// Runs kelmo to its end; false when it could not run or failed.
+bool RunKelmo(const QStringList& args) {
   QProcess p;
-  p.start(program, args);
-  if (!p.waitForStarted(10000) || !p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit ||
-      p.exitCode() != 0)
-    return std::nullopt;
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The first page of a PDF rendered by poppler at 100 DPI.
-QImage Rendered(const QString& pdf) {
-  const QString stem = pdf + QStringLiteral("-page");
-  if (!RunProgram(QStringLiteral("pdftoppm"), {"-r", "100", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, stem}))
-    return QImage();
-  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-QString PdfTitle(const QString& pdf) {
-  const QString info = RunProgram(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption)
-          .match(info);
-  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+  p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);
+  return p.waitForStarted(10000) && p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
+         p.exitCode() == 0;
 }
 
 class PrinterSetupTest : public ::testing::Test {
@@ -192,7 +166,7 @@ TEST(ResolutionFor, TheCurrentOneWhenThePrinterTakesItElseItsFinest) {
     EXPECT_EQ(ResolutionFor(c.current, c.supported), c.expected) << c.current;
 }
 
-TEST_F(PrinterSetupTest, TheEditorsPagesAreKelmosPagesPixelForPixelAndNamed) {
+TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
   if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
   s.PrintOffsetXIndex = 27;
   s.PrintScaleWhole = 120;
@@ -230,21 +204,18 @@ TEST_F(PrinterSetupTest, TheEditorsPagesAreKelmosPagesPixelForPixelAndNamed) {
       form->show();
       QTest::mouseClick(print, Qt::LeftButton);
     }
-    ASSERT_TRUE(RunProgram(QStringLiteral(KELMO_BINARY_DIR "/kelmo"),
-                     {"print", QString::fromLatin1(c.kind), kel, kelmoPdf, "--dpi", "300", "--settings", ini})
-                     .has_value())
+    ASSERT_TRUE(RunKelmo({"print", QString::fromLatin1(c.kind), kel, kelmoPdf, "--dpi", "300", "--settings", ini}))
         << c.kind << ": kelmo print failed";
-    const QImage editor = Rendered(editorPdf), command = Rendered(kelmoPdf);
+    const QImage editor = RenderPdfPage(editorPdf, 1, 300), command = RenderPdfPage(kelmoPdf, 1, 300);
     ASSERT_FALSE(editor.isNull()) << c.kind << ": the editor's PDF did not render";
     ASSERT_FALSE(command.isNull()) << c.kind << ": kelmo's PDF did not render";
     ASSERT_EQ(editor.size(), command.size()) << c.kind;
-    int differing = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < editor.height(); ++y)
-      for (int x = 0; x < editor.width(); ++x)
-        if (editor.pixel(x, y) != command.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
-    EXPECT_EQ(differing, 0) << c.kind << ": first difference at " << first.x() << "," << first.y();
+    // Qt's PDF writer and kelmo's own render alike up to antialiased edges;
+    // a page moved by a margin is off by many pixels.
+    EXPECT_EQ(PixelsBeyondNeighbourhood(editor, command), 0) << c.kind;
+    EXPECT_EQ(PixelsBeyondNeighbourhood(command, editor), 0) << c.kind;
     EXPECT_EQ(PdfTitle(editorPdf), c.title) << c.kind;
+    EXPECT_EQ(PdfTitle(kelmoPdf), c.title) << c.kind << ": kelmo's PDF";
   }
 }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,17 +23,11 @@
 #include "print/page_preview_dialog.h"
 #include "print/print3d_form.h"
 #include "print/registration_dialog.h"
+#include "support/pdf_files.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
 namespace {
-
-int PdfPageCount(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(QString::fromLatin1(f.readAll())
-                              .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
 
 Settings Fitted(Settings s, const RegistrationResult& r) {
   s.PrintScaleWhole = r.scaleWhole;
@@ -106,14 +99,20 @@ TEST_F(RegistrationDialogTest, OutOfRangeResultsAreRefusedWithTheReasonAndStoreN
   }
 }
 
-TEST_F(RegistrationDialogTest, BothSheetsPrintAsOnePageEach) {
+TEST_F(RegistrationDialogTest, BothSheetsPrintAsOnePageEachTitledAfterTheirPrinter) {
   RegistrationDialog dialog(s, printer, dialogs);
   dialog.show();
-  for (QPushButton* button : {dialog.PrintTactileSheet, dialog.PrintColourSheet}) {
-    const QString path = dir.filePath(button->objectName() + QStringLiteral(".pdf"));
+  const struct {
+    QPushButton* button;
+    QString title;
+  } sheets[] = {{dialog.PrintTactileSheet, QStringLiteral("位置合わせ — ３Ｄ印刷")},
+                {dialog.PrintColourSheet, QStringLiteral("位置合わせ — カラー印刷")}};
+  for (const auto& sheet : sheets) {
+    const QString path = dir.filePath(sheet.button->objectName() + QStringLiteral(".pdf"));
     printer.Printer().setOutputFileName(path);
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(PdfPageCount(path), 1) << button->text().toStdString();
+    QTest::mouseClick(sheet.button, Qt::LeftButton);
+    EXPECT_EQ(PdfPageCount(path), 1) << sheet.button->text().toStdString();
+    EXPECT_EQ(PdfTitle(path), sheet.title) << sheet.button->text().toStdString();
   }
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
