@@ -57,6 +57,7 @@ KeepClear TIgo_Ruvo_MainForm::AreasToKeepClear() const {
   k.window = QRect(frameGeometry().topLeft(), FrameSizeOf(*this));
   const QWidget* view = ScrollBox1->viewport();
   const QRect inView(view->mapToGlobal(QPoint(0, 0)), view->size());
+  k.view = inView;
   const QPoint sheetAt = Image1->mapToGlobal(QPoint(0, 0));
   k.sheet = inView.intersected(QRect(sheetAt, QSize(d_.SheetWidth, d_.SheetHeight)));
   const int n = SafeLines(d_);

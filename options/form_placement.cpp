@@ -15,24 +15,43 @@ namespace {
 int ClampInto(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
 // The four places beside r for a window of size frame, the free axis pulled
-// into the area: right, left, below, above.
-std::array<QRect, 4> PlacesBeside(const QRect& r, const QSize& frame, const QRect& area) {
+// into slide: right, left, below, above.
+std::array<QRect, 4> PlacesBeside(const QRect& r, const QSize& frame, const QRect& slide) {
   const int w = frame.width(), h = frame.height();
-  const int y = ClampInto(r.bottom() + 1 - h, area.top(), area.bottom() + 1 - h);
-  const int x = ClampInto(r.right() + 1 - w, area.left(), area.right() + 1 - w);
+  const int y = ClampInto(r.bottom() + 1 - h, slide.top(), slide.bottom() + 1 - h);
+  const int x = ClampInto(r.right() + 1 - w, slide.left(), slide.right() + 1 - w);
   return {QRect(QPoint(r.right() + 1, y), frame), QRect(QPoint(r.left() - w, y), frame),
           QRect(QPoint(x, r.bottom() + 1), frame), QRect(QPoint(x, r.top() - h), frame)};
 }
 
+// Over the editor's window a tool window may lie only below and right of
+// the view's upper left corner: on the sheet or the window's lower and right
+// edges, never on the menus, the file name or the tool column.
+bool ClearOfControls(const QRect& place, const KeepClear& areas) {
+  const QRect over = place.intersected(areas.window);
+  return over.isEmpty() || (over.top() >= areas.view.top() && over.left() >= areas.view.left());
+}
+
 }  // namespace
 
-QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_list<QRect> keepClear) {
+QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, const KeepClear& areas) {
+  // Beside the sheet or the boards a window slides along them no further up
+  // or left than the view, clear of the controls.
+  QRect onTheSheet = freeArea;
+  if (!areas.view.isEmpty()) onTheSheet &= QRect(areas.view.topLeft(), freeArea.bottomRight());
+  if (onTheSheet.width() < frame.width() || onTheSheet.height() < frame.height()) onTheSheet = freeArea;
+  const struct {
+    QRect beside;
+    bool overTheWindow;
+  } tries[] = {{areas.window, false}, {areas.sheet, true}, {areas.boards, true}};
   QRect mostWanted;  // the last one given: what must stay clear above all
-  for (const QRect& r : keepClear) {
-    if (r.isEmpty()) continue;
-    mostWanted = r;
-    for (const QRect& place : PlacesBeside(r, frame, freeArea))
-      if (freeArea.contains(place) && !place.intersects(r)) return place.topLeft();
+  for (const auto& t : tries) {
+    if (t.beside.isEmpty()) continue;
+    mostWanted = t.beside;
+    for (const QRect& place : PlacesBeside(t.beside, frame, t.overTheWindow ? onTheSheet : freeArea))
+      if (freeArea.contains(place) && !place.intersects(t.beside) &&
+          (!t.overTheWindow || ClearOfControls(place, areas)))
+        return place.topLeft();
   }
   // No room anywhere: of the places pulled into the free area, the one that
   // covers least of it, the lower right corner when all cover as much.
@@ -42,9 +61,9 @@ QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_l
     return c.isEmpty() ? 0LL : static_cast<long long>(c.width()) * c.height();
   };
   QRect best = pulledIn(freeArea.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()));
-  for (const QRect& r : keepClear) {
-    if (r.isEmpty()) continue;
-    for (const QRect& place : PlacesBeside(r, frame, freeArea)) {
+  for (const auto& t : tries) {
+    if (t.beside.isEmpty()) continue;
+    for (const QRect& place : PlacesBeside(t.beside, frame, freeArea)) {
       const QRect candidate = pulledIn(place.topLeft());
       if (covered(candidate) < covered(best)) best = candidate;
     }
@@ -84,9 +103,10 @@ void PlaceBesideEditor(QWidget& form, const KeepClear& areas) {
   const QRect area = FreeAreaOf(form);
   if (area.isEmpty()) return;
   const QRect now(form.frameGeometry().topLeft(), FrameSizeOf(form));
-  if (form.property(kPlacedProperty).toBool() && area.contains(now) && !now.intersects(areas.boards))
+  if (form.property(kPlacedProperty).toBool() && area.contains(now) && !now.intersects(areas.boards) &&
+      ClearOfControls(now, areas))
     return;
-  form.move(PlaceBeside(area, FrameSizeOf(form), {areas.window, areas.sheet, areas.boards}));
+  form.move(PlaceBeside(area, FrameSizeOf(form), areas));
   form.setProperty(kPlacedProperty, true);
 }
 

@@ -4,20 +4,28 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <initializer_list>
 
 class QWidget;
 
 namespace kelmo {
 
+// What a tool window opening beside the editor leaves uncovered, in desktop
+// coordinates: the editor's whole window, the part of it where the sheet is
+// in view, the part of the sheet in view and the boards of the current
+// layout in view (empty without a layout).
+struct KeepClear {
+  QRect window, view, sheet, boards;
+};
+
 // The top-left corner for a window of frame size frame inside the screen's
-// free area. keepClear lists what the window should not cover, the most
-// wanted first (the main window, then the visible sheet, then the boards):
-// the first one that the window can sit beside, within the free area,
-// decides. Beside means right of it, else left, below, above, each with
-// the edge nearest the main window's lower right lined up. When none leaves
-// room, the window goes where it covers least of the last one (the boards).
-QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, std::initializer_list<QRect> keepClear);
+// free area. Beside the editor's window when the free area has room there;
+// else beside the sheet, else beside the boards, over the editor's window
+// only where the sheet is in view (its menus, the file name and the tool
+// column stay free). Beside means right of it, else left, below, above, each
+// with the edge nearest the main window's lower right lined up, or as near
+// to that as the free area and the view allow. When none leaves room, the
+// window goes where it covers least of the boards.
+QPoint PlaceBeside(const QRect& freeArea, const QSize& frame, const KeepClear& areas);
 
 // The size of the main window's client area: wanted where the free area
 // has room for it and for the decoration (frame and menu bar) around it,
@@ -37,16 +45,9 @@ QRect FreeAreaOf(const QWidget& form);
 // placed before it is first shown still fits once framed.
 QSize FrameSizeOf(const QWidget& form);
 
-// What a tool window opening beside the editor leaves uncovered, in desktop
-// coordinates: the editor's whole window, the part of the sheet in view and
-// the boards of the current layout in view (empty without a layout).
-struct KeepClear {
-  QRect window, sheet, boards;
-};
-
 // Moves the tool window form beside the editor by PlaceBeside. A window
-// that was placed before and lies where it covers neither the boards nor
-// leaves the free area stays where the user left it.
+// that was placed before and lies where it covers neither the boards nor the
+// editor's controls, nor leaves the free area, stays where the user left it.
 void PlaceBesideEditor(QWidget& form, const KeepClear& areas);
 
 // Centres form on the desktop's free area.

@@ -31,30 +31,39 @@ std::string Show(const QRect& r) {
 
 TEST(PlaceBeside, TheFirstAreaWithRoomBesideItDecides) {
   const QRect desk(0, 0, 1280, 1024);
+  // A centred editor window of a 五路盤 and the view of its sheet.
+  const QRect editor(157, 47, 965, 930), view(246, 93, 876, 877);
   struct Case {
     const char* what;
     QSize frame;
-    QRect window, sheet, boards;
+    KeepClear areas;  // window, view, sheet, boards
     QPoint expected;
   } cases[] = {
-      {"right of the window, lower edges lined up", {200, 100}, {100, 100, 800, 800}, {}, {},
+      {"right of the window, lower edges lined up", {200, 100}, {{100, 100, 800, 800}, {}, {}, {}},
        {900, 800}},
-      {"left of the window when the right has no room", {200, 100}, {400, 0, 880, 900}, {}, {},
+      {"left of the window when the right has no room", {200, 100}, {{400, 0, 880, 900}, {}, {}, {}},
        {200, 800}},
-      {"below the window when neither side has room", {300, 60}, {0, 0, 1280, 900}, {}, {},
+      {"below the window when neither side has room", {300, 60}, {{0, 0, 1280, 900}, {}, {}, {}},
        {980, 900}},
-      {"beside the sheet when the window fills the desktop", {200, 100}, desk,
-       {70, 50, 875, 875}, {}, {945, 825}},
-      {"beside the boards when the sheet leaves no room", {572, 79}, desk, {70, 50, 1210, 974},
-       {300, 130, 540, 540}, {268, 670}},
-      {"the lower right corner when nothing leaves room", {700, 600}, desk, desk, desk,
+      {"beside the sheet when the window fills the desktop", {200, 100},
+       {desk, {70, 50, 1210, 974}, {70, 50, 875, 875}, {}}, {945, 825}},
+      {"beside the boards when the sheet leaves no room", {572, 79},
+       {desk, {70, 50, 1210, 974}, {70, 50, 1210, 974}, {300, 130, 540, 540}}, {268, 670}},
+      {"beside the boards rather than over the menus above the sheet", {572, 75},
+       {editor, view, {246, 93, 620, 875}, {406, 224, 300, 300}}, {706, 449}},
+      {"below the boards, slid clear of the tool column, when their right has no room", {574, 75},
+       {{157, 47, 967, 956}, {247, 94, 875, 875}, {247, 94, 620, 875}, {407, 224, 300, 300}},
+       {247, 524}},
+      {"below the boards rather than over the tool column left of them", {520, 221},
+       {{300, 0, 980, 1000}, {389, 49, 889, 889}, {389, 49, 875, 875}, {556, 180, 540, 540}},
+       {576, 720}},
+      {"the lower right corner when nothing leaves room", {700, 600}, {desk, desk, desk, desk},
        {580, 424}},
-      {"covering least of the boards when they leave no room", {520, 221}, desk, desk,
-       {519, 99, 360, 774}, {0, 803}},
-      {"pulled into the desktop when it is larger than it", {1400, 1100}, desk, {}, {}, {0, 0}},
+      {"covering least of the boards when they leave no room", {520, 221},
+       {desk, desk, desk, {519, 99, 360, 774}}, {0, 803}},
+      {"pulled into the desktop when it is larger than it", {1400, 1100}, {desk, {}, {}, {}}, {0, 0}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PlaceBeside(desk, c.frame, {c.window, c.sheet, c.boards}), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(PlaceBeside(desk, c.frame, c.areas), c.expected) << c.what;
 }
 
 TEST(FitClient, WantedWhereTheDesktopHoldsItElseAsMuchAsItHolds) {
@@ -108,8 +117,9 @@ class DesktopTest : public ::testing::Test {
     return b.left() - desk.left() >= frame.width() || desk.right() - b.right() >= frame.width() ||
            b.top() - desk.top() >= frame.height() || desk.bottom() - b.bottom() >= frame.height();
   }
-  // The tool window's place is fine: on the desktop and off the boards
-  // wherever the desktop leaves room for it.
+  // The tool window's place is fine: on the desktop, off the boards
+  // wherever the desktop leaves room for it, and over the main window only
+  // where the sheet is in view: its menus and the tool column stay free.
   void ExpectBeside(const QWidget& w, const std::string& what) const {
     const QRect framed = w.frameGeometry();
     EXPECT_TRUE(w.isVisible()) << what;
@@ -117,6 +127,11 @@ class DesktopTest : public ::testing::Test {
     if (RoomBesideTheBoards(framed.size())) {
       EXPECT_FALSE(framed.intersects(Boards()))
           << what << " at " << Show(framed) << " covers the boards " << Show(Boards());
+      const QRect overMain = framed.intersected(main.frameGeometry());
+      EXPECT_TRUE(overMain.isEmpty() ||
+                  (overMain.top() >= InView().top() && overMain.left() >= InView().left()))
+          << what << " at " << Show(framed) << " covers the main window's controls beside "
+          << Show(InView());
     }
   }
 
