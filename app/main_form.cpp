@@ -287,6 +287,10 @@ void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
   ownFile_.reset();
   ShowFileName();
+  ShowSheetWhole();
+}
+
+void TIgo_Ruvo_MainForm::ShowSheetWhole() {
   FitSheetOnScreen(QSize(d_.SheetWidth, d_.SheetHeight));
   StartEditing();
 }

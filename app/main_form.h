@@ -179,6 +179,9 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   bool WriteDiagramTo(const std::string& path);
   void WriteSettingsFile();
   void ShowFileName();
+  // After a new or opened diagram: the window fits its sheet and editing
+  // starts (StartEditing: a history of its own, the keys on the sheet).
+  void ShowSheetWhole();
 
   kelmo::Diagram& d_;
   kelmo::EditingSession session_;

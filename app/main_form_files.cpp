@@ -73,7 +73,7 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
   ownFile_ = read;
   ShowFileName();
   EnableDocumentMenus();
-  StartEditing();
+  ShowSheetWhole();
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "app/main_form.h"
 #include "app/sheet_view.h"
@@ -93,19 +94,35 @@ TEST_F(MainFormTest, DisplayBoxShowsEveryItemWholeBesideTheSheet) {
   EXPECT_LT(main.HyoujiCB->geometry().right(), main.ScrollBox1->x()) << "clear of the sheet";
 }
 
-TEST_F(MainFormTest, AfterANewDiagramTheKeysGoToTheSheetNotToTop) {
+TEST_F(MainFormTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
   main.show();
   QApplication::setActiveWindow(&main);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-  main.TopE->setFocus();
-  main.RB91M->trigger();
-  EXPECT_EQ(QApplication::focusWidget(), main.Image1);
-  const int margin = main.TopE->value();
-  const int boardY = d.BoardY[0];
-  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
-    QTest::keyClick(QApplication::focusWidget(), key);
-  EXPECT_EQ(main.TopE->value(), margin);
-  EXPECT_EQ(d.BoardY[0], boardY) << "the board stays where it is";
+  const QString fixture = QStringLiteral(KELMO_TEST_DATA "/five_black_corner.kel");
+  const struct {
+    const char* how;
+    std::function<void()> bringUp;
+  } ways[] = {
+      {"新規作成", [&] { main.RB91M->trigger(); }},
+      {"開く",
+       [&] {
+         dialogs.ChooseFile(fixture);
+         main.OpenM->trigger();
+       }},
+      {"a file given to the window", [&] { main.OpenPath(QFile::encodeName(fixture).toStdString()); }},
+  };
+  for (const auto& way : ways) {
+    main.TopE->setFocus();
+    way.bringUp();
+    ASSERT_NE(d.BoardKind, 0) << way.how;
+    EXPECT_EQ(QApplication::focusWidget(), main.Image1) << way.how;
+    const int margin = main.TopE->value();
+    const int boardY = d.BoardY[0];
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
+      QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(main.TopE->value(), margin) << way.how;
+    EXPECT_EQ(d.BoardY[0], boardY) << way.how << ": the board stays where it is";
+  }
 }
 
 TEST_F(MainFormTest, EveryLayoutFromTheMenu) {
