@@ -118,20 +118,36 @@ std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent) {
   return c;
 }
 
-bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  PrepareSetupDialog(dialog);
-  return dialog.exec() == QDialog::Accepted;
-}
+namespace {
 
-void PrepareSetupDialog(QPrintDialog& dialog) {
-  dialog.setWindowTitle(PrinterSetupTitle());
-  // The job always prints whole pages: no ranges, no selection. Printing to
-  // a PDF file stays, for a desk without a printer.
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  // The dialog chooses; 印刷開始 prints.
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(PrinterSetupAccept());
+// Qt's print dialog made a dialog for choosing the printer and its
+// properties, titled so and with its accept button reading as choosing.
+class PrinterSetupDialog : public QPrintDialog {
+ public:
+  PrinterSetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+    setWindowTitle(PrinterSetupTitle());
+    // The job always prints whole pages: no ranges, no selection. Printing
+    // to a PDF file stays, for a desk without a printer.
+    setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog chooses; 印刷開始 prints.
+    if (auto* buttons = findChild<QDialogButtonBox*>())
+      if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(PrinterSetupAccept());
+  }
+
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    // Qt shows its page-range box again each time, greyed out: there is
+    // nothing to choose in it.
+    if (visible)
+      if (auto* ranges = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) ranges->hide();
+  }
+};
+
+}  // namespace
+
+bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
+  PrinterSetupDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace kelmo

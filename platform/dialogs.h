@@ -11,7 +11,6 @@
 
 class QWidget;
 class QPrinter;
-class QPrintDialog;
 
 namespace kelmo {
 
@@ -28,12 +27,11 @@ inline QString MessageCaption() { return QStringLiteral("確認"); }
 // Asked before a save replaces a file the user chose: はい replaces it,
 // いいえ chooses another name, キャンセル stops the save.
 inline QString SameNameQuestion() { return QStringLiteral("同名のファイルが存在します。上書きしますか？"); }
-// The printer set-up: Qt's print dialog made a dialog for choosing the
-// printer and its properties, titled so and with its accept button reading
-// as choosing.
+
+// The printer set-up's title and accept button: it chooses the printer and
+// its properties, 印刷開始 prints.
 inline QString PrinterSetupTitle() { return QStringLiteral("プリンタの設定"); }
 inline QString PrinterSetupAccept() { return QStringLiteral("設定"); }
-void PrepareSetupDialog(QPrintDialog& dialog);
 
 class Dialogs {
  public:

@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QImage>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "app/application_setup.h"
 #include "io/kel_file.h"
 #include "io/settings_file.h"
 #include "platform/dialogs.h"
@@ -74,7 +79,8 @@ class PrinterSetupTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(PrinterSetupTest, QtsDialogChoosesWithItsCountComingBackAsBusu) {
+TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu) {
+  ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
   QtDialogs qt;
   // Where an earlier choice sent the pages: the dialog's PDF route.
   printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
@@ -84,6 +90,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesWithItsCountComingBackAsBusu) {
   struct Seen {
     bool dialog = false;
     QString title, accept;
+    QStringList english;
     int copiesShown = -1;
   } seen;
   // Acts on the dialog once it is up, and closes any box it raises instead
@@ -108,6 +115,19 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesWithItsCountComingBackAsBusu) {
     seen.title = dialog->windowTitle();
     QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     seen.accept = ok->text();
+    // Its options opened, what the dialog shows is Japanese: no word of
+    // Latin letters but the PDF of "PDF ファイルに出力".
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text().startsWith(QStringLiteral("オプション"))) b->click();
+    for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(dialog)) continue;
+      QString text;
+      if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+      if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+      if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+      if (text.remove(QStringLiteral("PDF")).contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+        seen.english << text;
+    }
     if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
       seen.copiesShown = copies->value();
       copies->setValue(3);
@@ -121,6 +141,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesWithItsCountComingBackAsBusu) {
   EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" / ")).toStdString();
   EXPECT_EQ(seen.title, PrinterSetupTitle());
   EXPECT_EQ(seen.accept, PrinterSetupAccept());
+  EXPECT_TRUE(seen.english.isEmpty()) << seen.english.join(QStringLiteral(" / ")).toStdString();
   EXPECT_EQ(seen.copiesShown, 2) << "the dialog opens with 部数";
   EXPECT_EQ(form.BusuUD->value(), 3) << "its count becomes 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
