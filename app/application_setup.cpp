@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/qt_text_gaps.h"
+
 namespace kelmo {
 
 bool SetUpApplication(QApplication& app) {
@@ -15,6 +17,8 @@ bool SetUpApplication(QApplication& app) {
       qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
       QCoreApplication::installTranslator(qtTexts);
   if (!translated) delete qtTexts;
+  // Asked first, it answers only where Qt's translation has no Japanese.
+  if (translated) QCoreApplication::installTranslator(new QtTextGaps(&app));
 
   const QString name = QString::fromLatin1(kDesktopName);
   // The built-in copy of the installed icon: no theme look-up at start, and a

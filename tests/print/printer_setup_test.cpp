@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/application_setup.h"
 #include "io/kel_file.h"
@@ -41,6 +43,36 @@ bool RunKelmo(const QStringList& args) {
   p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);
   return p.waitForStarted(10000) && p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
          p.exitCode() == 0;
+}
+
+// The texts dialog shows on each page of its tabs (labels, buttons, group
+// titles and the tabs' own names) that hold a word of Latin letters, apart
+// from the PDF of "PDF ファイルに出力" and OK, which Japanese dialogs say too.
+// tabs: how many tabs there were.
+QStringList LatinWords(QWidget& dialog, int& tabs) {
+  QStringList found;
+  auto check = [&found](QString text) {
+    if (text.remove(QStringLiteral("PDF"))
+            .remove(QRegularExpression(QStringLiteral("^&?OK$")))
+            .contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+      found << text;
+  };
+  auto* tabWidget = dialog.findChild<QTabWidget*>();
+  tabs = tabWidget ? tabWidget->count() : 0;
+  for (int tab = 0; tab < std::max(tabs, 1); ++tab) {
+    if (tabWidget) {
+      tabWidget->setCurrentIndex(tab);
+      check(tabWidget->tabText(tab));
+    }
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(&dialog)) continue;
+      if (auto* b = qobject_cast<const QAbstractButton*>(w)) check(b->text());
+      if (auto* l = qobject_cast<const QLabel*>(w)) check(l->text());
+      if (auto* g = qobject_cast<const QGroupBox*>(w)) check(g->title());
+    }
+  }
+  if (tabWidget) tabWidget->setCurrentIndex(0);
+  return found;
 }
 
 class PrinterSetupTest : public ::testing::Test {
@@ -91,6 +123,8 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
     bool dialog = false;
     QString title, accept;
     QStringList english;
+    int tabs = 0;
+    bool propertiesRead = false, accepted = false;
     int copiesShown = -1;
   } seen;
   // Acts on the dialog once it is up, and closes any box it raises instead
@@ -104,10 +138,23 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
     QWidget* modal = QApplication::activeModalWidget();
     auto* dialog = qobject_cast<QPrintDialog*>(modal);
     if (!dialog) {
-      if (modal) {
+      if (modal && qobject_cast<QPrintDialog*>(modal->parentWidget())) {
+        // The printer's properties, opened from the dialog: read and closed.
+        int tabs = 0;
+        seen.english += LatinWords(*modal, tabs);
+        seen.propertiesRead = true;
+        modal->close();
+      } else if (modal) {
         unexpected << modal->property("text").toString();
         modal->close();
       }
+      return;
+    }
+    if (!seen.propertiesRead && seen.dialog) return;  // the properties are up
+    if (seen.dialog && !seen.accepted) {
+      seen.accepted = true;
+      QTimer::singleShot(0, dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                         &QPushButton::click);
       return;
     }
     if (seen.dialog) return;
@@ -115,24 +162,14 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
     seen.title = dialog->windowTitle();
     QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     seen.accept = ok->text();
-    // Its options opened, what the dialog shows is Japanese: no word of
-    // Latin letters but the PDF of "PDF ファイルに出力".
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->text().startsWith(QStringLiteral("オプション"))) b->click();
-    for (const QWidget* w : dialog->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(dialog)) continue;
-      QString text;
-      if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
-      if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
-      if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
-      if (text.remove(QStringLiteral("PDF")).contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
-        seen.english << text;
-    }
+    seen.english = LatinWords(*dialog, seen.tabs);
     if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
       seen.copiesShown = copies->value();
       copies->setValue(3);
     }
-    QTimer::singleShot(0, ok, &QPushButton::click);
+    QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("properties")), &QPushButton::click);
   });
   poll.start();
   QTest::mouseClick(form.Printer->Button1, Qt::LeftButton);
@@ -142,6 +179,8 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
   EXPECT_EQ(seen.title, PrinterSetupTitle());
   EXPECT_EQ(seen.accept, PrinterSetupAccept());
   EXPECT_TRUE(seen.english.isEmpty()) << seen.english.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(seen.tabs, 2) << "印刷部数 and オプション read";
+  EXPECT_TRUE(seen.propertiesRead) << "プロパティ opened";
   EXPECT_EQ(seen.copiesShown, 2) << "the dialog opens with 部数";
   EXPECT_EQ(form.BusuUD->value(), 3) << "its count becomes 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
