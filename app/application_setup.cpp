@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/qt_text_gaps.h"
@@ -19,6 +20,8 @@ bool SetUpApplication(QApplication& app) {
   if (!translated) delete qtTexts;
   // Asked first, it answers only where Qt's translation has no Japanese.
   if (translated) QCoreApplication::installTranslator(new QtTextGaps(&app));
+  // Dates, sizes and file types in the file dialog, as the rest speaks.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 
   const QString name = QString::fromLatin1(kDesktopName);
   // The built-in copy of the installed icon: no theme look-up at start, and a

@@ -10,7 +10,7 @@ constexpr const char* kDesktopName = "kelmo-ruvo";
 
 // Qt's own Japanese texts, so standard buttons and the file, print, colour and
 // message dialogs speak Japanese like the rest of the program, whatever the
-// user's locale; the window icon; and the menu entry the windows belong to (a
+// user's locale (Japanese dates and sizes too); the window icon; and the menu entry the windows belong to (a
 // Wayland desktop finds the icon and groups the windows through it).
 // Returns false when Qt's translations are not installed: the editor still runs.
 bool SetUpApplication(QApplication& app);

@@ -11,6 +11,7 @@ constexpr struct {
   const char* source;
   const char* japanese;
 } kGaps[] = {
+    {"QAbstractFileIconProvider", "Folder", "フォルダ"},  // the file dialog's type column
     {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
     {"QPrintSettingsOutput", "Off", "しない"},
     {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},

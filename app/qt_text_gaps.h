@@ -1,5 +1,5 @@
-// Japanese for the few texts of Qt's print dialog that Qt's own Japanese
-// translation leaves in English. Installed over that translation, it answers
+// Japanese for the few texts of Qt's file and print dialogs that Qt's own
+// Japanese translation leaves in English. Installed over that translation, it answers
 // for these texts only and lets Qt's answer the rest.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFile>
@@ -12,6 +13,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QDateTime>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -94,6 +98,23 @@ TEST_F(ApplicationSetupTest, StandardDialogsAreJapanese) {
     EXPECT_TRUE(shown.contains(QString::fromUtf8(c.japanese))) << c.dialog << " shows:\n" << shown.toStdString();
     EXPECT_FALSE(shown.contains(QLatin1String(c.english))) << c.dialog << " shows:\n" << shown.toStdString();
   }
+}
+
+TEST_F(ApplicationSetupTest, FileDialogListingsAreJapanese) {
+  ASSERT_TRUE(translated) << "qtbase_ja not loaded";
+  QTemporaryDir dir;
+  const struct {
+    const char* what;
+    QString shown, expected;
+  } cases[] = {
+      {"a folder's type", QAbstractFileIconProvider().type(QFileInfo(dir.path())), QStringLiteral("フォルダ")},
+      {"a text file's type", QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
+       QStringLiteral("平文テキストドキュメント")},
+      {"a date", QLocale().toString(QDateTime(QDate(2026, 12, 30), QTime(9, 5)), QLocale::ShortFormat),
+       QStringLiteral("2026/12/30 9:05")},
+      {"a size", QLocale().formattedDataSize(114), QStringLiteral("114 バイト")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected) << c.what;
 }
 
 TEST_F(ApplicationSetupTest, WindowsCarryTheProgramsIcon) {
