@@ -7,6 +7,7 @@
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "platform/dialogs.h"
+#include "platform/document_creator.h"
 #include "platform/printer_holder.h"
 
 namespace kelmo {
@@ -79,7 +80,9 @@ bool PrintPdfExport::Save(QWidget* parent, PdfChoice choice, const std::string& 
   for (size_t k = 0; k < paths.size(); ++k) {
     const bool tactile = pages[k];
     std::string pdf;
-    if (!PrintPdf(layout, dpi, 1, [&](Canvas& c) { DrawPrintPage(c, d_, s_, tactile, dpi, whiteRim); }, QString(),
+    // Titled as a print job of the same page would be.
+    const QString title = DocumentTitle(ShownPath(diagramPath), tactile ? TactilePrintKind() : ColourPrintKind());
+    if (!PrintPdf(layout, dpi, 1, [&](Canvas& c) { DrawPrintPage(c, d_, s_, tactile, dpi, whiteRim); }, title,
                   pdf)) {
       dialogs_.Message(parent, MessageKind::Warning, SaveFailed(paths[k], QStringLiteral("ページを描けませんでした。")));
       return false;

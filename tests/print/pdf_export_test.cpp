@@ -25,6 +25,7 @@
 #include "platform/printer_holder.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
+#include "support/pdf_files.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 
@@ -119,13 +120,16 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   const struct {
     const char* kind;
     const char* file;
-  } pages[] = {{"tactile", "lesson-3d.pdf"}, {"colour", "lesson-color.pdf"}};
+    QString title;  // after the diagram's file, as its print job
+  } pages[] = {{"tactile", "lesson-3d.pdf", QStringLiteral("newKelmo.kel — ３Ｄ印刷")},
+               {"colour", "lesson-color.pdf", QStringLiteral("newKelmo.kel — カラー印刷")}};
   for (const auto& p : pages) {
     const QImage exported = RenderPdfPage(Path(QString::fromLatin1(p.file)), 1, kRenderDpi);
     ASSERT_FALSE(exported.isNull()) << p.file;
     EXPECT_GT(exported.width(), exported.height()) << p.file << ": on its side";
     EXPECT_TRUE(exported == RenderPdfPage(KelmoPrint(p.kind, options), 1, kRenderDpi)) << p.file;
     EXPECT_TRUE(RenderPdfPage(Path(QString::fromLatin1(p.file)), 2, kRenderDpi).isNull()) << p.file << ": one page";
+    EXPECT_EQ(PdfTitle(Path(QString::fromLatin1(p.file))), p.title) << p.file;
   }
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("lesson.pdf"))));
 }
