@@ -147,8 +147,8 @@ void TIgo_Ruvo_MainForm::SyncModeButton() {
   if (numbered && !NumRB->isChecked()) {
     const QSignalBlocker quiet(NumRB);
     NumRB->setChecked(true);
-    ShowNumberPalette(forms_, true);
-    ShowAnswerPalette(forms_, false);
+    ShowNumberPalette(*this, true);
+    ShowAnswerPalette(*this, false);
   }
   RepaintNumberPalette(forms_);
 }
