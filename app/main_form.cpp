@@ -23,7 +23,6 @@
 #include <QStandardPaths>
 #include <functional>
 
-#include "app/form_links.h"
 #include "model/editing.h"
 #include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
@@ -220,19 +219,21 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
     a->setEnabled(false);
 }
 
-void TIgo_Ruvo_MainForm::AttachForms(const FormSet& forms) {
-  forms_ = forms;
-  LinkForms(*this, forms_);
+void TIgo_Ruvo_MainForm::AttachForms(FormSet forms) {
+  forms_ = std::move(forms);
+  forms_.LinkMenu(*this);
 }
 
 int TIgo_Ruvo_MainForm::DisplayChoice() const { return HyoujiCB->currentIndex(); }
+
+void TIgo_Ruvo_MainForm::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
 
 void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
   ApplyGeometry(d_);
   SheetLook look;
   look.target = target;
   look.display = DisplayChoice();
-  look.whiteRim = WhiteRimChecked(forms_);
+  look.whiteRim = whiteRim_;
   look.writeBar = WriteBarOf(session_);
   DrawSheet(image1_, image0_, d_, s_, look);
   Image1->update();
@@ -270,7 +271,8 @@ void TIgo_Ruvo_MainForm::ShowFileName() {
   FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
 }
 
-void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
+void TIgo_Ruvo_MainForm::ClearModeButton(ModeChoice which) {
+  QRadioButton* button = which == ModeChoice::Numbered ? NumRB : TenjiRB;
   const QSignalBlocker block(button);
   modeGroup_->setExclusive(false);
   button->setChecked(false);
@@ -280,22 +282,22 @@ void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
 void TIgo_Ruvo_MainForm::ModeButtonsClick() {
   if (KuroRB->isChecked()) {
     session_.EditMode = kBlack;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (SiroRB->isChecked()) {
     session_.EditMode = kWhite;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (HosiRB->isChecked()) {
     session_.EditMode = kStar;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (NumRB->isChecked()) {
     session_.EditMode = kNumberedFirst;
-    ShowPalettes(true, false);
+    forms_.ShowPalettes(true, false);
   }
 }
 
 void TIgo_Ruvo_MainForm::TenjiRBClick() {
   session_.EditMode = kModeBraille;
-  ShowPalettes(false, false);
+  forms_.ShowPalettes(false, false);
   session_.WritePositionActive = 1;
   session_.WriteX = -100;
   session_.WriteY = -100;
@@ -303,16 +305,11 @@ void TIgo_Ruvo_MainForm::TenjiRBClick() {
 
 void TIgo_Ruvo_MainForm::AnswerRBClick() {
   session_.EditMode = kBlack;
-  ShowPalettes(false, true);
-}
-
-void TIgo_Ruvo_MainForm::ShowPalettes(bool number, bool answer) {
-  ShowNumberPalette(forms_, number);
-  ShowAnswerPalette(forms_, answer);
+  forms_.ShowPalettes(false, true);
 }
 
 void TIgo_Ruvo_MainForm::HyoujiCBChange(int index) {
-  MirrorDisplayToTenji(forms_, index);
+  forms_.MirrorDisplay(index);
   DrawDiagram(0);
 }
 
@@ -326,7 +323,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
   if (button == Qt::LeftButton) {
     const int mode = session_.EditMode;
     PlaceAt(d_, session_, X, Y);
-    if (session_.EditMode != mode) RepaintNumberPalette(forms_);
+    if (session_.EditMode != mode) forms_.RepaintNumberPalette();
     if (session_.EditMode == kModeBraille && session_.WritePositionActive == 1) {
       {
         Canvas c(&image1_);
@@ -334,7 +331,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
         SetWritePositionAt(session_, X, Y);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
       }
-      ShowTenjiForWriting(forms_);
+      forms_.ShowForWriting();
     }
   } else if (button == Qt::RightButton) {
     EraseAt(d_, session_, X, Y);
@@ -400,7 +397,7 @@ void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {
     return;
   }
   WriteSettingsFile();
-  HideOtherForms(forms_);
+  forms_.HideAll();
   e->accept();
   emit closed();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/editor_link.h"
 #include "app/form_set.h"
 #include "io/file_snapshot.h"
 #include "model/diagram.h"
@@ -30,7 +31,7 @@ class Dialogs;
 class SheetView;
 }  // namespace kelmo
 
-class TIgo_Ruvo_MainForm : public QMainWindow {
+class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   Q_OBJECT
  public:
   // Reads the settings file at settingsPath while it is built (an empty path
@@ -39,8 +40,9 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
                      const QString& settingsPath, QWidget* parent = nullptr);
   ~TIgo_Ruvo_MainForm() override;
 
-  void AttachForms(const kelmo::FormSet& forms);
-  const kelmo::FormSet& Forms() const { return forms_; }
+  // Takes the other windows; they live as long as the main window.
+  void AttachForms(kelmo::FormSet forms);
+  kelmo::FormSet& Forms() { return forms_; }
   // The editor's state around the diagram: mode, write position, file, changes.
   kelmo::EditingSession& Session() { return session_; }
 
@@ -60,15 +62,21 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   // cancelled (Esc, closing the box) or the save was cancelled or failed.
   bool ConfirmDiscard();
 
-  // Clears a mode button without running its handler.
-  void ClearModeButton(QRadioButton* button);
-  int DisplayChoice() const;
+  // What the other windows ask of the editor.
+  void Redraw() override { DrawDiagram(0); }
+  void ClearModeButton(kelmo::ModeChoice button) override;
+  int DisplayChoice() const override;
+  void ChooseDisplay(int index) override;
+  bool WhiteRim() const override { return whiteRim_; }
+  void SetWhiteRim(bool on) override { whiteRim_ = on; }
+  QImage& SheetPicture() override { return image1_; }
+  void RefreshSheet(const QRect& area) override;
+  QRect EditorFrame() const override { return frameGeometry(); }
+
   const QImage& Picture1() const { return image1_; }
   const QImage& Picture0() const { return image0_; }
   QImage& Picture1() { return image1_; }
   const QImage& CellCursorImage() const { return cellCursorImage_; }
-  kelmo::SheetView* SheetPicture() const { return Image1; }
-  void RefreshSheet(const QRect& area);
 
   // Controls, named as in the layout.
   QLabel* Label2 = nullptr;
@@ -131,7 +139,6 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void HyoujiCBChange(int index);
   void TopEChange(int value);
   void EnableDocumentMenus();
-  void ShowPalettes(bool number, bool answer);
   bool OpenFileReplacing(const std::string& path);
   bool WriteDiagramTo(const std::string& path);
   void WriteSettingsFile();
@@ -142,7 +149,6 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
   QString settingsPath_;
-  kelmo::FormSet forms_;
   QImage image1_;
   QImage image0_;
   QImage cellCursorImage_;
@@ -151,4 +157,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   // What FileName held when last opened or saved here; nothing while the
   // diagram has no file of its own (a new diagram).
   std::optional<kelmo::FileSnapshot> ownFile_;
+  bool whiteRim_ = false;
+  // Last, so the other windows go before anything they may ask for.
+  kelmo::FormSet forms_;
 };

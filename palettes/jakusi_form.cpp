@@ -38,9 +38,7 @@ void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
 
 }  // namespace
 
-// The main window is not needed: the palette only sets EditMode.
-TJakusiForm::TJakusiForm(TIgo_Ruvo_MainForm&, EditingSession& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+TJakusiForm::TJakusiForm(EditingSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   setObjectName(QStringLiteral("JakusiForm"));
   Image1 = SetUpPalette(*this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)},
                         picture_,

@@ -9,8 +9,6 @@
 #include "model/diagram.h"
 #include "model/editing_session.h"
 
-class TIgo_Ruvo_MainForm;
-
 namespace kelmo {
 class SheetView;
 }
@@ -18,7 +16,8 @@ class SheetView;
 class TJakusiForm : public QWidget {
   Q_OBJECT
  public:
-  TJakusiForm(TIgo_Ruvo_MainForm& main, kelmo::EditingSession& session, QWidget* parent = nullptr);
+  // Needs nothing of the editor: the palette only sets EditMode.
+  explicit TJakusiForm(kelmo::EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the grid without any highlight.
   void DrawAnswerPalette();

@@ -17,10 +17,10 @@ const QColor kYellow(255, 255, 0);
 
 class AnswerPaletteTest : public ::testing::Test {
  protected:
-  AnswerPaletteTest() : main(d, s, dialogs, QString()), jakusi(main, main.Session()) {
+  AnswerPaletteTest() : main(d, s, dialogs, QString()), jakusi(main.Session()) {
     kelmo::FormSet set;
     set.jakusi = &jakusi;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
   }
   void Click(int x, int y) { QTest::mouseClick(jakusi.Image1, Qt::LeftButton, {}, QPoint(x, y)); }
   QImage Shown() const { return jakusi.Image1->grab().toImage(); }
