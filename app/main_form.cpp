@@ -29,6 +29,7 @@
 #include "io/settings_file.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 
 using namespace kelmo;
 
@@ -57,9 +58,9 @@ QString DefaultFileName() {
 QRadioButton* ModeButton(QWidget* parent, const char* name, const QString& text, int y) {
   auto* b = new QRadioButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPixelSize(16);
-  b->setFont(f);
+  QFont larger = parent->font();  // the client's face, resolved once
+  larger.setPixelSize(16);
+  b->setFont(larger);
   b->move(10, y);
   b->adjustSize();
   return b;
@@ -94,9 +95,7 @@ TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
 void TIgo_Ruvo_MainForm::BuildControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(11);
-  client->setFont(tahoma);
+  client->setFont(ControlFont(11));
   setCentralWidget(client);
 
   Label2 = new QLabel(QStringLiteral("トップ"), client);

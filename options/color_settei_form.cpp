@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -17,6 +16,7 @@
 #include "options/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 
 using namespace kelmo;
 
@@ -71,9 +71,7 @@ TColorSetteiForm::TColorSetteiForm(EditorLink& editor, Settings& s, Dialogs& dia
     : QWidget(parent), editor_(editor), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ColorSetteiForm"));
   setWindowTitle(QStringLiteral("　オプション設定"));
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  setFont(ControlFont(11));
   setFixedSize(424, 496);
   BuildControls();
 
