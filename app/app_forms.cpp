@@ -19,7 +19,6 @@ std::unique_ptr<TIgo_Ruvo_MainForm> CreateEditor(Diagram& d, Settings& s, Dialog
                                                  PrinterHolder& printer, const QString& settingsPath) {
   auto editor = std::make_unique<TIgo_Ruvo_MainForm>(d, s, dialogs, settingsPath);
   TIgo_Ruvo_MainForm& main = *editor;
-  KeepColoursInRange(s.Colors);
   if (const QScreen* screen = main.screen()) {
     const QRect area = screen->availableGeometry();
     main.move(area.center() - main.rect().center());

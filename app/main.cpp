@@ -130,7 +130,6 @@ int main(int argc, char** argv) {
   QuitOnFirstPaint quitter;
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();
-  main.DrawDiagram(0);
   const QStringList files = parser.positionalArguments();
   if (!files.isEmpty()) {
     // Opened from the event loop, under the same guard as every handler.

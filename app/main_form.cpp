@@ -75,8 +75,10 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
       s_(settings),
       dialogs_(dialogs),
       settingsPath_(settingsPath),
-      image1_(NewSheetPicture()),
-      image0_(NewSheetPicture()),
+      // Painted once, at the end of the constructor: a picture written twice
+      // at start costs its pages twice when the process has forked between.
+      image1_(UnpaintedSheetPicture()),
+      image0_(UnpaintedSheetPicture()),
       cellCursorImage_(BuildCellCursorImage()) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
   setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
@@ -84,10 +86,12 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   session_.EditMode = kModeNone;
   session_.Changed = 0;
   if (!settingsPath_.isEmpty()) ReadSettingsFile(settingsPath_.toStdString(), s_);
+  KeepColoursInRange(s_.Colors);
   BuildControls();
   BuildMenu();
   setAcceptDrops(true);
   resize(714, 624 + menuBar()->sizeHint().height());
+  DrawDiagram(0);
 }
 
 TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;

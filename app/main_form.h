@@ -35,7 +35,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   Q_OBJECT
  public:
   // Reads the settings file at settingsPath while it is built (an empty path
-  // reads and writes nothing).
+  // reads and writes nothing), keeps its colours in range and draws the sheet.
   TIgo_Ruvo_MainForm(kelmo::Diagram& diagram, kelmo::Settings& settings, kelmo::Dialogs& dialogs,
                      const QString& settingsPath, QWidget* parent = nullptr);
   ~TIgo_Ruvo_MainForm() override;

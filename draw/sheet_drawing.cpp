@@ -201,8 +201,10 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
 
 }  // namespace
 
+QImage UnpaintedSheetPicture() { return QImage(kPictureSize, kPictureSize, QImage::Format_RGB32); }
+
 QImage NewSheetPicture() {
-  QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
+  QImage image = UnpaintedSheetPicture();
   image.fill(Qt::white);
   return image;
 }

@@ -40,8 +40,11 @@ struct SheetLook {
   WriteBar writeBar;
 };
 
-// A picture of the sheet's size in the format the drawing expects.
+// A white picture of the sheet's size in the format the drawing expects.
 QImage NewSheetPicture();
+// The same, its pixels not yet set: for a picture DrawSheet paints before it
+// is shown or read (DrawSheet sets every pixel of both pictures).
+QImage UnpaintedSheetPicture();
 
 // The pale inside of numbered stones, from the Number colour.
 QColor PaleNumberColor(const Rgb& number);

@@ -13,6 +13,7 @@
 #include "app/app_forms.h"
 #include "app/main_form.h"
 #include "app/sheet_view.h"
+#include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
 #include "options/color_settei_form.h"
 #include "options/help_form.h"
@@ -136,6 +137,18 @@ TEST_F(StartUpTest, ColoursOutOfRangeAreKeptInRangeWithoutTheOptions) {
   ASSERT_TRUE(ReadSettingsFile(path.toStdString(), written));
   EXPECT_EQ(written.Colors.Board, (Rgb{255, 0, 50}));
   EXPECT_EQ(written.Colors.Number, (Rgb{0, 0, 255}));
+}
+
+// The pictures are painted once while the main window is built, never left
+// as they were allocated: what the first paint shows is the sheet.
+TEST_F(StartUpTest, TheSheetIsDrawnBeforeTheWindowIsFirstShown) {
+  Start();
+  QImage visible = NewSheetPicture(), twin = NewSheetPicture();
+  Diagram expected = d;
+  ApplyGeometry(expected);
+  DrawSheet(visible, twin, expected, s, SheetLook{});
+  EXPECT_TRUE(Main().Picture1() == visible);
+  EXPECT_TRUE(Main().Picture0() == twin);
 }
 
 // What the options' boxes do to a colour when the dialog is built, the start
