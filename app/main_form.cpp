@@ -99,7 +99,7 @@ TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
 void TIgo_Ruvo_MainForm::BuildControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
-  client->setFont(ControlFont(11));
+  client->setFont(ControlFont());
   setCentralWidget(client);
 
   Label2 = new QLabel(QStringLiteral("トップ"), client);

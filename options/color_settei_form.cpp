@@ -71,7 +71,7 @@ TColorSetteiForm::TColorSetteiForm(EditorLink& editor, Settings& s, Dialogs& dia
     : QWidget(parent), editor_(editor), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ColorSetteiForm"));
   setWindowTitle(QStringLiteral("　オプション設定"));
-  setFont(ControlFont(11));
+  setFont(ControlFont());
   setFixedSize(424, 496);
   BuildControls();
 

@@ -42,7 +42,7 @@ void WriteManual(QTextDocument& doc) {
 THelpForm::THelpForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
   setWindowTitle(QStringLiteral("　このソフトの使い方"));
-  setFont(kelmo::ControlFont(11));
+  setFont(kelmo::ControlFont());
 
   ManualText = new QTextBrowser(this);
   ManualText->setObjectName(QStringLiteral("ManualText"));

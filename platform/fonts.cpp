@@ -28,10 +28,10 @@ QStringList InstalledFamilies(const QString& face) {
   return installed.isEmpty() ? QStringList{face} : installed;
 }
 
-QFont ControlFont(int pixelSize) {
+QFont ControlFont() {
   QFont font;
   font.setFamilies(InstalledFamilies(ControlFace()));
-  font.setPixelSize(pixelSize);
+  font.setPixelSize(kControlPixelSize);
   return font;
 }
 

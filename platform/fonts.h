@@ -15,6 +15,7 @@ inline QString RoundFace() { return QStringLiteral("AR P丸ゴシック体E"); }
 inline QString ProportionalFace() { return QStringLiteral("ＭＳ Ｐゴシック"); }
 // "Tahoma": the controls of the main window, the options and the help.
 inline QString ControlFace() { return QStringLiteral("Tahoma"); }
+constexpr int kControlPixelSize = 11;
 
 // The installed families face comes out as, in the order the font system
 // tries them: face itself if the machine has it, then its substitutes that
@@ -22,9 +23,9 @@ inline QString ControlFace() { return QStringLiteral("Tahoma"); }
 // glyph from the same family as before; asked for by a missing name, every
 // new size and script of it would go through the substitution search again.
 QStringList InstalledFamilies(const QString& face);
-// ControlFace at a pixel size, by its installed families. Made once per
-// window: the controls inherit it.
-QFont ControlFont(int pixelSize);
+// ControlFace at kControlPixelSize, by its installed families: the one font
+// of those windows' controls, set once on each window for them to inherit.
+QFont ControlFont();
 
 // Maps the requested names to Debian's IPA Gothic and Motoya L Maruberi (with
 // fall-backs), so text shows the same on every machine. Call once after the

@@ -45,13 +45,16 @@ TEST(ControlFontTest, TakesEveryGlyphFromTheFamilyTheFaceNameGives) {
   const QString texts[] = {QStringLiteral("トップ 10 表示 点字"), QStringLiteral("黒石 白石 星 番号 解答"),
                            QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ かな"), QStringLiteral("　白石に黒い周を付ける RGB 255"),
                            QStringLiteral("ﾃﾞﾌｫﾙﾄに戻す（半角小文字 a ～ z のみ）")};
+  ASSERT_EQ(ControlFont().pixelSize(), 11) << "the controls' text size";
   for (int pixels : {11, 16}) {
     QFont byName(ControlFace());
     byName.setPixelSize(pixels);
+    QFont control = ControlFont();
+    control.setPixelSize(pixels);
     for (const QString& text : texts) {
       const std::vector<GlyphSource> expected = Layout(text, byName);
       ASSERT_FALSE(expected.empty());
-      EXPECT_TRUE(Layout(text, ControlFont(pixels)) == expected) << pixels << " px: " << text.toStdString();
+      EXPECT_TRUE(Layout(text, control) == expected) << pixels << " px: " << text.toStdString();
     }
   }
 }
