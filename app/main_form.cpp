@@ -77,8 +77,8 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
       settingsPath_(settingsPath),
       // Painted once, at the end of the constructor: a picture written twice
       // at start costs its pages twice when the process has forked between.
+      // The twin, image0_, is made when the braille cursor first wants it.
       image1_(UnpaintedSheetPicture()),
-      image0_(UnpaintedSheetPicture()),
       cellCursorImage_(BuildCellCursorImage()) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
   setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
@@ -238,8 +238,19 @@ void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
   look.display = DisplayChoice();
   look.whiteRim = whiteRim_;
   look.writeBar = WriteBarOf(session_);
-  DrawSheet(image1_, image0_, d_, s_, look);
+  // Only the braille cursor reads the twin, to put back what it covered.
+  twinCurrent_ = BrailleCursorShown();
+  if (twinCurrent_) {
+    if (image0_.isNull()) image0_ = UnpaintedSheetPicture();
+    DrawSheet(image1_, image0_, d_, s_, look);
+  } else {
+    DrawSheet(image1_, d_, s_, look);
+  }
   Image1->update();
+}
+
+bool TIgo_Ruvo_MainForm::BrailleCursorShown() const {
+  return session_.EditMode == kModeBraille && session_.WritePositionActive == 1;
 }
 
 void TIgo_Ruvo_MainForm::RefreshSheet(const QRect& area) { Image1->update(area); }
@@ -344,7 +355,9 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
 
 void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   const int sx = Snap(X), sy = Snap(Y);
-  if (session_.EditMode != kModeBraille || session_.WritePositionActive != 1) return;
+  if (!BrailleCursorShown()) return;
+  // Braille mode chosen since the last redraw: the twin is drawn now.
+  if (!twinCurrent_) DrawDiagram(0);
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
   {
     Canvas c(&image1_);

@@ -139,6 +139,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   void HyoujiCBChange(int index);
   void TopEChange(int value);
   void EnableDocumentMenus();
+  // Braille mode with the write position active: the cursor follows the mouse.
+  bool BrailleCursorShown() const;
   bool OpenFileReplacing(const std::string& path);
   bool WriteDiagramTo(const std::string& path);
   void WriteSettingsFile();
@@ -158,6 +160,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   // diagram has no file of its own (a new diagram).
   std::optional<kelmo::FileSnapshot> ownFile_;
   bool whiteRim_ = false;
+  // Whether image0_ holds the last redraw (it is drawn only for the cursor).
+  bool twinCurrent_ = false;
   // Last, so the other windows go before anything they may ask for.
   kelmo::FormSet forms_;
 };

@@ -252,4 +252,10 @@ void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings&
   if (look.writeBar.shown) FillWriteBar(c1, look.writeBar.x, look.writeBar.y, Red());
 }
 
+void DrawSheet(QImage& image1, const Diagram& d, const Settings& s, const SheetLook& look) {
+  Canvas c1(&image1);
+  PaintSheet(c1, d, s, look, look.target == 0);
+  if (look.writeBar.shown) FillWriteBar(c1, look.writeBar.x, look.writeBar.y, Red());
+}
+
 }  // namespace kelmo

@@ -148,7 +148,7 @@ TEST_F(StartUpTest, TheSheetIsDrawnBeforeTheWindowIsFirstShown) {
   ApplyGeometry(expected);
   DrawSheet(visible, twin, expected, s, SheetLook{});
   EXPECT_TRUE(Main().Picture1() == visible);
-  EXPECT_TRUE(Main().Picture0() == twin);
+  EXPECT_TRUE(Main().Picture0().isNull()) << "the twin waits for the braille cursor";
 }
 
 // What the options' boxes do to a colour when the dialog is built, the start
