@@ -41,7 +41,7 @@ class StartUpTest : public ::testing::Test {
     FormSet& f = Forms();
     return {f.print3d.Built() != nullptr, f.colorPrint.Built() != nullptr, f.tenji.Built() != nullptr,
             f.options.Built() != nullptr, f.help.Built() != nullptr,      f.number.Built() != nullptr,
-            f.jakusi.Built() != nullptr,  f.registration.Built() != nullptr};
+            f.jakusi.Built() != nullptr,  f.registration.Built() != nullptr, f.pdfExport.Built() != nullptr};
   }
   void ClickSheet(int x, int y) { QTest::mouseClick(Main().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
 
@@ -52,12 +52,13 @@ class StartUpTest : public ::testing::Test {
   std::unique_ptr<TIgo_Ruvo_MainForm> editor;
 };
 
-const std::vector<bool> kNoneBuilt(8, false);
+const std::vector<bool> kNoneBuilt(9, false);
 
 TEST_F(StartUpTest, BuildsOnlyTheMainWindowYetEveryMenuItemIsThere) {
   Start();
   EXPECT_EQ(Built(), kNoneBuilt);
-  for (QAction* item : {Main().Print3DM, Main().C1, Main().RegistrationM, Main().ColorSetteiM, Main().H1})
+  for (QAction* item : {Main().PdfSave3DM, Main().PdfSaveColorM, Main().PdfSaveBothM, Main().Print3DM, Main().C1,
+                        Main().RegistrationM, Main().ColorSetteiM, Main().H1})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_FALSE(Main().WhiteRim()) << "the options' box starts unticked";
 }
