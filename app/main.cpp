@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -14,7 +13,6 @@
 #include "app/argument_bytes.h"
 #include "app/main_form.h"
 #include "app/settings_location.h"
-#include "braille/tenji_form.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer_holder.h"
@@ -124,19 +122,14 @@ int main(int argc, char** argv) {
   const QString settingsPath =
       parser.isSet(settingsOption) ? parser.value(settingsOption) : kelmo::DefaultSettingsPath();
 
-  kelmo::AppForms forms = kelmo::CreateForms(diagram, settings, dialogs, printer, settingsPath);
-  TIgo_Ruvo_MainForm& main = *forms.main;
+  const std::unique_ptr<TIgo_Ruvo_MainForm> editor =
+      kelmo::CreateEditor(diagram, settings, dialogs, printer, settingsPath);
+  TIgo_Ruvo_MainForm& main = *editor;
   QObject::connect(&main, &TIgo_Ruvo_MainForm::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
-  if (const QScreen* screen = main.screen()) {
-    const QRect area = screen->availableGeometry();
-    main.move(area.center() - main.rect().center());
-  }
-  forms.others.tenji->PlaceBesideMain();
   QuitOnFirstPaint quitter;
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();
-  main.DrawDiagram(0);
   const QStringList files = parser.positionalArguments();
   if (!files.isEmpty()) {
     // Opened from the event loop, under the same guard as every handler.

@@ -24,7 +24,6 @@
 #include <functional>
 
 #include "app/edit_history.h"
-#include "app/form_links.h"
 #include "app/sheet_keys.h"
 #include "model/editing.h"
 #include "model/point_words.h"
@@ -33,6 +32,7 @@
 #include "io/settings_file.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 
 using namespace kelmo;
 
@@ -61,9 +61,9 @@ QString DefaultFileName() {
 QRadioButton* ModeButton(QWidget* parent, const char* name, const QString& text, int y) {
   auto* b = new QRadioButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPixelSize(16);
-  b->setFont(f);
+  QFont larger = parent->font();  // the client's face, resolved once
+  larger.setPixelSize(16);
+  b->setFont(larger);
   b->move(10, y);
   b->adjustSize();
   return b;
@@ -78,8 +78,10 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
       s_(settings),
       dialogs_(dialogs),
       settingsPath_(settingsPath),
-      image1_(NewSheetPicture()),
-      image0_(NewSheetPicture()),
+      // Painted once, at the end of the constructor: a picture written twice
+      // at start costs its pages twice when the process has forked between.
+      // The twin, image0_, is made when the braille cursor first wants it.
+      image1_(UnpaintedSheetPicture()),
       cellCursorImage_(BuildCellCursorImage()),
       history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
@@ -88,12 +90,14 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   session_.EditMode = kModeNone;
   session_.Changed = 0;
   if (!settingsPath_.isEmpty()) ReadSettingsFile(settingsPath_.toStdString(), s_);
+  KeepColoursInRange(s_.Colors);
   BuildControls();
   BuildMenu();
   BuildEditMenu();
   SetUpKeyboard();
   setAcceptDrops(true);
   resize(714, 624 + menuBar()->sizeHint().height());
+  DrawDiagram(0);
 }
 
 TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
@@ -101,9 +105,7 @@ TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
 void TIgo_Ruvo_MainForm::BuildControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(11);
-  client->setFont(tahoma);
+  client->setFont(ControlFont());
   setCentralWidget(client);
 
   Label2 = new QLabel(QStringLiteral("トップ"), client);
@@ -226,22 +228,35 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
     a->setEnabled(false);
 }
 
-void TIgo_Ruvo_MainForm::AttachForms(const FormSet& forms) {
-  forms_ = forms;
-  LinkForms(*this, forms_);
+void TIgo_Ruvo_MainForm::AttachForms(FormSet forms) {
+  forms_ = std::move(forms);
+  forms_.LinkMenu(*this);
 }
 
 int TIgo_Ruvo_MainForm::DisplayChoice() const { return HyoujiCB->currentIndex(); }
+
+void TIgo_Ruvo_MainForm::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
 
 void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
   ApplyGeometry(d_);
   SheetLook look;
   look.target = target;
   look.display = DisplayChoice();
-  look.whiteRim = WhiteRimChecked(forms_);
+  look.whiteRim = whiteRim_;
   look.writeBar = WriteBarOf(session_);
-  DrawSheet(image1_, image0_, d_, s_, look);
+  // Only the braille cursor reads the twin, to put back what it covered.
+  twinCurrent_ = BrailleCursorShown();
+  if (twinCurrent_) {
+    if (image0_.isNull()) image0_ = UnpaintedSheetPicture();
+    DrawSheet(image1_, image0_, d_, s_, look);
+  } else {
+    DrawSheet(image1_, d_, s_, look);
+  }
   Image1->update();
+}
+
+bool TIgo_Ruvo_MainForm::BrailleCursorShown() const {
+  return session_.EditMode == kModeBraille && session_.WritePositionActive == 1;
 }
 
 void TIgo_Ruvo_MainForm::RefreshSheet(const QRect& area) { Image1->update(area); }
@@ -276,7 +291,8 @@ void TIgo_Ruvo_MainForm::ShowFileName() {
   FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
 }
 
-void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
+void TIgo_Ruvo_MainForm::ClearModeButton(ModeChoice which) {
+  QRadioButton* button = which == ModeChoice::Numbered ? NumRB : TenjiRB;
   const QSignalBlocker block(button);
   modeGroup_->setExclusive(false);
   button->setChecked(false);
@@ -286,22 +302,22 @@ void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
 void TIgo_Ruvo_MainForm::ModeButtonsClick() {
   if (KuroRB->isChecked()) {
     session_.EditMode = kBlack;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (SiroRB->isChecked()) {
     session_.EditMode = kWhite;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (HosiRB->isChecked()) {
     session_.EditMode = kStar;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (NumRB->isChecked()) {
     session_.EditMode = kNumberedFirst;
-    ShowPalettes(true, false);
+    forms_.ShowPalettes(true, false);
   }
 }
 
 void TIgo_Ruvo_MainForm::TenjiRBClick() {
   session_.EditMode = kModeBraille;
-  ShowPalettes(false, false);
+  forms_.ShowPalettes(false, false);
   session_.WritePositionActive = 1;
   session_.WriteX = -100;
   session_.WriteY = -100;
@@ -309,16 +325,11 @@ void TIgo_Ruvo_MainForm::TenjiRBClick() {
 
 void TIgo_Ruvo_MainForm::AnswerRBClick() {
   session_.EditMode = kBlack;
-  ShowPalettes(false, true);
-}
-
-void TIgo_Ruvo_MainForm::ShowPalettes(bool number, bool answer) {
-  ShowNumberPalette(forms_, number);
-  ShowAnswerPalette(forms_, answer);
+  forms_.ShowPalettes(false, true);
 }
 
 void TIgo_Ruvo_MainForm::HyoujiCBChange(int index) {
-  MirrorDisplayToTenji(forms_, index);
+  forms_.MirrorDisplay(index);
   DrawDiagram(0);
 }
 
@@ -336,7 +347,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
   if (button == Qt::LeftButton) {
     const int mode = session_.EditMode;
     RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
-    if (session_.EditMode != mode) RepaintNumberPalette(forms_);
+    if (session_.EditMode != mode) forms_.RepaintNumberPalette();
     if (session_.EditMode == kModeBraille && session_.WritePositionActive == 1) {
       {
         Canvas c(&image1_);
@@ -344,7 +355,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
         SetWritePositionAt(session_, X, Y);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
       }
-      ShowTenjiForWriting(forms_);
+      forms_.ShowForWriting();
     }
   } else if (button == Qt::RightButton) {
     RecordEdit(QStringLiteral("消去"), [&] { EraseAt(d_, session_, X, Y); });
@@ -354,7 +365,9 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
 
 void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   const int sx = Snap(X), sy = Snap(Y);
-  if (session_.EditMode != kModeBraille || session_.WritePositionActive != 1) return;
+  if (!BrailleCursorShown()) return;
+  // Braille mode chosen since the last redraw: the twin is drawn now.
+  if (!twinCurrent_) DrawDiagram(0);
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
   {
     Canvas c(&image1_);
@@ -410,7 +423,7 @@ void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {
     return;
   }
   WriteSettingsFile();
-  HideOtherForms(forms_);
+  forms_.HideAll();
   e->accept();
   emit closed();
 }

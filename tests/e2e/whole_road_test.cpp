@@ -21,7 +21,7 @@
 #include "app/main_form.h"
 #include "app/sheet_view.h"
 #include "braille/dot_notation.h"
-#include "braille/tenji_form.h"
+#include "writer/braille_writing_window.h"
 #include "platform/printer_holder.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
@@ -56,7 +56,7 @@ QImage RenderFirstPage(const QString& pdf) {
 // One run of the program: its state and every window, as start-up makes them.
 struct Session {
   explicit Session(const QString& settingsPath)
-      : forms(CreateForms(d, s, dialogs, printer, settingsPath)), main(*forms.main) {
+      : editor(CreateEditor(d, s, dialogs, printer, settingsPath)), main(*editor) {
     main.show();
   }
   void Click(int x, int y) { QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
@@ -66,7 +66,7 @@ struct Session {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  AppForms forms;
+  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
   TIgo_Ruvo_MainForm& main;
   kelmo::EditingSession& session = main.Session();
 };
@@ -103,7 +103,7 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
     one.main.TenjiRB->click();
     one.Click(100, 700);
-    TTenjiForm& tenji = *one.forms.others.tenji;
+    TTenjiForm& tenji = *one.main.Forms().tenji.Get();
     ASSERT_TRUE(tenji.isVisible()) << "a click in braille mode shows the braille window";
     QTest::keyClicks(tenji.focusWidget(), QStringLiteral("kyakka"));
     QTest::keyClick(tenji.focusWidget(), Qt::Key_Return);
@@ -156,8 +156,8 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     QPushButton* start;
     const char* kind;
   } prints[] = {
-      {two.main.Print3DM, two.forms.others.print3d, two.forms.others.print3d->PrintB, "tactile"},
-      {two.main.C1, two.forms.others.colorPrint, two.forms.others.colorPrint->PrintB, "colour"},
+      {two.main.Print3DM, two.main.Forms().print3d.Get(), two.main.Forms().print3d.Get()->PrintB, "tactile"},
+      {two.main.C1, two.main.Forms().colorPrint.Get(), two.main.Forms().colorPrint.Get()->PrintB, "colour"},
   };
   for (const PrintCase& c : prints) {
     QPrinter& printer = two.printer.Printer();

@@ -21,7 +21,7 @@ class OptionsTest : public ::testing::Test {
   OptionsTest() : main(d, s, dialogs, QString()), options(main, s, dialogs) {
     kelmo::FormSet set;
     set.options = &options;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
   }
   template <class W>
   W* Find(const QString& name) const {
