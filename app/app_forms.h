@@ -1,11 +1,10 @@
-// Start-up: every window of the program, created once in a fixed order and
-// living for the whole run.
+// Start-up: the main window and, behind it, every other window of the
+// program, each built the first time it is wanted.
 #pragma once
 
 #include <QString>
 #include <memory>
 
-#include "app/form_set.h"
 #include "app/settings_location.h"
 #include "model/diagram.h"
 #include "model/settings.h"
@@ -17,19 +16,9 @@ namespace kelmo {
 class Dialogs;
 class PrinterHolder;
 
-struct AppForms {
-  AppForms();
-  ~AppForms();
-  AppForms(AppForms&&) noexcept;
-  AppForms& operator=(AppForms&&) noexcept;
-
-  std::unique_ptr<TIgo_Ruvo_MainForm> main;
-  FormSet others;  // owned: deleted with the set
-};
-
-// Creates the main window (which reads the settings files),
-// then the other windows in their order, all hidden.
-AppForms CreateForms(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& printer,
-                     const SettingsFiles& settingsFiles);
+// The main window, which reads the settings files, centred on its screen and
+// not yet shown; the other windows come with it, unbuilt.
+std::unique_ptr<TIgo_Ruvo_MainForm> CreateEditor(Diagram& d, Settings& s, Dialogs& dialogs,
+                                                 PrinterHolder& printer, const SettingsFiles& settingsFiles);
 
 }  // namespace kelmo

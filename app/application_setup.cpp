@@ -1,6 +1,7 @@
 #include "app/application_setup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -24,9 +25,13 @@ bool SetUpApplication(QApplication& app) {
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 
   const QString name = QString::fromLatin1(kDesktopName);
-  // The built-in copy of the installed icon: no theme look-up at start, and a
-  // build run in place shows it too.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kelmo-ruvo.svg")));
+  // The built-in copy of the installed icon, drawn at build time: no theme
+  // look-up and no SVG engine at start, and a build run in place shows it too.
+  QIcon icon;
+  const QDir sizes(QStringLiteral(":/icons/window"));
+  // Smallest first, as the window manager was handed them from the SVG.
+  for (const QString& file : sizes.entryList(QDir::Files, QDir::Name)) icon.addFile(sizes.filePath(file));
+  QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(name);
   return translated;
 }

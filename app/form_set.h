@@ -1,7 +1,11 @@
-// The windows created at start-up after the main window, in creation order.
-// The main window reaches them through this set; a window that does not
-// exist (nullptr) keeps its menu item disabled.
+// The windows the main window opens, each built the first time it is wanted:
+// the start shows the main window without waiting for the others. A test
+// may hand in a window it made itself; a window that cannot be had keeps its
+// menu item disabled.
 #pragma once
+
+#include <functional>
+#include <memory>
 
 class TPrint3DForm;
 class TColorForm;
@@ -10,6 +14,7 @@ class TColorSetteiForm;
 class THelpForm;
 class TNumberForm;
 class TJakusiForm;
+class TIgo_Ruvo_MainForm;
 
 namespace kelmo {
 class RegistrationDialog;
@@ -18,16 +23,74 @@ class PrintPdfExport;
 
 namespace kelmo {
 
+template <class Window>
+class WindowOnDemand {
+ public:
+  using Build = std::function<std::unique_ptr<Window>()>;
+
+  WindowOnDemand() = default;
+  // A window made elsewhere, which stays its maker's (implicit: a test
+  // writes set.tenji = &tenji).
+  WindowOnDemand(Window* made) : made_(made) {}
+  explicit WindowOnDemand(Build build) : build_(std::move(build)) {}
+
+  // True when there is a window to open, built or not.
+  bool Available() const { return made_ || owned_ || build_; }
+  // The window if it exists already, else nullptr.
+  Window* Built() const { return made_ ? made_ : owned_.get(); }
+  // The window, built now if need be; nullptr when none can be had.
+  Window* Get() {
+    if (!Built() && build_) owned_ = build_();
+    return Built();
+  }
+
+ private:
+  Window* made_ = nullptr;
+  std::unique_ptr<Window> owned_;
+  Build build_;
+};
+
 struct FormSet {
-  TPrint3DForm* print3d = nullptr;
-  TColorForm* colorPrint = nullptr;
-  TTenjiForm* tenji = nullptr;
-  TColorSetteiForm* options = nullptr;
-  THelpForm* help = nullptr;
-  TNumberForm* number = nullptr;
-  TJakusiForm* jakusi = nullptr;
-  RegistrationDialog* registration = nullptr;
-  PrintPdfExport* pdfExport = nullptr;  // ＰＤＦファイルで保存, no window of its own
+  FormSet();
+  ~FormSet();  // the windows built here go with the set
+  FormSet(FormSet&&) noexcept;
+  FormSet& operator=(FormSet&&) noexcept;
+
+  // Connects the menu items of the windows that can be had and enables them;
+  // from then on the palettes and the braille window open beside main and
+  // take its menu keys.
+  void LinkMenu(TIgo_Ruvo_MainForm& main);
+
+  // Shows or hides the palettes; a palette never built stays unbuilt when hidden.
+  void ShowPalettes(bool number, bool answer);
+  // The numbered-stone palette shows EditMode again, if it exists.
+  void RepaintNumberPalette();
+  // After a click in braille mode: the braille window, focus in the box of
+  // the current input method, both boxes cleared, pending cells dropped.
+  void ShowForWriting();
+  // Gives the keys to the palette that is open, else to the braille window
+  // if it is open; false when none is.
+  bool FocusOpenToolWindow();
+  // Chooses an answer mark as a click on it in the palette does; false when
+  // the palette was never built.
+  bool PickAnswerMark(int mark);
+  // 表示 changed in the main window: the braille window shows the same.
+  void MirrorDisplay(int index);
+  // Hides every other window when the program ends.
+  void HideAll();
+
+  WindowOnDemand<TPrint3DForm> print3d;
+  WindowOnDemand<TColorForm> colorPrint;
+  WindowOnDemand<TTenjiForm> tenji;
+  WindowOnDemand<TColorSetteiForm> options;
+  WindowOnDemand<THelpForm> help;
+  WindowOnDemand<TNumberForm> number;
+  WindowOnDemand<TJakusiForm> jakusi;
+  WindowOnDemand<RegistrationDialog> registration;
+  WindowOnDemand<PrintPdfExport> pdfExport;  // ＰＤＦファイルで保存, no window of its own
+
+ private:
+  TIgo_Ruvo_MainForm* main_ = nullptr;
 };
 
 }  // namespace kelmo

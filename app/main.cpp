@@ -13,8 +13,6 @@
 #include "app/argument_bytes.h"
 #include "app/main_form.h"
 #include "app/settings_location.h"
-#include "braille/tenji_form.h"
-#include "options/form_placement.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer_holder.h"
@@ -125,15 +123,14 @@ int main(int argc, char** argv) {
                                                 ? kelmo::SettingsFiles(parser.value(settingsOption))
                                                 : kelmo::DefaultSettingsFiles();
 
-  kelmo::AppForms forms = kelmo::CreateForms(diagram, settings, dialogs, printer, settingsFiles);
-  TIgo_Ruvo_MainForm& main = *forms.main;
+  const std::unique_ptr<TIgo_Ruvo_MainForm> editor =
+      kelmo::CreateEditor(diagram, settings, dialogs, printer, settingsFiles);
+  TIgo_Ruvo_MainForm& main = *editor;
   QObject::connect(&main, &TIgo_Ruvo_MainForm::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
-  kelmo::CentreOnDesktop(main);
   QuitOnFirstPaint quitter;
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();
-  main.DrawDiagram(0);
   const QStringList files = parser.positionalArguments();
   if (!files.isEmpty()) {
     // Opened from the event loop, under the same guard as every handler.

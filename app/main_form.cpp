@@ -26,7 +26,6 @@
 #include <functional>
 
 #include "app/edit_history.h"
-#include "app/form_links.h"
 #include "app/sheet_keys.h"
 #include "model/editing.h"
 #include "model/point_words.h"
@@ -35,6 +34,7 @@
 #include "io/settings_file.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 
 using namespace kelmo;
 
@@ -63,9 +63,9 @@ QString DefaultFileName() {
 QRadioButton* ModeButton(QWidget* parent, const char* name, const QString& text, int y) {
   auto* b = new QRadioButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPixelSize(16);
-  b->setFont(f);
+  QFont larger = parent->font();  // the client's face, resolved once
+  larger.setPixelSize(16);
+  b->setFont(larger);
   b->move(10, y);
   b->adjustSize();
   return b;
@@ -80,8 +80,10 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
       s_(settings),
       dialogs_(dialogs),
       settingsFiles_(settingsFiles),
-      image1_(NewSheetPicture()),
-      image0_(NewSheetPicture()),
+      // Painted once, at the end of the constructor: a picture written twice
+      // at start costs its pages twice when the process has forked between.
+      // The twin, image0_, is made when the braille cursor first wants it.
+      image1_(UnpaintedSheetPicture()),
       cellCursorImage_(BuildCellCursorImage()),
       history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
@@ -91,6 +93,7 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   session_.Changed = 0;
   // Each file over the ones before: a later one replaces what it holds.
   for (const QString& path : settingsFiles_.read) ReadSettingsFile(QFile::encodeName(path).toStdString(), s_);
+  KeepColoursInRange(s_.Colors);
   BuildControls();
   BuildMenu();
   BuildEditMenu();
@@ -101,6 +104,7 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   // Room for the largest sheet of any layout, so that no layout needs the
   // scroll bars where the screen has room.
   FitSheetOnScreen(image1_.size());
+  DrawDiagram(0);
 }
 
 TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
@@ -108,9 +112,7 @@ TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
 void TIgo_Ruvo_MainForm::BuildControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(11);
-  client->setFont(tahoma);
+  client->setFont(ControlFont());
   setCentralWidget(client);
 
   Label2 = new QLabel(QStringLiteral("トップ"), client);
@@ -250,22 +252,35 @@ QList<QAction*> TIgo_Ruvo_MainForm::ShortcutActions() const {
   return actions;
 }
 
-void TIgo_Ruvo_MainForm::AttachForms(const FormSet& forms) {
-  forms_ = forms;
-  LinkForms(*this, forms_);
+void TIgo_Ruvo_MainForm::AttachForms(FormSet forms) {
+  forms_ = std::move(forms);
+  forms_.LinkMenu(*this);
 }
 
 int TIgo_Ruvo_MainForm::DisplayChoice() const { return HyoujiCB->currentIndex(); }
+
+void TIgo_Ruvo_MainForm::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
 
 void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
   ApplyGeometry(d_);
   SheetLook look;
   look.target = target;
   look.display = DisplayChoice();
-  look.whiteRim = WhiteRimChecked(forms_);
+  look.whiteRim = whiteRim_;
   look.writeBar = WriteBarOf(session_);
-  DrawSheet(image1_, image0_, d_, s_, look);
+  // Only the braille cursor reads the twin, to put back what it covered.
+  twinCurrent_ = BrailleCursorShown();
+  if (twinCurrent_) {
+    if (image0_.isNull()) image0_ = UnpaintedSheetPicture();
+    DrawSheet(image1_, image0_, d_, s_, look);
+  } else {
+    DrawSheet(image1_, d_, s_, look);
+  }
   Image1->update();
+}
+
+bool TIgo_Ruvo_MainForm::BrailleCursorShown() const {
+  return session_.EditMode == kModeBraille && session_.WritePositionActive == 1;
 }
 
 void TIgo_Ruvo_MainForm::RefreshSheet(const QRect& area) { Image1->update(area); }
@@ -305,7 +320,8 @@ void TIgo_Ruvo_MainForm::ShowFileName() {
   FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
 }
 
-void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
+void TIgo_Ruvo_MainForm::ClearModeButton(ModeChoice which) {
+  QRadioButton* button = which == ModeChoice::Numbered ? NumRB : TenjiRB;
   const QSignalBlocker block(button);
   modeGroup_->setExclusive(false);
   button->setChecked(false);
@@ -315,22 +331,22 @@ void TIgo_Ruvo_MainForm::ClearModeButton(QRadioButton* button) {
 void TIgo_Ruvo_MainForm::ModeButtonsClick() {
   if (KuroRB->isChecked()) {
     session_.EditMode = kBlack;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (SiroRB->isChecked()) {
     session_.EditMode = kWhite;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (HosiRB->isChecked()) {
     session_.EditMode = kStar;
-    ShowPalettes(false, false);
+    forms_.ShowPalettes(false, false);
   } else if (NumRB->isChecked()) {
     session_.EditMode = kNumberedFirst;
-    ShowPalettes(true, false);
+    forms_.ShowPalettes(true, false);
   }
 }
 
 void TIgo_Ruvo_MainForm::TenjiRBClick() {
   session_.EditMode = kModeBraille;
-  ShowPalettes(false, false);
+  forms_.ShowPalettes(false, false);
   session_.WritePositionActive = 1;
   session_.WriteX = -100;
   session_.WriteY = -100;
@@ -338,16 +354,11 @@ void TIgo_Ruvo_MainForm::TenjiRBClick() {
 
 void TIgo_Ruvo_MainForm::AnswerRBClick() {
   session_.EditMode = kBlack;
-  ShowPalettes(false, true);
-}
-
-void TIgo_Ruvo_MainForm::ShowPalettes(bool number, bool answer) {
-  ShowNumberPalette(*this, number);
-  ShowAnswerPalette(*this, answer);
+  forms_.ShowPalettes(false, true);
 }
 
 void TIgo_Ruvo_MainForm::HyoujiCBChange(int index) {
-  MirrorDisplayToTenji(forms_, index);
+  forms_.MirrorDisplay(index);
   DrawDiagram(0);
 }
 
@@ -365,7 +376,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
   if (button == Qt::LeftButton) {
     const int mode = session_.EditMode;
     RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
-    if (session_.EditMode != mode) RepaintNumberPalette(forms_);
+    if (session_.EditMode != mode) forms_.RepaintNumberPalette();
     if (session_.EditMode == kModeBraille && session_.WritePositionActive == 1) {
       {
         Canvas c(&image1_);
@@ -373,7 +384,7 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
         SetWritePositionAt(session_, X, Y);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
       }
-      ShowTenjiForWriting(forms_);
+      forms_.ShowForWriting();
     }
   } else if (button == Qt::RightButton) {
     RecordEdit(QStringLiteral("消去"), [&] { EraseAt(d_, session_, X, Y); });
@@ -383,7 +394,9 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
 
 void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
   const int sx = Snap(X), sy = Snap(Y);
-  if (session_.EditMode != kModeBraille || session_.WritePositionActive != 1) return;
+  if (!BrailleCursorShown()) return;
+  // Braille mode chosen since the last redraw: the twin is drawn now.
+  if (!twinCurrent_) DrawDiagram(0);
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
   {
     Canvas c(&image1_);
@@ -430,7 +443,7 @@ void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {
     return;
   }
   WriteSettingsFile();
-  HideOtherForms(forms_);
+  forms_.HideAll();
   e->accept();
   emit closed();
 }

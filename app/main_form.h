@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/editor_link.h"
 #include "app/form_set.h"
 #include "app/settings_location.h"
 #include "io/file_snapshot.h"
@@ -37,19 +38,20 @@ class SheetView;
 enum class CursorMove;
 }  // namespace kelmo
 
-class TIgo_Ruvo_MainForm : public QMainWindow {
+class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   Q_OBJECT
  public:
   // Reads the settings files while it is built and writes one at close
-  // (none for an empty set).
+  // (none for an empty set), keeps the colours in range and draws the sheet.
   TIgo_Ruvo_MainForm(kelmo::Diagram& diagram, kelmo::Settings& settings, kelmo::Dialogs& dialogs,
                      const kelmo::SettingsFiles& settingsFiles, QWidget* parent = nullptr);
   ~TIgo_Ruvo_MainForm() override;
 
-  void AttachForms(const kelmo::FormSet& forms);
+  // Takes the other windows; they live as long as the main window.
+  void AttachForms(kelmo::FormSet forms);
+  kelmo::FormSet& Forms() { return forms_; }
   // The menu items that have a key of their own (Ctrl+O, ...).
   QList<QAction*> ShortcutActions() const;
-  const kelmo::FormSet& Forms() const { return forms_; }
   // The editor's state around the diagram: mode, write position, file, changes.
   kelmo::EditingSession& Session() { return session_; }
   const kelmo::Diagram& Document() const { return d_; }
@@ -57,7 +59,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
 
   // Every change of the diagram goes through here: edit runs one function of
   // model/ and becomes one undo step named text (see EditHistory::Record).
-  bool RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId = -1);
+  bool RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId = -1) override;
   // The keyboard's point cursor: a move within the layout (false when it
   // leaves the sheet), and a mouse button pressed at its intersection.
   bool MovePointCursor(kelmo::CursorMove move);
@@ -66,7 +68,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void ChooseAnswerMark(int mark);
   // The keys back on the sheet (from a palette or the braille window), or
   // on to the open palette or braille window (F6).
-  void FocusSheet();
+  void FocusSheet() override;
   bool FocusToolWindow();
 
   // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
@@ -85,18 +87,22 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   // cancelled (Esc, closing the box) or the save was cancelled or failed.
   bool ConfirmDiscard();
 
-  // Clears a mode button without running its handler.
-  void ClearModeButton(QRadioButton* button);
-  int DisplayChoice() const;
+  // What the other windows ask of the editor.
+  void Redraw() override { DrawDiagram(0); }
+  void ClearModeButton(kelmo::ModeChoice button) override;
+  int DisplayChoice() const override;
+  void ChooseDisplay(int index) override;
+  bool WhiteRim() const override { return whiteRim_; }
+  void SetWhiteRim(bool on) override { whiteRim_ = on; }
+  QImage& SheetPicture() override { return image1_; }
+  void RefreshSheet(const QRect& area) override;
+  kelmo::KeepClear AreasToKeepClear() const override;
+
   const QImage& Picture1() const { return image1_; }
   const QImage& Picture0() const { return image0_; }
   QImage& Picture1() { return image1_; }
   const QImage& CellCursorImage() const { return cellCursorImage_; }
-  kelmo::SheetView* SheetPicture() const { return Image1; }
-  void RefreshSheet(const QRect& area);
 
-  // What a tool window opening beside the editor should leave uncovered.
-  kelmo::KeepClear AreasToKeepClear() const;
   // Grows the window, within the screen's free area, until the scroll box
   // shows a sheet of the given size whole.
   void FitSheetOnScreen(const QSize& sheet);
@@ -174,7 +180,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   void HyoujiCBChange(int index);
   void TopEChange(int value);
   void EnableDocumentMenus();
-  void ShowPalettes(bool number, bool answer);
+  // Braille mode with the write position active: the cursor follows the mouse.
+  bool BrailleCursorShown() const;
   bool OpenFileReplacing(const std::string& path);
   bool WriteDiagramTo(const std::string& path);
   void WriteSettingsFile();
@@ -188,7 +195,6 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
   kelmo::SettingsFiles settingsFiles_;
-  kelmo::FormSet forms_;
   QImage image1_;
   QImage image0_;
   QImage cellCursorImage_;
@@ -200,4 +206,9 @@ class TIgo_Ruvo_MainForm : public QMainWindow {
   std::unique_ptr<kelmo::EditHistory> history_;
   std::unique_ptr<kelmo::SheetKeys> keys_;
   int sheetLeft_ = 70;  // where the file name box and the scroll box begin
+  bool whiteRim_ = false;
+  // Whether image0_ holds the last redraw (it is drawn only for the cursor).
+  bool twinCurrent_ = false;
+  // Last, so the other windows go before anything they may ask for.
+  kelmo::FormSet forms_;
 };

@@ -12,7 +12,6 @@
 #include <QComboBox>
 
 #include "app/edit_history.h"
-#include "app/form_links.h"
 #include "app/main_form.h"
 #include "app/sheet_accessible.h"
 #include "app/sheet_keys.h"
@@ -147,10 +146,9 @@ void TIgo_Ruvo_MainForm::SyncModeButton() {
   if (numbered && !NumRB->isChecked()) {
     const QSignalBlocker quiet(NumRB);
     NumRB->setChecked(true);
-    ShowNumberPalette(*this, true);
-    ShowAnswerPalette(*this, false);
+    forms_.ShowPalettes(true, false);
   }
-  RepaintNumberPalette(forms_);
+  forms_.RepaintNumberPalette();
 }
 
 bool TIgo_Ruvo_MainForm::MovePointCursor(CursorMove move) {
@@ -184,8 +182,8 @@ void TIgo_Ruvo_MainForm::FocusSheet() {
   Image1->setFocus();
 }
 
-bool TIgo_Ruvo_MainForm::FocusToolWindow() { return FocusOpenToolWindow(forms_); }
+bool TIgo_Ruvo_MainForm::FocusToolWindow() { return forms_.FocusOpenToolWindow(); }
 
 void TIgo_Ruvo_MainForm::ChooseAnswerMark(int mark) {
-  if (!PickAnswerMark(forms_, mark)) session_.EditMode = mark;
+  if (!forms_.PickAnswerMark(mark)) session_.EditMode = mark;
 }

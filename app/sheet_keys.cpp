@@ -65,12 +65,12 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
       main_.ClickAtPointCursor(Qt::RightButton);
       return true;
     case kReadBoardKey:
-      main_.SheetPicture()->Announce(BoardReadingWords(main_.Document(), main_.Session()));
+      main_.Image1->Announce(BoardReadingWords(main_.Document(), main_.Session()));
       return true;
     case Qt::Key_F6:
       return main_.FocusToolWindow();
     case kReadBrailleKey:
-      main_.SheetPicture()->Announce(BrailleReadingWords(main_.Document()));
+      main_.Image1->Announce(BrailleReadingWords(main_.Document()));
       return true;
     default:
       break;

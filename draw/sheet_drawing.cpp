@@ -201,8 +201,10 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
 
 }  // namespace
 
+QImage UnpaintedSheetPicture() { return QImage(kPictureSize, kPictureSize, QImage::Format_RGB32); }
+
 QImage NewSheetPicture() {
-  QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
+  QImage image = UnpaintedSheetPicture();
   image.fill(Qt::white);
   return image;
 }
@@ -247,6 +249,12 @@ void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings&
   }
   Canvas c1(&image1);
   if (look.target != 0) PaintSheet(c1, d, s, look, false);
+  if (look.writeBar.shown) FillWriteBar(c1, look.writeBar.x, look.writeBar.y, Red());
+}
+
+void DrawSheet(QImage& image1, const Diagram& d, const Settings& s, const SheetLook& look) {
+  Canvas c1(&image1);
+  PaintSheet(c1, d, s, look, look.target == 0);
   if (look.writeBar.shown) FillWriteBar(c1, look.writeBar.x, look.writeBar.y, Red());
 }
 

@@ -40,8 +40,11 @@ struct SheetLook {
   WriteBar writeBar;
 };
 
-// A picture of the sheet's size in the format the drawing expects.
+// A white picture of the sheet's size in the format the drawing expects.
 QImage NewSheetPicture();
+// The same, its pixels not yet set: for a picture DrawSheet paints before it
+// is shown or read (DrawSheet sets every pixel of both pictures).
+QImage UnpaintedSheetPicture();
 
 // The pale inside of numbered stones, from the Number colour.
 QColor PaleNumberColor(const Rgb& number);
@@ -55,6 +58,9 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern);
 // diagram's geometry must be current (ApplyGeometry).
 void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings& s,
                const SheetLook& look);
+// The same full redraw of image1 alone, for a sheet that keeps no twin at
+// the moment: image1 comes out as DrawSheet would leave it.
+void DrawSheet(QImage& image1, const Diagram& d, const Settings& s, const SheetLook& look);
 
 // The write-position bar under the next cell to be written at (x, y): the box
 // (x - 1, y + 26)-(x + 13, y + 29), nothing when that misses the picture.

@@ -13,4 +13,9 @@ void RebuildDotKeysUpper(Settings& s) {
   }
 }
 
+void KeepColoursInRange(ColorScheme& c) {
+  for (Rgb* part : {&c.Board, &c.Line, &c.Star, &c.Black, &c.White, &c.Number})
+    *part = Rgb{Clamp(part->r, 0, 255), Clamp(part->g, 0, 255), Clamp(part->b, 0, 255)};
+}
+
 }  // namespace kelmo

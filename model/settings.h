@@ -61,4 +61,9 @@ void RebuildDotKeysUpper(Settings& s);
 // Clamps a value read from a hand-edited file into [lo, hi] where it is used.
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// Every colour component into 0..255, as the options' boxes hold them: the
+// editor does this at start, so a hand-edited file draws and is written
+// back the same whether or not the options are opened.
+void KeepColoursInRange(ColorScheme& c);
+
 }  // namespace kelmo

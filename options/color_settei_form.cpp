@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -13,10 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "app/main_form.h"
+#include "app/editor_link.h"
 #include "options/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 
 using namespace kelmo;
 
@@ -66,14 +66,12 @@ Control* Named(Control* c, const QString& name, const QRect& place) {
 
 }  // namespace
 
-TColorSetteiForm::TColorSetteiForm(TIgo_Ruvo_MainForm& main, Settings& s, Dialogs& dialogs,
+TColorSetteiForm::TColorSetteiForm(EditorLink& editor, Settings& s, Dialogs& dialogs,
                                    QWidget* parent)
-    : QWidget(parent), main_(main), s_(s), dialogs_(dialogs) {
+    : QWidget(parent), editor_(editor), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ColorSetteiForm"));
   setWindowTitle(QStringLiteral("　オプション設定"));
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  setFont(ControlFont());
   setFixedSize(424, 496);
   BuildControls();
 
@@ -97,6 +95,10 @@ void TColorSetteiForm::BuildControls() {
   Caption(this, QStringLiteral("白石の周"), 12, 8);
   SiroWakuCB = Named(new QCheckBox(QStringLiteral("　白石に黒い周を付ける"), this),
                      QStringLiteral("SiroWakuCB"), QRect(24, 26, 220, 20));
+  // The editor keeps the choice: the sheet and the colour print read it at
+  // every drawing, also before this dialog is ever opened.
+  SiroWakuCB->setChecked(editor_.WhiteRim());
+  connect(SiroWakuCB, &QCheckBox::toggled, this, [this](bool on) { editor_.SetWhiteRim(on); });
 
   Caption(this, QStringLiteral("配色"), 12, 56);
   const QString headers[3] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
@@ -231,5 +233,5 @@ void TColorSetteiForm::ApplyOptions() {
   RebuildDotKeysUpper(s_);
   for (int row = 0; row < 6; ++row) s_.Colors.*(kRows[row].part) = RowColor(row);
   s_.InkBold = BoldCB->isChecked() ? 1 : 0;
-  main_.DrawDiagram(0);
+  editor_.Redraw();
 }

@@ -13,21 +13,21 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class TIgo_Ruvo_MainForm;
 
 namespace kelmo {
 class Dialogs;
-}
+class EditorLink;
+}  // namespace kelmo
 
 class TColorSetteiForm : public QWidget {
   Q_OBJECT
  public:
-  TColorSetteiForm(TIgo_Ruvo_MainForm& main, kelmo::Settings& s, kelmo::Dialogs& dialogs,
+  TColorSetteiForm(kelmo::EditorLink& editor, kelmo::Settings& s, kelmo::Dialogs& dialogs,
                    QWidget* parent = nullptr);
 
   // Keys, the six colours and 太字 into the settings, then a redraw.
   void ApplyOptions();
-  // 白石に黒い周を付ける, read by every redraw of the sheet.
+  // 白石に黒い周を付ける as the box shows it.
   bool WhiteRimChecked() const;
 
   QCheckBox* SiroWakuCB = nullptr;
@@ -55,7 +55,7 @@ class TColorSetteiForm : public QWidget {
   kelmo::Rgb RowColor(int row) const;
   void SFSCBChange(int index);
 
-  TIgo_Ruvo_MainForm& main_;
+  kelmo::EditorLink& editor_;
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
   std::array<ColorRow, 6> rows_{};

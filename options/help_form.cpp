@@ -10,6 +10,7 @@
 
 #include "options/form_placement.h"
 #include "options/help_text.h"
+#include "platform/fonts.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ void WriteManual(QTextDocument& doc) {
 THelpForm::THelpForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
   setWindowTitle(QStringLiteral("　このソフトの使い方"));
-  QFont tahoma(QStringLiteral("Tahoma"));
-  tahoma.setPixelSize(11);
-  setFont(tahoma);
+  setFont(kelmo::ControlFont());
 
   ManualText = new QTextBrowser(this);
   ManualText->setObjectName(QStringLiteral("ManualText"));

@@ -2,9 +2,9 @@
 
 #include <QShowEvent>
 
+#include "app/editor_link.h"
 #include "app/sheet_view.h"
 #include "palettes/palette_picture.h"
-#include "app/main_form.h"
 #include "model/point_words.h"
 #include "model/settings.h"
 #include "platform/canvas.h"
@@ -40,9 +40,8 @@ void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
 
 }  // namespace
 
-// The palette only sets EditMode; the main window gets the focus back.
-TJakusiForm::TJakusiForm(TIgo_Ruvo_MainForm& main, EditingSession& session, QWidget* parent)
-    : QWidget(parent), main_(main), session_(session) {
+TJakusiForm::TJakusiForm(EditorLink& editor, EditingSession& session, QWidget* parent)
+    : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("JakusiForm"));
   Image1 = SetUpPalette(*this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)},
                         picture_,
@@ -63,7 +62,7 @@ TJakusiForm::TJakusiForm(TIgo_Ruvo_MainForm& main, EditingSession& session, QWid
                       return mode >= kAnswerFirst && mode <= kAnswerLast ? QString::fromStdString(PointWords(mode))
                                                                          : QStringLiteral("未選択");
                     },
-                    [this] { main_.FocusSheet(); }});
+                    [this] { editor_.FocusSheet(); }});
 }
 
 void TJakusiForm::DrawAnswerPalette() {

@@ -9,16 +9,16 @@
 #include "model/diagram.h"
 #include "model/editing_session.h"
 
-class TIgo_Ruvo_MainForm;
-
 namespace kelmo {
+class EditorLink;
 class SheetView;
 }
 
 class TJakusiForm : public QWidget {
   Q_OBJECT
  public:
-  TJakusiForm(TIgo_Ruvo_MainForm& main, kelmo::EditingSession& session, QWidget* parent = nullptr);
+  // The palette only sets EditMode; the editor gets the keys back on Enter.
+  TJakusiForm(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the grid without any highlight.
   void DrawAnswerPalette();
@@ -34,7 +34,7 @@ class TJakusiForm : public QWidget {
   void FormShow();
   void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
-  TIgo_Ruvo_MainForm& main_;
+  kelmo::EditorLink& editor_;
   kelmo::EditingSession& session_;
   QImage picture_;
 };

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
-#include "app/main_form.h"
+#include "app/editor_link.h"
 #include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "palettes/palette_picture.h"
@@ -18,8 +18,8 @@ constexpr int kNumbers = 19;
 constexpr int kFieldHeight = 40;  // the cream part above the colour bars
 }  // namespace
 
-TNumberForm::TNumberForm(TIgo_Ruvo_MainForm& main, EditingSession& session, QWidget* parent)
-    : QWidget(parent), main_(main), session_(session) {
+TNumberForm::TNumberForm(EditorLink& editor, EditingSession& session, QWidget* parent)
+    : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("NumberForm"));
   Image1 = SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)},
                         picture_,
@@ -32,7 +32,7 @@ TNumberForm::TNumberForm(TIgo_Ruvo_MainForm& main, EditingSession& session, QWid
                       Image1MouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
                     },
                     [this] { return QStringLiteral("番号 %1").arg(Clamp(session_.EditMode - 100, 1, kNumbers)); },
-                    [this] { main_.FocusSheet(); }});
+                    [this] { editor_.FocusSheet(); }});
 }
 
 void TNumberForm::DrawNumberPalette() {
@@ -78,7 +78,7 @@ void TNumberForm::closeEvent(QCloseEvent* e) {
 
 // Only the button is cleared: EditMode keeps its number, so board clicks go
 // on placing numbered stones until another tool is chosen.
-void TNumberForm::FormClose() { main_.ClearModeButton(main_.NumRB); }
+void TNumberForm::FormClose() { editor_.ClearModeButton(ModeChoice::Numbered); }
 
 void TNumberForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
   // Strictly inside a field: a click on a border picks nothing.

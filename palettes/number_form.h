@@ -9,16 +9,15 @@
 #include "model/diagram.h"
 #include "model/editing_session.h"
 
-class TIgo_Ruvo_MainForm;
-
 namespace kelmo {
+class EditorLink;
 class SheetView;
-}
+}  // namespace kelmo
 
 class TNumberForm : public QWidget {
   Q_OBJECT
  public:
-  TNumberForm(TIgo_Ruvo_MainForm& main, kelmo::EditingSession& session, QWidget* parent = nullptr);
+  TNumberForm(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the whole strip from EditMode; the selected number stands 5
   // pixels higher on yellow.
@@ -35,7 +34,7 @@ class TNumberForm : public QWidget {
   void FormClose();
   void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
-  TIgo_Ruvo_MainForm& main_;
+  kelmo::EditorLink& editor_;
   kelmo::EditingSession& session_;
   QImage picture_;
 };

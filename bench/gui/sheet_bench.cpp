@@ -1,4 +1,4 @@
-// The full redraw of both pictures, next to the bare fills it cannot beat,
+// The full redraw of both pictures (and of the visible one alone), next to the bare fills it cannot beat,
 // and the picture export.
 #include <benchmark/benchmark.h>
 
@@ -60,6 +60,18 @@ void BM_DrawDiagramKana(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawDiagramKana)->Unit(benchmark::kMillisecond);
+
+// The redraw outside braille mode, where the sheet keeps no twin.
+void BM_DrawDiagramWorstCaseWithoutTwin(benchmark::State& state) {
+  const Diagram d = WorstCase();
+  const Settings s;
+  QImage image1 = NewSheetPicture();
+  for (auto _ : state) {
+    DrawSheet(image1, d, s, SheetLook{});
+    benchmark::DoNotOptimize(image1.constBits());
+  }
+}
+BENCHMARK(BM_DrawDiagramWorstCaseWithoutTwin)->Unit(benchmark::kMillisecond);
 
 // The kana step alone (walk and text), for its share of the kana redraw.
 void BM_InkTextStepKana(benchmark::State& state) {

@@ -11,7 +11,7 @@
 
 #include "app/form_set.h"
 #include "app/main_form.h"
-#include "braille/tenji_form.h"
+#include "writer/braille_writing_window.h"
 #include "platform/dialogs.h"
 
 namespace kelmo {
@@ -22,10 +22,10 @@ void BM_SixKeyChordToPreview(benchmark::State& state) {
   Settings s;
   QtDialogs dialogs;  // never asked: the chords stay pending
   TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
-  TTenjiForm tenji(main, d, s, dialogs);
+  TTenjiForm tenji(main, d, main.Session(), s, dialogs);
   FormSet set;
   set.tenji = &tenji;
-  main.AttachForms(set);
+  main.AttachForms(std::move(set));
   main.NewDiagram(91);
   main.TenjiRB->setChecked(true);
   tenji.TenjiKakikomiModeCB->setCurrentIndex(2);
@@ -60,10 +60,10 @@ void BM_KanjiKanaCommitToReading(benchmark::State& state) {
   Settings s;
   QtDialogs dialogs;  // never asked: nothing is written
   TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
-  TTenjiForm tenji(main, d, s, dialogs);
+  TTenjiForm tenji(main, d, main.Session(), s, dialogs);
   FormSet set;
   set.tenji = &tenji;
-  main.AttachForms(set);
+  main.AttachForms(std::move(set));
   main.NewDiagram(91);
   main.TenjiRB->setChecked(true);
   tenji.TenjiKakikomiModeCB->setCurrentIndex(3);

@@ -19,7 +19,7 @@
 #include "app/app_forms.h"
 #include "app/main_form.h"
 #include "app/sheet_view.h"
-#include "braille/tenji_form.h"
+#include "writer/braille_writing_window.h"
 #include "options/color_settei_form.h"
 #include "options/help_form.h"
 #include "palettes/jakusi_form.h"
@@ -79,7 +79,7 @@ std::string Unnamed(QWidget* window) {
 
 class AccessibilityTest : public ::testing::Test {
  protected:
-  AccessibilityTest() : forms(CreateForms(d, s, dialogs, printer, QString())) { forms.main->NewDiagram(52); }
+  AccessibilityTest() : editor(CreateEditor(d, s, dialogs, printer, QString())) { editor->NewDiagram(52); }
 
   // Shows window, gives it the keys and presses Tab until the focus comes
   // back to the first control: the object names in the order visited.
@@ -104,15 +104,15 @@ class AccessibilityTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  AppForms forms;
+  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
 };
 
 TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
-  const FormSet& f = forms.others;
+  FormSet& f = editor->Forms();
   PagePreviewDialog preview(QImage(200, 300, QImage::Format_RGB32), QStringLiteral("プレビュー"),
                             QStringLiteral("メモ"));
-  QWidget* windows[] = {forms.main.get(), f.print3d, f.colorPrint, f.tenji,        f.options, f.help,
-                        f.number,         f.jakusi,  f.registration, &preview};
+  QWidget* windows[] = {editor.get(), f.print3d.Get(), f.colorPrint.Get(), f.tenji.Get(),        f.options.Get(), f.help.Get(),
+                        f.number.Get(),         f.jakusi.Get(),  f.registration.Get(), &preview};
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Unnamed(w), "") << w->objectName().toStdString();
@@ -120,27 +120,27 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
 }
 
 TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
-  const FormSet& f = forms.others;
+  FormSet& f = editor->Forms();
   struct Case {
     QWidget* control;
     const char* name;
   } cases[] = {
-      {forms.main->TopE, "トップ"},
-      {forms.main->FileNameE, "ファイル名"},
-      {forms.main->Image1, "碁盤 五路盤×２ 縦"},
-      {f.print3d->Bars[0], "印刷強度 点字"},
-      {f.print3d->Bars[5], "印刷強度 碁盤の目"},
-      {f.print3d->BusuUD, "部数 ："},
-      {f.print3d->Printer->DPIE, "ＤＰＩ　："},
-      {f.options->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
-      {f.options->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
-      {f.options->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
-      {f.options->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をﾃﾞﾌｫﾙﾄに戻す"},
-      {f.colorPrint->SayuuCB, "位置　：　　　左右　："},
-      {f.colorPrint->ShouUD, "倍率の小数点以下"},
-      {f.tenji->TenjiNyuuryokuM, "点字にする文字"},
-      {f.tenji->TenjiKakikomiModeCB, "入力方法"},
-      {forms.main->HyoujiCB, "表示"},
+      {editor->TopE, "トップ"},
+      {editor->FileNameE, "ファイル名"},
+      {editor->Image1, "碁盤 五路盤×２ 縦"},
+      {f.print3d.Get()->Bars[0], "印刷強度 点字"},
+      {f.print3d.Get()->Bars[5], "印刷強度 碁盤の目"},
+      {f.print3d.Get()->BusuUD, "部数 ："},
+      {f.print3d.Get()->Printer->DPIE, "ＤＰＩ　："},
+      {f.options.Get()->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
+      {f.options.Get()->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
+      {f.options.Get()->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
+      {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をﾃﾞﾌｫﾙﾄに戻す"},
+      {f.colorPrint.Get()->SayuuCB, "位置　：　　　左右　："},
+      {f.colorPrint.Get()->ShouUD, "倍率の小数点以下"},
+      {f.tenji.Get()->TenjiNyuuryokuM, "点字にする文字"},
+      {f.tenji.Get()->TenjiKakikomiModeCB, "入力方法"},
+      {editor->HyoujiCB, "表示"},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.control, nullptr) << c.name;
@@ -160,9 +160,9 @@ QStringList OptionsOrder() {
 }
 
 TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
-  TIgo_Ruvo_MainForm& main = *forms.main;
-  const FormSet& f = forms.others;
-  QWidget* firstOption = f.options->findChild<QWidget*>(QStringLiteral("SiroWakuCB"));
+  TIgo_Ruvo_MainForm& main = *editor;
+  FormSet& f = editor->Forms();
+  QWidget* firstOption = f.options.Get()->findChild<QWidget*>(QStringLiteral("SiroWakuCB"));
   ASSERT_NE(firstOption, nullptr);
   struct Case {
     QWidget* window;
@@ -174,15 +174,15 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
       // with its two boards.
       {&main, main.FileNameE,
        {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
-      {f.print3d, f.print3d->Bars[0],
+      {f.print3d.Get(), f.print3d.Get()->Bars[0],
        {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "BusuUD", "YousiSizeE", "PrintB",
         "PreviewB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
-      {f.colorPrint, f.colorPrint->BusuUD,
+      {f.colorPrint.Get(), f.colorPrint.Get()->BusuUD,
        {"BusuUD", "YousiSizeE", "PrintB", "SumiHyoujiCB", "FontSizeCB", "PreviewB", "SeiUD", "ShouUD", "Edit1",
         "SayuuCB", "JyougeCB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
-      {f.options, firstOption, OptionsOrder()},
+      {f.options.Get(), firstOption, OptionsOrder()},
       // Only the box of the input method chosen (here romaji).
-      {f.tenji, f.tenji->TenjiKakikomiModeCB, {"TenjiKakikomiModeCB", "SumiHyoujiCB", "TenjiNyuuryokuM"}},
+      {f.tenji.Get(), f.tenji.Get()->TenjiKakikomiModeCB, {"TenjiKakikomiModeCB", "SumiHyoujiCB", "TenjiNyuuryokuM"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TabWalk(c.window, c.first).join(QLatin1Char(' ')).toStdString(),
@@ -191,7 +191,7 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
 }
 
 TEST_F(AccessibilityTest, StrengthBarsAreSlidersTheKeysMove) {
-  TPrint3DForm& dialog = *forms.others.print3d;
+  TPrint3DForm& dialog = *editor->Forms().print3d.Get();
   s.PrintStrength[1] = 4;
   const int first = s.PrintStrength[0];
   dialog.DrawStrengthBars();

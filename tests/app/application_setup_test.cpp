@@ -120,7 +120,7 @@ TEST_F(ApplicationSetupTest, FileDialogListingsAreJapanese) {
 TEST_F(ApplicationSetupTest, WindowsCarryTheProgramsIcon) {
   const QIcon icon = QApplication::windowIcon();
   ASSERT_FALSE(icon.isNull()) << "no window icon";
-  // Rendered, not merely set: without Qt's SVG support the icon would be blank.
+  // Rendered, not merely set: a picture missing from the build would be blank.
   const QImage shown = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(shown.size(), QSize(64, 64));
   const struct {
@@ -141,12 +141,19 @@ TEST_F(ApplicationSetupTest, WindowsCarryTheProgramsIcon) {
         << c.where << " reads " << got.name(QColor::HexArgb).toStdString();
   }
 
-  // The built-in picture is the one the icon theme gets.
-  QFile builtIn(QStringLiteral(":/icons/kelmo-ruvo.svg"));
-  QFile installed(kSourceDir + QStringLiteral("/desktop/kelmo-ruvo.svg"));
-  ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
-  ASSERT_TRUE(installed.open(QIODevice::ReadOnly)) << installed.fileName().toStdString();
-  EXPECT_EQ(builtIn.readAll(), installed.readAll());
+  // The built-in pictures are the one the icon theme gets, drawn at each size
+  // the window manager is handed, pixel for pixel.
+  const QString installedPath = kSourceDir + QStringLiteral("/desktop/kelmo-ruvo.svg");
+  ASSERT_TRUE(QFileInfo::exists(installedPath)) << installedPath.toStdString();
+  const QIcon installed(installedPath);
+  QList<int> sizes;
+  for (const QSize& size : icon.availableSizes()) {
+    sizes << size.width();
+    const QImage builtIn = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = installed.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(builtIn == drawn) << size.width() << " px differs from the installed icon";
+  }
+  EXPECT_EQ(sizes, (QList<int>{16, 32, 64, 128}));
 }
 
 TEST_F(ApplicationSetupTest, WindowsBelongToTheMenuEntry) {

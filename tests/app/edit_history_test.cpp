@@ -18,7 +18,7 @@
 #include "app/form_set.h"
 #include "app/main_form.h"
 #include "app/sheet_view.h"
-#include "braille/tenji_form.h"
+#include "writer/braille_writing_window.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
@@ -45,10 +45,10 @@ bool SameDocument(const Diagram& a, const Diagram& b) {
 
 class EditHistoryTest : public ::testing::Test {
  protected:
-  EditHistoryTest() : main(d, s, dialogs, QString()), tenji(main, d, s, dialogs) {
+  EditHistoryTest() : main(d, s, dialogs, QString()), tenji(main, d, main.Session(), s, dialogs) {
     FormSet set;
     set.tenji = &tenji;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
     main.show();
     QApplication::setActiveWindow(&main);
     tenji.TenjiKakikomiModeCB->setCurrentIndex(1);  // direct text: written by Enter

@@ -246,6 +246,20 @@ TEST_F(MainFormTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
   EXPECT_EQ(Pixel1(191, 317), Red()) << "bar still shown";
 }
 
+// The twin is drawn only while the braille cursor is shown: moving the mouse
+// right after choosing 点字, before any redraw in that mode, still puts back
+// what the cursor covered.
+TEST_F(MainFormTest, TheCursorRestoresWhenBrailleModeIsChosenWithoutARedraw) {
+  main.NewDiagram(51);
+  const QImage sheet = main.Picture1();
+  main.TenjiRB->click();
+  MoveOnSheet(400, 400);
+  EXPECT_EQ(Pixel1(391, 389), Red()) << "cursor dot 1";
+  MoveOnSheet(100, 700);
+  EXPECT_EQ(Pixel1(391, 389), QColor(sheet.pixel(391, 389))) << "restored from the twin";
+  EXPECT_EQ(Pixel1(91, 689), Red()) << "cursor at the new place";
+}
+
 TEST_F(MainFormTest, RightClickRemovesTheFirstCellWithinTwelvePixels) {
   main.NewDiagram(51);
   d.BrailleCells[0] = {300, 700, 1};

@@ -21,7 +21,7 @@ namespace {
 
 class ShortcutsTest : public ::testing::Test {
  protected:
-  ShortcutsTest() : forms(CreateForms(d, s, dialogs, printer, QString())), main(*forms.main) {
+  ShortcutsTest() : editor(CreateEditor(d, s, dialogs, printer, QString())), main(*editor) {
     main.show();
     QApplication::setActiveWindow(&main);
     main.NewDiagram(91);
@@ -45,7 +45,7 @@ class ShortcutsTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  AppForms forms;
+  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
   TIgo_Ruvo_MainForm& main;
 };
 
@@ -81,7 +81,7 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_TRUE(dialogs.Exhausted());
   }
-  EXPECT_TRUE(forms.others.help->isVisible()) << "F1 opened the help";
+  EXPECT_TRUE(main.Forms().help.Built() && main.Forms().help.Built()->isVisible()) << "F1 opened the help";
   EXPECT_EQ(d.Grid[0][0][0], kBlack) << "undone and redone";
   // The save question, answered No, and the program ends.
   QSignalSpy closed(&main, &TIgo_Ruvo_MainForm::closed);

@@ -196,6 +196,41 @@ TEST_F(SheetTest, WriteBarOnTheVisiblePictureOnly) {
   }
 }
 
+// A sheet without its twin at the moment is redrawn alone; the visible
+// picture must come out as the twin-and-copy redraw leaves it, in every look.
+TEST_F(SheetTest, TheVisiblePictureAloneIsTheOneTheTwinRedrawGives) {
+  d.Grid[0][0][0] = kBlack;
+  d.Grid[0][2][2] = kWhite;
+  d.Grid[0][4][4] = 105;  // numbered stone 5
+  d.BrailleCells[0] = {X(1) + 30, Y(6), 21};
+  d.BrailleCellCount = 1;
+  EditingSession session;
+  session.EditMode = kModeBraille;
+  session.WritePositionActive = 1;
+  session.WriteX = 300;
+  session.WriteY = 700;
+  const struct {
+    const char* what;
+    int target, display;
+    bool whiteRim, bar;
+  } looks[] = {{"screen, kana", 0, kDisplayKana, false, false},
+               {"screen, dots, rim, bar", 0, kDisplayDots, true, true},
+               {"export, letters, bar", 1, kDisplayLetters, false, true},
+               {"export, dots, rim", 1, kDisplayDots, true, false}};
+  for (const auto& l : looks) {
+    SheetLook look;
+    look.target = l.target;
+    look.display = l.display;
+    look.whiteRim = l.whiteRim;
+    if (l.bar) look.writeBar = WriteBarOf(session);
+    Draw(look);
+    QImage alone = NewSheetPicture();
+    alone.fill(Qt::black);  // whatever it held before is painted over
+    DrawSheet(alone, d, s, look);
+    EXPECT_TRUE(alone == image1) << l.what;
+  }
+}
+
 TEST_F(SheetTest, SideBySideHasALandscapeSheetAndAParting) {
   d.BoardKind = 53;
   ApplyGeometry(d);

@@ -21,7 +21,7 @@
 #include "app/main_form.h"
 #include "app/sheet_view.h"
 #include "braille/dot_notation.h"
-#include "braille/tenji_form.h"
+#include "writer/braille_writing_window.h"
 #include "platform/printer_holder.h"
 #include "print/color_form.h"
 #include "print/print3d_form.h"
@@ -47,7 +47,7 @@ int Kelmo(const QStringList& args) {
 // One run of the program: its state and every window, as start-up makes them.
 struct Session {
   explicit Session(const QString& settingsPath)
-      : forms(CreateForms(d, s, dialogs, printer, settingsPath)), main(*forms.main) {
+      : editor(CreateEditor(d, s, dialogs, printer, settingsPath)), main(*editor) {
     main.show();
   }
   void Click(int x, int y) { QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
@@ -57,7 +57,7 @@ struct Session {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  AppForms forms;
+  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
   TIgo_Ruvo_MainForm& main;
   kelmo::EditingSession& session = main.Session();
 };
@@ -94,7 +94,7 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
     one.main.TenjiRB->click();
     one.Click(100, 700);
-    TTenjiForm& tenji = *one.forms.others.tenji;
+    TTenjiForm& tenji = *one.main.Forms().tenji.Get();
     ASSERT_TRUE(tenji.isVisible()) << "a click in braille mode shows the braille window";
     QTest::keyClicks(tenji.focusWidget(), QStringLiteral("kyakka"));
     QTest::keyClick(tenji.focusWidget(), Qt::Key_Return);
@@ -149,9 +149,9 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     const char* kind;
     QString title;
   } prints[] = {
-      {two.main.Print3DM, two.forms.others.print3d, two.forms.others.print3d->PrintB, "tactile",
+      {two.main.Print3DM, two.main.Forms().print3d.Get(), two.main.Forms().print3d.Get()->PrintB, "tactile",
        QStringLiteral("problem.kel — ３Ｄ印刷")},
-      {two.main.C1, two.forms.others.colorPrint, two.forms.others.colorPrint->PrintB, "colour",
+      {two.main.C1, two.main.Forms().colorPrint.Get(), two.main.Forms().colorPrint.Get()->PrintB, "colour",
        QStringLiteral("problem.kel — カラー印刷")},
   };
   for (const PrintCase& c : prints) {

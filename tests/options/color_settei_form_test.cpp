@@ -22,7 +22,7 @@ class OptionsTest : public ::testing::Test {
   OptionsTest() : main(d, s, dialogs, QString()), options(main, s, dialogs) {
     kelmo::FormSet set;
     set.options = &options;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
   }
   template <class W>
   W* Find(const QString& name) const {
@@ -242,7 +242,7 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
     TColorSetteiForm options(main, s, dialogs);
     kelmo::FormSet set;
     set.options = &options;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
     options.show();
     for (const auto& t : typed) {
       auto* box = options.findChild<QLineEdit*>(QStringLiteral("TN6%1E").arg(t.box));

@@ -20,7 +20,7 @@ class AnswerPaletteTest : public ::testing::Test {
   AnswerPaletteTest() : main(d, s, dialogs, QString()), jakusi(main, main.Session()) {
     kelmo::FormSet set;
     set.jakusi = &jakusi;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
   }
   void Click(int x, int y) { QTest::mouseClick(jakusi.Image1, Qt::LeftButton, {}, QPoint(x, y)); }
   QImage Shown() const { return jakusi.Image1->grab().toImage(); }

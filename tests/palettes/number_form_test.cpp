@@ -24,7 +24,7 @@ class NumberPaletteTest : public ::testing::Test {
   NumberPaletteTest() : main(d, s, dialogs, QString()), number(main, main.Session()) {
     kelmo::FormSet set;
     set.number = &number;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
   }
   void Click(int x, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(number.Image1, button, {}, QPoint(x, 20));

@@ -22,7 +22,7 @@ class PaletteKeysTest : public ::testing::Test {
     FormSet set;
     set.number = &number;
     set.jakusi = &jakusi;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
     main.show();
     QApplication::setActiveWindow(&main);
     main.NewDiagram(91);

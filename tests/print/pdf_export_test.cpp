@@ -45,11 +45,11 @@ void Put(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-// The editor with every window, as start-up makes them, and a diagram with
+// The editor as start-up makes it (the other windows built when wanted), and a diagram with
 // a stone of each colour, a numbered stone and braille.
 class PdfExportTest : public ::testing::Test {
  protected:
-  PdfExportTest() : forms(CreateForms(d, s, dialogs, printer, QString())), main(*forms.main) {
+  PdfExportTest() : editor(CreateEditor(d, s, dialogs, printer, QString())), main(*editor) {
     main.RB91M->trigger();
     d.Grid[0][0][0] = kBlack;
     d.Grid[0][1][0] = kWhite;
@@ -81,7 +81,7 @@ class PdfExportTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  AppForms forms;
+  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
   TIgo_Ruvo_MainForm& main;
 };
 
@@ -93,8 +93,8 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
 
   // The paper and resolution through 設定変更, a strength bar clicked, the
   // colour page's display and shift chosen.
-  TPrint3DForm& tactile = *forms.others.print3d;
-  TColorForm& colour = *forms.others.colorPrint;
+  TPrint3DForm& tactile = *main.Forms().print3d.Get();
+  TColorForm& colour = *main.Forms().colorPrint.Get();
   dialogs.ConfirmPrinter([](QPrinter& p) {
     p.setPageSize(QPageSize(QPageSize::JisB5));
     p.setPageOrientation(QPageLayout::Landscape);

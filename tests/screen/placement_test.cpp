@@ -14,12 +14,12 @@
 #include "app/app_forms.h"
 #include "app/main_form.h"
 #include "app/sheet_view.h"
-#include "braille/tenji_form.h"
 #include "options/form_placement.h"
 #include "palettes/jakusi_form.h"
 #include "palettes/number_form.h"
 #include "platform/printer_holder.h"
 #include "support/scripted_dialogs.h"
+#include "writer/braille_writing_window.h"
 
 namespace kelmo {
 namespace {
@@ -82,7 +82,7 @@ TEST(FitClient, WantedWhereTheDesktopHoldsItElseAsMuchAsItHolds) {
 
 class DesktopTest : public ::testing::Test {
  protected:
-  DesktopTest() : forms(CreateForms(d, s, dialogs, printer, QString())), main(*forms.main) {}
+  DesktopTest() : editor(CreateEditor(d, s, dialogs, printer, QString())), main(*editor) {}
 
   void SetUp() override {
     desk = QGuiApplication::primaryScreen()->availableGeometry();
@@ -139,7 +139,7 @@ class DesktopTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  AppForms forms;
+  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
   TIgo_Ruvo_MainForm& main;
   QRect desk;
 };
@@ -171,13 +171,13 @@ TEST_F(DesktopTest, PalettesAndTheBrailleWindowOpenBesideTheBoards) {
       QCoreApplication::processEvents();
       const std::string what = std::string(place.what) + ", layout " + std::to_string(kind);
       main.NumRB->setChecked(true);
-      ExpectBeside(*forms.others.number, what + ": numbered-stone palette");
+      ExpectBeside(*main.Forms().number.Built(), what + ": numbered-stone palette");
       main.RadioButton1->setChecked(true);
-      ExpectBeside(*forms.others.jakusi, what + ": answer-mark palette");
+      ExpectBeside(*main.Forms().jakusi.Built(), what + ": answer-mark palette");
       main.TenjiRB->setChecked(true);
       QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
-      ExpectBeside(*forms.others.tenji, what + ": braille window");
-      forms.others.tenji->close();
+      ExpectBeside(*main.Forms().tenji.Built(), what + ": braille window");
+      main.Forms().tenji.Built()->close();
       main.KuroRB->setChecked(true);
     }
   }

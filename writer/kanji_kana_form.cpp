@@ -1,4 +1,4 @@
-#include "braille/kanji_kana_form.h"
+#include "writer/kanji_kana_form.h"
 
 #include <QWidget>
 

@@ -10,18 +10,18 @@
 
 #include "braille/chords.h"
 #include "braille/convert.h"
-#include "braille/kanji_kana_form.h"
+#include "writer/kanji_kana_form.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
 
 class QComboBox;
 class QTimer;
-class TIgo_Ruvo_MainForm;
 
 namespace kelmo {
 
 class Dialogs;
+class EditorLink;
 
 // A one-line box that composes romaji itself, for desktops where no Japanese
 // input method is switched on: the letters typed show underlined, already as
@@ -56,8 +56,9 @@ class TTenjiForm : public QWidget {
   Q_OBJECT
  public:
   // dictionaryDir: the MeCab dictionary 漢字かな reads with.
-  TTenjiForm(TIgo_Ruvo_MainForm& main, kelmo::Diagram& diagram, kelmo::Settings& settings,
-             kelmo::Dialogs& dialogs, std::string dictionaryDir = kelmo::kDefaultDictionaryDir);
+  TTenjiForm(kelmo::EditorLink& editor, kelmo::Diagram& diagram, kelmo::EditingSession& session,
+             kelmo::Settings& settings, kelmo::Dialogs& dialogs,
+             std::string dictionaryDir = kelmo::kDefaultDictionaryDir);
 
   // After a board click in braille mode: shows the window, focuses the box of
   // the current input method, empties both boxes and drops what was not
@@ -110,9 +111,9 @@ class TTenjiForm : public QWidget {
   void DiscardInput();
   void StopRomajiWait();
 
-  TIgo_Ruvo_MainForm& main_;
+  kelmo::EditorLink& editor_;
   kelmo::Diagram& d_;
-  kelmo::EditingSession& session_;  // the main window's
+  kelmo::EditingSession& session_;  // the editor's
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
 

@@ -1,4 +1,4 @@
-#include "braille/tenji_form.h"
+#include "writer/braille_writing_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/main_form.h"
+#include "app/editor_link.h"
 #include "app/text_box_undo.h"
 #include "braille/fold.h"
 #include "braille/romaji.h"
@@ -132,12 +132,12 @@ void RomajiLineEdit::ShowComposition() {
 
 // ---- TTenjiForm ------------------------------------------------------------
 
-TTenjiForm::TTenjiForm(TIgo_Ruvo_MainForm& main, Diagram& diagram, Settings& settings,
-                       Dialogs& dialogs, std::string dictionaryDir)
+TTenjiForm::TTenjiForm(EditorLink& editor, Diagram& diagram, EditingSession& session,
+                       Settings& settings, Dialogs& dialogs, std::string dictionaryDir)
     : QWidget(nullptr, Qt::Tool),
-      main_(main),
+      editor_(editor),
       d_(diagram),
-      session_(main.Session()),
+      session_(session),
       s_(settings),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("TenjiForm"));
@@ -160,7 +160,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   SumiHyoujiCB = new QComboBox(this);
   SumiHyoujiCB->setObjectName(QStringLiteral("SumiHyoujiCB"));
   SumiHyoujiCB->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
-  SumiHyoujiCB->setCurrentIndex(main_.DisplayChoice());
+  SumiHyoujiCB->setCurrentIndex(editor_.DisplayChoice());
   SumiHyoujiCB->setGeometry(153, 6, 98, 22);
   NameList(SumiHyoujiCB, QStringLiteral("表示"));
   connect(SumiHyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -199,7 +199,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
 
 void TTenjiForm::ShowForWriting() {
   // Beside the sheet, never over the place the user is about to write at.
-  if (!isVisible()) PlaceBesideEditor(*this, main_.AreasToKeepClear());
+  if (!isVisible()) PlaceBesideEditor(*this, editor_.AreasToKeepClear());
   show();
   raise();
   activateWindow();
@@ -236,9 +236,9 @@ void TTenjiForm::FormShow() {
 
 void TTenjiForm::FormClose() {
   session_.EditMode = kModeNone;
-  main_.ClearModeButton(main_.TenjiRB);
+  editor_.ClearModeButton(ModeChoice::Braille);
   session_.WritePositionActive = 0;
-  main_.DrawDiagram(0);
+  editor_.Redraw();
 }
 
 void TTenjiForm::ApplyInputMethod() {
@@ -264,7 +264,7 @@ void TTenjiForm::TenjiKakikomiModeCBChange() {
   // The pending cells belong to the boxes being emptied; their previews go
   // with the redraw.
   DiscardInput();
-  main_.DrawDiagram(0);
+  editor_.Redraw();
   // The dictionary is opened when the method is first chosen, not at start;
   // one that cannot be is said then, once.
   if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) {
@@ -274,8 +274,8 @@ void TTenjiForm::TenjiKakikomiModeCBChange() {
 }
 
 void TTenjiForm::SumiHyoujiCBChange(int index) {
-  main_.HyoujiCB->setCurrentIndex(index);
-  main_.DrawDiagram(0);
+  editor_.ChooseDisplay(index);
+  editor_.Redraw();
   CurrentBox()->setFocus();
 }
 
@@ -345,7 +345,7 @@ bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
     // Esc and F6 give the keys back to the sheet; the window stays open and
     // F6 there comes back.
     if (key.key() == Qt::Key_Escape || key.key() == Qt::Key_F6) {
-      main_.FocusSheet();
+      editor_.FocusSheet();
       return true;
     }
     // With Ctrl, Alt or Meta a key is a command, never text nor a dot: the
@@ -378,7 +378,7 @@ void TTenjiForm::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
   if (key == Qt::Key_Backspace) {
     if (pending_.PendingCount != 0 && SixKeyMode == 1) {
       pending_.PendingCells[--pending_.PendingCount] = 0;
-      main_.DrawDiagram(0);
+      editor_.Redraw();
       for (int i = 0; i < pending_.PendingCount; ++i) DrawPendingCell(i);
     }
     return;
@@ -392,7 +392,7 @@ void TTenjiForm::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
     default: return;
   }
   TenjiNyuuryokuM->Empty();
-  main_.DrawDiagram(0);
+  editor_.Redraw();
 }
 
 void TTenjiForm::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
@@ -433,12 +433,12 @@ bool TTenjiForm::WritePendingCells(bool trailingBlank) {
   // nothing reaches the screen before this handler returns: one redraw at the
   // end shows the same, however many runs the text has.
   WriteRefusal stopped = WriteRefusal::None;
-  main_.RecordEdit(QStringLiteral("点字の書き込み"),
+  editor_.RecordEdit(QStringLiteral("点字の書き込み"),
                    [&] { stopped = WriteCellsAtWritePosition(d_, session_, cells, count, written); });
   std::optional<QString> refusal;
   if (stopped == WriteRefusal::AtRightEdge) refusal = EdgeMessage();
   if (stopped == WriteRefusal::Full) refusal = FullMessage();
-  main_.DrawDiagram(0);
+  editor_.Redraw();
   pending_ = PendingBuffer{};
   if (refusal) {
     TN6M->clear();
@@ -452,10 +452,10 @@ void TTenjiForm::DrawPendingCell(int i) {
   const int x0 = session_.WriteX + CellPitch * i + 2;
   const int y0 = session_.WriteY + 4;
   {
-    Canvas c(&main_.Picture1());
+    Canvas c(&editor_.SheetPicture());
     c.SetPenAndBrush(Red());
     DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
   }
-  main_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
+  editor_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
   TN6M->setFocus();
 }

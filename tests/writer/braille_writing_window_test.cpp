@@ -21,9 +21,9 @@
 #include "app/main_form.h"
 #include "app/sheet_view.h"
 #include "braille/dot_notation.h"
-#include "braille/kanji_kana_form.h"
-#include "braille/tenji_form.h"
+#include "writer/kanji_kana_form.h"
 #include "draw/sheet_drawing.h"
+#include "writer/braille_writing_window.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
@@ -42,10 +42,10 @@ const QString kFullMessage = QStringLiteral("これ以上点字を記入でき�
 class TenjiTest : public ::testing::Test {
  protected:
   explicit TenjiTest(std::string dictionary = kDefaultDictionaryDir)
-      : main(d, s, dialogs, QString()), tenji(main, d, s, dialogs, std::move(dictionary)) {
+      : main(d, s, dialogs, QString()), tenji(main, d, main.Session(), s, dialogs, std::move(dictionary)) {
     FormSet set;
     set.tenji = &tenji;
-    main.AttachForms(set);
+    main.AttachForms(std::move(set));
     main.NewDiagram(91);
     main.TenjiRB->setChecked(true);
   }

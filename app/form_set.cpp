@@ -1,0 +1,157 @@
+#include "app/form_set.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QVariant>
+#include <utility>
+
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "writer/braille_writing_window.h"
+#include "options/color_settei_form.h"
+#include "options/form_placement.h"
+#include "options/help_form.h"
+#include "palettes/jakusi_form.h"
+#include "palettes/number_form.h"
+#include "print/color_form.h"
+#include "print/pdf_export.h"
+#include "print/print3d_form.h"
+#include "print/registration_dialog.h"
+
+namespace kelmo {
+
+namespace {
+
+// The options and the help window are not modal: the menu item brings them up.
+void ShowNonModal(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+// Enables item when the window can be had and connects it to open, which
+// builds the window on its first use.
+template <typename Window, typename Open>
+void LinkItem(TIgo_Ruvo_MainForm& main, QAction* item, WindowOnDemand<Window>& window, Open open) {
+  item->setEnabled(window.Available());
+  if (window.Available())
+    QObject::connect(item, &QAction::triggered, &main, [&window, open] { open(window.Get()); });
+}
+
+// The main window's menu keys in a tool window, once: the items' own keys
+// act there as in the main window, and Alt with a menu's letter brings the
+// main window up with that menu open (or runs an item of the bar itself).
+void ShareMenuKeys(TIgo_Ruvo_MainForm* main, QWidget& tool) {
+  constexpr const char* kShared = "kelmoMenuKeys";
+  if (!main || tool.property(kShared).toBool()) return;
+  tool.setProperty(kShared, true);
+  tool.addActions(main->ShortcutActions());
+  for (QAction* top : main->menuBar()->actions()) {
+    const QKeySequence letter = QKeySequence::mnemonic(top->text());
+    if (letter.isEmpty()) continue;
+    auto* key = new QShortcut(letter, &tool);
+    QObject::connect(key, &QShortcut::activated, main, [main, top] {
+      if (!top->isEnabled() || !main->isVisible()) return;
+      main->raise();
+      main->activateWindow();
+      if (top->menu())
+        main->menuBar()->setActiveAction(top);
+      else
+        top->trigger();
+    });
+  }
+}
+
+// A palette coming up opens beside the editor, off its boards, with the
+// editor's menu keys.
+template <typename Window>
+void SetShown(WindowOnDemand<Window>& window, bool shown, TIgo_Ruvo_MainForm* main) {
+  if (shown) {
+    if (Window* w = window.Get()) {
+      ShareMenuKeys(main, *w);
+      if (main && !w->isVisible()) PlaceBesideEditor(*w, main->AreasToKeepClear());
+      w->show();
+    }
+  } else if (Window* w = window.Built()) {
+    w->hide();
+  }
+}
+
+}  // namespace
+
+FormSet::FormSet() = default;
+FormSet::~FormSet() = default;
+FormSet::FormSet(FormSet&&) noexcept = default;
+FormSet& FormSet::operator=(FormSet&&) noexcept = default;
+
+void FormSet::LinkMenu(TIgo_Ruvo_MainForm& main) {
+  main_ = &main;
+  // The print dialogs are modal.
+  LinkItem(main, main.Print3DM, print3d, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.C1, colorPrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.RegistrationM, registration, [](QDialog* w) { w->exec(); });
+  // ＰＤＦファイルで保存's three choices.
+  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.PdfSave3DM, PdfChoice::Tactile},
+                                                     {main.PdfSaveColorM, PdfChoice::Colour},
+                                                     {main.PdfSaveBothM, PdfChoice::Both}};
+  for (const auto& [item, choice] : pdfItems)
+    LinkItem(main, item, pdfExport, [&main, choice = choice](PrintPdfExport* e) {
+      e->Save(&main, choice, main.Session().FileName);
+    });
+  LinkItem(main, main.ColorSetteiM, options, ShowNonModal);
+  LinkItem(main, main.H1, help, ShowNonModal);
+}
+
+void FormSet::ShowPalettes(bool numberShown, bool answerShown) {
+  SetShown(number, numberShown, main_);
+  SetShown(jakusi, answerShown, main_);
+}
+
+void FormSet::RepaintNumberPalette() {
+  if (TNumberForm* w = number.Built()) w->DrawNumberPalette();
+}
+
+void FormSet::ShowForWriting() {
+  if (TTenjiForm* w = tenji.Get()) {
+    ShareMenuKeys(main_, *w);
+    w->ShowForWriting();
+  }
+}
+
+bool FormSet::FocusOpenToolWindow() {
+  for (QWidget* palette : {static_cast<QWidget*>(number.Built()), static_cast<QWidget*>(jakusi.Built())}) {
+    if (!palette || !palette->isVisible()) continue;
+    palette->raise();
+    palette->activateWindow();
+    // The palette's picture is the one control in it.
+    if (QWidget* picture = palette->findChild<SheetView*>()) picture->setFocus();
+    return true;
+  }
+  TTenjiForm* writer = tenji.Built();
+  if (writer && writer->isVisible()) {
+    writer->TakeKeys();
+    return true;
+  }
+  return false;
+}
+
+bool FormSet::PickAnswerMark(int mark) {
+  TJakusiForm* palette = jakusi.Built();
+  if (!palette) return false;
+  palette->ChooseMark(mark);
+  return true;
+}
+
+void FormSet::MirrorDisplay(int index) {
+  if (TTenjiForm* w = tenji.Built()) w->SetDisplayIndex(index);
+}
+
+void FormSet::HideAll() {
+  const std::initializer_list<QWidget*> windows = {tenji.Built(), options.Built(), help.Built(),
+                                                   number.Built(), jakusi.Built()};
+  for (QWidget* w : windows)
+    if (w) w->hide();
+}
+
+}  // namespace kelmo
