@@ -32,6 +32,7 @@
 #include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
+#include "io/sgf_problem.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -221,6 +222,7 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   PdfSave3DM = item(PdfSaveM, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
   PdfSaveColorM = item(PdfSaveM, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
   PdfSaveBothM = item(PdfSaveM, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
+  SgfSaveM = item(SaveM, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SgfSaveMClick(); });
   SaveM->menuAction()->setEnabled(false);
 
   PrintM = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
@@ -412,7 +414,7 @@ void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
 }
 
 namespace {
-// The first local .kel file among dropped URLs, as the bytes of its name, or
+// The first local .kel or .sgf file among dropped URLs, as the bytes of its name, or
 // an empty string. The URL's percent-encoding keeps a name that is not
 // UTF-8, which toLocalFile would turn into replacement characters.
 std::string DroppedDiagram(const QMimeData* data) {
@@ -420,7 +422,7 @@ std::string DroppedDiagram(const QMimeData* data) {
   for (const QUrl& url : data->urls()) {
     if (!url.isLocalFile() || !url.host().isEmpty()) continue;
     const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    if (path.toLower().endsWith(".kel")) return path.toStdString();
+    if (path.toLower().endsWith(".kel") || IsSgfName(path.toStdString())) return path.toStdString();
   }
   return {};
 }

@@ -83,6 +83,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   bool SaveAs();
   bool UwaSaveMClick();
   bool ColorSaveMClick();
+  // main_form_sgf.cpp: the diagram as SGF, through the same writer as kelmo export.
+  bool SgfSaveMClick();
   // The save question when Changed: true to go on, false when the user
   // cancelled (Esc, closing the box) or the save was cancelled or failed.
   bool ConfirmDiscard();
@@ -141,6 +143,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   QAction* PdfSave3DM = nullptr;
   QAction* PdfSaveColorM = nullptr;
   QAction* PdfSaveBothM = nullptr;
+  QAction* SgfSaveM = nullptr;
   QMenu* HensyuuM = nullptr;
   QAction* UndoM = nullptr;
   QAction* RedoM = nullptr;
@@ -183,6 +186,12 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   // Braille mode with the write position active: the cursor follows the mouse.
   bool BrailleCursorShown() const;
   bool OpenFileReplacing(const std::string& path);
+  // One problem of an SGF file, chosen from a list when it holds several,
+  // as a diagram with no file of its own yet.
+  bool OpenSgfReplacing(const std::string& path);
+  // What every open does once the diagram and its file name are in place:
+  // the controls, the picture, the whole sheet in view and a history of its own.
+  void ShowOpenedDiagram();
   bool WriteDiagramTo(const std::string& path);
   void WriteSettingsFile();
   void ShowFileName();

@@ -11,6 +11,7 @@
 #include "draw/picture_export.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
+#include "io/sgf_problem.h"
 #include "platform/dialogs.h"
 
 using namespace kelmo;
@@ -41,8 +42,9 @@ bool TIgo_Ruvo_MainForm::ConfirmDiscard() {
 
 bool TIgo_Ruvo_MainForm::OpenMClick() {
   if (!ConfirmDiscard()) return false;
-  const QString path = dialogs_.OpenFileName(this, QStringLiteral("ＫＥＬファイルを開く"),
-                                             QStringLiteral("ＫＥＬファイル (*.kel *.KEL)"));
+  const QString path = dialogs_.OpenFileName(
+      this, QStringLiteral("ＫＥＬファイルを開く"),
+      QStringLiteral("ＫＥＬファイル (*.kel *.KEL);;ＳＧＦファイル (*.sgf)"));
   if (path.isEmpty()) return false;
   return OpenFileReplacing(PathBytes(path));
 }
@@ -53,6 +55,7 @@ bool TIgo_Ruvo_MainForm::OpenPath(const std::string& path) {
 }
 
 bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
+  if (IsSgfName(path)) return OpenSgfReplacing(path);
   FileSnapshot read;
   switch (ReadDiagramFile(path, d_, &read)) {
     case FileStatus::Ok:
@@ -65,16 +68,20 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
                        QString::fromStdString(CannotOpenMessage(path)));
       return false;
   }
+  session_.FileName = path;
+  ownFile_ = read;
+  ShowOpenedDiagram();
+  return true;
+}
+
+void TIgo_Ruvo_MainForm::ShowOpenedDiagram() {
   TopE->setEnabled(!HasFixedTopMargin(d_.BoardKind));
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
   DrawDiagram(0);
-  session_.FileName = path;
-  ownFile_ = read;
   ShowFileName();
   EnableDocumentMenus();
   ShowSheetWhole();
-  return true;
 }
 
 bool TIgo_Ruvo_MainForm::SaveAs() {

@@ -1,6 +1,7 @@
 #include "io/sgf_import.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "io/sgf_caption.h"
@@ -30,6 +31,10 @@ constexpr int kBlackMarkFirst = 50;  // black stone with number 1
 constexpr int kWhiteMarkFirst = 60;
 constexpr int kBlackTriangle = 70;
 constexpr int kWhiteTriangle = 71;
+
+// The one-board layouts an import makes, by their lines (5 to 9).
+constexpr std::string_view kLayoutNames[] = {"五路盤", "六路盤", "七路盤", "八路盤", "九路盤"};
+constexpr int kFewestLines = 5;
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -266,6 +271,17 @@ std::vector<std::string> ReportLines(const SgfImportReport& r) {
     lines.push_back("白先のため、解答の手順を解答マークで示しました（点字の印刷には出ません）");
   if (r.answerStoppedAt > 0) lines.push_back(StopLine(r));
   return lines;
+}
+
+std::string ProblemEntry(const SgfImported& one, int number) {
+  constexpr std::string_view kSpace = "　";  // ideographic space: reads as a pause
+  std::string entry = "問題 " + std::to_string(number);
+  if (!one.name.empty()) entry.append(kSpace).append(one.name);
+  entry.append(kSpace);
+  if (one.refused) return entry + one.refusal;
+  const int index = one.window.lines - kFewestLines;
+  if (index < 0 || index >= static_cast<int>(std::size(kLayoutNames))) return entry + std::to_string(one.diagram.BoardKind);
+  return entry.append(kLayoutNames[index]);
 }
 
 }  // namespace kelmo

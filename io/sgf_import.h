@@ -67,4 +67,9 @@ int ImportedCount(const SgfProblem& problem, const SgfImportOptions& options);
 // markup and on where the answer line stopped.
 std::vector<std::string> ReportLines(const SgfImportReport& r);
 
+// The line that names one problem in a list to choose from: its number
+// (1-based), its GN and its layout, or why it cannot be a diagram:
+// "問題 2　隅の死活　七路盤".
+std::string ProblemEntry(const SgfImported& one, int number);
+
 }  // namespace kelmo

@@ -1,6 +1,7 @@
 #include "io/sgf_problem.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "io/file_access.h"
 
@@ -306,6 +307,15 @@ SgfProblems ReadSgfFile(const std::string& path) {
     case ReadStatus::CannotOpen: out.error = {"ファイルを開けませんでした（" + SystemReason(error) + "）", 0, 0}; break;
   }
   return out;
+}
+
+bool IsSgfName(std::string_view path) {
+  constexpr std::string_view kExtension = ".sgf";
+  if (path.size() < kExtension.size()) return false;
+  const std::string_view tail = path.substr(path.size() - kExtension.size());
+  for (std::size_t k = 0; k < tail.size(); ++k)
+    if (std::tolower(static_cast<unsigned char>(tail[k])) != kExtension[k]) return false;
+  return true;
 }
 
 }  // namespace kelmo

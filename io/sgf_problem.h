@@ -69,4 +69,7 @@ SgfProblems ReadSgfProblems(std::string_view bytes);
 // Reads the file at path (over 64 MB refused before reading).
 SgfProblems ReadSgfFile(const std::string& path);
 
+// Whether the file name ends in ".sgf", in any case.
+bool IsSgfName(std::string_view path);
+
 }  // namespace kelmo

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/list_choice_dialog.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFile>
@@ -148,6 +150,14 @@ class PrinterSetupDialog : public QPrintDialog {
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   PrinterSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<int> QtDialogs::ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
+                                         const QStringList& items) {
+  if (items.isEmpty()) return std::nullopt;
+  ListChoiceDialog dialog(title, prompt, items, parent);
+  if (dialog.exec() != QDialog::Accepted || dialog.Chosen() < 0) return std::nullopt;
+  return dialog.Chosen();
 }
 
 }  // namespace kelmo

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ class Dialogs {
   virtual std::optional<QColor> ChooseColor(QWidget* parent) = 0;
   // The printer set-up dialog on the given printer; false when cancelled.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // One of items, chosen from a list under prompt: its index, or nothing
+  // when cancelled (Esc, closing the dialog).
+  virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
+                                        const QStringList& items) = 0;
 };
 
 // A path as the system gave it (bytes, not necessarily UTF-8) and as a
@@ -70,6 +75,8 @@ class QtDialogs : public Dialogs {
                        const QString& proposed) override;
   std::optional<QColor> ChooseColor(QWidget* parent) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
+                                const QStringList& items) override;
 
  private:
   QColor lastColor_{Qt::white};  // the colour dialog starts with the last choice

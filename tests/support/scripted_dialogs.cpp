@@ -53,4 +53,17 @@ bool ScriptedDialogs::SetupPrinter(QWidget*, QPrinter& printer) {
   return step(printer);
 }
 
+std::optional<int> ScriptedDialogs::ChooseItem(QWidget*, const QString& title, const QString&,
+                                               const QStringList& items) {
+  titles << title;
+  choiceItems = items;
+  if (picks_.empty()) {
+    ADD_FAILURE() << "unexpected list to choose from: " << title.toStdString();
+    return std::nullopt;
+  }
+  auto pick = picks_.front();
+  picks_.pop_front();
+  return pick;
+}
+
 }  // namespace kelmo

@@ -18,6 +18,7 @@ class ScriptedDialogs : public Dialogs {
   void ChooseFile(const QString& path) { files_.push_back(path); }  // "" = cancel
   void PickColor(std::optional<QColor> c) { colors_.push_back(c); }
   void ConfirmPrinter(std::function<bool(QPrinter&)> step) { printerSteps_.push_back(std::move(step)); }
+  void PickItem(std::optional<int> index) { picks_.push_back(index); }  // nothing = cancel
 
   Reply Message(QWidget* parent, MessageKind kind, const QString& text) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
@@ -25,18 +26,23 @@ class ScriptedDialogs : public Dialogs {
                        const QString& proposed) override;
   std::optional<QColor> ChooseColor(QWidget* parent) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
+                                const QStringList& items) override;
 
   QStringList messages;   // texts of the message boxes shown
   QStringList titles;     // titles of the file dialogs shown
   QStringList filters;    // their filters
   QStringList proposals;  // the file each save dialog opened with
-  bool Exhausted() const { return replies_.empty() && files_.empty() && colors_.empty() && printerSteps_.empty(); }
+  QStringList choiceItems;  // the items of the last list offered
+  bool Exhausted() const { return replies_.empty() && files_.empty() && colors_.empty() && printerSteps_.empty() &&
+                                  picks_.empty(); }
 
  private:
   std::deque<Reply> replies_;
   std::deque<QString> files_;
   std::deque<std::optional<QColor>> colors_;
   std::deque<std::function<bool(QPrinter&)>> printerSteps_;
+  std::deque<std::optional<int>> picks_;
 };
 
 }  // namespace kelmo
