@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include <functional>
 
 #include "platform/dialogs.h"
+#include "platform/list_choice_dialog.h"
 
 namespace kelmo {
 namespace {
@@ -103,6 +107,68 @@ TEST(QtFileDialogs, SaveDialogOpensAtTheProposedFile) {
                   .isEmpty());
   EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
   EXPECT_EQ(name, proposed);
+}
+
+// The list chooser from the keyboard alone: the list has the focus, arrows
+// move, Enter takes the item, Esc and closing take nothing; OK and
+// キャンセル as buttons; the prompt names the list.
+TEST(QtListChooser, KeyboardAndButtons) {
+  enum class Act { DownEnter, EndEnter, Esc, Close, ClickOk, ClickCancel };
+  struct Case {
+    const char* what;
+    Act act;
+    std::optional<int> chosen;
+  } cases[] = {
+      {"Down, Enter", Act::DownEnter, 1},   {"End, Enter", Act::EndEnter, 2}, {"Esc", Act::Esc, std::nullopt},
+      {"closing it", Act::Close, std::nullopt}, {"OK", Act::ClickOk, 0},   {"キャンセル", Act::ClickCancel, std::nullopt},
+  };
+  const QStringList items = {QStringLiteral("問題 1　五路盤"), QStringLiteral("問題 2　七路盤"),
+                             QStringLiteral("問題 3　九路盤")};
+  QtDialogs dialogs;
+  for (const Case& c : cases) {
+    QString title, listName, buddyOf;
+    QStringList buttons;
+    bool listFocused = false;
+    WhenShown<ListChoiceDialog>([&](ListChoiceDialog& dialog) {
+      title = dialog.windowTitle();
+      auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ChoiceList"));
+      ASSERT_NE(list, nullptr);
+      listName = list->accessibleName();
+      listFocused = dialog.focusWidget() == list;  // where the keys go once the window is active
+      if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("ChoicePrompt")); label && label->buddy())
+        buddyOf = label->buddy()->objectName();
+      for (QPushButton* b : dialog.findChildren<QPushButton*>()) buttons << b->text();
+      switch (c.act) {
+        case Act::DownEnter:
+          QTest::keyClick(list, Qt::Key_Down);
+          QTest::keyClick(list, Qt::Key_Return);
+          break;
+        case Act::EndEnter:
+          QTest::keyClick(list, Qt::Key_End);
+          QTest::keyClick(list, Qt::Key_Return);
+          break;
+        case Act::Esc:
+          QTest::keyClick(list, Qt::Key_Escape);
+          break;
+        case Act::Close:
+          dialog.close();
+          break;
+        case Act::ClickOk:
+        case Act::ClickCancel:
+          for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == (c.act == Act::ClickOk ? QStringLiteral("OK") : QStringLiteral("キャンセル"))) b->click();
+          break;
+      }
+    });
+    EXPECT_EQ(dialogs.ChooseItem(nullptr, QStringLiteral("選ぶ"), QStringLiteral("開く問題"), items), c.chosen)
+        << c.what;
+    EXPECT_EQ(title, QStringLiteral("選ぶ")) << c.what;
+    EXPECT_EQ(listName, QStringLiteral("開く問題")) << c.what;
+    EXPECT_EQ(buddyOf, QStringLiteral("ChoiceList")) << c.what;
+    EXPECT_TRUE(listFocused) << c.what;
+    buttons.sort();
+    EXPECT_EQ(buttons.join('|').toStdString(), "OK|キャンセル") << c.what;
+  }
 }
 
 }  // namespace

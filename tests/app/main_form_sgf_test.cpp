@@ -1,0 +1,274 @@
+// SGF in the editor: 開く with an SGF file (one problem, a collection with
+// its list, a file or problem that is refused) and ＳＧＦファイルで保存 (a
+// round trip, a failed write).
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+
+#include "app/main_form.h"
+#include "app/sheet_view.h"
+#include "io/file_access.h"
+#include "io/kel_file.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("データに変更がありました。ＫＥＬファイルを保存しますか？");
+const QString kSameName = QStringLiteral("同名のファイルが存在します。上書きしますか？");
+
+// A corner problem in the lower right of a 19×19 board, with one mark no
+// diagram has (SQ) to be reported.
+constexpr char kCornerProblem[] = "(;FF[4]GM[1]SZ[19]GN[隅]PL[B]AB[sr][rs]AW[ss]SQ[qq];B[qs])";
+
+// Three problems: a 五路盤, an 八路盤 and one too spread out for any layout.
+constexpr char kCollection[] =
+    "(;FF[4]GM[1]SZ[19]GN[一]PL[B]AB[aa]AW[ba])\n"
+    "(;FF[4]GM[1]SZ[19]GN[二]PL[W]AB[aa][ga])\n"
+    "(;FF[4]GM[1]SZ[19]PL[B]AB[aa][jj][ss])\n";
+
+struct Editor {
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  TIgo_Ruvo_MainForm main{d, s, dialogs, QString()};
+  EditingSession& session = main.Session();
+
+  void Click(int b, int i, int j) {
+    main.KuroRB->click();
+    QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
+  }
+};
+
+std::string Contents(const std::string& path) {
+  std::string text;
+  ReadWholeFile(path, text);
+  return text;
+}
+
+class SgfInTheEditor : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  std::string Bytes(const QString& name) const { return QFile::encodeName(Path(name)).toStdString(); }
+  QString Write(const QString& name, const std::string& text) const {
+    EXPECT_TRUE(WriteFileAtomically(Bytes(name), text));
+    return Path(name);
+  }
+  // A 五路盤 with a black stone at (2, 2), saved as mine.kel and changed since.
+  void ChangedDiagram(Editor& e) {
+    QFile::remove(Path(QStringLiteral("mine.kel")));
+    e.main.NewDiagram(51);
+    e.Click(0, 2, 2);
+    e.dialogs.ChooseFile(Path(QStringLiteral("mine.kel")));
+    ASSERT_TRUE(e.main.SaveAs());
+    e.Click(0, 3, 3);
+    ASSERT_EQ(e.session.Changed, 1);
+  }
+  // Nothing of the open diagram changed: ChangedDiagram's still.
+  void ExpectUntouched(Editor& e, const char* what) {
+    EXPECT_EQ(e.d.BoardKind, 51) << what;
+    EXPECT_EQ(e.d.Grid[0][2][2], kBlack) << what;
+    EXPECT_EQ(e.d.Grid[0][3][3], kBlack) << what;
+    EXPECT_EQ(e.session.Changed, 1) << what;
+    EXPECT_EQ(e.session.FileName, Bytes(QStringLiteral("mine.kel"))) << what;
+    EXPECT_TRUE(e.dialogs.Exhausted()) << what;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
+  const QString sgf = Write(QStringLiteral("corner.sgf"), kCornerProblem);
+  Editor e;
+  ChangedDiagram(e);
+  e.dialogs.AnswerMessage(Reply::No);  // the save question: go on without saving
+  e.dialogs.ChooseFile(sgf);
+  e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
+  ASSERT_TRUE(e.main.OpenM->isEnabled());
+  e.main.OpenM->trigger();
+
+  // filters[0] is ChangedDiagram's save.
+  EXPECT_TRUE(e.dialogs.filters.value(1).split(QStringLiteral(";;")).contains(QStringLiteral("ＳＧＦファイル (*.sgf)")))
+      << e.dialogs.filters.value(1).toStdString();
+  ASSERT_EQ(e.dialogs.messages.size(), 2);
+  EXPECT_EQ(e.dialogs.messages[0], kSaveQuestion);
+  EXPECT_EQ(e.dialogs.messages[1], QStringLiteral("図にできない印を 1 個省きました"));
+  EXPECT_TRUE(e.dialogs.choiceItems.isEmpty()) << "one problem: no list";
+  // The lower-right corner: the window ends at the board's last line.
+  EXPECT_EQ(e.d.BoardKind, 51);
+  EXPECT_EQ(e.d.Grid[0][4][3], kBlack);
+  EXPECT_EQ(e.d.Grid[0][3][4], kBlack);
+  EXPECT_EQ(e.d.Grid[0][4][4], kWhite);
+  EXPECT_EQ(e.d.Grid[0][2][2], kEmpty) << "nothing left of the diagram before";
+  EXPECT_EQ(e.d.Grid[0][3][3], kEmpty);
+  EXPECT_GT(e.d.BrailleCellCount, 0) << "who plays first, under the board";
+  EXPECT_EQ(e.session.Changed, 1);
+  EXPECT_EQ(e.session.FileName, Bytes(QStringLiteral("corner.kel")));
+  EXPECT_EQ(e.main.FileNameE->text(), Path(QStringLiteral("corner.kel")));
+  EXPECT_TRUE(e.main.SaveM->menuAction()->isEnabled());
+
+  // 上書き保存 asks for a name first, proposing the SGF's name with .kel,
+  // and the SGF itself is never replaced.
+  e.dialogs.ChooseFile(Path(QStringLiteral("corner.kel")));
+  ASSERT_TRUE(e.main.UwaSaveMClick());
+  EXPECT_EQ(e.dialogs.proposals.mid(1).join('|').toStdString(), Path(QStringLiteral("corner.kel")).toStdString());
+  EXPECT_EQ(e.session.Changed, 0);
+  Diagram saved;
+  ASSERT_EQ(ReadDiagramFile(Bytes(QStringLiteral("corner.kel")), saved), FileStatus::Ok);
+  EXPECT_EQ(saved.Grid[0][4][4], kWhite);
+  EXPECT_EQ(Contents(Bytes(QStringLiteral("corner.sgf"))), kCornerProblem);
+  EXPECT_TRUE(e.dialogs.Exhausted());
+}
+
+TEST_F(SgfInTheEditor, ACollectionOffersItsProblems) {
+  const QStringList entries = {
+      QStringLiteral("問題 1　一　五路盤"),
+      QStringLiteral("問題 2　二　八路盤"),
+      QStringLiteral("問題 3　九路盤に収まりません（石が 19×19 路に広がっています）"),
+  };
+  struct Case {
+    const char* what;
+    std::optional<int> pick;
+    int kind;            // the layout opened; 0 when nothing opens
+    QString refusal;     // the message for a problem that cannot be a diagram
+  } cases[] = {
+      {"the second problem", 1, 81, {}},
+      {"the first problem", 0, 51, {}},
+      {"キャンセル", std::nullopt, 0, {}},
+      {"a problem too large",
+       2,
+       0,
+       QStringLiteral("この問題は図にできません。\n九路盤に収まりません（石が 19×19 路に広がっています）")},
+  };
+  const QString sgf = Write(QStringLiteral("set.sgf"), kCollection);
+  for (const Case& c : cases) {
+    Editor e;
+    ChangedDiagram(e);
+    e.dialogs.AnswerMessage(Reply::No);
+    e.dialogs.ChooseFile(sgf);
+    e.dialogs.PickItem(c.pick);
+    if (!c.refusal.isEmpty()) e.dialogs.AnswerMessage(Reply::Ok);
+    EXPECT_EQ(e.main.OpenMClick(), c.kind != 0) << c.what;
+    EXPECT_EQ(e.dialogs.choiceItems, entries) << c.what;
+    EXPECT_EQ(e.dialogs.titles.value(2), QStringLiteral("ＳＧＦの問題を選ぶ")) << c.what;
+    if (c.kind == 0) {
+      EXPECT_EQ(e.dialogs.messages.mid(1), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << c.what;
+      ExpectUntouched(e, c.what);
+      continue;
+    }
+    EXPECT_EQ(e.d.BoardKind, c.kind) << c.what;
+    EXPECT_EQ(e.d.Grid[0][0][0], kBlack) << c.what;
+    EXPECT_EQ(e.d.Grid[0][c.kind == 81 ? 6 : 1][0], c.kind == 81 ? kBlack : kWhite) << c.what;
+    EXPECT_EQ(e.d.Grid[0][2][2], kEmpty) << c.what;
+    EXPECT_EQ(e.session.Changed, 1) << c.what;
+    EXPECT_EQ(e.session.FileName, Bytes(QStringLiteral("set.kel"))) << c.what;
+  }
+}
+
+TEST_F(SgfInTheEditor, ARefusedFileShowsWhyAndChangesNothing) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* reason;  // the end of the message
+  } cases[] = {
+      {"not SGF", "hello", "SGF ファイルではありません（「(;」で始まる棋譜がありません）"},
+      {"a point outside the board", "(;FF[4]SZ[9]\nAB[aa][jj])", "2 行 8 列: "},
+      {"an unclosed tree", "(;FF[4]SZ[9]AB[aa]", " 列: "},
+      {"one problem too large", "(;FF[4]SZ[19]PL[B]AB[aa][ss])",
+       "九路盤に収まりません（石が 19×19 路に広がっています）"},
+  };
+  for (const Case& c : cases) {
+    const QString sgf = Write(QStringLiteral("bad.sgf"), c.text);
+    Editor e;
+    ChangedDiagram(e);
+    e.dialogs.AnswerMessage(Reply::No);
+    e.dialogs.ChooseFile(sgf);
+    e.dialogs.AnswerMessage(Reply::Ok);
+    EXPECT_FALSE(e.main.OpenMClick()) << c.what;
+    ASSERT_EQ(e.dialogs.messages.size(), 2) << c.what;
+    const QString shown = e.dialogs.messages[1];
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << c.what << ": " << shown.toStdString();
+    if (!shown.startsWith(QStringLiteral("この問題"))) {
+      EXPECT_TRUE(shown.startsWith(QStringLiteral("ＳＧＦファイルを読めませんでした。\n") + sgf + "\n"))
+          << c.what << ": " << shown.toStdString();
+    }
+    ExpectUntouched(e, c.what);
+  }
+}
+
+// Every kind of point an SGF can carry without the answer line goes out and
+// comes back through the editor unchanged.
+TEST_F(SgfInTheEditor, SavedAsSgfOpensAsTheSameBoard) {
+  const int codes[] = {kBlack, kWhite, kStar, 50, 59, 60, 69, 70, 71, 72, 79, 80, 89};
+  Editor e;
+  e.main.NewDiagram(71);
+  int k = 0;
+  for (int code : codes) {
+    e.d.Grid[0][k % 7][k / 7] = code;
+    ++k;
+  }
+  e.dialogs.ChooseFile(Path(QStringLiteral("out")));  // the extension is added
+  ASSERT_TRUE(e.main.SgfSaveM->isEnabled());
+  e.main.SgfSaveM->trigger();
+  EXPECT_TRUE(e.dialogs.messages.isEmpty()) << e.dialogs.messages.join("|").toStdString();
+  EXPECT_EQ(e.dialogs.titles.value(0), QStringLiteral("ＳＧＦファイルで保存"));
+  EXPECT_EQ(e.dialogs.filters.value(0), QStringLiteral("ＳＧＦファイル (*.sgf)"));
+  EXPECT_TRUE(e.dialogs.proposals.value(0).endsWith(QStringLiteral("newKelmo.sgf")));
+  const std::string written = Contents(Bytes(QStringLiteral("out.sgf")));
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.find("(;FF[4]"), 0u);
+  EXPECT_EQ(e.session.FileName.substr(e.session.FileName.size() - 12), "newKelmo.kel")
+      << "an export: the diagram's own file stays";
+
+  Editor back;
+  back.dialogs.ChooseFile(Path(QStringLiteral("out.sgf")));
+  back.dialogs.AnswerMessage(Reply::Ok);  // no one to play first: no caption
+  ASSERT_TRUE(back.main.OpenMClick());
+  EXPECT_EQ(back.d.BoardKind, 71);
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 7; ++j) EXPECT_EQ(back.d.Grid[0][i][j], e.d.Grid[0][i][j]) << i << "," << j;
+}
+
+// A write that fails is shown with its reason; the SGF already there stays.
+TEST_F(SgfInTheEditor, AFailedSgfSaveKeepsTheOldFile) {
+  const std::string old = "(;FF[4]SZ[9]AB[ee])";
+  Write(QStringLiteral("kept.sgf"), old);
+  ASSERT_EQ(::chmod(Bytes(QStringLiteral("kept.sgf")).c_str(), 0444), 0);
+  Editor e;
+  e.main.NewDiagram(51);
+  e.Click(0, 1, 1);
+  e.dialogs.ChooseFile(Path(QStringLiteral("kept.sgf")));
+  e.dialogs.AnswerMessage(Reply::Yes);  // overwrite
+  e.dialogs.AnswerMessage(Reply::Ok);
+  EXPECT_FALSE(e.main.SgfSaveMClick());
+  EXPECT_EQ(e.dialogs.messages,
+            QStringList({kSameName, QStringLiteral("ＳＧＦファイルを保存できませんでした。\n%1\n%2")
+                                        .arg(Path(QStringLiteral("kept.sgf")),
+                                             QString::fromLocal8Bit(std::strerror(EACCES)))}));
+  EXPECT_EQ(Contents(Bytes(QStringLiteral("kept.sgf"))), old);
+  EXPECT_EQ(e.session.Changed, 1);
+  ::chmod(Bytes(QStringLiteral("kept.sgf")).c_str(), 0644);
+
+  // いいえ on the same-name question asks for another name.
+  e.dialogs.ChooseFile(Path(QStringLiteral("kept.sgf")));
+  e.dialogs.AnswerMessage(Reply::No);
+  e.dialogs.ChooseFile(Path(QStringLiteral("other.sgf")));
+  EXPECT_TRUE(e.main.SgfSaveMClick());
+  EXPECT_EQ(Contents(Bytes(QStringLiteral("kept.sgf"))), old);
+  EXPECT_FALSE(Contents(Bytes(QStringLiteral("other.sgf"))).empty());
+  EXPECT_TRUE(e.dialogs.Exhausted());
+}
+
+}  // namespace
+}  // namespace kelmo
