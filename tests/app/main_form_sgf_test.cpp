@@ -1,11 +1,19 @@
 // SGF in the editor: 開く with an SGF file (one problem, a collection with
 // its list, a file or problem that is refused) and ＳＧＦファイルで保存 (a
 // round trip, a failed write).
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -205,6 +213,51 @@ TEST_F(SgfInTheEditor, ARefusedFileShowsWhyAndChangesNothing) {
     }
     ExpectUntouched(e, c.what);
   }
+}
+
+// What is not a readable file is refused at once, whichever way it came:
+// a path from the command line or a file dropped on the window.
+TEST_F(SgfInTheEditor, HostileFilesAreRefusedAtOnce) {
+  const std::string fifo = Bytes(QStringLiteral("fifo.sgf"));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string sparse = Bytes(QStringLiteral("huge.sgf"));
+  const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, 1LL << 30), 0);
+  ::close(fd);
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"a FIFO without a writer", fifo, "ファイルではありません"},
+      {"a 1 GB sparse file", sparse, "ファイルが 64 MB を超えています"},
+  };
+  for (const Case& c : cases)
+    for (bool dropped : {false, true}) {
+      Editor e;
+      ChangedDiagram(e);
+      e.dialogs.AnswerMessage(Reply::No);
+      e.dialogs.AnswerMessage(Reply::Ok);
+      QElapsedTimer clock;
+      clock.start();
+      if (dropped) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(c.path)))});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&e.main, &enter);
+        EXPECT_TRUE(enter.isAccepted()) << c.what << ": an .sgf file is taken";
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&e.main, &drop);
+      } else {
+        EXPECT_FALSE(e.main.OpenPath(c.path)) << c.what;
+      }
+      EXPECT_LT(clock.elapsed(), 1000) << c.what;
+      EXPECT_EQ(e.dialogs.messages.value(1), QStringLiteral("ＳＧＦファイルを読めませんでした。\n%1\n%2")
+                                                 .arg(QString::fromStdString(c.path), QString::fromUtf8(c.reason)))
+          << c.what << (dropped ? ", dropped" : "");
+      ExpectUntouched(e, c.what);
+    }
 }
 
 // Every kind of point an SGF can carry without the answer line goes out and
