@@ -33,19 +33,26 @@ bool TIgo_Ruvo_MainForm::OpenSgfReplacing(const std::string& path) {
     return false;
   }
   // The editor opens whole game trees, with who plays first under the board.
-  const std::vector<SgfImported> problems = ImportSgfProblems(read.problems, SgfImportOptions{});
+  const SgfImportOptions options;
+  const std::vector<SgfProblem>& problems = read.problems;
+  std::vector<SgfImported> made;  // one problem's diagram at a time: a collection can hold 100,000
   std::size_t chosen = 0;
   if (problems.size() > 1) {
     QStringList entries;
-    for (std::size_t k = 0; k < problems.size(); ++k)
-      entries << QString::fromStdString(ProblemEntry(problems[k], static_cast<int>(k) + 1));
+    for (std::size_t k = 0; k < problems.size(); ++k) {
+      made.clear();
+      ImportSgfProblem(problems[k], options, made);
+      entries << QString::fromStdString(ProblemEntry(made.front(), static_cast<int>(k) + 1));
+    }
     const std::optional<int> pick = dialogs_.ChooseItem(
         this, QStringLiteral("ＳＧＦの問題を選ぶ"),
         QStringLiteral("開く問題を選んでください（全 %1 問）").arg(problems.size()), entries);
-    if (!pick) return false;
+    if (!pick || *pick < 0 || static_cast<std::size_t>(*pick) >= problems.size()) return false;
     chosen = static_cast<std::size_t>(*pick);
   }
-  const SgfImported& one = problems[chosen];
+  made.clear();
+  ImportSgfProblem(problems[chosen], options, made);
+  const SgfImported& one = made.front();
   if (one.refused) {
     dialogs_.Message(this, MessageKind::Warning,
                      QStringLiteral("この問題は図にできません。\n%1").arg(QString::fromStdString(one.refusal)));

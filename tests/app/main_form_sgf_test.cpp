@@ -2,7 +2,9 @@
 // its list, a file or problem that is refused) and ＳＧＦファイルで保存 (a
 // round trip, a failed write).
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <new>
 
 #include "app/main_form.h"
 #include "app/sheet_view.h"
@@ -58,6 +62,24 @@ struct Editor {
                       QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
   }
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// This process's address space in bytes, from /proc.
+long long AddressSpace() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long long kb = 0;
+  while (status >> key)
+    if (key == "VmSize:" && status >> kb) return kb * 1024;
+  return 0;
+}
 
 std::string Contents(const std::string& path) {
   std::string text;
@@ -258,6 +280,41 @@ TEST_F(SgfInTheEditor, HostileFilesAreRefusedAtOnce) {
           << c.what << (dropped ? ", dropped" : "");
       ExpectUntouched(e, c.what);
     }
+}
+
+// The largest collection the reader takes, 100,000 problems, opens in
+// bounded memory: a diagram of every problem at once would take over a
+// gigabyte.
+TEST_F(SgfInTheEditor, TheLargestCollectionOpensInBoundedMemory) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer's shadow memory defeats an address-space limit";
+  constexpr int kProblems = 100000;
+  std::string text;
+  for (int k = 0; k < kProblems; ++k) text += "(;SZ[19]PL[B]AB[aa])";
+  const QString sgf = Write(QStringLiteral("many.sgf"), text);
+  Editor e;
+  e.dialogs.PickItem(kProblems - 1);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(60);
+    const rlim_t limit = static_cast<rlim_t>(AddressSpace()) + (400u << 20);
+    const rlimit space{limit, limit};
+    ::setrlimit(RLIMIT_AS, &space);
+    try {
+      const bool opened = e.main.OpenPath(QFile::encodeName(sgf).toStdString());
+      const bool listed = e.dialogs.choiceItems.size() == kProblems &&
+                          e.dialogs.choiceItems.back() == QStringLiteral("問題 100000　五路盤");
+      ::_exit((opened && e.d.Grid[0][0][0] == kBlack ? 0 : 1) | (listed ? 0 : 2));
+    } catch (const std::bad_alloc&) {
+      ::_exit(4);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the last problem did not open";
+  EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "not every problem listed";
+  EXPECT_EQ(WEXITSTATUS(status) & 4, 0) << "out of memory";
 }
 
 // Every kind of point an SGF can carry without the answer line goes out and
