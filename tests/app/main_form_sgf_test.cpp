@@ -161,6 +161,33 @@ TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
   EXPECT_TRUE(e.dialogs.Exhausted());
 }
 
+// An opened problem starts a history of its own, as an opened file does;
+// with no file of its own yet, undoing every edit leaves it unsaved.
+TEST_F(SgfInTheEditor, AnOpenedProblemIsOneStateOfItsOwn) {
+  const QString sgf = Write(QStringLiteral("corner.sgf"), kCornerProblem);
+  Editor e;
+  ChangedDiagram(e);
+  ASSERT_TRUE(e.main.UndoM->isEnabled());
+  e.dialogs.AnswerMessage(Reply::No);
+  e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
+  ASSERT_TRUE(e.main.OpenPath(Bytes(QStringLiteral("corner.sgf"))));
+  EXPECT_FALSE(e.main.UndoM->isEnabled()) << "nothing of the diagram before can be undone into it";
+  EXPECT_EQ(e.session.Changed, 1);
+  const Diagram opened = e.d;
+  e.Click(0, 0, 0);
+  ASSERT_EQ(e.d.Grid[0][0][0], kBlack);
+  ASSERT_TRUE(e.main.UndoM->isEnabled());
+  e.main.UndoM->trigger();
+  EXPECT_EQ(e.d.Grid[0][0][0], kEmpty);
+  EXPECT_EQ(e.d.Grid[0][4][4], opened.Grid[0][4][4]);
+  EXPECT_FALSE(e.main.UndoM->isEnabled());
+  EXPECT_EQ(e.session.Changed, 1) << "still not saved anywhere";
+  e.dialogs.ChooseFile(Path(QStringLiteral("corner.kel")));
+  ASSERT_TRUE(e.main.UwaSaveMClick());
+  EXPECT_EQ(e.session.Changed, 0);
+  EXPECT_TRUE(e.dialogs.Exhausted());
+}
+
 TEST_F(SgfInTheEditor, ACollectionOffersItsProblems) {
   const QStringList entries = {
       QStringLiteral("問題 1　一　五路盤"),
