@@ -279,9 +279,9 @@ std::string ProblemEntry(const SgfImported& one, int number) {
   if (!one.name.empty()) entry.append(kSpace).append(one.name);
   entry.append(kSpace);
   if (one.refused) return entry + one.refusal;
-  const int index = one.window.lines - kFewestLines;
-  if (index < 0 || index >= static_cast<int>(std::size(kLayoutNames))) return entry + std::to_string(one.diagram.BoardKind);
-  return entry.append(kLayoutNames[index]);
+  // A window that fits has 5 to 9 lines.
+  const int last = kFewestLines + static_cast<int>(std::size(kLayoutNames)) - 1;
+  return entry.append(kLayoutNames[std::clamp(one.window.lines, kFewestLines, last) - kFewestLines]);
 }
 
 }  // namespace kelmo

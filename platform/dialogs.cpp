@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "platform/list_choice_dialog.h"
-
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFile>
@@ -13,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+#include "platform/list_choice_dialog.h"
 
 namespace kelmo {
 
