@@ -13,10 +13,6 @@ int PrintDisplay(const Settings& s);
 // item plus 8.
 int PrintFontPoints(const Settings& s);
 
-// The dots of one cell in black; (x, y) is dot 1's centre in board units.
-// The pen is the caller's.
-void DrawInkCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern);
-
 // The ink translation of every cell (kana or letters by PrintInkDisplay) in
 // the ink face; cells without a reading print as dots where the dots
 // display puts them. Draws nothing for the dots display.

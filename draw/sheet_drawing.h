@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "draw/cell_dots.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
@@ -48,10 +49,6 @@ QImage UnpaintedSheetPicture();
 
 // The pale inside of numbered stones, from the Number colour.
 QColor PaleNumberColor(const Rgb& number);
-
-// The six dots of one cell with dot 1 centred at (x, y), in the canvas's
-// current pen and brush.
-void DrawBrailleCell(Canvas& c, int x, int y, int pattern);
 
 // The full redraw: paints image1 (the visible sheet) and image0 (its twin,
 // always in the on-screen look, without the write-position bar). The

@@ -16,10 +16,6 @@ constexpr int StrengthGreys[10] = {255, 239, 223, 191, 175, 158, 143, 127, 79, 0
 // counts as the nearest one.
 QColor StrengthGrey(int level);
 
-// The raised dots of one cell in the canvas's pen and brush. x and y are
-// dot 1's printer position before the offsets, already truncated.
-void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern);
-
 // One page: sheet, grid, stones, stars, numbered stones with braille
 // digits, then the braille cells, each part in the grey of its strength.
 void DrawTactilePage(Canvas& c, const Diagram& d, const Settings& s, const PrintTransform& t);

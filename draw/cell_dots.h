@@ -1,0 +1,30 @@
+// The dots of one braille cell, as each surface has always placed them.
+#pragma once
+
+#include "draw/print_transform.h"
+
+namespace kelmo {
+
+// The six dots of one cell with dot 1 centred at pixel (x, y): 4 x 4
+// ellipses 7 pixels apart across and 8 down, in the canvas's current pen
+// and brush. The sheet's and the writing window's dots.
+void DrawBrailleCell(Canvas& c, int x, int y, int pattern);
+
+// The dots of one cell in black; (x, y) is dot 1's centre in board units.
+// The pen is the caller's. The colour page's dots.
+void DrawInkCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern);
+
+// The raised dots of one cell in the canvas's pen and brush. x and y are
+// dot 1's printer position before the offsets, already truncated. The
+// tactile page's dots.
+void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern);
+
+// Which of the three a surface uses.
+enum class CellDots { kSheet, kInk, kRelief };
+
+// The cell with dot 1 at board point (x, y), in the canvas's pen and brush,
+// by the surface's own routine. The sheet's pixels are its board units, so
+// it draws through the identity transform.
+void DrawCellAt(Canvas& c, const PrintTransform& t, CellDots dots, int x, int y, int pattern);
+
+}  // namespace kelmo

@@ -1,0 +1,65 @@
+// One painter for the boards, the marks and the braille cells of every
+// surface: the sheet (through the identity transform), the colour page and
+// the tactile page. What differs between them is data, a MarkStyle each.
+#pragma once
+
+#include <QColor>
+
+#include "draw/cell_dots.h"
+#include "draw/print_transform.h"
+
+namespace kelmo {
+
+// Point sizes of the answer marks' numerals.
+struct NumeralPoints {
+  int onBlack = 0;     // 1 to 9 on a black stone (50 to 58)
+  int tenOnBlack = 0;  // 10 on a black stone (59)
+  int onWhite = 0;     // 1 to 9 in a black-rimmed white stone (60 to 68)
+  int tenOnWhite = 0;  // 10 in it (69)
+};
+
+struct MarkStyle {
+  // The parts' colours: the scheme's, or the greys of their strengths.
+  QColor board, line, star, black, white, number;
+  QColor numberInside;       // the square or disc inside a numbered stone
+  QColor dots = Qt::black;   // the dots of the cells and of the stones' digits
+  QColor cellBackground = Qt::white;  // what a cell's box is cleared to
+  bool boardSquare = true;   // the tactile page raises the grid alone
+  bool whiteRim = false;     // the options' 白石に黒い周を付ける
+  bool brailleAsDots = true; // else cells are read as ink and digits are text
+  int digitPoints = 10;      // the stones' digits as text
+  NumeralPoints numerals;
+  bool answerMarks = true;   // for sighted readers: never raised
+  // A black stone as a ring round a full-height centre, the star on a
+  // cleared disc, so that fingers can tell them from the grid.
+  bool raisedStones = false;
+  CellDots cellDots = CellDots::kInk;
+  // Whether a cell is worth drawing: one that lies too far off would
+  // overflow the sums of its box.
+  bool (*cellReaches)(const BrailleCell&) = CellWithinReach;
+};
+
+// The mark of one point code centred at board point (x, y); codes without
+// a mark draw nothing.
+void PaintMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y, int code);
+
+// Each board of p: its square, the grid bars, then the marks column by
+// column.
+void PaintBoards(Canvas& c, const PrintTransform& t, const Diagram& d, const BoardPlacement& p,
+                 const MarkStyle& st);
+
+// One braille cell: its box cleared, then its dots when the braille shows
+// as dots.
+void PaintCell(Canvas& c, const PrintTransform& t, const MarkStyle& st, const BrailleCell& cell);
+
+// Every braille cell within reach, in list order.
+void PaintCells(Canvas& c, const PrintTransform& t, const Diagram& d, const MarkStyle& st);
+
+// The ink translation of every cell (display kana or letters) in the ink
+// face at the given size, over the cleared boxes; a cell without a reading
+// shows its dots with dot 1 at (x + dotsDx, y - 5). Draws nothing for the
+// dots display, after the font is set.
+void PaintInkReadings(Canvas& c, const PrintTransform& t, const Diagram& d, int display,
+                      int points, CellDots dots, int dotsDx);
+
+}  // namespace kelmo
