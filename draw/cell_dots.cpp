@@ -11,12 +11,6 @@ namespace {
 // pattern (dot 6 first).
 constexpr QPoint kDotOffsets[6] = {{7, 16}, {7, 8}, {7, 0}, {0, 16}, {0, 8}, {0, 0}};
 
-void InkDots(Canvas& c, const PrintTransform& t, int x, int y, int pattern) {
-  DrawCellDots(c, pattern, [&](int axis, long double offset) {
-    return axis == 0 ? t.X(x + offset) : t.Y(y + offset);
-  });
-}
-
 }  // namespace
 
 void DrawBrailleCell(Canvas& c, int x, int y, int pattern) {
@@ -29,11 +23,6 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern) {
       c.Ellipse(x + o.x() - 2, y + o.y() - 2, x + o.x() + 2, y + o.y() + 2);
     }
   }
-}
-
-void DrawInkCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern) {
-  c.SetBrush(Qt::black);
-  InkDots(c, t, x, y, pattern);
 }
 
 void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern) {
@@ -51,7 +40,9 @@ void DrawCellAt(Canvas& c, const PrintTransform& t, CellDots dots, int x, int y,
       DrawBrailleCell(c, t.X(x), t.Y(y), pattern);
       break;
     case CellDots::kInk:
-      InkDots(c, t, x, y, pattern);
+      DrawCellDots(c, pattern, [&](int axis, long double offset) {
+        return axis == 0 ? t.X(x + offset) : t.Y(y + offset);
+      });
       break;
     case CellDots::kRelief:
       // The position is rounded to a printer pixel first, as the relief

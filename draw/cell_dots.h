@@ -10,16 +10,13 @@ namespace kelmo {
 // and brush. The sheet's and the writing window's dots.
 void DrawBrailleCell(Canvas& c, int x, int y, int pattern);
 
-// The dots of one cell in black; (x, y) is dot 1's centre in board units.
-// The pen is the caller's. The colour page's dots.
-void DrawInkCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern);
-
 // The raised dots of one cell in the canvas's pen and brush. x and y are
 // dot 1's printer position before the offsets, already truncated. The
 // tactile page's dots.
 void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern);
 
-// Which of the three a surface uses.
+// Which dots a surface uses: the sheet's, the colour page's (radius 1.9
+// units about each mapped centre) or the tactile page's.
 enum class CellDots { kSheet, kInk, kRelief };
 
 // The cell with dot 1 at board point (x, y), in the canvas's pen and brush,
