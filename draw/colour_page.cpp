@@ -9,15 +9,7 @@ namespace kelmo {
 namespace {
 
 MarkStyle ColourStyle(const Settings& s, bool whiteRim) {
-  MarkStyle st;
-  st.board = ToQColor(s.Colors.Board);
-  st.line = ToQColor(s.Colors.Line);
-  st.star = ToQColor(s.Colors.Star);
-  st.black = ToQColor(s.Colors.Black);
-  st.white = ToQColor(s.Colors.White);
-  st.number = ToQColor(s.Colors.Number);
-  st.numberInside = PaleNumberColor(s.Colors.Number);
-  st.dots = Qt::black;
+  MarkStyle st = SchemeStyle(s.Colors);
   st.cellBackground = Qt::white;
   st.whiteRim = whiteRim;
   st.brailleAsDots = PrintDisplay(s) == kDisplayDots;

@@ -126,6 +126,19 @@ class CellInkSink : public InkSink {
 
 }  // namespace
 
+MarkStyle SchemeStyle(const ColorScheme& colours) {
+  MarkStyle st;
+  st.board = ToQColor(colours.Board);
+  st.line = ToQColor(colours.Line);
+  st.star = ToQColor(colours.Star);
+  st.black = ToQColor(colours.Black);
+  st.white = ToQColor(colours.White);
+  st.number = ToQColor(colours.Number);
+  st.numberInside = PaleNumberColor(colours.Number);
+  st.dots = Qt::black;
+  return st;
+}
+
 void PaintMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y, int code) {
   if (code == kBlack) {
     c.SetPenAndBrush(st.black);

@@ -39,6 +39,10 @@ struct MarkStyle {
   bool (*cellReaches)(const BrailleCell&) = CellWithinReach;
 };
 
+// The scheme's colours on every part, the numbered stones' pale insides,
+// black dots; the rest as the defaults above.
+MarkStyle SchemeStyle(const ColorScheme& colours);
+
 // The mark of one point code centred at board point (x, y); codes without
 // a mark draw nothing.
 void PaintMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y, int code);

@@ -10,15 +10,19 @@ BoardPlacement PlaceBoards(const Diagram& d) {
   layout.BoardKind = d.BoardKind;
   layout.TopMargin = d.TopMargin;
   ApplyGeometry(layout);
+  return BoardsAsPlaced(layout);
+}
+
+BoardPlacement BoardsAsPlaced(const Diagram& d) {
   BoardPlacement p;
-  p.lines = SafeLines(layout);
+  p.lines = SafeLines(d);
   p.boards = p.lines == 0 ? 0 : (HasSecondBoard(d.BoardKind) ? 2 : 1);
   for (int b = 0; b < 2; ++b) {
-    p.x[b] = layout.BoardX[b];
-    p.y[b] = layout.BoardY[b];
+    p.x[b] = d.BoardX[b];
+    p.y[b] = d.BoardY[b];
   }
-  p.sheetWidth = layout.SheetWidth;
-  p.sheetHeight = layout.SheetHeight;
+  p.sheetWidth = d.SheetWidth;
+  p.sheetHeight = d.SheetHeight;
   return p;
 }
 

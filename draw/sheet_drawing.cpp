@@ -18,15 +18,7 @@ bool BoxOnPicture(const BrailleCell& cell) {
 }
 
 MarkStyle SheetStyle(const Settings& s, const SheetLook& look, const QColor& background) {
-  MarkStyle st;
-  st.board = ToQColor(s.Colors.Board);
-  st.line = ToQColor(s.Colors.Line);
-  st.star = ToQColor(s.Colors.Star);
-  st.black = ToQColor(s.Colors.Black);
-  st.white = ToQColor(s.Colors.White);
-  st.number = ToQColor(s.Colors.Number);
-  st.numberInside = PaleNumberColor(s.Colors.Number);
-  st.dots = Qt::black;
+  MarkStyle st = SchemeStyle(s.Colors);
   st.cellBackground = background;
   st.whiteRim = look.whiteRim;
   st.brailleAsDots = look.display == kDisplayDots;
@@ -35,18 +27,6 @@ MarkStyle SheetStyle(const Settings& s, const SheetLook& look, const QColor& bac
   st.cellDots = CellDots::kSheet;
   st.cellReaches = BoxOnPicture;
   return st;
-}
-
-// The boards where the diagram's own geometry puts them.
-BoardPlacement SheetBoards(const Diagram& d) {
-  BoardPlacement p;
-  p.lines = SafeLines(d);
-  p.boards = p.lines == 0 ? 0 : (HasSecondBoard(d.BoardKind) ? 2 : 1);
-  for (int b = 0; b < 2; ++b) {
-    p.x[b] = d.BoardX[b];
-    p.y[b] = d.BoardY[b];
-  }
-  return p;
 }
 
 // Everything but the write-position bar, on one picture.
@@ -71,7 +51,7 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
   // Sheet pixels are board units.
   const PrintTransform identity;
   const MarkStyle st = SheetStyle(s, look, background);
-  PaintBoards(c, identity, d, SheetBoards(d), st);
+  PaintBoards(c, identity, d, BoardsAsPlaced(d), st);
   PaintCells(c, identity, d, st);
   if (look.display != kDisplayDots) DrawInkText(c, d, s, look.display);
 }
