@@ -103,6 +103,13 @@ TEST(Editing, ErasingEmptiesThePointAndTheFirstCellWithinReach) {
   EXPECT_FALSE(EraseAt(d, e, 306 + 18, 600)) << "18 units away: 324 is not under 150";
   EXPECT_EQ(e.Changed, 0);
   EXPECT_TRUE(EraseAt(d, e, 306 + 12, 600)) << "12 units: 144 is";
+  // A cell from a file need not lie on the snapping grid: 13 units either
+  // way is just out of reach.
+  d.BrailleCells[0] = {331, 600, 5};
+  d.BrailleCells[1] = {318, 613, 6};
+  d.BrailleCellCount = 2;
+  EXPECT_FALSE(EraseAt(d, e, 318, 600)) << "13 units: 169 is not under 150";
+  EXPECT_EQ(d.BrailleCellCount, 2);
 }
 
 TEST(Editing, TheWritePositionStepsAndStopsAtTheSheetsEdges) {
