@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPageSize>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -44,11 +45,15 @@ constexpr std::array<int, 67> kCodes = [] {
 }();
 
 // Cells above the board: readings of one and two characters, a number, and
-// cells without a reading, so the ink sinks draw both text and dots.
+// cells without a reading, so the ink sinks draw both text and dots; then a
+// few over the board.
 constexpr BrailleCell kCells[] = {
     {60, 80, 33},  {78, 80, 1},   {96, 80, 8},  {114, 80, 3},  {132, 80, 60}, {150, 80, 1},
     {168, 80, 3},  {186, 80, 0},  {204, 80, 16}, {222, 80, 21}, {240, 80, 63}, {258, 80, 32},
     {276, 80, 4},  {294, 80, 44}, {312, 80, 56}, {330, 80, 52}, {348, 80, 10}, {366, 80, 26},
+    // Over the board's empty last column, on a crossing and across its edge,
+    // where a cell's cleared box shows.
+    {550, 395, 1}, {575, 455, 63}, {552, 515, 0},
 };
 
 Diagram AllMarks() {
@@ -187,8 +192,12 @@ uint32_t Checksum(const QImage& image, int l, int t, int r, int b) {
   return h;
 }
 
+// The part of a box in board units that lies on the picture: at the larger
+// scales the last columns run off the page.
 uint32_t BoxSum(const Picture& p, int l, int t, int r, int b) {
-  return Checksum(p.image, p.t.X(l), p.t.Y(t), p.t.X(r), p.t.Y(b));
+  const int w = p.image.width(), h = p.image.height();
+  return Checksum(p.image, std::clamp(p.t.X(l), 0, w), std::clamp(p.t.Y(t), 0, h),
+                  std::clamp(p.t.X(r), 0, w), std::clamp(p.t.Y(b), 0, h));
 }
 
 using Sums = std::array<uint32_t, kSurfaceCount>;
@@ -258,13 +267,14 @@ constexpr Sums kMarkSums[kCodes.size()] = {
     {0x4092aac1, 0x4e9b8283, 0x23d0a420, 0x3edae57d, 0x7d8fff81, 0x501f9410, 0xe9e08fe9, 0xe9ede914, 0x5bac5249},  // 117
     {0x75dcbc35, 0x75ba727f, 0x0e8ec544, 0xef7502e3, 0x68621115, 0x7ee1dcdf, 0xb35fb202, 0x94a65d5d, 0xa9acec59},  // 118
     {0x97252461, 0x01e05238, 0x4194e64c, 0x91738594, 0x6cf925d9, 0xc5231036, 0x4e09ea1b, 0x1cbb506c, 0xe3c7c219},  // 119
-    {0x8ede6765, 0x8ede6765, 0x8ede6765, 0xdf2a1db1, 0x594f15c5, 0x2d11aa8f, 0x451dd309, 0x760c5c70, 0x9eab92cc},  // 1
-    {0xe179aab5, 0x28e220fa, 0x0898d871, 0x3c3af0cf, 0x435161a9, 0xe68c36f3, 0x698f9e60, 0x509e9045, 0x510959d9},  // 110
-    {0x477ec980, 0xcf99ae18, 0x477ec980, 0xe95a5c8c, 0x52d13781, 0xfbbdbbdd, 0xdbbf7ee4, 0xc9ea01c5, 0xf50d50f5},  // 89
-    {0x093caa45, 0x90b3a835, 0x093caa45, 0x169bd515, 0x806583dd, 0x6a60378f, 0xb6d2c76c, 0xce870e75, 0x6c06cc05},  // 2
+    {0x8ede6765, 0x8ede6765, 0x8ede6765, 0xdf2a1db1, 0x594f15c5, 0x14f92c87, 0x451dd309, 0x760c5c70, 0x9eab92cc},  // 1
+    {0xe179aab5, 0x28e220fa, 0x0898d871, 0x3c3af0cf, 0x435161a9, 0xd434c1ab, 0x698f9e60, 0x509e9045, 0x510959d9},  // 110
+    {0x477ec980, 0xcf99ae18, 0x477ec980, 0xe95a5c8c, 0x52d13781, 0xa248b615, 0xdbbf7ee4, 0xc9ea01c5, 0xf50d50f5},  // 89
+    {0x093caa45, 0x90b3a835, 0x093caa45, 0x169bd515, 0x806583dd, 0x37671e27, 0xb6d2c76c, 0xce870e75, 0x6c06cc05},  // 2
 };
 constexpr Sums kCellSums = {0x1f0f6d51, 0xb5146664, 0xd5477b48, 0x035a988d, 0x9fedeca1, 0x957b795f, 0x1de6017f, 0xc4c01c12, 0x85093805};
-constexpr Sums kWholeSums = {0xd0a701a6, 0x9d41b2f4, 0x3a963e41, 0x983d319f, 0x424c7418, 0x70a75987, 0x70088272, 0xece16477, 0x9b5b495f};
+constexpr Sums kCellsOnBoardSums = {0x56043f75, 0x65b36bf5, 0xcb44fb13, 0x79decbce, 0xb2b176f2, 0x811c9dc5, 0x2cc633e0, 0xad791fd0, 0x2fcfc935};
+constexpr Sums kWholeSums = {0x27ffcd06, 0x759567b2, 0x29542bbb, 0x67a74c78, 0xbe37ddcb, 0x70a75987, 0x989b7df5, 0x48cac4b0, 0x1df8fc4f};
 // clang-format on
 
 std::string SourceRow(const Sums& sums) {
@@ -279,7 +289,7 @@ std::string SourceRow(const Sums& sums) {
 
 TEST(MarkPictures, EveryCodeOnEverySurfaceIsTheSameBoxOfPixels) {
   std::array<Sums, kCodes.size()> marks{};
-  Sums cells{}, whole{};
+  Sums cells{}, cellsOnBoard{}, whole{};
   for (size_t s = 0; s < kSurfaceCount; ++s) {
     const Picture p = kSurfaces[s].draw();
     for (size_t k = 0; k < kCodes.size(); ++k) {
@@ -291,6 +301,9 @@ TEST(MarkPictures, EveryCodeOnEverySurfaceIsTheSameBoxOfPixels) {
     // The cells' row with room for the widest readings.
     cells[s] = BoxSum(p, 40, 60, 420, 110);
     EXPECT_EQ(cells[s], kCellSums[s]) << "the braille cells on " << kSurfaces[s].name;
+    cellsOnBoard[s] = BoxSum(p, 520, 370, 590, 540);
+    EXPECT_EQ(cellsOnBoard[s], kCellsOnBoardSums[s])
+        << "the cells over the board on " << kSurfaces[s].name;
     whole[s] = Checksum(p.image, 0, 0, p.image.width(), p.image.height());
     EXPECT_EQ(whole[s], kWholeSums[s]) << "the whole picture of " << kSurfaces[s].name;
   }
@@ -299,6 +312,7 @@ TEST(MarkPictures, EveryCodeOnEverySurfaceIsTheSameBoxOfPixels) {
     for (size_t k = 0; k < kCodes.size(); ++k)
       table += "    " + SourceRow(marks[k]) + ",  // " + std::to_string(kCodes[k]) + "\n";
     table += "};\nconstexpr Sums kCellSums = " + SourceRow(cells) + ";\n";
+    table += "constexpr Sums kCellsOnBoardSums = " + SourceRow(cellsOnBoard) + ";\n";
     table += "constexpr Sums kWholeSums = " + SourceRow(whole) + ";\n";
     std::printf("The pictures as drawn now:\n%s", table.c_str());
   }
