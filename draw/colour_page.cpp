@@ -10,12 +10,10 @@ namespace {
 
 MarkStyle ColourStyle(const Settings& s, bool whiteRim) {
   MarkStyle st = SchemeStyle(s.Colors);
-  st.cellBackground = Qt::white;
   st.whiteRim = whiteRim;
   st.brailleAsDots = PrintDisplay(s) == kDisplayDots;
   st.digitPoints = PrintFontPoints(s);
   st.numerals = {26, 25, 26, 24};
-  st.cellDots = CellDots::kInk;
   return st;
 }
 

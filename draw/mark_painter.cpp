@@ -135,7 +135,6 @@ MarkStyle SchemeStyle(const ColorScheme& colours) {
   st.white = ToQColor(colours.White);
   st.number = ToQColor(colours.Number);
   st.numberInside = PaleNumberColor(colours.Number);
-  st.dots = Qt::black;
   return st;
 }
 

@@ -39,8 +39,8 @@ struct MarkStyle {
   bool (*cellReaches)(const BrailleCell&) = CellWithinReach;
 };
 
-// The scheme's colours on every part, the numbered stones' pale insides,
-// black dots; the rest as the defaults above.
+// The scheme's colours on every part and the numbered stones' pale
+// insides; the rest as the defaults above.
 MarkStyle SchemeStyle(const ColorScheme& colours);
 
 // The mark of one point code centred at board point (x, y); codes without
