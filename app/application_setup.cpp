@@ -1,13 +1,15 @@
 #include "app/application_setup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 #include "app/qt_text_gaps.h"
+#include "window_icon_pixels.h"
 
 namespace kelmo {
 
@@ -26,11 +28,14 @@ bool SetUpApplication(QApplication& app) {
 
   const QString name = QString::fromLatin1(kDesktopName);
   // The built-in copy of the installed icon, drawn at build time: no theme
-  // look-up and no SVG engine at start, and a build run in place shows it too.
+  // look-up, no SVG engine and no image decoder at start, and a build run in
+  // place shows it too. Smallest first, as the window manager is handed them.
   QIcon icon;
-  const QDir sizes(QStringLiteral(":/icons/window"));
-  // Smallest first, as the window manager was handed them from the SVG.
-  for (const QString& file : sizes.entryList(QDir::Files, QDir::Name)) icon.addFile(sizes.filePath(file));
+  for (const WindowIconPicture& picture : kWindowIconPictures) {
+    const QImage pixels(reinterpret_cast<const uchar*>(picture.pixels), picture.size, picture.size,
+                        picture.size * int(sizeof *picture.pixels), QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(pixels));
+  }
   QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(name);
   return translated;
