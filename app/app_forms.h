@@ -9,7 +9,7 @@
 #include "model/diagram.h"
 #include "model/settings.h"
 
-class TIgo_Ruvo_MainForm;
+class MainWindow;
 
 namespace kelmo {
 
@@ -18,7 +18,7 @@ class PrinterHolder;
 
 // The main window, which reads the settings files, centred on its screen and
 // not yet shown; the other windows come with it, unbuilt.
-std::unique_ptr<TIgo_Ruvo_MainForm> CreateEditor(Diagram& d, Settings& s, Dialogs& dialogs,
-                                                 PrinterHolder& printer, const SettingsFiles& settingsFiles);
+std::unique_ptr<MainWindow> CreateEditor(Diagram& d, Settings& s, Dialogs& dialogs, PrinterHolder& printer,
+                                         const SettingsFiles& settingsFiles);
 
 }  // namespace kelmo

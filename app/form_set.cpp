@@ -6,18 +6,18 @@
 #include <QVariant>
 #include <utility>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
-#include "writer/braille_writing_window.h"
-#include "options/color_settei_form.h"
 #include "options/form_placement.h"
-#include "options/help_form.h"
-#include "palettes/jakusi_form.h"
-#include "palettes/number_form.h"
-#include "print/color_form.h"
+#include "options/help_window.h"
+#include "options/options_dialog.h"
+#include "palettes/answer_mark_palette.h"
+#include "palettes/numbered_stone_palette.h"
+#include "print/colour_print_dialog.h"
 #include "print/pdf_export.h"
-#include "print/print3d_form.h"
 #include "print/registration_dialog.h"
+#include "print/tactile_print_dialog.h"
+#include "writer/braille_writing_window.h"
 
 namespace kelmo {
 
@@ -33,7 +33,7 @@ void ShowNonModal(QWidget* w) {
 // Enables item when the window can be had and connects it to open, which
 // builds the window on its first use.
 template <typename Window, typename Open>
-void LinkItem(TIgo_Ruvo_MainForm& main, QAction* item, WindowOnDemand<Window>& window, Open open) {
+void LinkItem(MainWindow& main, QAction* item, WindowOnDemand<Window>& window, Open open) {
   item->setEnabled(window.Available());
   if (window.Available())
     QObject::connect(item, &QAction::triggered, &main, [&window, open] { open(window.Get()); });
@@ -42,7 +42,7 @@ void LinkItem(TIgo_Ruvo_MainForm& main, QAction* item, WindowOnDemand<Window>& w
 // The main window's menu keys in a tool window, once: the items' own keys
 // act there as in the main window, and Alt with a menu's letter brings the
 // main window up with that menu open (or runs an item of the bar itself).
-void ShareMenuKeys(TIgo_Ruvo_MainForm* main, QWidget& tool) {
+void ShareMenuKeys(MainWindow* main, QWidget& tool) {
   constexpr const char* kShared = "kelmoMenuKeys";
   if (!main || tool.property(kShared).toBool()) return;
   tool.setProperty(kShared, true);
@@ -66,7 +66,7 @@ void ShareMenuKeys(TIgo_Ruvo_MainForm* main, QWidget& tool) {
 // A palette coming up opens beside the editor, off its boards, with the
 // editor's menu keys.
 template <typename Window>
-void SetShown(WindowOnDemand<Window>& window, bool shown, TIgo_Ruvo_MainForm* main) {
+void SetShown(WindowOnDemand<Window>& window, bool shown, MainWindow* main) {
   if (shown) {
     if (Window* w = window.Get()) {
       ShareMenuKeys(main, *w);
@@ -85,11 +85,11 @@ FormSet::~FormSet() = default;
 FormSet::FormSet(FormSet&&) noexcept = default;
 FormSet& FormSet::operator=(FormSet&&) noexcept = default;
 
-void FormSet::LinkMenu(TIgo_Ruvo_MainForm& main) {
+void FormSet::LinkMenu(MainWindow& main) {
   main_ = &main;
   // The print dialogs are modal.
-  LinkItem(main, main.Print3DM, print3d, [](QDialog* w) { w->exec(); });
-  LinkItem(main, main.C1, colorPrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.Print3DM, tactilePrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.ColorPrintM, colourPrint, [](QDialog* w) { w->exec(); });
   LinkItem(main, main.RegistrationM, registration, [](QDialog* w) { w->exec(); });
   // ＰＤＦファイルで保存's three choices.
   const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.PdfSave3DM, PdfChoice::Tactile},
@@ -100,27 +100,28 @@ void FormSet::LinkMenu(TIgo_Ruvo_MainForm& main) {
       e->Save(&main, choice, main.Session().FileName);
     });
   LinkItem(main, main.ColorSetteiM, options, ShowNonModal);
-  LinkItem(main, main.H1, help, ShowNonModal);
+  LinkItem(main, main.HelpM, help, ShowNonModal);
 }
 
 void FormSet::ShowPalettes(bool numberShown, bool answerShown) {
-  SetShown(number, numberShown, main_);
-  SetShown(jakusi, answerShown, main_);
+  SetShown(numberPalette, numberShown, main_);
+  SetShown(answerPalette, answerShown, main_);
 }
 
 void FormSet::RepaintNumberPalette() {
-  if (TNumberForm* w = number.Built()) w->DrawNumberPalette();
+  if (NumberedStonePalette* w = numberPalette.Built()) w->DrawNumberPalette();
 }
 
 void FormSet::ShowForWriting() {
-  if (TTenjiForm* w = tenji.Get()) {
+  if (BrailleWritingWindow* w = brailleWriter.Get()) {
     ShareMenuKeys(main_, *w);
     w->ShowForWriting();
   }
 }
 
 bool FormSet::FocusOpenToolWindow() {
-  for (QWidget* palette : {static_cast<QWidget*>(number.Built()), static_cast<QWidget*>(jakusi.Built())}) {
+  for (QWidget* palette :
+       {static_cast<QWidget*>(numberPalette.Built()), static_cast<QWidget*>(answerPalette.Built())}) {
     if (!palette || !palette->isVisible()) continue;
     palette->raise();
     palette->activateWindow();
@@ -128,7 +129,7 @@ bool FormSet::FocusOpenToolWindow() {
     if (QWidget* picture = palette->findChild<SheetView*>()) picture->setFocus();
     return true;
   }
-  TTenjiForm* writer = tenji.Built();
+  BrailleWritingWindow* writer = brailleWriter.Built();
   if (writer && writer->isVisible()) {
     writer->TakeKeys();
     return true;
@@ -137,19 +138,19 @@ bool FormSet::FocusOpenToolWindow() {
 }
 
 bool FormSet::PickAnswerMark(int mark) {
-  TJakusiForm* palette = jakusi.Built();
+  AnswerMarkPalette* palette = answerPalette.Built();
   if (!palette) return false;
   palette->ChooseMark(mark);
   return true;
 }
 
 void FormSet::MirrorDisplay(int index) {
-  if (TTenjiForm* w = tenji.Built()) w->SetDisplayIndex(index);
+  if (BrailleWritingWindow* w = brailleWriter.Built()) w->SetDisplayIndex(index);
 }
 
 void FormSet::HideAll() {
-  const std::initializer_list<QWidget*> windows = {tenji.Built(), options.Built(), help.Built(),
-                                                   number.Built(), jakusi.Built()};
+  const std::initializer_list<QWidget*> windows = {brailleWriter.Built(), options.Built(), help.Built(),
+                                                   numberPalette.Built(), answerPalette.Built()};
   for (QWidget* w : windows)
     if (w) w->hide();
 }

@@ -7,14 +7,14 @@
 #include <functional>
 #include <memory>
 
-class TPrint3DForm;
-class TColorForm;
-class TTenjiForm;
-class TColorSetteiForm;
-class THelpForm;
-class TNumberForm;
-class TJakusiForm;
-class TIgo_Ruvo_MainForm;
+class TactilePrintDialog;
+class ColourPrintDialog;
+class BrailleWritingWindow;
+class OptionsDialog;
+class HelpWindow;
+class NumberedStonePalette;
+class AnswerMarkPalette;
+class MainWindow;
 
 namespace kelmo {
 class RegistrationDialog;
@@ -30,7 +30,7 @@ class WindowOnDemand {
 
   WindowOnDemand() = default;
   // A window made elsewhere, which stays its maker's (implicit: a test
-  // writes set.tenji = &tenji).
+  // writes set.brailleWriter = &brailleWriter).
   WindowOnDemand(Window* made) : made_(made) {}
   explicit WindowOnDemand(Build build) : build_(std::move(build)) {}
 
@@ -59,7 +59,7 @@ struct FormSet {
   // Connects the menu items of the windows that can be had and enables them;
   // from then on the palettes and the braille window open beside main and
   // take its menu keys.
-  void LinkMenu(TIgo_Ruvo_MainForm& main);
+  void LinkMenu(MainWindow& main);
 
   // Shows or hides the palettes; a palette never built stays unbuilt when hidden.
   void ShowPalettes(bool number, bool answer);
@@ -79,18 +79,18 @@ struct FormSet {
   // Hides every other window when the program ends.
   void HideAll();
 
-  WindowOnDemand<TPrint3DForm> print3d;
-  WindowOnDemand<TColorForm> colorPrint;
-  WindowOnDemand<TTenjiForm> tenji;
-  WindowOnDemand<TColorSetteiForm> options;
-  WindowOnDemand<THelpForm> help;
-  WindowOnDemand<TNumberForm> number;
-  WindowOnDemand<TJakusiForm> jakusi;
+  WindowOnDemand<TactilePrintDialog> tactilePrint;
+  WindowOnDemand<ColourPrintDialog> colourPrint;
+  WindowOnDemand<BrailleWritingWindow> brailleWriter;
+  WindowOnDemand<OptionsDialog> options;
+  WindowOnDemand<HelpWindow> help;
+  WindowOnDemand<NumberedStonePalette> numberPalette;
+  WindowOnDemand<AnswerMarkPalette> answerPalette;
   WindowOnDemand<RegistrationDialog> registration;
   WindowOnDemand<PrintPdfExport> pdfExport;  // ＰＤＦファイルで保存, no window of its own
 
  private:
-  TIgo_Ruvo_MainForm* main_ = nullptr;
+  MainWindow* main_ = nullptr;
 };
 
 }  // namespace kelmo

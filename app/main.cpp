@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "kelmo_version.h"
 #include "app/app_forms.h"
 #include "app/application_setup.h"
 #include "app/argument_bytes.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/settings_location.h"
+#include "kelmo_version.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/printer_holder.h"
@@ -123,11 +123,9 @@ int main(int argc, char** argv) {
                                                 ? kelmo::SettingsFiles(parser.value(settingsOption))
                                                 : kelmo::DefaultSettingsFiles();
 
-  const std::unique_ptr<TIgo_Ruvo_MainForm> editor =
-      kelmo::CreateEditor(diagram, settings, dialogs, printer, settingsFiles);
-  TIgo_Ruvo_MainForm& main = *editor;
-  QObject::connect(&main, &TIgo_Ruvo_MainForm::closed, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  const std::unique_ptr<MainWindow> editor = kelmo::CreateEditor(diagram, settings, dialogs, printer, settingsFiles);
+  MainWindow& main = *editor;
+  QObject::connect(&main, &MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   QuitOnFirstPaint quitter;
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_accessible.h"
 #include "app/sheet_view.h"
 #include "model/point_cursor.h"
@@ -25,12 +25,11 @@ constexpr MoveKey kMoveKeys[] = {
 
 struct ModeKey {
   int key;
-  QRadioButton* TIgo_Ruvo_MainForm::*button;
+  QRadioButton* MainWindow::*button;
 };
 constexpr ModeKey kModeKeys[] = {
-    {Qt::Key_B, &TIgo_Ruvo_MainForm::KuroRB}, {Qt::Key_W, &TIgo_Ruvo_MainForm::SiroRB},
-    {Qt::Key_S, &TIgo_Ruvo_MainForm::HosiRB}, {Qt::Key_N, &TIgo_Ruvo_MainForm::NumRB},
-    {Qt::Key_T, &TIgo_Ruvo_MainForm::TenjiRB}, {Qt::Key_A, &TIgo_Ruvo_MainForm::RadioButton1},
+    {Qt::Key_B, &MainWindow::KuroRB}, {Qt::Key_W, &MainWindow::SiroRB},  {Qt::Key_S, &MainWindow::HosiRB},
+    {Qt::Key_N, &MainWindow::NumRB},  {Qt::Key_T, &MainWindow::TenjiRB}, {Qt::Key_A, &MainWindow::AnswerRB},
 };
 
 constexpr int kReadBoardKey = Qt::Key_R;
@@ -65,12 +64,12 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
       main_.ClickAtPointCursor(Qt::RightButton);
       return true;
     case kReadBoardKey:
-      main_.Image1->Announce(BoardReadingWords(main_.Document(), main_.Session()));
+      main_.PictureView->Announce(BoardReadingWords(main_.Document(), main_.Session()));
       return true;
     case Qt::Key_F6:
       return main_.FocusToolWindow();
     case kReadBrailleKey:
-      main_.Image1->Announce(BrailleReadingWords(main_.Document()));
+      main_.PictureView->Announce(BrailleReadingWords(main_.Document()));
       return true;
     default:
       break;
@@ -80,7 +79,7 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
       (main_.*m.button)->click();
       return true;
     }
-  if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.RadioButton1->isChecked()) {
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.AnswerRB->isChecked()) {
     main_.ChooseAnswerMark(AnswerMarkOfDigit(main_.Session().EditMode, key - Qt::Key_0));
     return true;
   }

@@ -4,13 +4,13 @@
 #pragma once
 
 class QKeyEvent;
-class TIgo_Ruvo_MainForm;
+class MainWindow;
 
 namespace kelmo {
 
 class SheetKeys {
  public:
-  explicit SheetKeys(TIgo_Ruvo_MainForm& main) : main_(main) {}
+  explicit SheetKeys(MainWindow& main) : main_(main) {}
 
   // True when the key was for the sheet.
   bool KeyPress(const QKeyEvent& e);
@@ -19,7 +19,7 @@ class SheetKeys {
   bool Tab(bool next);
 
  private:
-  TIgo_Ruvo_MainForm& main_;
+  MainWindow& main_;
 };
 
 }  // namespace kelmo

@@ -99,11 +99,11 @@ PrinterBlock::PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* pa
   AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight, PrintMukiE);
   DPIE = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
   AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight, DPIE);
-  Button1 = new QPushButton(QStringLiteral("設定変更"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
-  Button1->setGeometry(314, 58, 102, 26);
-  connect(Button1, &QPushButton::clicked, this, &PrinterBlock::Button1Click);
+  PrinterSetupB = new QPushButton(QStringLiteral("設定変更"), this);
+  PrinterSetupB->setObjectName(QStringLiteral("Button1"));
+  PrinterSetupB->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
+  PrinterSetupB->setGeometry(314, 58, 102, 26);
+  connect(PrinterSetupB, &QPushButton::clicked, this, &PrinterBlock::PrinterSetupBClick);
 }
 
 int PrinterBlock::PrinterDpi() {
@@ -148,7 +148,7 @@ bool PrinterBlock::SetUpPrinter() {
   return chosen;
 }
 
-void PrinterBlock::Button1Click() {
+void PrinterBlock::PrinterSetupBClick() {
   if (SetUpPrinter()) FillPrinterInfo();
 }
 

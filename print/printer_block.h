@@ -34,7 +34,7 @@ class PrinterBlock : public QWidget {
 
   // 設定変更: Qt's printer dialog, for choosing the printer and its
   // properties; on OK the fields are read again, on Cancel nothing changes.
-  void Button1Click();
+  void PrinterSetupBClick();
 
   // The dialog's 部数: the printer dialog opens with it as its copy count,
   // and a count set there comes back into it. The device's own count stays
@@ -58,7 +58,7 @@ class PrinterBlock : public QWidget {
   QLineEdit* YousiE = nullptr;
   QLineEdit* PrintMukiE = nullptr;
   QLineEdit* DPIE = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPushButton* PrinterSetupB = nullptr;
 
  private:
   // The printer dialog with the copy count carried over to 部数.

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "draw/registration_sheets.h"
-#include "print/color_form.h"
 #include "platform/document_creator.h"
+#include "print/colour_print_dialog.h"
 #include "print/printer_block.h"
 
 namespace kelmo {

@@ -130,23 +130,18 @@ void RomajiLineEdit::ShowComposition() {
   QLineEdit::inputMethodEvent(&preedit);
 }
 
-// ---- TTenjiForm ------------------------------------------------------------
+// ---- BrailleWritingWindow --------------------------------------------------
 
-TTenjiForm::TTenjiForm(EditorLink& editor, Diagram& diagram, EditingSession& session,
-                       Settings& settings, Dialogs& dialogs, std::string dictionaryDir)
-    : QWidget(nullptr, Qt::Tool),
-      editor_(editor),
-      d_(diagram),
-      session_(session),
-      s_(settings),
-      dialogs_(dialogs) {
+BrailleWritingWindow::BrailleWritingWindow(EditorLink& editor, Diagram& diagram, EditingSession& session,
+                                           Settings& settings, Dialogs& dialogs, std::string dictionaryDir)
+    : QWidget(nullptr, Qt::Tool), editor_(editor), d_(diagram), session_(session), s_(settings), dialogs_(dialogs) {
   setObjectName(QStringLiteral("TenjiForm"));
   setWindowTitle(QStringLiteral("点字書き込み"));
   BuildControls(std::move(dictionaryDir));
   ApplyInputMethod();
 }
 
-void TTenjiForm::BuildControls(std::string dictionaryDir) {
+void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   TenjiKakikomiModeCB = new QComboBox(this);
   TenjiKakikomiModeCB->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
   TenjiKakikomiModeCB->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
@@ -155,7 +150,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   TenjiKakikomiModeCB->setGeometry(4, 6, 145, 22);
   NameList(TenjiKakikomiModeCB, QStringLiteral("入力方法"));
   connect(TenjiKakikomiModeCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &TTenjiForm::TenjiKakikomiModeCBChange);
+          &BrailleWritingWindow::TenjiKakikomiModeCBChange);
 
   SumiHyoujiCB = new QComboBox(this);
   SumiHyoujiCB->setObjectName(QStringLiteral("SumiHyoujiCB"));
@@ -164,7 +159,7 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   SumiHyoujiCB->setGeometry(153, 6, 98, 22);
   NameList(SumiHyoujiCB, QStringLiteral("表示"));
   connect(SumiHyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &TTenjiForm::SumiHyoujiCBChange);
+          &BrailleWritingWindow::SumiHyoujiCBChange);
 
   TenjiNyuuryokuM = new RomajiLineEdit(this);
   TenjiNyuuryokuM->setObjectName(QStringLiteral("TenjiNyuuryokuM"));
@@ -173,31 +168,31 @@ void TTenjiForm::BuildControls(std::string dictionaryDir) {
   TenjiNyuuryokuM->setFont(face);
   TenjiNyuuryokuM->setGeometry(4, 38, 247, 22);
   TenjiNyuuryokuM->setAccessibleName(QStringLiteral("点字にする文字"));
-  connect(TenjiNyuuryokuM, &QLineEdit::textEdited, this, &TTenjiForm::TenjiNyuuryokuMChange);
+  connect(TenjiNyuuryokuM, &QLineEdit::textEdited, this, &BrailleWritingWindow::TenjiNyuuryokuMChange);
   TenjiNyuuryokuM->installEventFilter(this);
 
   // Chord letters land here and are thrown away after each chord; no input
   // method may compose them.
-  TN6M = new QLineEdit(this);
-  TN6M->setObjectName(QStringLiteral("TN6M"));
-  TN6M->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
-  TN6M->setMaxLength(100);
-  TN6M->setAttribute(Qt::WA_InputMethodEnabled, false);
-  TN6M->setAccessibleName(QStringLiteral("６点点字入力"));
-  TN6M->installEventFilter(this);
+  SixKeyBox = new QLineEdit(this);
+  SixKeyBox->setObjectName(QStringLiteral("TN6M"));
+  SixKeyBox->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
+  SixKeyBox->setMaxLength(100);
+  SixKeyBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+  SixKeyBox->setAccessibleName(QStringLiteral("６点点字入力"));
+  SixKeyBox->installEventFilter(this);
 
   KanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
   KanjiKana->TextBox()->installEventFilter(this);
   KanjiKana->ReadingBox()->installEventFilter(this);
 
   // Runs only while a romaji change waits to be written.
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1);
-  connect(Timer1, &QTimer::timeout, this, &TTenjiForm::Timer1Timer);
+  RomajiTimer = new QTimer(this);
+  RomajiTimer->setObjectName(QStringLiteral("Timer1"));
+  RomajiTimer->setInterval(1);
+  connect(RomajiTimer, &QTimer::timeout, this, &BrailleWritingWindow::RomajiTimerTick);
 }
 
-void TTenjiForm::ShowForWriting() {
+void BrailleWritingWindow::ShowForWriting() {
   // Beside the sheet, never over the place the user is about to write at.
   if (!isVisible()) PlaceBesideEditor(*this, editor_.AreasToKeepClear());
   show();
@@ -207,41 +202,41 @@ void TTenjiForm::ShowForWriting() {
   CurrentBox()->setFocus();
 }
 
-void TTenjiForm::TakeKeys() {
+void BrailleWritingWindow::TakeKeys() {
   raise();
   activateWindow();
   CurrentBox()->setFocus();
 }
 
-void TTenjiForm::SetDisplayIndex(int index) {
+void BrailleWritingWindow::SetDisplayIndex(int index) {
   const QSignalBlocker quiet(SumiHyoujiCB);
   SumiHyoujiCB->setCurrentIndex(Clamp(index, 0, SumiHyoujiCB->count() - 1));
 }
 
-void TTenjiForm::showEvent(QShowEvent* e) {
+void BrailleWritingWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!e->spontaneous()) FormShow();
 }
 
-void TTenjiForm::closeEvent(QCloseEvent* e) {
+void BrailleWritingWindow::closeEvent(QCloseEvent* e) {
   FormClose();
   QWidget::closeEvent(e);
 }
 
-void TTenjiForm::FormShow() {
+void BrailleWritingWindow::FormShow() {
   DiscardInput();
   chord_.Reset();
   CurrentBox()->setFocus();
 }
 
-void TTenjiForm::FormClose() {
+void BrailleWritingWindow::FormClose() {
   session_.EditMode = kModeNone;
   editor_.ClearModeButton(ModeChoice::Braille);
   session_.WritePositionActive = 0;
   editor_.Redraw();
 }
 
-void TTenjiForm::ApplyInputMethod() {
+void BrailleWritingWindow::ApplyInputMethod() {
   const int method = TenjiKakikomiModeCB->currentIndex();
   SixKeyMode = method == kSixKeyMethod ? 1 : 0;
   // Half-width katakana has no hint of its own; romaji is left to the input
@@ -255,10 +250,10 @@ void TTenjiForm::ApplyInputMethod() {
   // Tab reaches the box the keys are written in, never the six-key one
   // outside its method.
   TenjiNyuuryokuM->setFocusPolicy(SixKeyMode == 1 ? Qt::NoFocus : Qt::StrongFocus);
-  TN6M->setFocusPolicy(SixKeyMode == 1 ? Qt::StrongFocus : Qt::NoFocus);
+  SixKeyBox->setFocusPolicy(SixKeyMode == 1 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TTenjiForm::TenjiKakikomiModeCBChange() {
+void BrailleWritingWindow::TenjiKakikomiModeCBChange() {
   ApplyInputMethod();
   CurrentBox()->setFocus();
   // The pending cells belong to the boxes being emptied; their previews go
@@ -273,71 +268,71 @@ void TTenjiForm::TenjiKakikomiModeCBChange() {
   }
 }
 
-void TTenjiForm::SumiHyoujiCBChange(int index) {
+void BrailleWritingWindow::SumiHyoujiCBChange(int index) {
   editor_.ChooseDisplay(index);
   editor_.Redraw();
   CurrentBox()->setFocus();
 }
 
-QLineEdit* TTenjiForm::CurrentBox() const {
-  if (SixKeyMode == 1) return TN6M;
+QLineEdit* BrailleWritingWindow::CurrentBox() const {
+  if (SixKeyMode == 1) return SixKeyBox;
   if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) return KanjiKana->TextBox();
   return TenjiNyuuryokuM;
 }
 
-void TTenjiForm::ClearCurrentBox() {
+void BrailleWritingWindow::ClearCurrentBox() {
   if (SixKeyMode == 1)
-    TN6M->clear();
+    SixKeyBox->clear();
   else if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod)
     KanjiKana->Clear();
   else
     TenjiNyuuryokuM->Empty();
 }
 
-void TTenjiForm::DiscardInput() {
+void BrailleWritingWindow::DiscardInput() {
   TenjiNyuuryokuM->Empty();
-  TN6M->clear();
+  SixKeyBox->clear();
   KanjiKana->Clear();
   StopRomajiWait();
   pending_ = PendingBuffer{};
 }
 
-void TTenjiForm::StopRomajiWait() {
+void BrailleWritingWindow::StopRomajiWait() {
   RomajiTicks = 0;
   RomajiPending = 0;
-  Timer1->stop();
+  RomajiTimer->stop();
 }
 
-void TTenjiForm::ConvertTextBox() {
+void BrailleWritingWindow::ConvertTextBox() {
   // The box holds Unicode; the converter reads its single bytes.
   const std::string InputText = FoldToConverterBytes(TenjiNyuuryokuM->text().toStdString());
   ConvertToBraille(InputText, pending_);
 }
 
-void TTenjiForm::ConvertReading() {
+void BrailleWritingWindow::ConvertReading() {
   ConvertToBraille(FoldToConverterBytes(KanjiKana->ReadingBox()->text().toStdString()), pending_);
 }
 
-void TTenjiForm::TenjiNyuuryokuMChange() {
+void BrailleWritingWindow::TenjiNyuuryokuMChange() {
   if (SixKeyMode == 0) ConvertTextBox();
   if (TenjiKakikomiModeCB->currentIndex() == kRomajiMethod) {
     RomajiTicks = 1;
     RomajiPending = 1;
-    Timer1->start();
+    RomajiTimer->start();
   }
 }
 
 // Runs only while a romaji change waits: every way of dropping the wait or
 // leaving the romaji method stops the timer.
-void TTenjiForm::Timer1Timer() {
+void BrailleWritingWindow::RomajiTimerTick() {
   if (++RomajiTicks < kRomajiWriteTicks) return;
   ConvertTextBox();
   if (!WritePendingCells()) return;
   TenjiNyuuryokuM->Empty();
-  TN6M->clear();
+  SixKeyBox->clear();
 }
 
-bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
+bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {
   // Installed on the two boxes only.
   if (KeepTextUndoKeys(*static_cast<QLineEdit*>(watched), *e)) return true;
   if (e->type() == QEvent::KeyPress) {
@@ -366,7 +361,7 @@ bool TTenjiForm::eventFilter(QObject* watched, QEvent* e) {
   return false;
 }
 
-void TTenjiForm::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
+void BrailleWritingWindow::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
   const int key = e.key();
   // A held key repeats as an editing key, never as a chord.
   if (SixKeyMode == 1 && !e.isAutoRepeat()) chord_.KeyDown(s_, key);
@@ -395,7 +390,7 @@ void TTenjiForm::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
   editor_.Redraw();
 }
 
-void TTenjiForm::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
+void BrailleWritingWindow::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
   if (SixKeyMode != 1 || e.isAutoRepeat()) return;
   const std::optional<int> cell = chord_.KeyUp(s_, e.key());
   if (!cell) return;
@@ -407,15 +402,15 @@ void TTenjiForm::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
       DrawPendingCell(pending_.PendingCount);
       ++pending_.PendingCount;
     }
-    TN6M->clear();
+    SixKeyBox->clear();
   }
   if (e.key() == kSpaceKey) {
     WritePendingCells(true);
-    TN6M->clear();
+    SixKeyBox->clear();
   }
 }
 
-bool TTenjiForm::WritePendingCells(bool trailingBlank) {
+bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
   // Whatever waited is written now, and no tick may write again while a
   // message box runs its own event loop.
   StopRomajiWait();
@@ -441,14 +436,14 @@ bool TTenjiForm::WritePendingCells(bool trailingBlank) {
   editor_.Redraw();
   pending_ = PendingBuffer{};
   if (refusal) {
-    TN6M->clear();
+    SixKeyBox->clear();
     dialogs_.Message(this, MessageKind::Warning, *refusal);
   }
   CurrentBox()->setFocus();
   return true;
 }
 
-void TTenjiForm::DrawPendingCell(int i) {
+void BrailleWritingWindow::DrawPendingCell(int i) {
   const int x0 = session_.WriteX + CellPitch * i + 2;
   const int y0 = session_.WriteY + 4;
   {
@@ -457,5 +452,5 @@ void TTenjiForm::DrawPendingCell(int i) {
     DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
   }
   editor_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
-  TN6M->setFocus();
+  SixKeyBox->setFocus();
 }

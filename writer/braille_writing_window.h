@@ -10,10 +10,10 @@
 
 #include "braille/chords.h"
 #include "braille/convert.h"
-#include "writer/kanji_kana_form.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
+#include "writer/kanji_kana_input.h"
 
 class QComboBox;
 class QTimer;
@@ -52,13 +52,13 @@ class RomajiLineEdit : public QLineEdit {
 
 }  // namespace kelmo
 
-class TTenjiForm : public QWidget {
+class BrailleWritingWindow : public QWidget {
   Q_OBJECT
  public:
   // dictionaryDir: the MeCab dictionary 漢字かな reads with.
-  TTenjiForm(kelmo::EditorLink& editor, kelmo::Diagram& diagram, kelmo::EditingSession& session,
-             kelmo::Settings& settings, kelmo::Dialogs& dialogs,
-             std::string dictionaryDir = kelmo::kDefaultDictionaryDir);
+  BrailleWritingWindow(kelmo::EditorLink& editor, kelmo::Diagram& diagram, kelmo::EditingSession& session,
+                       kelmo::Settings& settings, kelmo::Dialogs& dialogs,
+                       std::string dictionaryDir = kelmo::kDefaultDictionaryDir);
 
   // After a board click in braille mode: shows the window, focuses the box of
   // the current input method, empties both boxes and drops what was not
@@ -77,8 +77,8 @@ class TTenjiForm : public QWidget {
   QComboBox* TenjiKakikomiModeCB = nullptr;
   QComboBox* SumiHyoujiCB = nullptr;
   kelmo::RomajiLineEdit* TenjiNyuuryokuM = nullptr;
-  QLineEdit* TN6M = nullptr;
-  QTimer* Timer1 = nullptr;
+  QLineEdit* SixKeyBox = nullptr;
+  QTimer* RomajiTimer = nullptr;
   std::unique_ptr<kelmo::KanjiKanaInput> KanjiKana;  // KanjiKanaM and YomiM
 
  protected:
@@ -95,7 +95,7 @@ class TTenjiForm : public QWidget {
   void TenjiNyuuryokuMChange();
   void TenjiNyuuryokuMKeyDown(const QKeyEvent& e);
   void TenjiNyuuryokuMKeyUp(const QKeyEvent& e);
-  void Timer1Timer();
+  void RomajiTimerTick();
 
   // Writes the pending cells (and, for Space, a blank cell after them) at the
   // write position. False when the text did not fit the converter: then

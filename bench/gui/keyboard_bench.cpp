@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "app/edit_history.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "model/editing.h"
 #include "model/point_cursor.h"
@@ -32,13 +32,13 @@ struct ShownEditor {
     main.NewDiagram(91);
     FillWorstCase(d);
     main.DrawDiagram(0);
-    main.Image1->setFocus();
+    main.PictureView->setFocus();
     QApplication::processEvents();
   }
   Diagram d;
   Settings s;
   QtDialogs dialogs;  // never asked
-  TIgo_Ruvo_MainForm main;
+  MainWindow main;
 };
 
 void BM_PointCursorMoveRepaint(benchmark::State& state) {

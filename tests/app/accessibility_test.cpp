@@ -17,20 +17,20 @@
 #include <QTest>
 
 #include "app/app_forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
-#include "writer/braille_writing_window.h"
-#include "options/color_settei_form.h"
-#include "options/help_form.h"
-#include "palettes/jakusi_form.h"
-#include "palettes/number_form.h"
+#include "options/help_window.h"
+#include "options/options_dialog.h"
+#include "palettes/answer_mark_palette.h"
+#include "palettes/numbered_stone_palette.h"
 #include "platform/printer_holder.h"
-#include "print/color_form.h"
+#include "print/colour_print_dialog.h"
 #include "print/page_preview_dialog.h"
-#include "print/print3d_form.h"
 #include "print/printer_block.h"
 #include "print/registration_dialog.h"
+#include "print/tactile_print_dialog.h"
 #include "support/scripted_dialogs.h"
+#include "writer/braille_writing_window.h"
 
 namespace kelmo {
 namespace {
@@ -104,15 +104,16 @@ class AccessibilityTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
+  std::unique_ptr<MainWindow> editor;
 };
 
 TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
   FormSet& f = editor->Forms();
   PagePreviewDialog preview(QImage(200, 300, QImage::Format_RGB32), QStringLiteral("プレビュー"),
                             QStringLiteral("メモ"));
-  QWidget* windows[] = {editor.get(), f.print3d.Get(), f.colorPrint.Get(), f.tenji.Get(),        f.options.Get(), f.help.Get(),
-                        f.number.Get(),         f.jakusi.Get(),  f.registration.Get(), &preview};
+  QWidget* windows[] = {
+      editor.get(), f.tactilePrint.Get(),  f.colourPrint.Get(),   f.brailleWriter.Get(), f.options.Get(),
+      f.help.Get(), f.numberPalette.Get(), f.answerPalette.Get(), f.registration.Get(),  &preview};
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Unnamed(w), "") << w->objectName().toStdString();
@@ -127,19 +128,19 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
   } cases[] = {
       {editor->TopE, "トップ"},
       {editor->FileNameE, "ファイル名"},
-      {editor->Image1, "碁盤 五路盤×２ 縦"},
-      {f.print3d.Get()->Bars[0], "印刷強度 点字"},
-      {f.print3d.Get()->Bars[5], "印刷強度 碁盤の目"},
-      {f.print3d.Get()->BusuUD, "部数 ："},
-      {f.print3d.Get()->Printer->DPIE, "ＤＰＩ　："},
+      {editor->PictureView, "碁盤 五路盤×２ 縦"},
+      {f.tactilePrint.Get()->Bars[0], "印刷強度 点字"},
+      {f.tactilePrint.Get()->Bars[5], "印刷強度 碁盤の目"},
+      {f.tactilePrint.Get()->BusuUD, "部数 ："},
+      {f.tactilePrint.Get()->Printer->DPIE, "ＤＰＩ　："},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をﾃﾞﾌｫﾙﾄに戻す"},
-      {f.colorPrint.Get()->SayuuCB, "位置　：　　　左右　："},
-      {f.colorPrint.Get()->ShouUD, "倍率の小数点以下"},
-      {f.tenji.Get()->TenjiNyuuryokuM, "点字にする文字"},
-      {f.tenji.Get()->TenjiKakikomiModeCB, "入力方法"},
+      {f.colourPrint.Get()->SayuuCB, "位置　：　　　左右　："},
+      {f.colourPrint.Get()->ShouUD, "倍率の小数点以下"},
+      {f.brailleWriter.Get()->TenjiNyuuryokuM, "点字にする文字"},
+      {f.brailleWriter.Get()->TenjiKakikomiModeCB, "入力方法"},
       {editor->HyoujiCB, "表示"},
   };
   for (const Case& c : cases) {
@@ -160,7 +161,7 @@ QStringList OptionsOrder() {
 }
 
 TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
-  TIgo_Ruvo_MainForm& main = *editor;
+  MainWindow& main = *editor;
   FormSet& f = editor->Forms();
   QWidget* firstOption = f.options.Get()->findChild<QWidget*>(QStringLiteral("SiroWakuCB"));
   ASSERT_NE(firstOption, nullptr);
@@ -172,17 +173,20 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
       // The file name along the top, the left column from トップ down (one
       // stop for the mode buttons: the arrows choose among them), the sheet
       // with its two boards.
-      {&main, main.FileNameE,
-       {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
-      {f.print3d.Get(), f.print3d.Get()->Bars[0],
-       {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "BusuUD", "YousiSizeE", "PrintB",
-        "PreviewB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
-      {f.colorPrint.Get(), f.colorPrint.Get()->BusuUD,
+      {&main, main.FileNameE, {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
+      {f.tactilePrint.Get(),
+       f.tactilePrint.Get()->Bars[0],
+       {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "BusuUD", "YousiSizeE", "PrintB", "PreviewB",
+        "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
+      {f.colourPrint.Get(),
+       f.colourPrint.Get()->BusuUD,
        {"BusuUD", "YousiSizeE", "PrintB", "SumiHyoujiCB", "FontSizeCB", "PreviewB", "SeiUD", "ShouUD", "Edit1",
         "SayuuCB", "JyougeCB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
       {f.options.Get(), firstOption, OptionsOrder()},
       // Only the box of the input method chosen (here romaji).
-      {f.tenji.Get(), f.tenji.Get()->TenjiKakikomiModeCB, {"TenjiKakikomiModeCB", "SumiHyoujiCB", "TenjiNyuuryokuM"}},
+      {f.brailleWriter.Get(),
+       f.brailleWriter.Get()->TenjiKakikomiModeCB,
+       {"TenjiKakikomiModeCB", "SumiHyoujiCB", "TenjiNyuuryokuM"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TabWalk(c.window, c.first).join(QLatin1Char(' ')).toStdString(),
@@ -191,7 +195,7 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
 }
 
 TEST_F(AccessibilityTest, StrengthBarsAreSlidersTheKeysMove) {
-  TPrint3DForm& dialog = *editor->Forms().print3d.Get();
+  TactilePrintDialog& dialog = *editor->Forms().tactilePrint.Get();
   s.PrintStrength[1] = 4;
   const int first = s.PrintStrength[0];
   dialog.DrawStrengthBars();

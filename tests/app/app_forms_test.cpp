@@ -11,18 +11,18 @@
 #include <QTest>
 
 #include "app/app_forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
-#include "options/color_settei_form.h"
-#include "options/help_form.h"
-#include "palettes/jakusi_form.h"
-#include "palettes/number_form.h"
+#include "options/help_window.h"
+#include "options/options_dialog.h"
+#include "palettes/answer_mark_palette.h"
+#include "palettes/numbered_stone_palette.h"
 #include "platform/printer_holder.h"
-#include "print/color_form.h"
-#include "print/print3d_form.h"
+#include "print/colour_print_dialog.h"
 #include "print/registration_dialog.h"
+#include "print/tactile_print_dialog.h"
 #include "support/scripted_dialogs.h"
 #include "writer/braille_writing_window.h"
 
@@ -34,22 +34,22 @@ class StartUpTest : public ::testing::Test {
   void Start(const QString& settingsPath = QString()) {
     editor = CreateEditor(d, s, dialogs, printer, settingsPath);
   }
-  TIgo_Ruvo_MainForm& Main() { return *editor; }
+  MainWindow& Main() { return *editor; }
   FormSet& Forms() { return editor->Forms(); }
   // Which of the other windows exist, in the set's order.
   std::vector<bool> Built() {
     FormSet& f = Forms();
-    return {f.print3d.Built() != nullptr, f.colorPrint.Built() != nullptr, f.tenji.Built() != nullptr,
-            f.options.Built() != nullptr, f.help.Built() != nullptr,      f.number.Built() != nullptr,
-            f.jakusi.Built() != nullptr,  f.registration.Built() != nullptr, f.pdfExport.Built() != nullptr};
+    return {f.tactilePrint.Built() != nullptr,  f.colourPrint.Built() != nullptr,  f.brailleWriter.Built() != nullptr,
+            f.options.Built() != nullptr,       f.help.Built() != nullptr,         f.numberPalette.Built() != nullptr,
+            f.answerPalette.Built() != nullptr, f.registration.Built() != nullptr, f.pdfExport.Built() != nullptr};
   }
-  void ClickSheet(int x, int y) { QTest::mouseClick(Main().Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+  void ClickSheet(int x, int y) { QTest::mouseClick(Main().PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
 
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
+  std::unique_ptr<MainWindow> editor;
 };
 
 const std::vector<bool> kNoneBuilt(9, false);
@@ -57,8 +57,8 @@ const std::vector<bool> kNoneBuilt(9, false);
 TEST_F(StartUpTest, BuildsOnlyTheMainWindowYetEveryMenuItemIsThere) {
   Start();
   EXPECT_EQ(Built(), kNoneBuilt);
-  for (QAction* item : {Main().PdfSave3DM, Main().PdfSaveColorM, Main().PdfSaveBothM, Main().Print3DM, Main().C1,
-                        Main().RegistrationM, Main().ColorSetteiM, Main().H1})
+  for (QAction* item : {Main().PdfSave3DM, Main().PdfSaveColorM, Main().PdfSaveBothM, Main().Print3DM,
+                        Main().ColorPrintM, Main().RegistrationM, Main().ColorSetteiM, Main().HelpM})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_FALSE(Main().WhiteRim()) << "the options' box starts unticked";
 }
@@ -66,10 +66,10 @@ TEST_F(StartUpTest, BuildsOnlyTheMainWindowYetEveryMenuItemIsThere) {
 TEST_F(StartUpTest, EachWindowIsBuiltByWhatFirstWantsItAndOnlyOnce) {
   Start();
   Main().ColorSetteiM->trigger();
-  TColorSetteiForm* options = Forms().options.Built();
+  OptionsDialog* options = Forms().options.Built();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
-  Main().H1->trigger();
+  Main().HelpM->trigger();
   ASSERT_NE(Forms().help.Built(), nullptr);
   EXPECT_TRUE(Forms().help.Built()->isVisible());
   options->hide();
@@ -77,15 +77,15 @@ TEST_F(StartUpTest, EachWindowIsBuiltByWhatFirstWantsItAndOnlyOnce) {
   EXPECT_EQ(Forms().options.Built(), options) << "the same dialog comes back";
 
   Main().NewDiagram(91);
-  EXPECT_EQ(Forms().number.Built(), nullptr) << "hiding a palette never built builds nothing";
+  EXPECT_EQ(Forms().numberPalette.Built(), nullptr) << "hiding a palette never built builds nothing";
   Main().NumRB->click();
-  ASSERT_NE(Forms().number.Built(), nullptr);
-  EXPECT_TRUE(Forms().number.Built()->isVisible());
-  Main().RadioButton1->click();
-  ASSERT_NE(Forms().jakusi.Built(), nullptr);
-  EXPECT_TRUE(Forms().jakusi.Built()->isVisible());
-  EXPECT_FALSE(Forms().number.Built()->isVisible());
-  EXPECT_EQ(Forms().tenji.Built(), nullptr) << "the braille window waits for a click in braille mode";
+  ASSERT_NE(Forms().numberPalette.Built(), nullptr);
+  EXPECT_TRUE(Forms().numberPalette.Built()->isVisible());
+  Main().AnswerRB->click();
+  ASSERT_NE(Forms().answerPalette.Built(), nullptr);
+  EXPECT_TRUE(Forms().answerPalette.Built()->isVisible());
+  EXPECT_FALSE(Forms().numberPalette.Built()->isVisible());
+  EXPECT_EQ(Forms().brailleWriter.Built(), nullptr) << "the braille window waits for a click in braille mode";
 }
 
 // Where it opens, beside the editor as it is then, is tested on a desktop of
@@ -94,21 +94,21 @@ TEST_F(StartUpTest, TheBrailleWindowIsBuiltWhenWantedWithTheDisplayChoiceOfTheMo
   Start();
   Main().NewDiagram(91);
   Main().HyoujiCB->setCurrentIndex(0);  // かな, before the window exists
-  ASSERT_EQ(Forms().tenji.Built(), nullptr);
+  ASSERT_EQ(Forms().brailleWriter.Built(), nullptr);
   Main().TenjiRB->click();
   ClickSheet(102, 40);
-  TTenjiForm* tenji = Forms().tenji.Built();
-  ASSERT_NE(tenji, nullptr);
-  EXPECT_TRUE(tenji->isVisible());
-  EXPECT_EQ(tenji->SumiHyoujiCB->currentIndex(), 0);
+  BrailleWritingWindow* brailleWriter = Forms().brailleWriter.Built();
+  ASSERT_NE(brailleWriter, nullptr);
+  EXPECT_TRUE(brailleWriter->isVisible());
+  EXPECT_EQ(brailleWriter->SumiHyoujiCB->currentIndex(), 0);
   Main().HyoujiCB->setCurrentIndex(1);
-  EXPECT_EQ(tenji->SumiHyoujiCB->currentIndex(), 1) << "mirrored once built";
+  EXPECT_EQ(brailleWriter->SumiHyoujiCB->currentIndex(), 1) << "mirrored once built";
 }
 
 TEST_F(StartUpTest, TheOptionsWhiteRimIsTheOneTheEditorDrawsWith) {
   Start();
   Main().ColorSetteiM->trigger();
-  TColorSetteiForm& options = *Forms().options.Built();
+  OptionsDialog& options = *Forms().options.Built();
   options.SiroWakuCB->setChecked(true);
   EXPECT_TRUE(Main().WhiteRim());
   options.SiroWakuCB->setChecked(false);
@@ -145,8 +145,8 @@ TEST_F(StartUpTest, TheSheetIsDrawnBeforeTheWindowIsFirstShown) {
   Diagram expected = d;
   ApplyGeometry(expected);
   DrawSheet(visible, twin, expected, s, SheetLook{});
-  EXPECT_TRUE(Main().Picture1() == visible);
-  EXPECT_TRUE(Main().Picture0().isNull()) << "the twin waits for the braille cursor";
+  EXPECT_TRUE(Main().SheetPicture() == visible);
+  EXPECT_TRUE(Main().SheetWithoutCursor().isNull()) << "the twin waits for the braille cursor";
 }
 
 // What the options' boxes do to a colour when the dialog is built, the start
@@ -155,10 +155,10 @@ TEST(KeepColoursInRangeTest, ClampsEachComponentAsTheOptionsBoxesDo) {
   Diagram d;
   Settings fromDialog;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main(d, fromDialog, dialogs, QString());
+  MainWindow main(d, fromDialog, dialogs, QString());
   const ColorScheme edited{{300, -5, 50}, {-1, 256, 128}, {0, 255, 1000}, {7, 8, 9}, {-300, 0, 0}, {255, 255, 256}};
   fromDialog.Colors = edited;
-  TColorSetteiForm options(main, fromDialog, dialogs);
+  OptionsDialog options(main, fromDialog, dialogs);
   ColorScheme alone = edited;
   KeepColoursInRange(alone);
   for (auto part : {&ColorScheme::Board, &ColorScheme::Line, &ColorScheme::Star, &ColorScheme::Black,

@@ -16,10 +16,10 @@
 
 #include "app/edit_history.h"
 #include "app/form_set.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
-#include "writer/braille_writing_window.h"
 #include "support/scripted_dialogs.h"
+#include "writer/braille_writing_window.h"
 
 namespace kelmo {
 namespace {
@@ -45,33 +45,33 @@ bool SameDocument(const Diagram& a, const Diagram& b) {
 
 class EditHistoryTest : public ::testing::Test {
  protected:
-  EditHistoryTest() : main(d, s, dialogs, QString()), tenji(main, d, main.Session(), s, dialogs) {
+  EditHistoryTest() : main(d, s, dialogs, QString()), brailleWriter(main, d, main.Session(), s, dialogs) {
     FormSet set;
-    set.tenji = &tenji;
+    set.brailleWriter = &brailleWriter;
     main.AttachForms(std::move(set));
     main.show();
     QApplication::setActiveWindow(&main);
-    tenji.TenjiKakikomiModeCB->setCurrentIndex(1);  // direct text: written by Enter
+    brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(1);  // direct text: written by Enter
   }
 
   void Press(QWidget* w, const std::vector<Key>& keys) {
     for (const Key& k : keys) QTest::keyClick(w, k.key, k.modifiers);
   }
-  void OnSheet(const std::vector<Key>& keys) { Press(main.Image1, keys); }
-  void Undo() { QTest::keyClick(main.Image1, Qt::Key_Z, Qt::ControlModifier); }
+  void OnSheet(const std::vector<Key>& keys) { Press(main.PictureView, keys); }
+  void Undo() { QTest::keyClick(main.PictureView, Qt::Key_Z, Qt::ControlModifier); }
   void Redo(int k) {
     // Both redo keys.
     if (k % 2 == 0)
-      QTest::keyClick(main.Image1, Qt::Key_Y, Qt::ControlModifier);
+      QTest::keyClick(main.PictureView, Qt::Key_Y, Qt::ControlModifier);
     else
-      QTest::keyClick(main.Image1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      QTest::keyClick(main.PictureView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   }
 
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main;
-  TTenjiForm tenji;
+  MainWindow main;
+  BrailleWritingWindow brailleWriter;
   EditingSession& session = main.Session();
 };
 
@@ -84,22 +84,39 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
   };
   const std::vector<Step> steps = {
       {"black stone", [&] { OnSheet({{Qt::Key_Space}}); }, "元に戻す: 黒石(&U)"},
-      {"numbered 1", [&] { OnSheet({{Qt::Key_N}, {Qt::Key_Right}, {Qt::Key_Space}}); }, "元に戻す: 黒 1(&U)"},
-      {"numbered 2", [&] { OnSheet({{Qt::Key_Right}, {Qt::Key_Space}}); }, "元に戻す: 白 2(&U)"},
+      {"numbered 1",
+       [&] {
+         OnSheet({{Qt::Key_N}, {Qt::Key_Right}, {Qt::Key_Space}});
+       },
+       "元に戻す: 黒 1(&U)"},
+      {"numbered 2",
+       [&] {
+         OnSheet({{Qt::Key_Right}, {Qt::Key_Space}});
+       },
+       "元に戻す: 白 2(&U)"},
       {"erase the 2", [&] { OnSheet({{Qt::Key_Delete}}); }, "元に戻す: 消去(&U)"},
-      {"top margin up twice, one step", [&] { Press(main.TopE, {{Qt::Key_Up}, {Qt::Key_Up}}); },
+      {"top margin up twice, one step",
+       [&] {
+         Press(main.TopE, {{Qt::Key_Up}, {Qt::Key_Up}});
+       },
        "元に戻す: トップ(&U)"},
       {"braille written in one step",
        [&] {
          OnSheet({{Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});
-         QTest::keyClicks(tenji.TenjiNyuuryokuM, QStringLiteral("abc"));
-         QTest::keyClick(tenji.TenjiNyuuryokuM, Qt::Key_Return);
+         QTest::keyClicks(brailleWriter.TenjiNyuuryokuM, QStringLiteral("abc"));
+         QTest::keyClick(brailleWriter.TenjiNyuuryokuM, Qt::Key_Return);
        },
        "元に戻す: 点字の書き込み(&U)"},
       {"a cell and the point erased", [&] { OnSheet({{Qt::Key_Delete}}); }, "元に戻す: 消去(&U)"},
-      {"white stone", [&] { OnSheet({{Qt::Key_W}, {Qt::Key_PageDown}, {Qt::Key_Return}}); },
+      {"white stone",
+       [&] {
+         OnSheet({{Qt::Key_W}, {Qt::Key_PageDown}, {Qt::Key_Return}});
+       },
        "元に戻す: 白石(&U)"},
-      {"answer mark over the white stone", [&] { OnSheet({{Qt::Key_A}, {Qt::Key_3}, {Qt::Key_Space}}); },
+      {"answer mark over the white stone",
+       [&] {
+         OnSheet({{Qt::Key_A}, {Qt::Key_3}, {Qt::Key_Space}});
+       },
        "元に戻す: 黒 3(&U)"},
   };
   std::vector<Diagram> after{d};
@@ -159,7 +176,7 @@ TEST_F(EditHistoryTest, SavingMarksTheStateWithoutAQuestion) {
 
   main.TopE->setFocus();
   ASSERT_TRUE(main.OpenPath(dir.filePath(QStringLiteral("saved.kel")).toStdString()));
-  EXPECT_EQ(QApplication::focusWidget(), main.Image1) << "the opened sheet has the keys";
+  EXPECT_EQ(QApplication::focusWidget(), main.PictureView) << "the opened sheet has the keys";
   EXPECT_FALSE(main.UndoM->isEnabled()) << "an opened file starts a history of its own";
   EXPECT_EQ(session.PointCursor.board, 0);
   EXPECT_EQ(session.PointCursor.column, 0);
@@ -178,24 +195,25 @@ TEST_F(EditHistoryTest, BrailleWrittenFromTheKeyboardAloneIsOneStepToUndo) {
     for (const Key& k : seq) QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
   };
   keys({{Qt::Key_T}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
-  ASSERT_TRUE(FocusReaches(tenji.TenjiNyuuryokuM)) << "Space in 点字 mode opens the braille window for the keys";
+  ASSERT_TRUE(FocusReaches(brailleWriter.TenjiNyuuryokuM))
+      << "Space in 点字 mode opens the braille window for the keys";
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab1"));
   keys({{Qt::Key_Return}});
   const int written = d.BrailleCellCount;
   ASSERT_GE(written, 3) << "ab1 written";
   const Diagram withBraille = d;
   keys({{Qt::Key_Escape}});
-  ASSERT_TRUE(FocusReaches(main.Image1)) << "Esc gives the keys back to the sheet";
-  EXPECT_TRUE(tenji.isVisible()) << "and leaves the window open";
+  ASSERT_TRUE(FocusReaches(main.PictureView)) << "Esc gives the keys back to the sheet";
+  EXPECT_TRUE(brailleWriter.isVisible()) << "and leaves the window open";
   keys({{Qt::Key_Z, Qt::ControlModifier}});
   EXPECT_EQ(d.BrailleCellCount, 0) << "one undo takes back the whole write";
   keys({{Qt::Key_Y, Qt::ControlModifier}});
   EXPECT_TRUE(SameDocument(d, withBraille));
   keys({{Qt::Key_F6}});
-  ASSERT_TRUE(FocusReaches(tenji.TenjiNyuuryokuM)) << "F6 from the sheet goes back to the braille window";
+  ASSERT_TRUE(FocusReaches(brailleWriter.TenjiNyuuryokuM)) << "F6 from the sheet goes back to the braille window";
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
   keys({{Qt::Key_Return}, {Qt::Key_F6}});
-  ASSERT_TRUE(FocusReaches(main.Image1)) << "F6 there back to the sheet";
+  ASSERT_TRUE(FocusReaches(main.PictureView)) << "F6 there back to the sheet";
   EXPECT_GT(d.BrailleCellCount, written) << "written on from where the first text ended";
   keys({{Qt::Key_Z, Qt::ControlModifier}});
   EXPECT_TRUE(SameDocument(d, withBraille)) << "each write its own step";
@@ -204,8 +222,8 @@ TEST_F(EditHistoryTest, BrailleWrittenFromTheKeyboardAloneIsOneStepToUndo) {
 TEST_F(EditHistoryTest, UndoKeysInTheBrailleBoxEditItsText) {
   main.NewDiagram(51);
   OnSheet({{Qt::Key_Space}, {Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});
-  ASSERT_TRUE(tenji.isVisible());
-  QLineEdit* box = tenji.TenjiNyuuryokuM;
+  ASSERT_TRUE(brailleWriter.isVisible());
+  QLineEdit* box = brailleWriter.TenjiNyuuryokuM;
   QTest::keyClicks(box, QStringLiteral("ab"));
   struct Case {
     Key key;

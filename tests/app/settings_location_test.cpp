@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/settings_location.h"
 #include "io/settings_file.h"
 #include "support/scripted_dialogs.h"
@@ -111,7 +111,7 @@ TEST_F(SettingsLayersTest, TheWindowReadsTheLayersAndKeepsTheDefaultsFileAsItIs)
     Diagram d;
     Settings s;
     ScriptedDialogs dialogs;
-    TIgo_Ruvo_MainForm main(d, s, dialogs, LayeredSettingsFiles(Beside(), InConfig()));
+    MainWindow main(d, s, dialogs, LayeredSettingsFiles(Beside(), InConfig()));
     EXPECT_EQ(s.Colors.Black, (Rgb{1, 2, 3})) << "the user's file over the defaults";
     EXPECT_EQ(s.InkFontSize, 18) << "what the user's file lacks comes from the defaults";
     s.PrintScaleWhole = 150;
@@ -134,7 +134,7 @@ TEST_F(SettingsLayersTest, AFailedWriteIsSilentInTheWindowAndPrintedOnStderr) {
     Diagram d;
     Settings s;
     ScriptedDialogs dialogs;  // fails the test on any message box
-    TIgo_Ruvo_MainForm main(d, s, dialogs, path);
+    MainWindow main(d, s, dialogs, path);
     main.show();
     CapturedStderr capture(log);
     EXPECT_TRUE(main.close()) << "the program still ends";

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "app/app_forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
-#include "options/help_form.h"
+#include "options/help_window.h"
 #include "platform/printer_holder.h"
 #include "support/scripted_dialogs.h"
 
@@ -36,7 +36,7 @@ class ShortcutsTest : public ::testing::Test {
         static_cast<QDialog*>(w)->reject();
       }
     });
-    QTest::keySequence(main.Image1, keys);
+    QTest::keySequence(main.PictureView, keys);
     QApplication::processEvents();
     return modal;
   }
@@ -45,8 +45,8 @@ class ShortcutsTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
-  TIgo_Ruvo_MainForm& main;
+  std::unique_ptr<MainWindow> editor;
+  MainWindow& main;
 };
 
 TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
@@ -59,15 +59,15 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
       {main.UwaSaveM, QKeySequence(Qt::CTRL | Qt::Key_S), ""},
       {main.NameSaveM, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), ""},
       {main.Print3DM, QKeySequence(Qt::CTRL | Qt::Key_P), "Print3DForm"},
-      {main.C1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "ColorForm"},
-      {main.H1, QKeySequence(Qt::Key_F1), ""},
+      {main.ColorPrintM, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "ColorForm"},
+      {main.HelpM, QKeySequence(Qt::Key_F1), ""},
       {main.UndoM, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
       {main.RedoM, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ""},
       {main.UndoM, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
       {main.RedoM, QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
   };
   // A stone to undo and redo.
-  QTest::keyClick(main.Image1, Qt::Key_Space);
+  QTest::keyClick(main.PictureView, Qt::Key_Space);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.toString().toStdString());
     // The save question before 開く answers No, the file dialogs cancel.
@@ -76,7 +76,7 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
     QSignalSpy triggered(c.item, &QAction::triggered);
     // The main window active again after a dialog, as a window manager makes it.
     QApplication::setActiveWindow(&main);
-    main.Image1->setFocus();
+    main.PictureView->setFocus();
     EXPECT_EQ(Press(c.keys), QString::fromLatin1(c.modal));
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_TRUE(dialogs.Exhausted());
@@ -84,10 +84,10 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
   EXPECT_TRUE(main.Forms().help.Built() && main.Forms().help.Built()->isVisible()) << "F1 opened the help";
   EXPECT_EQ(d.Grid[0][0][0], kBlack) << "undone and redone";
   // The save question, answered No, and the program ends.
-  QSignalSpy closed(&main, &TIgo_Ruvo_MainForm::closed);
+  QSignalSpy closed(&main, &MainWindow::closed);
   dialogs.AnswerMessage(Reply::No);
   QApplication::setActiveWindow(&main);
-  main.Image1->setFocus();
+  main.PictureView->setFocus();
   Press(QKeySequence(Qt::CTRL | Qt::Key_Q));
   EXPECT_EQ(closed.count(), 1);
   EXPECT_TRUE(dialogs.Exhausted());

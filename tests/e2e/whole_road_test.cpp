@@ -18,16 +18,16 @@
 #include <QTimer>
 
 #include "app/app_forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "braille/dot_notation.h"
-#include "writer/braille_writing_window.h"
 #include "platform/printer_holder.h"
-#include "print/color_form.h"
-#include "print/print3d_form.h"
+#include "print/colour_print_dialog.h"
+#include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
+#include "writer/braille_writing_window.h"
 
 namespace kelmo {
 namespace {
@@ -50,15 +50,15 @@ struct Session {
       : editor(CreateEditor(d, s, dialogs, printer, settingsPath)), main(*editor) {
     main.show();
   }
-  void Click(int x, int y) { QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+  void Click(int x, int y) { QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
   void ClickPoint(int i, int j) { Click(d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
 
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
-  TIgo_Ruvo_MainForm& main;
+  std::unique_ptr<MainWindow> editor;
+  MainWindow& main;
   kelmo::EditingSession& session = main.Session();
 };
 
@@ -94,16 +94,16 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
     one.main.TenjiRB->click();
     one.Click(100, 700);
-    TTenjiForm& tenji = *one.main.Forms().tenji.Get();
-    ASSERT_TRUE(tenji.isVisible()) << "a click in braille mode shows the braille window";
-    QTest::keyClicks(tenji.focusWidget(), QStringLiteral("kyakka"));
-    QTest::keyClick(tenji.focusWidget(), Qt::Key_Return);
+    BrailleWritingWindow& brailleWriter = *one.main.Forms().brailleWriter.Get();
+    ASSERT_TRUE(brailleWriter.isVisible()) << "a click in braille mode shows the braille window";
+    QTest::keyClicks(brailleWriter.focusWidget(), QStringLiteral("kyakka"));
+    QTest::keyClick(brailleWriter.focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return one.d.BrailleCellCount == 4; })) << "romaji written";
     for (int k = 0; k < one.d.BrailleCellCount; ++k)
       written += (k ? " " : "") + DotNotation(one.d.BrailleCells[k].pattern);
     EXPECT_EQ(written, "4 16 2 16");
     one.main.HyoujiCB->setCurrentIndex(0);  // かな
-    EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 0) << "mirrored";
+    EXPECT_EQ(brailleWriter.SumiHyoujiCB->currentIndex(), 0) << "mirrored";
 
     one.dialogs.ChooseFile(dir.filePath("problem"));
     one.main.NameSaveM->trigger();
@@ -133,7 +133,7 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
   // The picture export: the same bytes as kelmo's JPEG of the saved file.
   two.main.HyoujiCB->setCurrentIndex(0);
   two.dialogs.ChooseFile(dir.filePath("picture"));
-  two.main.ColorSaveM->trigger();
+  two.main.JpegSaveM->trigger();
   ASSERT_EQ(Kelmo({"export", kel, dir.filePath("kelmo.jpg"), "--display", "kana", "--settings", settingsPath}), 0);
   const QByteArray editorJpeg = Contents(dir.filePath("picture.JPG"));
   ASSERT_FALSE(editorJpeg.isEmpty());
@@ -149,9 +149,9 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     const char* kind;
     QString title;
   } prints[] = {
-      {two.main.Print3DM, two.main.Forms().print3d.Get(), two.main.Forms().print3d.Get()->PrintB, "tactile",
+      {two.main.Print3DM, two.main.Forms().tactilePrint.Get(), two.main.Forms().tactilePrint.Get()->PrintB, "tactile",
        QStringLiteral("problem.kel — ３Ｄ印刷")},
-      {two.main.C1, two.main.Forms().colorPrint.Get(), two.main.Forms().colorPrint.Get()->PrintB, "colour",
+      {two.main.ColorPrintM, two.main.Forms().colourPrint.Get(), two.main.Forms().colourPrint.Get()->PrintB, "colour",
        QStringLiteral("problem.kel — カラー印刷")},
   };
   for (const PrintCase& c : prints) {

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
-#include "palettes/jakusi_form.h"
-#include "palettes/number_form.h"
+#include "palettes/answer_mark_palette.h"
+#include "palettes/numbered_stone_palette.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
@@ -18,10 +18,11 @@ namespace {
 
 class PaletteKeysTest : public ::testing::Test {
  protected:
-  PaletteKeysTest() : main(d, s, dialogs, QString()), number(main, main.Session()), jakusi(main, main.Session()) {
+  PaletteKeysTest()
+      : main(d, s, dialogs, QString()), number(main, main.Session()), answerPalette(main, main.Session()) {
     FormSet set;
-    set.number = &number;
-    set.jakusi = &jakusi;
+    set.numberPalette = &number;
+    set.answerPalette = &answerPalette;
     main.AttachForms(std::move(set));
     main.show();
     QApplication::setActiveWindow(&main);
@@ -39,9 +40,9 @@ class PaletteKeysTest : public ::testing::Test {
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main;
-  TNumberForm number;
-  TJakusiForm jakusi;
+  MainWindow main;
+  NumberedStonePalette number;
+  AnswerMarkPalette answerPalette;
 };
 
 TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
@@ -52,14 +53,30 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
     int mode;
     const char* heard;
   } cases[] = {
-      {"numbers: two to the right", {Qt::Key_N, Qt::Key_F6}, {Qt::Key_Right, Qt::Key_Right}, number.Image1, 103,
+      {"numbers: two to the right",
+       {Qt::Key_N, Qt::Key_F6},
+       {Qt::Key_Right, Qt::Key_Right},
+       number.PictureView,
+       103,
        "番号 3"},
-      {"numbers: not before 1", {Qt::Key_F6}, {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
-       number.Image1, 101, "番号 1"},
-      {"answer marks: a digit, then down and right", {Qt::Key_A, Qt::Key_2, Qt::Key_F6},
-       {Qt::Key_Down, Qt::Key_Right}, jakusi.Image1, 62, "白 3"},
-      {"answer marks: to the kana", {Qt::Key_F6}, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left},
-       jakusi.Image1, 81, "ロ"},
+      {"numbers: not before 1",
+       {Qt::Key_F6},
+       {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
+       number.PictureView,
+       101,
+       "番号 1"},
+      {"answer marks: a digit, then down and right",
+       {Qt::Key_A, Qt::Key_2, Qt::Key_F6},
+       {Qt::Key_Down, Qt::Key_Right},
+       answerPalette.PictureView,
+       62,
+       "白 3"},
+      {"answer marks: to the kana",
+       {Qt::Key_F6},
+       {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left},
+       answerPalette.PictureView,
+       81,
+       "ロ"},
   };
   int column = 0;
   for (const Case& c : cases) {
@@ -69,7 +86,7 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
     EXPECT_EQ(main.Session().EditMode, c.mode) << c.what;
     EXPECT_EQ(Heard(c.palette), QString::fromUtf8(c.heard)) << c.what;
     Keys({Qt::Key_Return});
-    ASSERT_TRUE(FocusReaches(main.Image1)) << c.what;
+    ASSERT_TRUE(FocusReaches(main.PictureView)) << c.what;
     Keys({Qt::Key_Space});
     EXPECT_EQ(d.Grid[0][column][0], c.mode) << c.what;
     Keys({Qt::Key_Right});
@@ -79,7 +96,7 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
 
 TEST_F(PaletteKeysTest, F6WithNoPaletteOpenStaysOnTheSheet) {
   Keys({Qt::Key_F6});
-  EXPECT_EQ(QApplication::focusWidget(), main.Image1);
+  EXPECT_EQ(QApplication::focusWidget(), main.PictureView);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@
 #include <functional>
 
 #include "app/app_forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "io/kel_file.h"
 #include "io/settings_file.h"
 #include "platform/printer_holder.h"
-#include "print/color_form.h"
-#include "print/print3d_form.h"
+#include "print/colour_print_dialog.h"
+#include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
@@ -81,8 +81,8 @@ class PdfExportTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
-  TIgo_Ruvo_MainForm& main;
+  std::unique_ptr<MainWindow> editor;
+  MainWindow& main;
 };
 
 TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
@@ -93,15 +93,15 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
 
   // The paper and resolution through 設定変更, a strength bar clicked, the
   // colour page's display and shift chosen.
-  TPrint3DForm& tactile = *main.Forms().print3d.Get();
-  TColorForm& colour = *main.Forms().colorPrint.Get();
+  TactilePrintDialog& tactile = *main.Forms().tactilePrint.Get();
+  ColourPrintDialog& colour = *main.Forms().colourPrint.Get();
   dialogs.ConfirmPrinter([](QPrinter& p) {
     p.setPageSize(QPageSize(QPageSize::JisB5));
     p.setPageOrientation(QPageLayout::Landscape);
     p.setResolution(300);
     return true;
   });
-  QTest::mouseClick(tactile.Printer->Button1, Qt::LeftButton);
+  QTest::mouseClick(tactile.Printer->PrinterSetupB, Qt::LeftButton);
   QTest::mouseClick(tactile.Bars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
   ASSERT_EQ(s.PrintStrength[kStrengthBraille], 3);
   colour.SumiHyoujiCB->setCurrentIndex(0);  // かな

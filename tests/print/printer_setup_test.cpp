@@ -28,8 +28,8 @@
 #include "platform/dialogs.h"
 #include "platform/document_creator.h"
 #include "platform/printer_holder.h"
-#include "print/color_form.h"
-#include "print/print3d_form.h"
+#include "print/colour_print_dialog.h"
+#include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
@@ -116,7 +116,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
   QtDialogs qt;
   // Where an earlier choice sent the pages: the dialog's PDF route.
   printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
-  TPrint3DForm form(d, s, printer, qt);
+  TactilePrintDialog form(d, s, printer, qt);
   form.show();
   form.BusuUD->setValue(2);
   struct Seen {
@@ -172,7 +172,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
     QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("properties")), &QPushButton::click);
   });
   poll.start();
-  QTest::mouseClick(form.Printer->Button1, Qt::LeftButton);
+  QTest::mouseClick(form.Printer->PrinterSetupB, Qt::LeftButton);
   poll.stop();
   ASSERT_TRUE(seen.dialog) << "the printer dialog did not open";
   EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" / ")).toStdString();
@@ -189,7 +189,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
 TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
   if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
   const QString path = dir.filePath(QStringLiteral("copies.pdf"));
-  TColorForm form(d, s, printer, dialogs, [] { return false; });
+  ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   dialogs.AnswerMessage(Reply::Ok);  // no printer yet
   dialogs.ConfirmPrinter(ChoosePdf(path, 4));
@@ -200,13 +200,13 @@ TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
 }
 
 TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherBusuNorTheDevice) {
-  TPrint3DForm form(d, s, printer, dialogs);
+  TactilePrintDialog form(d, s, printer, dialogs);
   form.BusuUD->setValue(5);
   dialogs.ConfirmPrinter([](QPrinter& p) {
     p.setCopyCount(9);  // what the user typed before Cancel
     return false;
   });
-  form.Printer->Button1Click();
+  form.Printer->PrinterSetupBClick();
   EXPECT_EQ(form.BusuUD->value(), 5);
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
@@ -251,12 +251,12 @@ TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
       std::unique_ptr<QDialog> form;
       QPushButton* print = nullptr;
       if (tactile) {
-        auto* f = new TPrint3DForm(d, s, fresh, dialogs);
+        auto* f = new TactilePrintDialog(d, s, fresh, dialogs);
         f->Printer->NameJobsAfter([&kel] { return kel.toStdString(); });
         print = f->PrintB;
         form.reset(f);
       } else {
-        auto* f = new TColorForm(d, s, fresh, dialogs, [] { return false; });
+        auto* f = new ColourPrintDialog(d, s, fresh, dialogs, [] { return false; });
         f->Printer->NameJobsAfter([&kel] { return kel.toStdString(); });
         print = f->PrintB;
         form.reset(f);

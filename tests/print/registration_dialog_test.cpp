@@ -19,10 +19,10 @@
 #include "draw/registration_sheets.h"
 #include "io/settings_file.h"
 #include "platform/printer_holder.h"
-#include "print/color_form.h"
+#include "print/colour_print_dialog.h"
 #include "print/page_preview_dialog.h"
-#include "print/print3d_form.h"
 #include "print/registration_dialog.h"
+#include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/scripted_dialogs.h"
 
@@ -191,8 +191,8 @@ TEST(PrintPreview, BothDialogsShowTheirPageAndPrintNothing) {
   printer.Printer().setOutputFileName(pdf);
   printer.Printer().setResolution(150);
   ScriptedDialogs dialogs;
-  TPrint3DForm tactile(d, s, printer, dialogs);
-  TColorForm colour(d, s, printer, dialogs, [] { return false; });
+  TactilePrintDialog tactile(d, s, printer, dialogs);
+  ColourPrintDialog colour(d, s, printer, dialogs, [] { return false; });
   const struct {
     QDialog* form;
     QPushButton* button;

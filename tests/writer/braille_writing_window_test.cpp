@@ -18,13 +18,13 @@
 #include <string>
 
 #include "app/form_set.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "braille/dot_notation.h"
-#include "writer/kanji_kana_form.h"
 #include "draw/sheet_drawing.h"
-#include "writer/braille_writing_window.h"
 #include "support/scripted_dialogs.h"
+#include "writer/braille_writing_window.h"
+#include "writer/kanji_kana_input.h"
 
 namespace kelmo {
 namespace {
@@ -39,12 +39,12 @@ constexpr int kStartX = 96, kStartY = 27;
 const QString kEdgeMessage = QStringLiteral("範囲を超えた分は記入できませんでした。");
 const QString kFullMessage = QStringLiteral("これ以上点字を記入できません。");
 
-class TenjiTest : public ::testing::Test {
+class BrailleWritingWindowTest : public ::testing::Test {
  protected:
-  explicit TenjiTest(std::string dictionary = kDefaultDictionaryDir)
-      : main(d, s, dialogs, QString()), tenji(main, d, main.Session(), s, dialogs, std::move(dictionary)) {
+  explicit BrailleWritingWindowTest(std::string dictionary = kDefaultDictionaryDir)
+      : main(d, s, dialogs, QString()), brailleWriter(main, d, main.Session(), s, dialogs, std::move(dictionary)) {
     FormSet set;
-    set.tenji = &tenji;
+    set.brailleWriter = &brailleWriter;
     main.AttachForms(std::move(set));
     main.NewDiagram(91);
     main.TenjiRB->setChecked(true);
@@ -52,12 +52,12 @@ class TenjiTest : public ::testing::Test {
 
   // A board click in braille mode, and what the main window does after it.
   void Click(int method) {
-    tenji.TenjiKakikomiModeCB->setCurrentIndex(method);
-    QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(kClickX, kClickY));
-    tenji.ShowForWriting();
+    brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(method);
+    QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(kClickX, kClickY));
+    brailleWriter.ShowForWriting();
   }
   // Keys go where the window put the focus.
-  QWidget* Focused() { return tenji.focusWidget(); }
+  QWidget* Focused() { return brailleWriter.focusWidget(); }
   void Type(const char* text) { QTest::keyClicks(Focused(), QString::fromLatin1(text)); }
   void Key(Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(Focused(), key, m); }
 
@@ -73,20 +73,20 @@ class TenjiTest : public ::testing::Test {
   qint64 RunRomajiPause() {
     QElapsedTimer pause;
     pause.start();
-    while (tenji.Timer1->isActive()) {
+    while (brailleWriter.RomajiTimer->isActive()) {
       if (pause.elapsed() > 1000) return -1;
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return pause.elapsed();
   }
-  bool Red1(int x, int y) const { return QColor(main.Picture1().pixel(x, y)) == Red(); }
+  bool Red1(int x, int y) const { return QColor(main.SheetPicture().pixel(x, y)) == Red(); }
 
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main;
+  MainWindow main;
   kelmo::EditingSession& session = main.Session();
-  TTenjiForm tenji;
+  BrailleWritingWindow brailleWriter;
 };
 
 std::vector<QString> Items(const QComboBox* box) {
@@ -96,70 +96,70 @@ std::vector<QString> Items(const QComboBox* box) {
 }
 
 // Where the window opens is tested on a desktop of known size (tests/screen).
-TEST_F(TenjiTest, ControlsAtStart) {
-  EXPECT_EQ(tenji.windowTitle(), QStringLiteral("点字書き込み"));
-  EXPECT_EQ(tenji.size(), QSize(255, 67));
-  EXPECT_EQ(Items(tenji.TenjiKakikomiModeCB),
+TEST_F(BrailleWritingWindowTest, ControlsAtStart) {
+  EXPECT_EQ(brailleWriter.windowTitle(), QStringLiteral("点字書き込み"));
+  EXPECT_EQ(brailleWriter.size(), QSize(255, 67));
+  EXPECT_EQ(Items(brailleWriter.TenjiKakikomiModeCB),
             (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", " ６点点字入力", "漢字かな"}));
-  EXPECT_EQ(Items(tenji.SumiHyoujiCB), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
-  EXPECT_EQ(tenji.TenjiKakikomiModeCB->currentIndex(), kRomaji);
-  EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 2);
-  EXPECT_EQ(tenji.TN6M->maxLength(), 100);
-  EXPECT_FALSE(tenji.Timer1->isActive()) << "the timer sleeps while nothing waits";
+  EXPECT_EQ(Items(brailleWriter.SumiHyoujiCB), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
+  EXPECT_EQ(brailleWriter.TenjiKakikomiModeCB->currentIndex(), kRomaji);
+  EXPECT_EQ(brailleWriter.SumiHyoujiCB->currentIndex(), 2);
+  EXPECT_EQ(brailleWriter.SixKeyBox->maxLength(), 100);
+  EXPECT_FALSE(brailleWriter.RomajiTimer->isActive()) << "the timer sleeps while nothing waits";
 }
 
-TEST_F(TenjiTest, EachInputMethodHasItsHeightAndFocus) {
+TEST_F(BrailleWritingWindowTest, EachInputMethodHasItsHeightAndFocus) {
   struct Case {
     int method;
     int height;
     QWidget* focus;
-  } cases[] = {{kDirect, 67, tenji.TenjiNyuuryokuM},
-               {kSixKey, 33, tenji.TN6M},
-               {kKanjiKana, 93, tenji.KanjiKana->TextBox()},
-               {kRomaji, 67, tenji.TenjiNyuuryokuM}};
-  tenji.show();
+  } cases[] = {{kDirect, 67, brailleWriter.TenjiNyuuryokuM},
+               {kSixKey, 33, brailleWriter.SixKeyBox},
+               {kKanjiKana, 93, brailleWriter.KanjiKana->TextBox()},
+               {kRomaji, 67, brailleWriter.TenjiNyuuryokuM}};
+  brailleWriter.show();
   for (const Case& c : cases) {
-    tenji.TenjiNyuuryokuM->setText("x");
-    tenji.TN6M->setText("y");
-    tenji.TenjiKakikomiModeCB->setCurrentIndex(c.method);
+    brailleWriter.TenjiNyuuryokuM->setText("x");
+    brailleWriter.SixKeyBox->setText("y");
+    brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(c.method);
     const std::string what = "method " + std::to_string(c.method);
-    EXPECT_EQ(tenji.height(), c.height) << what;
-    EXPECT_EQ(tenji.focusWidget(), c.focus) << what;
-    EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty() && tenji.TN6M->text().isEmpty())
+    EXPECT_EQ(brailleWriter.height(), c.height) << what;
+    EXPECT_EQ(brailleWriter.focusWidget(), c.focus) << what;
+    EXPECT_TRUE(brailleWriter.TenjiNyuuryokuM->text().isEmpty() && brailleWriter.SixKeyBox->text().isEmpty())
         << what << ": both boxes cleared";
-    EXPECT_GE(tenji.TN6M->geometry().top(), tenji.height()) << what << ": TN6M out of sight";
-    EXPECT_EQ(tenji.TenjiNyuuryokuM->geometry().bottom() < tenji.height(), c.method != kSixKey)
+    EXPECT_GE(brailleWriter.SixKeyBox->geometry().top(), brailleWriter.height()) << what << ": TN6M out of sight";
+    EXPECT_EQ(brailleWriter.TenjiNyuuryokuM->geometry().bottom() < brailleWriter.height(), c.method != kSixKey)
         << what << ": text box shown only for typed text";
   }
 }
 
-TEST_F(TenjiTest, DisplayChoiceMirrorsTheMainWindowBothWays) {
-  tenji.SumiHyoujiCB->setCurrentIndex(0);
+TEST_F(BrailleWritingWindowTest, DisplayChoiceMirrorsTheMainWindowBothWays) {
+  brailleWriter.SumiHyoujiCB->setCurrentIndex(0);
   EXPECT_EQ(main.HyoujiCB->currentIndex(), 0) << "chosen here, shown there";
-  tenji.SetDisplayIndex(1);
-  EXPECT_EQ(tenji.SumiHyoujiCB->currentIndex(), 1) << "chosen there, shown here";
+  brailleWriter.SetDisplayIndex(1);
+  EXPECT_EQ(brailleWriter.SumiHyoujiCB->currentIndex(), 1) << "chosen there, shown here";
   EXPECT_EQ(main.HyoujiCB->currentIndex(), 0) << "the main window's choice is not handed back";
 }
 
-TEST_F(TenjiTest, ClosingLeavesBrailleMode) {
+TEST_F(BrailleWritingWindowTest, ClosingLeavesBrailleMode) {
   Click(kDirect);
   ASSERT_TRUE(Red1(kStartX, kStartY + 27)) << "write-position bar while writing";
-  tenji.close();
+  brailleWriter.close();
   EXPECT_EQ(session.EditMode, 0);
   EXPECT_FALSE(main.TenjiRB->isChecked());
   EXPECT_EQ(session.WritePositionActive, 0);
   EXPECT_FALSE(Red1(kStartX, kStartY + 27)) << "redrawn without the bar";
-  QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+  QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
   EXPECT_EQ(session.WriteX, kStartX) << "a board click no longer moves the write position";
 }
 
-TEST_F(TenjiTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
+TEST_F(BrailleWritingWindowTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
   Click(kRomaji);
   Type("gakkou");
-  EXPECT_EQ(tenji.TenjiNyuuryokuM->Composition(), QStringLiteral("ｶﾞｯｺｳ"));
-  EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "still composing";
+  EXPECT_EQ(brailleWriter.TenjiNyuuryokuM->Composition(), QStringLiteral("ｶﾞｯｺｳ"));
+  EXPECT_TRUE(brailleWriter.TenjiNyuuryokuM->text().isEmpty()) << "still composing";
   Key(Qt::Key_Return);
-  EXPECT_EQ(tenji.TenjiNyuuryokuM->text(), QStringLiteral("ｶﾞｯｺｳ")) << "Enter confirms";
+  EXPECT_EQ(brailleWriter.TenjiNyuuryokuM->text(), QStringLiteral("ｶﾞｯｺｳ")) << "Enter confirms";
   EXPECT_EQ(d.BrailleCellCount, 0) << "written only after the pause";
   EXPECT_GE(RunRomajiPause(), 4) << "about five ticks of 1 ms";
   EXPECT_EQ(Written(), "5 16 2 246 14");
@@ -167,13 +167,13 @@ TEST_F(TenjiTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
   EXPECT_EQ(d.BrailleCells[0].y, kStartY + 9);
   EXPECT_EQ(session.WriteX, kStartX + 5 * 18);
   EXPECT_EQ(session.Changed, 1);
-  EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "the box empties again";
+  EXPECT_TRUE(brailleWriter.TenjiNyuuryokuM->text().isEmpty()) << "the box empties again";
 }
 
-TEST_F(TenjiTest, BackspaceEditsTheComposition) {
+TEST_F(BrailleWritingWindowTest, BackspaceEditsTheComposition) {
   Click(kRomaji);
   Type("kaz");
-  EXPECT_EQ(tenji.TenjiNyuuryokuM->Composition(), QStringLiteral("ｶz"));
+  EXPECT_EQ(brailleWriter.TenjiNyuuryokuM->Composition(), QStringLiteral("ｶz"));
   Key(Qt::Key_Backspace);
   Type("i");
   Key(Qt::Key_Return);
@@ -181,17 +181,17 @@ TEST_F(TenjiTest, BackspaceEditsTheComposition) {
   EXPECT_EQ(Written(), "16 12") << "ｶｲ";
 }
 
-TEST_F(TenjiTest, AnInputMethodsCommitIsTakenAsItComes) {
+TEST_F(BrailleWritingWindowTest, AnInputMethodsCommitIsTakenAsItComes) {
   Click(kRomaji);
   Type("a");  // our own composition, then an input method takes over
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("がっこう"));
-  QApplication::sendEvent(tenji.TenjiNyuuryokuM, &commit);
+  QApplication::sendEvent(brailleWriter.TenjiNyuuryokuM, &commit);
   ASSERT_GE(RunRomajiPause(), 0);
   EXPECT_EQ(Written(), "1 5 16 2 246 14") << "ｱ kept, hiragana folded to ｶﾞｯｺｳ";
 }
 
-TEST_F(TenjiTest, DirectTextIsWrittenByEnter) {
+TEST_F(BrailleWritingWindowTest, DirectTextIsWrittenByEnter) {
   struct Case {
     const char* typed;
     const char* cells;
@@ -207,11 +207,11 @@ TEST_F(TenjiTest, DirectTextIsWrittenByEnter) {
     EXPECT_EQ(Written(), c.cells) << c.typed;
     EXPECT_EQ(session.WriteX, kStartX + 18 * d.BrailleCellCount) << c.typed;
     EXPECT_EQ(session.Changed, *c.typed ? 1 : 0) << c.typed;
-    EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << c.typed;
+    EXPECT_TRUE(brailleWriter.TenjiNyuuryokuM->text().isEmpty()) << c.typed;
   }
 }
 
-TEST_F(TenjiTest, ArrowKeysMoveTheWritePositionWithinBounds) {
+TEST_F(BrailleWritingWindowTest, ArrowKeysMoveTheWritePositionWithinBounds) {
   struct Case {
     const char* what;
     int x, y;
@@ -245,7 +245,7 @@ TEST_F(TenjiTest, ArrowKeysMoveTheWritePositionWithinBounds) {
   EXPECT_EQ(session.WriteX, 100) << "no move while cells are pending";
 }
 
-TEST_F(TenjiTest, TheSheetsRightEdgeRefusesTheRest) {
+TEST_F(BrailleWritingWindowTest, TheSheetsRightEdgeRefusesTheRest) {
   struct Case {
     int x;
     const char* cells;
@@ -260,11 +260,11 @@ TEST_F(TenjiTest, TheSheetsRightEdgeRefusesTheRest) {
     Key(Qt::Key_Return);
     EXPECT_EQ(Written(), c.cells) << "WriteX " << c.x;
     EXPECT_EQ(dialogs.messages, QStringList{kEdgeMessage}) << "WriteX " << c.x;
-    EXPECT_TRUE(tenji.TenjiNyuuryokuM->text().isEmpty()) << "WriteX " << c.x;
+    EXPECT_TRUE(brailleWriter.TenjiNyuuryokuM->text().isEmpty()) << "WriteX " << c.x;
   }
 }
 
-TEST_F(TenjiTest, TheCellListKeepsItsCapacity) {
+TEST_F(BrailleWritingWindowTest, TheCellListKeepsItsCapacity) {
   Click(kDirect);
   d.BrailleCellCount = 998;
   d.BrailleCells[997] = {1, 2, 63};
@@ -277,7 +277,7 @@ TEST_F(TenjiTest, TheCellListKeepsItsCapacity) {
   EXPECT_EQ(dialogs.messages, QStringList{kFullMessage});
 }
 
-TEST_F(TenjiTest, TextTooLongForTheConverterIsRefusedWhole) {
+TEST_F(BrailleWritingWindowTest, TextTooLongForTheConverterIsRefusedWhole) {
   struct Case {
     const char* what;
     std::string text;
@@ -292,7 +292,7 @@ TEST_F(TenjiTest, TextTooLongForTheConverterIsRefusedWhole) {
     EXPECT_EQ(dialogs.messages, QStringList{kFullMessage}) << c.what;
     EXPECT_EQ(d.BrailleCellCount, 0) << c.what;
     EXPECT_EQ(session.Changed, 0) << c.what;
-    EXPECT_EQ(tenji.TenjiNyuuryokuM->text().size(), static_cast<int>(c.text.size()))
+    EXPECT_EQ(brailleWriter.TenjiNyuuryokuM->text().size(), static_cast<int>(c.text.size()))
         << c.what << ": the text stays to be shortened";
   }
 }
@@ -304,31 +304,32 @@ void Commit(QWidget* box, const QString& text) {
   QApplication::sendEvent(box, &commit);
 }
 
-TEST_F(TenjiTest, KanjiKanaShowsTheReadingLiveAndEnterWritesIt) {
+TEST_F(BrailleWritingWindowTest, KanjiKanaShowsTheReadingLiveAndEnterWritesIt) {
   Click(kKanjiKana);
-  ASSERT_EQ(Focused(), tenji.KanjiKana->TextBox());
-  EXPECT_TRUE(tenji.KanjiKana->ReadingBox()->isVisible());
-  EXPECT_FALSE(tenji.TenjiNyuuryokuM->isVisible());
+  ASSERT_EQ(Focused(), brailleWriter.KanjiKana->TextBox());
+  EXPECT_TRUE(brailleWriter.KanjiKana->ReadingBox()->isVisible());
+  EXPECT_FALSE(brailleWriter.TenjiNyuuryokuM->isVisible());
   Commit(Focused(), QStringLiteral("白を"));
-  EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ"));
+  EXPECT_EQ(brailleWriter.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ"));
   QInputMethodEvent composing(QStringLiteral("とってくだ"), {});
   QApplication::sendEvent(Focused(), &composing);
-  EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ")) << "read only once committed";
+  EXPECT_EQ(brailleWriter.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ")) << "read only once committed";
   Commit(Focused(), QStringLiteral("取ってください"));
-  EXPECT_EQ(tenji.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ トッテ クダサイ"));
+  EXPECT_EQ(brailleWriter.KanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ トッテ クダサイ"));
   EXPECT_EQ(d.BrailleCellCount, 0) << "nothing written before Enter";
   Key(Qt::Key_Return);
   EXPECT_EQ(Written(), "1256 245 35 0 2345 2 12345 0 146 5 135 156 12");
   EXPECT_EQ(d.BrailleCells[0].x, kStartX + 6);
   EXPECT_EQ(session.WriteX, kStartX + 13 * 18);
-  EXPECT_TRUE(tenji.KanjiKana->TextBox()->text().isEmpty() && tenji.KanjiKana->ReadingBox()->text().isEmpty());
-  EXPECT_EQ(Focused(), tenji.KanjiKana->TextBox());
+  EXPECT_TRUE(brailleWriter.KanjiKana->TextBox()->text().isEmpty() &&
+              brailleWriter.KanjiKana->ReadingBox()->text().isEmpty());
+  EXPECT_EQ(Focused(), brailleWriter.KanjiKana->TextBox());
 }
 
-TEST_F(TenjiTest, KanjiKanaWritesTheReadingAsTheUserEditedIt) {
+TEST_F(BrailleWritingWindowTest, KanjiKanaWritesTheReadingAsTheUserEditedIt) {
   Click(kKanjiKana);
   Commit(Focused(), QStringLiteral("黒先"));
-  QLineEdit* reading = tenji.KanjiKana->ReadingBox();
+  QLineEdit* reading = brailleWriter.KanjiKana->ReadingBox();
   ASSERT_EQ(reading->text(), QStringLiteral("クロセン"));
   reading->setFocus();
   QTest::keyClick(reading, Qt::Key_End);
@@ -338,31 +339,31 @@ TEST_F(TenjiTest, KanjiKanaWritesTheReadingAsTheUserEditedIt) {
   EXPECT_EQ(Written(), "146 245 12456 0 3456 1");
 }
 
-TEST_F(TenjiTest, KanjiKanaTooLongForTheConverterIsRefusedWhole) {
+TEST_F(BrailleWritingWindowTest, KanjiKanaTooLongForTheConverterIsRefusedWhole) {
   Click(kKanjiKana);
   Commit(Focused(), QStringLiteral("黒先白死").repeated(30));
   dialogs.AnswerMessage(Reply::Ok);
   Key(Qt::Key_Return);
   EXPECT_EQ(dialogs.messages, QStringList{kFullMessage});
   EXPECT_EQ(d.BrailleCellCount, 0);
-  EXPECT_FALSE(tenji.KanjiKana->ReadingBox()->text().isEmpty()) << "the reading stays to be shortened";
+  EXPECT_FALSE(brailleWriter.KanjiKana->ReadingBox()->text().isEmpty()) << "the reading stays to be shortened";
 }
 
 // The editor on a machine whose dictionary is missing.
-class TenjiWithoutDictionary : public TenjiTest {
+class BrailleWritingWithoutDictionary : public BrailleWritingWindowTest {
  protected:
-  TenjiWithoutDictionary() : TenjiTest("/nonexistent/mecab/dic") {}
+  BrailleWritingWithoutDictionary() : BrailleWritingWindowTest("/nonexistent/mecab/dic") {}
 };
 
-TEST_F(TenjiWithoutDictionary, KanjiKanaSaysSoOnceAndEveryMethodStillWrites) {
+TEST_F(BrailleWritingWithoutDictionary, KanjiKanaSaysSoOnceAndEveryMethodStillWrites) {
   const QStringList once{QStringLiteral("読みの辞書（/nonexistent/mecab/dic）を開けませんでした。")};
   dialogs.AnswerMessage(Reply::Ok);
   Click(kKanjiKana);
   EXPECT_EQ(dialogs.messages, once);
   Commit(Focused(), QStringLiteral("黒先"));
-  EXPECT_TRUE(tenji.KanjiKana->ReadingBox()->text().isEmpty());
+  EXPECT_TRUE(brailleWriter.KanjiKana->ReadingBox()->text().isEmpty());
   // The reading typed by hand is written.
-  QLineEdit* reading = tenji.KanjiKana->ReadingBox();
+  QLineEdit* reading = brailleWriter.KanjiKana->ReadingBox();
   reading->setFocus();
   Commit(reading, QStringLiteral("クロセン"));
   QTest::keyClick(reading, Qt::Key_Return);
@@ -411,7 +412,7 @@ void Play(QWidget* box, const std::string& events) {
   }
 }
 
-TEST_F(TenjiTest, SixKeyChordsAreWrittenByEnterOrSpace) {
+TEST_F(BrailleWritingWindowTest, SixKeyChordsAreWrittenByEnterOrSpace) {
   struct Case {
     const char* what;
     const char* events;
@@ -431,16 +432,16 @@ TEST_F(TenjiTest, SixKeyChordsAreWrittenByEnterOrSpace) {
   for (const Case& c : cases) {
     d.BrailleCellCount = 0;
     Click(kSixKey);
-    ASSERT_EQ(Focused(), tenji.TN6M);
+    ASSERT_EQ(Focused(), brailleWriter.SixKeyBox);
     Play(Focused(), c.events);
     EXPECT_EQ(Written(), c.cells) << c.what;
-    EXPECT_EQ(tenji.PendingCount(), c.pending) << c.what;
+    EXPECT_EQ(brailleWriter.PendingCount(), c.pending) << c.what;
     EXPECT_EQ(session.WriteX, kStartX + 18 * d.BrailleCellCount) << c.what;
-    EXPECT_TRUE(tenji.TN6M->text().isEmpty()) << c.what << ": chord letters thrown away";
+    EXPECT_TRUE(brailleWriter.SixKeyBox->text().isEmpty()) << c.what << ": chord letters thrown away";
   }
 }
 
-TEST_F(TenjiTest, PendingChordsArePreviewedInRed) {
+TEST_F(BrailleWritingWindowTest, PendingChordsArePreviewedInRed) {
   Click(kSixKey);
   Play(Focused(), "vF vJ ^F ^J vD ^D");
   // Dot 1 of pending cell i is centred at (WriteX + 18 i + 2, WriteY + 4).
@@ -450,16 +451,16 @@ TEST_F(TenjiTest, PendingChordsArePreviewedInRed) {
   EXPECT_FALSE(Red1(x0, y0 + 8)) << "cell 0 has no dot 2";
   EXPECT_TRUE(Red1(x0 + 18, y0 + 8)) << "cell 1 dot 2";
   Key(Qt::Key_Backspace);
-  EXPECT_EQ(tenji.PendingCount(), 1);
+  EXPECT_EQ(brailleWriter.PendingCount(), 1);
   EXPECT_FALSE(Red1(x0 + 18, y0 + 8)) << "its preview is gone";
   EXPECT_TRUE(Red1(x0, y0)) << "the other preview stays";
   Key(Qt::Key_Backspace);
   Key(Qt::Key_Backspace);
-  EXPECT_EQ(tenji.PendingCount(), 0) << "Backspace with nothing pending does nothing";
+  EXPECT_EQ(brailleWriter.PendingCount(), 0) << "Backspace with nothing pending does nothing";
   EXPECT_EQ(session.WriteX, kStartX);
 }
 
-TEST_F(TenjiTest, ChordKeysComeFromTheSettings) {
+TEST_F(BrailleWritingWindowTest, ChordKeysComeFromTheSettings) {
   s.DotKeys[0] = "a";
   RebuildDotKeysUpper(s);
   Click(kSixKey);
@@ -467,12 +468,12 @@ TEST_F(TenjiTest, ChordKeysComeFromTheSettings) {
   EXPECT_EQ(Written(), "1") << "A is dot 1, F no longer";
 }
 
-TEST_F(TenjiTest, ChordsBeyondTheBufferAreNotKept) {
+TEST_F(BrailleWritingWindowTest, ChordsBeyondTheBufferAreNotKept) {
   Click(kSixKey);
   std::string events;
   for (int k = 0; k < 257; ++k) events += "vD ^D ";
   Play(Focused(), events);
-  EXPECT_EQ(tenji.PendingCount(), 256);
+  EXPECT_EQ(brailleWriter.PendingCount(), 256);
 }
 
 }  // namespace
@@ -481,7 +482,7 @@ TEST_F(TenjiTest, ChordsBeyondTheBufferAreNotKept) {
 namespace kelmo {
 namespace {
 
-class TenjiCommandKeysTest : public TenjiTest {
+class BrailleWritingKeysTest : public BrailleWritingWindowTest {
  protected:
   void SetUp() override {
     main.show();
@@ -496,7 +497,7 @@ class TenjiCommandKeysTest : public TenjiTest {
   }
 };
 
-TEST_F(TenjiCommandKeysTest, KeysWithCtrlAltOrMetaAreNeverTextNorDots) {
+TEST_F(BrailleWritingKeysTest, KeysWithCtrlAltOrMetaAreNeverTextNorDots) {
   struct Command {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -509,42 +510,42 @@ TEST_F(TenjiCommandKeysTest, KeysWithCtrlAltOrMetaAreNeverTextNorDots) {
   for (int method : {kRomaji, kDirect, kSixKey}) {
     Click(method);
     for (const Command& k : keys) {
-      Activate(tenji);
+      Activate(brailleWriter);
       QTest::keyClick(Focused(), k.key, k.modifiers);
       ClosePopups();
     }
     const std::string what = "method " + std::to_string(method);
-    EXPECT_EQ(tenji.TenjiNyuuryokuM->text(), QString()) << what;
-    EXPECT_EQ(tenji.TenjiNyuuryokuM->Composition(), QString()) << what;
-    EXPECT_EQ(tenji.TN6M->text(), QString()) << what;
-    EXPECT_EQ(tenji.PendingCount(), 0) << what;
-    Activate(tenji);
+    EXPECT_EQ(brailleWriter.TenjiNyuuryokuM->text(), QString()) << what;
+    EXPECT_EQ(brailleWriter.TenjiNyuuryokuM->Composition(), QString()) << what;
+    EXPECT_EQ(brailleWriter.SixKeyBox->text(), QString()) << what;
+    EXPECT_EQ(brailleWriter.PendingCount(), 0) << what;
+    Activate(brailleWriter);
     Key(Qt::Key_Return);
     RunRomajiPause();  // whatever waited would be written now
     EXPECT_EQ(Written(), "") << what << ": no stray cell";
   }
 }
 
-TEST_F(TenjiCommandKeysTest, AChordPressedPlainlyStillEndsWhenAModifierCameDown) {
+TEST_F(BrailleWritingKeysTest, AChordPressedPlainlyStillEndsWhenAModifierCameDown) {
   Click(kSixKey);
-  Activate(tenji);
+  Activate(brailleWriter);
   QTest::keyPress(Focused(), Qt::Key_F);
   QTest::keyPress(Focused(), Qt::Key_Control, Qt::ControlModifier);
   QTest::keyRelease(Focused(), Qt::Key_F, Qt::ControlModifier);
   QTest::keyRelease(Focused(), Qt::Key_Control);
-  EXPECT_EQ(tenji.PendingCount(), 1) << "dot 1 pending";
+  EXPECT_EQ(brailleWriter.PendingCount(), 1) << "dot 1 pending";
   Key(Qt::Key_Return);
   EXPECT_EQ(Written(), "1");
 }
 
-TEST_F(TenjiCommandKeysTest, TheMainWindowsMenuKeysWorkFromHere) {
+TEST_F(BrailleWritingKeysTest, TheMainWindowsMenuKeysWorkFromHere) {
   Click(kDirect);
-  Activate(tenji);
+  Activate(brailleWriter);
   QTest::keyClick(Focused(), Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(main.menuBar()->activeAction(), main.SaveM->menuAction()) << "Alt+S opens 保存";
   ClosePopups();
 
-  Activate(tenji);
+  Activate(brailleWriter);
   dialogs.ChooseFile(QString());  // the open dialog, cancelled
   QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("ＫＥＬファイルを開く")}) << "Ctrl+O opens";

@@ -27,9 +27,9 @@
 #include <cstring>
 #include <functional>
 
-#include "app/main_form.h"
-#include "app/sheet_view.h"
 #include <QRadioButton>
+#include "app/main_window.h"
+#include "app/sheet_view.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "support/scripted_dialogs.h"
@@ -48,13 +48,13 @@ struct Editor {
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main{d, s, dialogs, QString()};
+  MainWindow main{d, s, dialogs, QString()};
   EditingSession& session = main.Session();
 
   // A black stone at intersection (i, j) of board b, through 黒石 and a click.
   void Click(int b, int i, int j) {
     main.KuroRB->click();
-    QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier,
                       QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
   }
 };
@@ -311,7 +311,7 @@ TEST_F(FileSafetyTest, FailedPictureExportIsShown) {
     const QString expected = QStringLiteral("画像ファイルを保存できませんでした。\n%1\n%2")
                                  .arg(Path(c.name), QString::fromLocal8Bit(std::strerror(c.reason)));
     if (!c.sizeLimit) {
-      EXPECT_FALSE(e.main.ColorSaveMClick()) << c.what;
+      EXPECT_FALSE(e.main.SaveJpeg()) << c.what;
       EXPECT_EQ(e.dialogs.messages, QStringList{expected}) << c.what;
       struct stat st;
       EXPECT_TRUE(::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << c.what;
@@ -324,7 +324,7 @@ TEST_F(FileSafetyTest, FailedPictureExportIsShown) {
       ::signal(SIGXFSZ, SIG_IGN);  // as the editor does at start
       const rlimit limit{4096, 4096};
       ::setrlimit(RLIMIT_FSIZE, &limit);
-      const bool saved = e.main.ColorSaveMClick();
+      const bool saved = e.main.SaveJpeg();
       ::_exit((saved ? 1 : 0) | (e.dialogs.messages == QStringList{expected} ? 0 : 2));
     }
     int status = 0;

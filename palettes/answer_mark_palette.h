@@ -14,25 +14,25 @@ class EditorLink;
 class SheetView;
 }
 
-class TJakusiForm : public QWidget {
+class AnswerMarkPalette : public QWidget {
   Q_OBJECT
  public:
   // The palette only sets EditMode; the editor gets the keys back on Enter.
-  TJakusiForm(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
+  AnswerMarkPalette(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the grid without any highlight.
   void DrawAnswerPalette();
   // What a click on mark (50 to 89) does: it becomes EditMode, highlighted.
   void ChooseMark(int mark);
 
-  kelmo::SheetView* Image1 = nullptr;
+  kelmo::SheetView* PictureView = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
   void FormShow();
-  void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+  void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
   kelmo::EditorLink& editor_;
   kelmo::EditingSession& session_;

@@ -1,4 +1,4 @@
-#include "options/help_form.h"
+#include "options/help_window.h"
 
 #include <QFont>
 #include <QTextBlockFormat>
@@ -39,7 +39,7 @@ void WriteManual(QTextDocument& doc) {
 
 }  // namespace
 
-THelpForm::THelpForm(QWidget* parent) : QWidget(parent) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
   setWindowTitle(QStringLiteral("　このソフトの使い方"));
   setFont(kelmo::ControlFont());

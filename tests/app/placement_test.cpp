@@ -12,11 +12,11 @@
 #include <string>
 
 #include "app/app_forms.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "options/form_placement.h"
-#include "palettes/jakusi_form.h"
-#include "palettes/number_form.h"
+#include "palettes/answer_mark_palette.h"
+#include "palettes/numbered_stone_palette.h"
 #include "platform/printer_holder.h"
 #include "support/scripted_dialogs.h"
 #include "writer/braille_writing_window.h"
@@ -95,20 +95,17 @@ class DesktopTest : public ::testing::Test {
 
   // The sheet of the current layout and its boards (with the stones' reach),
   // in desktop coordinates.
-  QRect Sheet() const {
-    return QRect(main.Image1->mapToGlobal(QPoint(0, 0)), QSize(d.SheetWidth, d.SheetHeight));
-  }
+  QRect Sheet() const { return QRect(main.PictureView->mapToGlobal(QPoint(0, 0)), QSize(d.SheetWidth, d.SheetHeight)); }
   QRect Boards() const {
     const int lines = d.BoardKind / 10;
     const int side = 60 * (lines - 1) + 60;
     QRect boards;
     for (int b = 0; b < (d.BoardKind % 10 == 1 ? 1 : 2); ++b)
-      boards |= QRect(main.Image1->mapToGlobal(QPoint(d.BoardX[b] - 30, d.BoardY[b] - 30)),
-                      QSize(side, side));
+      boards |= QRect(main.PictureView->mapToGlobal(QPoint(d.BoardX[b] - 30, d.BoardY[b] - 30)), QSize(side, side));
     return boards;
   }
   QRect InView() const {
-    const QWidget* view = main.ScrollBox1->viewport();
+    const QWidget* view = main.SheetScroll->viewport();
     return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
   }
   // Whether the desktop beside the boards, on any side, holds frame.
@@ -139,8 +136,8 @@ class DesktopTest : public ::testing::Test {
   Settings s;
   ScriptedDialogs dialogs;
   PrinterHolder printer;
-  std::unique_ptr<TIgo_Ruvo_MainForm> editor;
-  TIgo_Ruvo_MainForm& main;
+  std::unique_ptr<MainWindow> editor;
+  MainWindow& main;
   QRect desk;
 };
 
@@ -150,8 +147,8 @@ TEST_F(DesktopTest, EveryLayoutShowsItsWholeSheetWithoutScrolling) {
     QCoreApplication::processEvents();
     const std::string what = "layout " + std::to_string(kind);
     EXPECT_TRUE(InView().contains(Sheet())) << what << ": " << Show(Sheet()) << " in " << Show(InView());
-    EXPECT_FALSE(main.ScrollBox1->horizontalScrollBar()->isVisible()) << what;
-    EXPECT_FALSE(main.ScrollBox1->verticalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(main.SheetScroll->horizontalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(main.SheetScroll->verticalScrollBar()->isVisible()) << what;
     EXPECT_TRUE(desk.contains(main.frameGeometry())) << what << ": " << Show(main.frameGeometry());
   }
 }
@@ -171,13 +168,13 @@ TEST_F(DesktopTest, PalettesAndTheBrailleWindowOpenBesideTheBoards) {
       QCoreApplication::processEvents();
       const std::string what = std::string(place.what) + ", layout " + std::to_string(kind);
       main.NumRB->setChecked(true);
-      ExpectBeside(*main.Forms().number.Built(), what + ": numbered-stone palette");
-      main.RadioButton1->setChecked(true);
-      ExpectBeside(*main.Forms().jakusi.Built(), what + ": answer-mark palette");
+      ExpectBeside(*main.Forms().numberPalette.Built(), what + ": numbered-stone palette");
+      main.AnswerRB->setChecked(true);
+      ExpectBeside(*main.Forms().answerPalette.Built(), what + ": answer-mark palette");
       main.TenjiRB->setChecked(true);
-      QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
-      ExpectBeside(*main.Forms().tenji.Built(), what + ": braille window");
-      main.Forms().tenji.Built()->close();
+      QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
+      ExpectBeside(*main.Forms().brailleWriter.Built(), what + ": braille window");
+      main.Forms().brailleWriter.Built()->close();
       main.KuroRB->setChecked(true);
     }
   }

@@ -22,16 +22,16 @@ class PrinterHolder;
 
 // "－２０" … "　　０" … "＋２０": the 左右 and 上下 item for a shift of -20 to 20.
 QString ShiftItemText(int shift);
-// What Edit1 shows for 倍率 whole.fraction: 100, 112.5, 99.05.
+// What ScalePercentE shows for 倍率 whole.fraction: 100, 112.5, 99.05.
 QString ScalePercentText(int whole, int fraction);
 }  // namespace kelmo
 
-class TColorForm : public QDialog {
+class ColourPrintDialog : public QDialog {
   Q_OBJECT
  public:
   // whiteRim answers the options' 白石に黒い周を付ける when a page is drawn.
-  TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
-             kelmo::Dialogs& dialogs, std::function<bool()> whiteRim, QWidget* parent = nullptr);
+  ColourPrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer, kelmo::Dialogs& dialogs,
+                    std::function<bool()> whiteRim, QWidget* parent = nullptr);
 
   // The job: every copy a page of one document; closes with OK when printed.
   void PrintBClick();
@@ -49,7 +49,7 @@ class TColorForm : public QDialog {
   QLineEdit* SeiE = nullptr;
   QSpinBox* ShouUD = nullptr;
   QLineEdit* ShouE = nullptr;
-  QLineEdit* Edit1 = nullptr;
+  QLineEdit* ScalePercentE = nullptr;
   QComboBox* SayuuCB = nullptr;
   QComboBox* JyougeCB = nullptr;
   kelmo::PrinterBlock* Printer = nullptr;

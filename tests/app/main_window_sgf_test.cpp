@@ -27,7 +27,7 @@
 #include <fstream>
 #include <new>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
@@ -53,12 +53,12 @@ struct Editor {
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main{d, s, dialogs, QString()};
+  MainWindow main{d, s, dialogs, QString()};
   EditingSession& session = main.Session();
 
   void Click(int b, int i, int j) {
     main.KuroRB->click();
-    QTest::mouseClick(main.Image1, Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier,
                       QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
   }
 };

@@ -1,4 +1,4 @@
-#include "app/main_form.h"
+#include "app/main_window.h"
 
 #include "kelmo_version.h"
 
@@ -74,8 +74,8 @@ QRadioButton* ModeButton(QWidget* parent, const char* name, const QString& text,
 
 }  // namespace
 
-TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dialogs& dialogs,
-                                       const SettingsFiles& settingsFiles, QWidget* parent)
+MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, const SettingsFiles& settingsFiles,
+                       QWidget* parent)
     : QMainWindow(parent),
       d_(diagram),
       s_(settings),
@@ -83,8 +83,8 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
       settingsFiles_(settingsFiles),
       // Painted once, at the end of the constructor: a picture written twice
       // at start costs its pages twice when the process has forked between.
-      // The twin, image0_, is made when the braille cursor first wants it.
-      image1_(UnpaintedSheetPicture()),
+      // The twin, sheetWithoutCursor_, is made when the braille cursor first wants it.
+      sheetPicture_(UnpaintedSheetPicture()),
       cellCursorImage_(BuildCellCursorImage()),
       history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
@@ -104,21 +104,21 @@ TIgo_Ruvo_MainForm::TIgo_Ruvo_MainForm(Diagram& diagram, Settings& settings, Dia
   resize(714 + sheetLeft_ - 70, 624 + menuBar()->sizeHint().height());
   // Room for the largest sheet of any layout, so that no layout needs the
   // scroll bars where the screen has room.
-  FitSheetOnScreen(image1_.size());
+  FitSheetOnScreen(sheetPicture_.size());
   DrawDiagram(0);
 }
 
-TIgo_Ruvo_MainForm::~TIgo_Ruvo_MainForm() = default;
+MainWindow::~MainWindow() = default;
 
-void TIgo_Ruvo_MainForm::BuildControls() {
+void MainWindow::BuildControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   client->setFont(ControlFont());
   setCentralWidget(client);
 
-  Label2 = new QLabel(QStringLiteral("トップ"), client);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->move(10, 10);
+  TopLabel = new QLabel(QStringLiteral("トップ"), client);
+  TopLabel->setObjectName(QStringLiteral("Label2"));
+  TopLabel->move(10, 10);
 
   TopE = new QSpinBox(client);
   TopE->setObjectName(QStringLiteral("TopE"));
@@ -128,34 +128,34 @@ void TIgo_Ruvo_MainForm::BuildControls() {
   TopE->setValue(kTopMarginMin);
   // Only the arrows and the arrow keys change it.
   if (auto* edit = TopE->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  connect(TopE, qOverload<int>(&QSpinBox::valueChanged), this, &TIgo_Ruvo_MainForm::TopEChange);
+  connect(TopE, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindow::TopEChange);
 
   FileNameE = new QLineEdit(client);
   FileNameE->setObjectName(QStringLiteral("FileNameE"));
   FileNameE->setGeometry(71, 4, 641, 21);
   FileNameE->setReadOnly(true);
 
-  ScrollBox1 = new QScrollArea(client);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setGeometry(70, 27, 645, 590);
-  Image1 = new SheetView(image1_, nullptr);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setFocusPolicy(Qt::StrongFocus);
-  Image1->setAccessibleName(QStringLiteral("碁盤"));
-  ScrollBox1->setWidget(Image1);
-  Image1->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-    Image1MouseDown(b, m, x, y);
+  SheetScroll = new QScrollArea(client);
+  SheetScroll->setObjectName(QStringLiteral("ScrollBox1"));
+  SheetScroll->setGeometry(70, 27, 645, 590);
+  PictureView = new SheetView(sheetPicture_, nullptr);
+  PictureView->setObjectName(QStringLiteral("Image1"));
+  PictureView->setFocusPolicy(Qt::StrongFocus);
+  PictureView->setAccessibleName(QStringLiteral("碁盤"));
+  SheetScroll->setWidget(PictureView);
+  PictureView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PictureMouseDown(b, m, x, y);
   };
-  Image1->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { Image1MouseMove(m, x, y); };
+  PictureView->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PictureMouseMove(m, x, y); };
 
   KuroRB = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
   SiroRB = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
   HosiRB = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
   NumRB = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
   TenjiRB = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
-  RadioButton1 = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
+  AnswerRB = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
   modeGroup_ = new QButtonGroup(this);
-  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, RadioButton1}) modeGroup_->addButton(b);
+  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, AnswerRB}) modeGroup_->addButton(b);
   for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB})
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
       if (on) ModeButtonsClick();
@@ -163,24 +163,23 @@ void TIgo_Ruvo_MainForm::BuildControls() {
   connect(TenjiRB, &QRadioButton::toggled, this, [this](bool on) {
     if (on) TenjiRBClick();
   });
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+  connect(AnswerRB, &QRadioButton::toggled, this, [this](bool on) {
     if (on) AnswerRBClick();
   });
 
-  Label1 = new QLabel(QStringLiteral("表示"), client);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->move(10, 215);
+  DisplayLabel = new QLabel(QStringLiteral("表示"), client);
+  DisplayLabel->setObjectName(QStringLiteral("Label1"));
+  DisplayLabel->move(10, 215);
   HyoujiCB = new QComboBox(client);
   HyoujiCB->setObjectName(QStringLiteral("HyoujiCB"));
   HyoujiCB->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
   HyoujiCB->setCurrentIndex(2);
   HyoujiCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   HyoujiCB->setGeometry(8, 233, std::max(56, HyoujiCB->sizeHint().width()), 22);
-  connect(HyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &TIgo_Ruvo_MainForm::HyoujiCBChange);
+  connect(HyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::HyoujiCBChange);
 }
 
-void TIgo_Ruvo_MainForm::BuildMenu() {
+void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   // One item: its caption, its object name and what it does (none for the
   // items whose windows connect them).
@@ -216,8 +215,7 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
   SaveM = submenu(bar, "SaveM", QStringLiteral("　保存(&S)"));
   NameSaveM = item(SaveM, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
   UwaSaveM = item(SaveM, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { UwaSaveMClick(); });
-  ColorSaveM = item(SaveM, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"),
-                    [this] { ColorSaveMClick(); });
+  JpegSaveM = item(SaveM, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
   PdfSaveM = submenu(SaveM, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
   PdfSave3DM = item(PdfSaveM, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
   PdfSaveColorM = item(PdfSaveM, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
@@ -227,43 +225,43 @@ void TIgo_Ruvo_MainForm::BuildMenu() {
 
   PrintM = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
   Print3DM = item(PrintM, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
-  C1 = item(PrintM, "C1", QStringLiteral("カラー印刷(&C)"));
+  ColorPrintM = item(PrintM, "C1", QStringLiteral("カラー印刷(&C)"));
   RegistrationM = item(PrintM, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
   PrintM->menuAction()->setEnabled(false);
 
   ColorSetteiM = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
-  H1 = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
-  E1 = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
+  HelpM = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
+  QuitM = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
 
   // The usual keys; the palettes and the braille window take them too.
   const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
-      {OpenM, QKeySequence::Open},        {UwaSaveM, QKeySequence::Save},
-      {NameSaveM, QKeySequence::SaveAs},  {Print3DM, QKeySequence::Print},
-      {H1, QKeySequence::HelpContents},   {E1, QKeySequence::Quit}};
+      {OpenM, QKeySequence::Open},     {UwaSaveM, QKeySequence::Save},      {NameSaveM, QKeySequence::SaveAs},
+      {Print3DM, QKeySequence::Print}, {HelpM, QKeySequence::HelpContents}, {QuitM, QKeySequence::Quit}};
   for (const auto& [action, key] : keys) action->setShortcut(key);
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a : {PdfSave3DM, PdfSaveColorM, PdfSaveBothM, Print3DM, C1, RegistrationM, ColorSetteiM, H1})
+  for (QAction* a :
+       {PdfSave3DM, PdfSaveColorM, PdfSaveBothM, Print3DM, ColorPrintM, RegistrationM, ColorSetteiM, HelpM})
     a->setEnabled(false);
 }
 
-QList<QAction*> TIgo_Ruvo_MainForm::ShortcutActions() const {
+QList<QAction*> MainWindow::ShortcutActions() const {
   QList<QAction*> actions;
   for (QAction* a : findChildren<QAction*>())
     if (!a->shortcut().isEmpty()) actions << a;
   return actions;
 }
 
-void TIgo_Ruvo_MainForm::AttachForms(FormSet forms) {
+void MainWindow::AttachForms(FormSet forms) {
   forms_ = std::move(forms);
   forms_.LinkMenu(*this);
 }
 
-int TIgo_Ruvo_MainForm::DisplayChoice() const { return HyoujiCB->currentIndex(); }
+int MainWindow::DisplayChoice() const { return HyoujiCB->currentIndex(); }
 
-void TIgo_Ruvo_MainForm::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
+void MainWindow::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
 
-void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
+void MainWindow::DrawDiagram(int target) {
   ApplyGeometry(d_);
   SheetLook look;
   look.target = target;
@@ -273,21 +271,21 @@ void TIgo_Ruvo_MainForm::DrawDiagram(int target) {
   // Only the braille cursor reads the twin, to put back what it covered.
   twinCurrent_ = BrailleCursorShown();
   if (twinCurrent_) {
-    if (image0_.isNull()) image0_ = UnpaintedSheetPicture();
-    DrawSheet(image1_, image0_, d_, s_, look);
+    if (sheetWithoutCursor_.isNull()) sheetWithoutCursor_ = UnpaintedSheetPicture();
+    DrawSheet(sheetPicture_, sheetWithoutCursor_, d_, s_, look);
   } else {
-    DrawSheet(image1_, d_, s_, look);
+    DrawSheet(sheetPicture_, d_, s_, look);
   }
-  Image1->update();
+  PictureView->update();
 }
 
-bool TIgo_Ruvo_MainForm::BrailleCursorShown() const {
+bool MainWindow::BrailleCursorShown() const {
   return session_.EditMode == kModeBraille && session_.WritePositionActive == 1;
 }
 
-void TIgo_Ruvo_MainForm::RefreshSheet(const QRect& area) { Image1->update(area); }
+void MainWindow::RefreshSheet(const QRect& area) { PictureView->update(area); }
 
-void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
+void MainWindow::NewDiagram(int kind) {
   // Unlike older versions, a cancelled or failed save keeps the diagram.
   if (!ConfirmDiscard()) return;
   d_.BoardKind = kind;
@@ -307,22 +305,20 @@ void TIgo_Ruvo_MainForm::NewDiagram(int kind) {
   ShowSheetWhole();
 }
 
-void TIgo_Ruvo_MainForm::ShowSheetWhole() {
+void MainWindow::ShowSheetWhole() {
   FitSheetOnScreen(QSize(d_.SheetWidth, d_.SheetHeight));
   StartEditing();
 }
 
-void TIgo_Ruvo_MainForm::EnableDocumentMenus() {
+void MainWindow::EnableDocumentMenus() {
   SaveM->menuAction()->setEnabled(true);
   PrintM->menuAction()->setEnabled(true);
   documentMenusEnabled_ = true;
 }
 
-void TIgo_Ruvo_MainForm::ShowFileName() {
-  FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
-}
+void MainWindow::ShowFileName() { FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName))); }
 
-void TIgo_Ruvo_MainForm::ClearModeButton(ModeChoice which) {
+void MainWindow::ClearModeButton(ModeChoice which) {
   QRadioButton* button = which == ModeChoice::Numbered ? NumRB : TenjiRB;
   const QSignalBlocker block(button);
   modeGroup_->setExclusive(false);
@@ -330,7 +326,7 @@ void TIgo_Ruvo_MainForm::ClearModeButton(ModeChoice which) {
   modeGroup_->setExclusive(true);
 }
 
-void TIgo_Ruvo_MainForm::ModeButtonsClick() {
+void MainWindow::ModeButtonsClick() {
   if (KuroRB->isChecked()) {
     session_.EditMode = kBlack;
     forms_.ShowPalettes(false, false);
@@ -346,7 +342,7 @@ void TIgo_Ruvo_MainForm::ModeButtonsClick() {
   }
 }
 
-void TIgo_Ruvo_MainForm::TenjiRBClick() {
+void MainWindow::TenjiRBClick() {
   session_.EditMode = kModeBraille;
   forms_.ShowPalettes(false, false);
   session_.WritePositionActive = 1;
@@ -354,17 +350,17 @@ void TIgo_Ruvo_MainForm::TenjiRBClick() {
   session_.WriteY = -100;
 }
 
-void TIgo_Ruvo_MainForm::AnswerRBClick() {
+void MainWindow::AnswerRBClick() {
   session_.EditMode = kBlack;
   forms_.ShowPalettes(false, true);
 }
 
-void TIgo_Ruvo_MainForm::HyoujiCBChange(int index) {
+void MainWindow::HyoujiCBChange(int index) {
   forms_.MirrorDisplay(index);
   DrawDiagram(0);
 }
 
-void TIgo_Ruvo_MainForm::TopEChange(int value) {
+void MainWindow::TopEChange(int value) {
   // The file keeps the margin: moving it is a change to save, and to undo.
   if (IsBoardKind(d_.BoardKind))
     RecordEdit(QStringLiteral("トップ"), [this, value] { d_.TopMargin = value; }, kTopMarginMerge);
@@ -373,15 +369,14 @@ void TIgo_Ruvo_MainForm::TopEChange(int value) {
   DrawDiagram(0);
 }
 
-void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
-                                         int X, int Y) {
+void MainWindow::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
   if (button == Qt::LeftButton) {
     const int mode = session_.EditMode;
     RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
     if (session_.EditMode != mode) forms_.RepaintNumberPalette();
     if (session_.EditMode == kModeBraille && session_.WritePositionActive == 1) {
       {
-        Canvas c(&image1_);
+        Canvas c(&sheetPicture_);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Qt::white);
         SetWritePositionAt(session_, X, Y);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
@@ -394,23 +389,23 @@ void TIgo_Ruvo_MainForm::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardMod
   DrawDiagram(0);
 }
 
-void TIgo_Ruvo_MainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
+void MainWindow::PictureMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   const int sx = Snap(X), sy = Snap(Y);
   if (!BrailleCursorShown()) return;
   // Braille mode chosen since the last redraw: the twin is drawn now.
   if (!twinCurrent_) DrawDiagram(0);
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
   {
-    Canvas c(&image1_);
-    c.CopyRect(old.x(), old.y(), image0_, old.x(), old.y(), old.width(), old.height());
+    Canvas c(&sheetPicture_);
+    c.CopyRect(old.x(), old.y(), sheetWithoutCursor_, old.x(), old.y(), old.width(), old.height());
     c.CopyRect(sx - 6, sy - 8, cellCursorImage_, 0, 0, 12, 20);
     session_.CursorX = sx;
     session_.CursorY = sy;
     FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
   }
-  Image1->update(old);
-  Image1->update(QRect(sx - 6, sy - 8, 12, 20));
-  Image1->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
+  PictureView->update(old);
+  PictureView->update(QRect(sx - 6, sy - 8, 12, 20));
+  PictureView->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
 }
 
 namespace {
@@ -428,18 +423,18 @@ std::string DroppedDiagram(const QMimeData* data) {
 }
 }  // namespace
 
-void TIgo_Ruvo_MainForm::dragEnterEvent(QDragEnterEvent* e) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
   if (!DroppedDiagram(e->mimeData()).empty()) e->acceptProposedAction();
 }
 
-void TIgo_Ruvo_MainForm::dropEvent(QDropEvent* e) {
+void MainWindow::dropEvent(QDropEvent* e) {
   const std::string path = DroppedDiagram(e->mimeData());
   if (path.empty()) return;
   e->acceptProposedAction();
   OpenPath(path);
 }
 
-void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
   if (!ConfirmDiscard()) {
     e->ignore();
     return;
@@ -450,7 +445,7 @@ void TIgo_Ruvo_MainForm::closeEvent(QCloseEvent* e) {
   emit closed();
 }
 
-void TIgo_Ruvo_MainForm::WriteSettingsFile() {
+void MainWindow::WriteSettingsFile() {
   const QString& path = settingsFiles_.write;
   if (path.isEmpty()) return;
   QDir().mkpath(QFileInfo(path).absolutePath());

@@ -19,11 +19,10 @@ class Dialogs;
 class EditorLink;
 }  // namespace kelmo
 
-class TColorSetteiForm : public QWidget {
+class OptionsDialog : public QWidget {
   Q_OBJECT
  public:
-  TColorSetteiForm(kelmo::EditorLink& editor, kelmo::Settings& s, kelmo::Dialogs& dialogs,
-                   QWidget* parent = nullptr);
+  OptionsDialog(kelmo::EditorLink& editor, kelmo::Settings& s, kelmo::Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Keys, the six colours and 太字 into the settings, then a redraw.
   void ApplyOptions();
@@ -31,10 +30,10 @@ class TColorSetteiForm : public QWidget {
   bool WhiteRimChecked() const;
 
   QCheckBox* SiroWakuCB = nullptr;
-  QComboBox* SFSCB = nullptr;
+  QComboBox* InkFontSizeCB = nullptr;
   QCheckBox* BoldCB = nullptr;
-  QPushButton* Button4 = nullptr;  // 適用
-  QPushButton* Button5 = nullptr;  // 閉じる
+  QPushButton* ApplyB = nullptr;  // 適用
+  QPushButton* CloseB = nullptr;  // 閉じる
 
  protected:
   bool event(QEvent* e) override;
@@ -53,7 +52,7 @@ class TColorSetteiForm : public QWidget {
   void DefaultClick(int row);
   void SetRow(int row, kelmo::Rgb c);  // by value: c may be the part the row writes
   kelmo::Rgb RowColor(int row) const;
-  void SFSCBChange(int index);
+  void InkFontSizeCBChange(int index);
 
   kelmo::EditorLink& editor_;
   kelmo::Settings& s_;

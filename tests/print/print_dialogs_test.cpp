@@ -17,8 +17,8 @@
 #include "draw/tactile_page.h"
 #include "io/settings_file.h"
 #include "platform/printer_holder.h"
-#include "print/color_form.h"
-#include "print/print3d_form.h"
+#include "print/colour_print_dialog.h"
+#include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/scripted_dialogs.h"
 
@@ -37,9 +37,9 @@ QStringList Items(const QComboBox* box) {
   return items;
 }
 
-class PrintFormsTest : public ::testing::Test {
+class PrintDialogsTest : public ::testing::Test {
  protected:
-  PrintFormsTest() {
+  PrintDialogsTest() {
     d.BoardKind = 51;
     d.TopMargin = 160;
     ApplyGeometry(d);
@@ -47,7 +47,7 @@ class PrintFormsTest : public ::testing::Test {
     d.BrailleCells[0] = {100, 100, 63};
     d.BrailleCellCount = 1;
   }
-  ~PrintFormsTest() override { EXPECT_TRUE(dialogs.Exhausted()) << "a scripted answer was not asked for"; }
+  ~PrintDialogsTest() override { EXPECT_TRUE(dialogs.Exhausted()) << "a scripted answer was not asked for"; }
 
   // The PDF route of the printer dialog, as a user would choose it.
   QString PrintToPdf(const QString& name = QStringLiteral("out.pdf")) {
@@ -66,8 +66,8 @@ class PrintFormsTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(PrintFormsTest, TactileDialogTextsAndControls) {
-  TPrint3DForm form(d, s, printer, dialogs);
+TEST_F(PrintDialogsTest, TactileDialogTextsAndControls) {
+  TactilePrintDialog form(d, s, printer, dialogs);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("３D印刷"));
   EXPECT_EQ(form.size(), QSize(438, 338));
   const std::set<QString> labels = LabelTexts(form);
@@ -105,10 +105,10 @@ TEST_F(PrintFormsTest, TactileDialogTextsAndControls) {
   }
 }
 
-TEST_F(PrintFormsTest, StrengthBarsShowEachLevelAsFilledCells) {
+TEST_F(PrintDialogsTest, StrengthBarsShowEachLevelAsFilledCells) {
   const int levels[6] = {0, 3, 9, 1, 5, 7};
   std::copy(levels, levels + 6, s.PrintStrength);
-  TPrint3DForm form(d, s, printer, dialogs);
+  TactilePrintDialog form(d, s, printer, dialogs);
   form.DrawStrengthBars();
   for (int i = 0; i < 6; ++i) {
     const QImage& bar = form.Bars[i]->Picture();
@@ -123,8 +123,8 @@ TEST_F(PrintFormsTest, StrengthBarsShowEachLevelAsFilledCells) {
   }
 }
 
-TEST_F(PrintFormsTest, ClickingABarCellChoosesItsLevelAndBordersChangeNothing) {
-  TPrint3DForm form(d, s, printer, dialogs);
+TEST_F(PrintDialogsTest, ClickingABarCellChoosesItsLevelAndBordersChangeNothing) {
+  TactilePrintDialog form(d, s, printer, dialogs);
   form.show();
   const struct {
     const char* what;
@@ -150,9 +150,9 @@ TEST_F(PrintFormsTest, ClickingABarCellChoosesItsLevelAndBordersChangeNothing) {
   }
 }
 
-TEST_F(PrintFormsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
+TEST_F(PrintDialogsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
   const QString path = PrintToPdf();
-  TPrint3DForm form(d, s, printer, dialogs);
+  TactilePrintDialog form(d, s, printer, dialogs);
   form.show();
   form.BusuUD->setValue(3);
   QTest::mouseClick(form.PrintB, Qt::LeftButton);
@@ -161,10 +161,10 @@ TEST_F(PrintFormsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(PrintFormsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {
+TEST_F(PrintDialogsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {
   const QString path = PrintToPdf();
   int asked = 0;
-  TColorForm form(d, s, printer, dialogs, [&asked] {
+  ColourPrintDialog form(d, s, printer, dialogs, [&asked] {
     ++asked;
     return true;
   });
@@ -177,10 +177,10 @@ TEST_F(PrintFormsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {
   EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
-TEST_F(PrintFormsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
+TEST_F(PrintDialogsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
   const std::string settingsBefore = FormatSettingsText(s);
-  TPrint3DForm form(d, s, printer, dialogs);
+  TactilePrintDialog form(d, s, printer, dialogs);
   form.show();
 
   dialogs.AnswerMessage(Reply::Ok);
@@ -203,9 +203,9 @@ TEST_F(PrintFormsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
   EXPECT_EQ(form.Printer->PrinterMeiE->text(), path) << "the block shows where pages go";
 }
 
-TEST_F(PrintFormsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
+TEST_F(PrintDialogsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
   PrintToPdf(QStringLiteral("no-such-folder/out.pdf"));
-  TColorForm form(d, s, printer, dialogs, [] { return false; });
+  ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   dialogs.AnswerMessage(Reply::Ok);
   QTest::mouseClick(form.PrintB, Qt::LeftButton);
@@ -213,10 +213,10 @@ TEST_F(PrintFormsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
   EXPECT_NE(form.result(), QDialog::Accepted);
 }
 
-TEST_F(PrintFormsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeAChange) {
+TEST_F(PrintDialogsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeAChange) {
   PrintToPdf();
-  TPrint3DForm tactile(d, s, printer, dialogs);
-  TColorForm colour(d, s, printer, dialogs, [] { return false; });
+  TactilePrintDialog tactile(d, s, printer, dialogs);
+  ColourPrintDialog colour(d, s, printer, dialogs, [] { return false; });
   tactile.show();
   const struct {
     QPageSize::PageSizeId size;
@@ -240,7 +240,7 @@ TEST_F(PrintFormsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeACha
       p.setResolution(c.dpi);
       return true;
     });
-    QTest::mouseClick(tactile.Printer->Button1, Qt::LeftButton);
+    QTest::mouseClick(tactile.Printer->PrinterSetupB, Qt::LeftButton);
     colour.show();  // opened afterwards: reads the same printer
     for (PrinterBlock* block : {tactile.Printer, colour.Printer}) {
       EXPECT_EQ(block->YousiE->text(), QString::fromUtf16(c.paper)) << what.toStdString();
@@ -255,13 +255,13 @@ TEST_F(PrintFormsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeACha
     p.setResolution(1200);
     return false;
   });
-  QTest::mouseClick(tactile.Printer->Button1, Qt::LeftButton);
+  QTest::mouseClick(tactile.Printer->PrinterSetupB, Qt::LeftButton);
   EXPECT_EQ(tactile.Printer->DPIE->text(), QStringLiteral("150")) << "Cancel changes nothing";
   EXPECT_EQ(tactile.Printer->PrinterDpi(), 150) << "Cancel changes nothing";
 }
 
-TEST_F(PrintFormsTest, ColourDialogTextsAndLists) {
-  TColorForm form(d, s, printer, dialogs, [] { return false; });
+TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
+  ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   EXPECT_EQ(form.windowTitle(), QStringLiteral("カラー印刷"));
   EXPECT_EQ(form.size(), QSize(557, 260));
   const std::set<QString> labels = LabelTexts(form);
@@ -301,8 +301,8 @@ TEST_F(PrintFormsTest, ColourDialogTextsAndLists) {
   EXPECT_EQ(form.ShouUD->maximum(), 99);
 }
 
-TEST_F(PrintFormsTest, ColourListsStoreAChoiceAtOnceAndSnapBackFromTypedText) {
-  TColorForm form(d, s, printer, dialogs, [] { return false; });
+TEST_F(PrintDialogsTest, ColourListsStoreAChoiceAtOnceAndSnapBackFromTypedText) {
+  ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   const struct {
     QComboBox* box;
@@ -322,8 +322,8 @@ TEST_F(PrintFormsTest, ColourListsStoreAChoiceAtOnceAndSnapBackFromTypedText) {
   }
 }
 
-TEST_F(PrintFormsTest, ScaleBoxesStoreAndEdit1ShowsThePercentage) {
-  TColorForm form(d, s, printer, dialogs, [] { return false; });
+TEST_F(PrintDialogsTest, ScaleBoxesStoreAndEdit1ShowsThePercentage) {
+  ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   const struct {
     int whole, fraction;
@@ -333,27 +333,27 @@ TEST_F(PrintFormsTest, ScaleBoxesStoreAndEdit1ShowsThePercentage) {
   for (const auto& c : cases) {
     form.SeiUD->setValue(c.whole);
     form.ShouUD->setValue(c.fraction);
-    EXPECT_EQ(form.Edit1->text(), QString::fromLatin1(c.shown)) << c.shown;
+    EXPECT_EQ(form.ScalePercentE->text(), QString::fromLatin1(c.shown)) << c.shown;
     EXPECT_EQ(s.PrintScaleWhole, c.whole) << c.shown;
     EXPECT_EQ(s.PrintScaleFraction, c.fraction) << c.shown;
     EXPECT_EQ(ScalePercentText(c.whole, c.fraction), QString::fromLatin1(c.shown)) << c.shown;
   }
 }
 
-TEST_F(PrintFormsTest, OpeningShowsTheStoredValuesAndLeavesHandEditedOnesAlone) {
+TEST_F(PrintDialogsTest, OpeningShowsTheStoredValuesAndLeavesHandEditedOnesAlone) {
   s.PrintOffsetXIndex = 33;
   s.PrintOffsetYIndex = 99;  // from a hand-edited file
   s.PrintInkDisplay = 0;
   s.PrintFontSizeIndex = -5;
   s.PrintScaleWhole = 120;
   s.PrintScaleFraction = 25;
-  TColorForm form(d, s, printer, dialogs, [] { return false; });
+  ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   EXPECT_EQ(form.SayuuCB->currentIndex(), 33);
   EXPECT_EQ(form.JyougeCB->currentIndex(), 40) << "nearest item";
   EXPECT_EQ(form.SumiHyoujiCB->currentIndex(), 0);
   EXPECT_EQ(form.FontSizeCB->currentIndex(), 0) << "nearest item";
-  EXPECT_EQ(form.Edit1->text(), QStringLiteral("120.25"));
+  EXPECT_EQ(form.ScalePercentE->text(), QStringLiteral("120.25"));
   EXPECT_EQ(s.PrintOffsetYIndex, 99) << "opening writes nothing";
   EXPECT_EQ(s.PrintFontSizeIndex, -5) << "opening writes nothing";
 }

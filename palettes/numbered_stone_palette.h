@@ -14,16 +14,16 @@ class EditorLink;
 class SheetView;
 }  // namespace kelmo
 
-class TNumberForm : public QWidget {
+class NumberedStonePalette : public QWidget {
   Q_OBJECT
  public:
-  TNumberForm(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
+  NumberedStonePalette(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the whole strip from EditMode; the selected number stands 5
   // pixels higher on yellow.
   void DrawNumberPalette();
 
-  kelmo::SheetView* Image1 = nullptr;
+  kelmo::SheetView* PictureView = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -32,7 +32,7 @@ class TNumberForm : public QWidget {
  private:
   void FormShow();
   void FormClose();
-  void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+  void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
   kelmo::EditorLink& editor_;
   kelmo::EditingSession& session_;

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 
 #include "app/form_set.h"
-#include "app/main_form.h"
-#include "writer/braille_writing_window.h"
+#include "app/main_window.h"
 #include "platform/dialogs.h"
+#include "writer/braille_writing_window.h"
 
 namespace kelmo {
 namespace {
@@ -21,34 +21,34 @@ void BM_SixKeyChordToPreview(benchmark::State& state) {
   Diagram d;
   Settings s;
   QtDialogs dialogs;  // never asked: the chords stay pending
-  TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
-  TTenjiForm tenji(main, d, main.Session(), s, dialogs);
+  MainWindow main(d, s, dialogs, QString());
+  BrailleWritingWindow brailleWriter(main, d, main.Session(), s, dialogs);
   FormSet set;
-  set.tenji = &tenji;
+  set.brailleWriter = &brailleWriter;
   main.AttachForms(std::move(set));
   main.NewDiagram(91);
   main.TenjiRB->setChecked(true);
-  tenji.TenjiKakikomiModeCB->setCurrentIndex(2);
-  main.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
-  tenji.ShowForWriting();
+  brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(2);
+  main.PictureMouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
+  brailleWriter.ShowForWriting();
 
   QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
   int inWord = 0;
   for (auto _ : state) {
-    QApplication::sendEvent(tenji.TN6M, &press);
-    QApplication::sendEvent(tenji.TN6M, &release);
+    QApplication::sendEvent(brailleWriter.SixKeyBox, &press);
+    QApplication::sendEvent(brailleWriter.SixKeyBox, &release);
     // Words of twenty cells keep the previews on the sheet; showing the
     // window again starts the next word.
     if (++inWord == 20) {
       state.PauseTiming();
-      tenji.hide();
-      tenji.show();
+      brailleWriter.hide();
+      brailleWriter.show();
       inWord = 0;
       state.ResumeTiming();
     }
   }
-  benchmark::DoNotOptimize(tenji.PendingCount());
+  benchmark::DoNotOptimize(brailleWriter.PendingCount());
 }
 BENCHMARK(BM_SixKeyChordToPreview)->Unit(benchmark::kMicrosecond);
 
@@ -59,18 +59,18 @@ void BM_KanjiKanaCommitToReading(benchmark::State& state) {
   Diagram d;
   Settings s;
   QtDialogs dialogs;  // never asked: nothing is written
-  TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
-  TTenjiForm tenji(main, d, main.Session(), s, dialogs);
+  MainWindow main(d, s, dialogs, QString());
+  BrailleWritingWindow brailleWriter(main, d, main.Session(), s, dialogs);
   FormSet set;
-  set.tenji = &tenji;
+  set.brailleWriter = &brailleWriter;
   main.AttachForms(std::move(set));
   main.NewDiagram(91);
   main.TenjiRB->setChecked(true);
-  tenji.TenjiKakikomiModeCB->setCurrentIndex(3);
-  main.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
-  tenji.ShowForWriting();
+  brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(3);
+  main.PictureMouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
+  brailleWriter.ShowForWriting();
 
-  QLineEdit* box = tenji.KanjiKana->TextBox();
+  QLineEdit* box = brailleWriter.KanjiKana->TextBox();
   const QString caption = QStringLiteral("黒先白死。白を取ってください。正解は１の点です。");
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("詰碁"));
@@ -80,7 +80,7 @@ void BM_KanjiKanaCommitToReading(benchmark::State& state) {
     state.ResumeTiming();
     QApplication::sendEvent(box, &commit);
   }
-  if (tenji.PendingCount() == 0) state.SkipWithError("no reading");
+  if (brailleWriter.PendingCount() == 0) state.SkipWithError("no reading");
 }
 BENCHMARK(BM_KanjiKanaCommitToReading)->Unit(benchmark::kMicrosecond);
 

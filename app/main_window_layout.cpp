@@ -9,39 +9,39 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "options/form_placement.h"
 
 using namespace kelmo;
 
-void TIgo_Ruvo_MainForm::LayOutColumns() {
+void MainWindow::LayOutColumns() {
   // The sheet column starts where the widest control of the left column
   // leaves room, 70 pixels at the least.
   int right = 0;
   // Labels keep the default width they were made with; what they show is
   // their size hint.
   for (const QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (w != ScrollBox1 && w != FileNameE)
+    if (w != SheetScroll && w != FileNameE)
       right = std::max(right, w->x() + std::min(w->width(), w->sizeHint().width()));
   sheetLeft_ = std::max(70, right + 6);
   FileNameE->move(sheetLeft_ + 1, FileNameE->y());
-  ScrollBox1->move(sheetLeft_, ScrollBox1->y());
+  SheetScroll->move(sheetLeft_, SheetScroll->y());
 }
 
-void TIgo_Ruvo_MainForm::FitSheetOnScreen(const QSize& sheet) {
+void MainWindow::FitSheetOnScreen(const QSize& sheet) {
   if (isMaximized() || isFullScreen()) return;
   const QRect area = FreeAreaOf(*this);
   if (area.isEmpty()) return;
   // The client area below the menu bar, and what the scroll box needs of it
   // to show sheet without scroll bars (the sizes resizeEvent gives it).
   const int menu = menuBar()->sizeHint().height();
-  const int frame = 2 * ScrollBox1->frameWidth();
+  const int frame = 2 * SheetScroll->frameWidth();
   const QSize client = size() - QSize(0, menu);
   // The picture is larger than a sheet of one orientation: the scroll bar
   // across the part beyond the sheet takes room too.
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
-  const QSize bars(sheet.height() < image1_.height() ? bar : 0, sheet.width() < image1_.width() ? bar : 0);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SheetScroll);
+  const QSize bars(sheet.height() < sheetPicture_.height() ? bar : 0, sheet.width() < sheetPicture_.width() ? bar : 0);
   const QSize needed = QSize(sheetLeft_ - 1 + sheet.width() + frame, 34 + sheet.height() + frame) + bars;
   const QSize decoration = FrameSizeOf(*this) - size() + QSize(0, menu);
   const QSize fitted = FitClient(needed.expandedTo(client), decoration, area);
@@ -52,13 +52,13 @@ void TIgo_Ruvo_MainForm::FitSheetOnScreen(const QSize& sheet) {
   if (inside != at) move(inside);
 }
 
-KeepClear TIgo_Ruvo_MainForm::AreasToKeepClear() const {
+KeepClear MainWindow::AreasToKeepClear() const {
   KeepClear k;
   k.window = QRect(frameGeometry().topLeft(), FrameSizeOf(*this));
-  const QWidget* view = ScrollBox1->viewport();
+  const QWidget* view = SheetScroll->viewport();
   const QRect inView(view->mapToGlobal(QPoint(0, 0)), view->size());
   k.view = inView;
-  const QPoint sheetAt = Image1->mapToGlobal(QPoint(0, 0));
+  const QPoint sheetAt = PictureView->mapToGlobal(QPoint(0, 0));
   k.sheet = inView.intersected(QRect(sheetAt, QSize(d_.SheetWidth, d_.SheetHeight)));
   const int n = SafeLines(d_);
   if (n == 0) return k;
@@ -70,11 +70,11 @@ KeepClear TIgo_Ruvo_MainForm::AreasToKeepClear() const {
   return k;
 }
 
-void TIgo_Ruvo_MainForm::resizeEvent(QResizeEvent* e) {
+void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   // The scroll box and the file-name box follow the window's client area.
   if (!centralWidget()) return;
   const int w = centralWidget()->width(), h = centralWidget()->height();
   FileNameE->resize(std::max(50, w - sheetLeft_ - 3), FileNameE->height());
-  ScrollBox1->resize(std::max(50, w - sheetLeft_ + 1), std::max(50, h - 34));
+  SheetScroll->resize(std::max(50, w - sheetLeft_ + 1), std::max(50, h - 34));
 }

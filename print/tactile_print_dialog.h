@@ -52,11 +52,11 @@ class StrengthBar : public QWidget {
 };
 }  // namespace kelmo
 
-class TPrint3DForm : public QDialog {
+class TactilePrintDialog : public QDialog {
   Q_OBJECT
  public:
-  TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
-               kelmo::Dialogs& dialogs, QWidget* parent = nullptr);
+  TactilePrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
+                     kelmo::Dialogs& dialogs, QWidget* parent = nullptr);
 
   // All six bars from PrintStrength.
   void DrawStrengthBars();

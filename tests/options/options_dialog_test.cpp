@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main_form.h"
-#include "options/color_settei_form.h"
+#include "app/main_window.h"
+#include "options/options_dialog.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -54,13 +54,13 @@ class OptionsTest : public ::testing::Test {
     return {Find<QSpinBox>(row + "RE")->value(), Find<QSpinBox>(row + "GE")->value(),
             Find<QSpinBox>(row + "BE")->value()};
   }
-  QColor Sheet(int x, int y) const { return main.Picture1().pixelColor(x, y); }
+  QColor Sheet(int x, int y) const { return main.SheetPicture().pixelColor(x, y); }
 
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main;
-  TColorSetteiForm options;
+  MainWindow main;
+  OptionsDialog options;
 };
 
 TEST_F(OptionsTest, RowChangeIsInEffectAtOnceAndReachesTheBoardOnApply) {
@@ -172,7 +172,7 @@ TEST_F(OptionsTest, DefaultAndColourDialogSetTheRow) {
 
 TEST_F(OptionsTest, FontSizeListSetsInkFontSize) {
   options.show();
-  QComboBox* list = options.SFSCB;
+  QComboBox* list = options.InkFontSizeCB;
   ASSERT_EQ(list->currentText(), "１０");
   for (int i = 0; i < list->count() && list->currentText() != "１８"; ++i)
     QTest::keyClick(list, Qt::Key_Down);
@@ -190,11 +190,11 @@ TEST(OptionsCreationTest, SelectsTheItemShowingInkFontSize) {
     kelmo::Diagram d;
     kelmo::Settings s;
     kelmo::ScriptedDialogs dialogs;
-    TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
+    MainWindow main(d, s, dialogs, QString());
     s.InkFontSize = c.size;
-    TColorSetteiForm options(main, s, dialogs);
-    EXPECT_EQ(options.SFSCB->currentIndex(), c.index) << "size " << c.size;
-    EXPECT_EQ(options.SFSCB->currentText(), QString::fromUtf8(c.text)) << "size " << c.size;
+    OptionsDialog options(main, s, dialogs);
+    EXPECT_EQ(options.InkFontSizeCB->currentIndex(), c.index) << "size " << c.size;
+    EXPECT_EQ(options.InkFontSizeCB->currentText(), QString::fromUtf8(c.text)) << "size " << c.size;
     EXPECT_EQ(s.InkFontSize, c.size) << "creation does not change the size " << c.size;
   }
 }
@@ -203,9 +203,9 @@ TEST(OptionsCreationTest, OpensWithEverySwatchFilledAndHandEditedColoursClamped)
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main(d, s, dialogs, QString());
+  MainWindow main(d, s, dialogs, QString());
   s.Colors.Board = {300, -5, 50};  // as a hand-edited settings file may hold
-  TColorSetteiForm options(main, s, dialogs);
+  OptionsDialog options(main, s, dialogs);
   auto swatch = [&](const char* row) {
     return options.findChild<QWidget*>(QString::fromLatin1(row) + "I")->grab().toImage().pixelColor(11, 11);
   };
@@ -227,7 +227,7 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
     int box;
     const char* typed;
   } typed[] = {{3, ""}, {4, " "}, {1, "q"}, {6, "-"}};
-  auto shownKeys = [](const TColorSetteiForm& options) {
+  auto shownKeys = [](const OptionsDialog& options) {
     QStringList keys;
     for (int k = 1; k <= 6; ++k)
       keys << options.findChild<QLineEdit*>(QStringLiteral("TN6%1E").arg(k))->text();
@@ -238,8 +238,8 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
     kelmo::Diagram d;
     kelmo::Settings s;
     kelmo::ScriptedDialogs dialogs;
-    TIgo_Ruvo_MainForm main(d, s, dialogs, path);
-    TColorSetteiForm options(main, s, dialogs);
+    MainWindow main(d, s, dialogs, path);
+    OptionsDialog options(main, s, dialogs);
     kelmo::FormSet set;
     set.options = &options;
     main.AttachForms(std::move(set));
@@ -250,7 +250,7 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
       QTest::keyClick(box, Qt::Key_Backspace);
       QTest::keyClicks(box, QString::fromLatin1(t.typed));
     }
-    QTest::mouseClick(options.Button4, Qt::LeftButton);
+    QTest::mouseClick(options.ApplyB, Qt::LeftButton);
     options.hide();
     options.show();  // activation shows what is stored
     afterApply = shownKeys(options);
@@ -261,8 +261,8 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main(d, s, dialogs, path);
-  TColorSetteiForm options(main, s, dialogs);
+  MainWindow main(d, s, dialogs, path);
+  OptionsDialog options(main, s, dialogs);
   options.show();
   EXPECT_EQ(shownKeys(options), afterApply);
 }

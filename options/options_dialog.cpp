@@ -1,4 +1,4 @@
-#include "options/color_settei_form.h"
+#include "options/options_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,8 +66,7 @@ Control* Named(Control* c, const QString& name, const QRect& place) {
 
 }  // namespace
 
-TColorSetteiForm::TColorSetteiForm(EditorLink& editor, Settings& s, Dialogs& dialogs,
-                                   QWidget* parent)
+OptionsDialog::OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), editor_(editor), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ColorSetteiForm"));
   setWindowTitle(QStringLiteral("　オプション設定"));
@@ -86,12 +85,12 @@ TColorSetteiForm::TColorSetteiForm(EditorLink& editor, Settings& s, Dialogs& dia
   int selected = -1;
   for (int i = 0; i < static_cast<int>(std::size(kFontSizes)); ++i)
     if (kFontSizes[i].points == s_.InkFontSize) selected = i;
-  SFSCB->setCurrentIndex(selected);
-  connect(SFSCB, qOverload<int>(&QComboBox::currentIndexChanged), this, &TColorSetteiForm::SFSCBChange);
+  InkFontSizeCB->setCurrentIndex(selected);
+  connect(InkFontSizeCB, qOverload<int>(&QComboBox::currentIndexChanged), this, &OptionsDialog::InkFontSizeCBChange);
   CentreOnDesktop(*this);
 }
 
-void TColorSetteiForm::BuildControls() {
+void OptionsDialog::BuildControls() {
   Caption(this, QStringLiteral("白石の周"), 12, 8);
   SiroWakuCB = Named(new QCheckBox(QStringLiteral("　白石に黒い周を付ける"), this),
                      QStringLiteral("SiroWakuCB"), QRect(24, 26, 220, 20));
@@ -145,33 +144,31 @@ void TColorSetteiForm::BuildControls() {
   Caption(this, QStringLiteral("（半角小文字 a ～ z のみ）"), 24, 340);
 
   QLabel* fontSize = Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
-  SFSCB = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
-  fontSize->setBuddy(SFSCB);
-  for (const FontSizeItem& item : kFontSizes) SFSCB->addItem(Utf16(item.text));
+  InkFontSizeCB = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
+  fontSize->setBuddy(InkFontSizeCB);
+  for (const FontSizeItem& item : kFontSizes) InkFontSizeCB->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);
   BoldCB = Named(new QCheckBox(QStringLiteral("　太字"), this), QStringLiteral("BoldCB"),
                  QRect(24, 436, 120, 20));
 
-  Button4 = Named(new QPushButton(QStringLiteral("適用"), this), QStringLiteral("Button4"),
-                  QRect(220, 462, 90, 26));
-  connect(Button4, &QPushButton::clicked, this, &TColorSetteiForm::ApplyOptions);
-  Button5 = Named(new QPushButton(QStringLiteral("閉じる"), this), QStringLiteral("Button5"),
-                  QRect(320, 462, 90, 26));
-  connect(Button5, &QPushButton::clicked, this, [this] {
+  ApplyB = Named(new QPushButton(QStringLiteral("適用"), this), QStringLiteral("Button4"), QRect(220, 462, 90, 26));
+  connect(ApplyB, &QPushButton::clicked, this, &OptionsDialog::ApplyOptions);
+  CloseB = Named(new QPushButton(QStringLiteral("閉じる"), this), QStringLiteral("Button5"), QRect(320, 462, 90, 26));
+  connect(CloseB, &QPushButton::clicked, this, [this] {
     ApplyOptions();
     hide();
   });
 }
 
-bool TColorSetteiForm::WhiteRimChecked() const { return SiroWakuCB->isChecked(); }
+bool OptionsDialog::WhiteRimChecked() const { return SiroWakuCB->isChecked(); }
 
-bool TColorSetteiForm::event(QEvent* e) {
+bool OptionsDialog::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(e);
 }
 
-void TColorSetteiForm::showEvent(QShowEvent* e) {
+void OptionsDialog::showEvent(QShowEvent* e) {
   // A window manager may show the dialog without activating it; the boxes
   // must not show stale keys even then.
   FormActivate();
@@ -180,7 +177,7 @@ void TColorSetteiForm::showEvent(QShowEvent* e) {
 
 // Keys and 太字 come back from the settings whenever the dialog is entered,
 // so what was typed but not applied is dropped.
-void TColorSetteiForm::FormActivate() {
+void OptionsDialog::FormActivate() {
   for (int d = 0; d < 6; ++d) {
     const std::string& key = s_.DotKeys[d];
     keyBoxes_[d]->setText(QString::fromLatin1(key.data(), static_cast<int>(key.size())));
@@ -188,19 +185,19 @@ void TColorSetteiForm::FormActivate() {
   BoldCB->setChecked(s_.InkBold == 1);
 }
 
-Rgb TColorSetteiForm::RowColor(int row) const {
+Rgb OptionsDialog::RowColor(int row) const {
   const ColorRow& r = rows_[row];
   return Rgb{r.boxes[0]->value(), r.boxes[1]->value(), r.boxes[2]->value()};
 }
 
-void TColorSetteiForm::SetRow(int row, Rgb c) {
+void OptionsDialog::SetRow(int row, Rgb c) {
   rows_[row].boxes[0]->setValue(c.r);
   rows_[row].boxes[1]->setValue(c.g);
   rows_[row].boxes[2]->setValue(c.b);
 }
 
 // The colour is in effect at once; the sheet shows it at its next redraw.
-void TColorSetteiForm::RowChange(int row) {
+void OptionsDialog::RowChange(int row) {
   const Rgb c = RowColor(row);
   s_.Colors.*(kRows[row].part) = c;
   QPalette p = rows_[row].swatch->palette();
@@ -208,22 +205,22 @@ void TColorSetteiForm::RowChange(int row) {
   rows_[row].swatch->setPalette(p);
 }
 
-void TColorSetteiForm::ChooseClick(int row) {
+void OptionsDialog::ChooseClick(int row) {
   if (const std::optional<QColor> c = dialogs_.ChooseColor(this))
     SetRow(row, Rgb{c->red(), c->green(), c->blue()});
 }
 
-void TColorSetteiForm::DefaultClick(int row) { SetRow(row, ColorScheme{}.*(kRows[row].part)); }
+void OptionsDialog::DefaultClick(int row) { SetRow(row, ColorScheme{}.*(kRows[row].part)); }
 
-void TColorSetteiForm::SFSCBChange(int index) {
+void OptionsDialog::InkFontSizeCBChange(int index) {
   if (index < 0) {
-    SFSCB->setCurrentIndex(kFontSizeTen);  // comes back here with that item
+    InkFontSizeCB->setCurrentIndex(kFontSizeTen);  // comes back here with that item
     return;
   }
   s_.InkFontSize = kFontSizes[index].points;
 }
 
-void TColorSetteiForm::ApplyOptions() {
+void OptionsDialog::ApplyOptions() {
   for (int d = 0; d < 6; ++d) {
     const QString text = keyBoxes_[d]->text();
     // Nothing is checked: any character is kept by its low byte.

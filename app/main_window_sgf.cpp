@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "io/sgf_import.h"
@@ -24,7 +24,7 @@ QString Lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool TIgo_Ruvo_MainForm::OpenSgfReplacing(const std::string& path) {
+bool MainWindow::OpenSgfReplacing(const std::string& path) {
   const SgfProblems read = ReadSgfFile(path);
   if (!read.ok) {
     dialogs_.Message(this, MessageKind::Warning,
@@ -70,7 +70,7 @@ bool TIgo_Ruvo_MainForm::OpenSgfReplacing(const std::string& path) {
   return true;
 }
 
-bool TIgo_Ruvo_MainForm::SgfSaveMClick() {
+bool MainWindow::SgfSaveMClick() {
   const std::vector<std::string> chosen = ChooseFilesToWrite(
       dialogs_, this, QStringLiteral("ＳＧＦファイルで保存"), QStringLiteral("ＳＧＦファイル (*.sgf)"),
       ShownPath(WithExtension(session_.FileName, ".sgf")),

@@ -1,4 +1,4 @@
-#include "print/color_form.h"
+#include "print/colour_print_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -59,8 +59,8 @@ QString ScalePercentText(int whole, int fraction) {
 
 }  // namespace kelmo
 
-TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
-                       kelmo::Dialogs& dialogs, std::function<bool()> whiteRim, QWidget* parent)
+ColourPrintDialog::ColourPrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
+                                     kelmo::Dialogs& dialogs, std::function<bool()> whiteRim, QWidget* parent)
     : QDialog(parent), d_(d), s_(s), whiteRim_(std::move(whiteRim)) {
   using namespace kelmo;
   setObjectName(QStringLiteral("ColorForm"));
@@ -72,7 +72,7 @@ TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::Print
   BusuE = row.BusuE;
   YousiSizeE = row.YousiSizeE;
   PrintB = row.PrintB;
-  connect(PrintB, &QPushButton::clicked, this, &TColorForm::PrintBClick);
+  connect(PrintB, &QPushButton::clicked, this, &ColourPrintDialog::PrintBClick);
 
   SumiHyoujiCB = AddList("SumiHyoujiCB",
                          {QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")},
@@ -91,14 +91,14 @@ TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::Print
   ShouE = ShouUD->findChild<QLineEdit*>(QStringLiteral("ShouE"));
   ShouUD->setAccessibleName(QStringLiteral("倍率の小数点以下"));
   AddLabel(this, QStringLiteral("→"), QRect(234, 80, 18, 22));
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setReadOnly(true);
-  Edit1->setGeometry(254, 80, 80, 22);
-  Edit1->setAccessibleName(QStringLiteral("倍率（％）"));
+  ScalePercentE = new QLineEdit(this);
+  ScalePercentE->setObjectName(QStringLiteral("Edit1"));
+  ScalePercentE->setReadOnly(true);
+  ScalePercentE->setGeometry(254, 80, 80, 22);
+  ScalePercentE->setAccessibleName(QStringLiteral("倍率（％）"));
   AddLabel(this, QStringLiteral("％"), QRect(338, 80, 18, 22));
-  connect(SeiUD, &QSpinBox::valueChanged, this, &TColorForm::ScaleChange);
-  connect(ShouUD, &QSpinBox::valueChanged, this, &TColorForm::ScaleChange);
+  connect(SeiUD, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChange);
+  connect(ShouUD, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChange);
 
   QStringList shifts;
   for (int k = 0; k < kShiftItems; ++k) shifts << ShiftItemText(k - 20);
@@ -111,7 +111,7 @@ TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::Print
   PreviewB->setObjectName(QStringLiteral("PreviewB"));
   PreviewB->setToolTip(QStringLiteral("カラーの面を３Ｄの面に重ねて表示します（印刷はしません）"));
   PreviewB->setGeometry(437, 43, 110, 28);
-  connect(PreviewB, &QPushButton::clicked, this, &TColorForm::PreviewBClick);
+  connect(PreviewB, &QPushButton::clicked, this, &ColourPrintDialog::PreviewBClick);
   // Row by row: プレビュー stands at the end of the 墨訳 row.
   setTabOrder(FontSizeCB, PreviewB);
   setTabOrder(PreviewB, SeiUD);
@@ -122,8 +122,7 @@ TColorForm::TColorForm(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::Print
   LoadControls();
 }
 
-QComboBox* TColorForm::AddList(const char* name, const QStringList& items, int& setting,
-                               const QRect& at) {
+QComboBox* ColourPrintDialog::AddList(const char* name, const QStringList& items, int& setting, const QRect& at) {
   auto* box = new QComboBox(this);
   box->setObjectName(QString::fromLatin1(name));
   // Editable like the lists have always been, but only a listed text counts.
@@ -137,13 +136,13 @@ QComboBox* TColorForm::AddList(const char* name, const QStringList& items, int& 
   return box;
 }
 
-void TColorForm::showEvent(QShowEvent* e) {
+void ColourPrintDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   LoadControls();
   Printer->FillPrinterInfo();
 }
 
-void TColorForm::LoadControls() {
+void ColourPrintDialog::LoadControls() {
   using kelmo::Clamp;
   // The settings may come from a hand-edited file: show the nearest item,
   // but leave the stored value alone until the user chooses.
@@ -160,10 +159,10 @@ void TColorForm::LoadControls() {
     SeiUD->setValue(s_.PrintScaleWhole);
     ShouUD->setValue(s_.PrintScaleFraction);
   }
-  Edit1->setText(kelmo::ScalePercentText(SeiUD->value(), ShouUD->value()));
+  ScalePercentE->setText(kelmo::ScalePercentText(SeiUD->value(), ShouUD->value()));
 }
 
-void TColorForm::ListChange(QComboBox* box, int& setting, const QString& text) {
+void ColourPrintDialog::ListChange(QComboBox* box, int& setting, const QString& text) {
   const int index = box->findText(text, Qt::MatchExactly);
   if (index >= 0) {
     setting = index;
@@ -175,13 +174,13 @@ void TColorForm::ListChange(QComboBox* box, int& setting, const QString& text) {
   box->setEditText(box->itemText(stored));
 }
 
-void TColorForm::ScaleChange() {
+void ColourPrintDialog::ScaleChange() {
   s_.PrintScaleWhole = SeiUD->value();
   s_.PrintScaleFraction = ShouUD->value();
-  Edit1->setText(kelmo::ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
+  ScalePercentE->setText(kelmo::ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
 }
 
-void TColorForm::PreviewBClick() {
+void ColourPrintDialog::PreviewBClick() {
   using namespace kelmo;
   const int dpi = Printer->PrinterDpi();
   const QImage page = DrawOverlayPicture(d_, s_, dpi, Printer->PagePixels(), whiteRim_ && whiteRim_());
@@ -190,7 +189,7 @@ void TColorForm::PreviewBClick() {
   preview.exec();
 }
 
-void TColorForm::PrintBClick() {
+void ColourPrintDialog::PrintBClick() {
   using namespace kelmo;
   const bool whiteRim = whiteRim_ && whiteRim_();
   const bool printed = Printer->PrintJob(BusuUD->value(), Printer->JobTitle(ColourPrintKind()), [this, whiteRim](Canvas& c) {

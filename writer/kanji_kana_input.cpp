@@ -1,4 +1,4 @@
-#include "writer/kanji_kana_form.h"
+#include "writer/kanji_kana_input.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "palettes/number_form.h"
+#include "palettes/numbered_stone_palette.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -18,24 +18,22 @@ constexpr int kNumbers = 19;
 constexpr int kFieldHeight = 40;  // the cream part above the colour bars
 }  // namespace
 
-TNumberForm::TNumberForm(EditorLink& editor, EditingSession& session, QWidget* parent)
+NumberedStonePalette::NumberedStonePalette(EditorLink& editor, EditingSession& session, QWidget* parent)
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("NumberForm"));
-  Image1 = SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)},
-                        picture_,
-                        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                          Image1MouseDown(b, m, x, y);
-                        });
-  SetUpPaletteKeys(*Image1, QStringLiteral("番号付き碁石"),
+  PictureView =
+      SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)}, picture_,
+                   [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
+  SetUpPaletteKeys(*PictureView, QStringLiteral("番号付き碁石"),
                    {[this](int columns, int) {
                       const int at = Clamp(session_.EditMode - kNumberedFirst + columns, 0, kNumbers - 1);
-                      Image1MouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
+                      PictureMouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
                     },
                     [this] { return QStringLiteral("番号 %1").arg(Clamp(session_.EditMode - 100, 1, kNumbers)); },
                     [this] { editor_.FocusSheet(); }});
 }
 
-void TNumberForm::DrawNumberPalette() {
+void NumberedStonePalette::DrawNumberPalette() {
   {
     Canvas c(&picture_);
     c.SetBrush(Cream());
@@ -61,26 +59,26 @@ void TNumberForm::DrawNumberPalette() {
       c.TextOut(kFieldWidth * n - (mode < 110 ? 20 : 25), 5, QString::number(n));
     }
   }
-  Image1->update();
+  PictureView->update();
 }
 
-void TNumberForm::showEvent(QShowEvent* e) {
+void NumberedStonePalette::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   FormShow();
 }
 
-void TNumberForm::FormShow() { DrawNumberPalette(); }
+void NumberedStonePalette::FormShow() { DrawNumberPalette(); }
 
-void TNumberForm::closeEvent(QCloseEvent* e) {
+void NumberedStonePalette::closeEvent(QCloseEvent* e) {
   FormClose();
   e->accept();
 }
 
 // Only the button is cleared: EditMode keeps its number, so board clicks go
 // on placing numbered stones until another tool is chosen.
-void TNumberForm::FormClose() { editor_.ClearModeButton(ModeChoice::Numbered); }
+void NumberedStonePalette::FormClose() { editor_.ClearModeButton(ModeChoice::Numbered); }
 
-void TNumberForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
+void NumberedStonePalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
   // Strictly inside a field: a click on a border picks nothing.
   for (int i = 0; i < kNumbers; ++i)
     if (kFieldWidth * i < X && X < kFieldWidth * i + kFieldWidth) session_.EditMode = kNumberedFirst + i;

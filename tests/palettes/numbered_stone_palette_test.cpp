@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
-#include "palettes/number_form.h"
+#include "palettes/numbered_stone_palette.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -23,16 +23,16 @@ class NumberPaletteTest : public ::testing::Test {
  protected:
   NumberPaletteTest() : main(d, s, dialogs, QString()), number(main, main.Session()) {
     kelmo::FormSet set;
-    set.number = &number;
+    set.numberPalette = &number;
     main.AttachForms(std::move(set));
   }
   void Click(int x, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(number.Image1, button, {}, QPoint(x, 20));
+    QTest::mouseClick(number.PictureView, button, {}, QPoint(x, 20));
   }
-  QColor At(int x, int y) const { return number.Image1->grab().toImage().pixelColor(x, y); }
+  QColor At(int x, int y) const { return number.PictureView->grab().toImage().pixelColor(x, y); }
   // Topmost and leftmost dark pixel of the digits in field n.
   QPoint InkCorner(int n) const {
-    const QImage shown = number.Image1->grab().toImage();
+    const QImage shown = number.PictureView->grab().toImage();
     QPoint corner(1000, 1000);
     for (int y = 0; y < 40; ++y)
       for (int x = 30 * n - 30; x < 30 * n; ++x)
@@ -42,16 +42,14 @@ class NumberPaletteTest : public ::testing::Test {
         }
     return corner;
   }
-  void Place(int i, int j) {
-    main.Image1MouseDown(Qt::LeftButton, {}, d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j);
-  }
+  void Place(int i, int j) { main.PictureMouseDown(Qt::LeftButton, {}, d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
 
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main;
+  MainWindow main;
   kelmo::EditingSession& session = main.Session();
-  TNumberForm number;
+  NumberedStonePalette number;
 };
 
 TEST_F(NumberPaletteTest, ShowPaintsTheStripWithTheCurrentNumber) {

@@ -7,12 +7,12 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "options/help_form.h"
+#include "options/help_window.h"
 
 namespace {
 
-TEST(HelpFormTest, HoldsTheTopicsInMenuOrder) {
-  THelpForm help;
+TEST(HelpWindowTest, HoldsTheTopicsInMenuOrder) {
+  HelpWindow help;
   auto* text = help.findChild<QTextBrowser*>("ManualText");
   ASSERT_NE(text, nullptr);
   QStringList headings;
@@ -26,8 +26,8 @@ TEST(HelpFormTest, HoldsTheTopicsInMenuOrder) {
   EXPECT_EQ(headings.join(" / ").toStdString(), expected.join(" / ").toStdString());
 }
 
-TEST(HelpFormTest, IsReadOnlySelectableAndOpensAtTheTop) {
-  THelpForm help;
+TEST(HelpWindowTest, IsReadOnlySelectableAndOpensAtTheTop) {
+  HelpWindow help;
   help.show();
   auto* text = help.findChild<QTextBrowser*>("ManualText");
   ASSERT_NE(text, nullptr);

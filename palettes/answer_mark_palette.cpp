@@ -1,4 +1,4 @@
-#include "palettes/jakusi_form.h"
+#include "palettes/answer_mark_palette.h"
 
 #include <QShowEvent>
 
@@ -40,22 +40,20 @@ void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
 
 }  // namespace
 
-TJakusiForm::TJakusiForm(EditorLink& editor, EditingSession& session, QWidget* parent)
+AnswerMarkPalette::AnswerMarkPalette(EditorLink& editor, EditingSession& session, QWidget* parent)
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("JakusiForm"));
-  Image1 = SetUpPalette(*this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)},
-                        picture_,
-                        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                          Image1MouseDown(b, m, x, y);
-                        });
-  SetUpPaletteKeys(*Image1, QStringLiteral("解答用の碁石など"),
+  PictureView = SetUpPalette(
+      *this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)}, picture_,
+      [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
+  SetUpPaletteKeys(*PictureView, QStringLiteral("解答用の碁石など"),
                    {[this](int columns, int rows) {
                       const bool chosen = session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast;
                       const int at = chosen ? session_.EditMode - kAnswerFirst : 0;
                       const int col = Clamp(at % kColumns + (chosen ? columns : 0), 0, kColumns - 1);
                       const int row = Clamp(at / kColumns + (chosen ? rows : 0), 0, kRows - 1);
-                      Image1MouseDown(Qt::LeftButton, Qt::NoModifier, kField * col + kField / 2,
-                                      kField * row + kField / 2);
+                      PictureMouseDown(Qt::LeftButton, Qt::NoModifier, kField * col + kField / 2,
+                                       kField * row + kField / 2);
                     },
                     [this] {
                       const int mode = session_.EditMode;
@@ -65,7 +63,7 @@ TJakusiForm::TJakusiForm(EditorLink& editor, EditingSession& session, QWidget* p
                     [this] { editor_.FocusSheet(); }});
 }
 
-void TJakusiForm::DrawAnswerPalette() {
+void AnswerMarkPalette::DrawAnswerPalette() {
   {
     Canvas c(&picture_);
     c.SetFontFace(RoundFace());
@@ -123,17 +121,17 @@ void TJakusiForm::DrawAnswerPalette() {
     c.SetFontSize(26);
     for (int col = 0; col < kColumns; ++col) c.TextOut(50 * col + 7, 155, QString(QChar(kKana[col])));
   }
-  Image1->update();
+  PictureView->update();
 }
 
-void TJakusiForm::showEvent(QShowEvent* e) {
+void AnswerMarkPalette::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   FormShow();
 }
 
-void TJakusiForm::FormShow() { DrawAnswerPalette(); }
+void AnswerMarkPalette::FormShow() { DrawAnswerPalette(); }
 
-void TJakusiForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+void AnswerMarkPalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
   // A press can be reported just outside the picture (a drag from its edge);
   // it picks the nearest field so EditMode always names a mark.
   const int col = Clamp(X, 0, kField * kColumns - 1) / kField;
@@ -141,11 +139,11 @@ void TJakusiForm::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X,
   ChooseMark(kAnswerFirst + kColumns * row + col);
 }
 
-void TJakusiForm::ChooseMark(int mark) {
+void AnswerMarkPalette::ChooseMark(int mark) {
   if (mark < kAnswerFirst || mark > kAnswerLast) return;
   if (session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast)
     Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
   session_.EditMode = mark;
   Recolour(picture_, session_.EditMode, kWhitePixel, kYellowPixel);
-  Image1->update();
+  PictureView->update();
 }

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
-#include "palettes/jakusi_form.h"
+#include "palettes/answer_mark_palette.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -17,13 +17,13 @@ const QColor kYellow(255, 255, 0);
 
 class AnswerPaletteTest : public ::testing::Test {
  protected:
-  AnswerPaletteTest() : main(d, s, dialogs, QString()), jakusi(main, main.Session()) {
+  AnswerPaletteTest() : main(d, s, dialogs, QString()), answerPalette(main, main.Session()) {
     kelmo::FormSet set;
-    set.jakusi = &jakusi;
+    set.answerPalette = &answerPalette;
     main.AttachForms(std::move(set));
   }
-  void Click(int x, int y) { QTest::mouseClick(jakusi.Image1, Qt::LeftButton, {}, QPoint(x, y)); }
-  QImage Shown() const { return jakusi.Image1->grab().toImage(); }
+  void Click(int x, int y) { QTest::mouseClick(answerPalette.PictureView, Qt::LeftButton, {}, QPoint(x, y)); }
+  QImage Shown() const { return answerPalette.PictureView->grab().toImage(); }
   // Pixels of one colour in field (row, col), or in the whole picture.
   static int Count(const QImage& image, const QColor& c, QRect area) {
     int n = 0;
@@ -36,13 +36,13 @@ class AnswerPaletteTest : public ::testing::Test {
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main;
+  MainWindow main;
   kelmo::EditingSession& session = main.Session();
-  TJakusiForm jakusi;
+  AnswerMarkPalette answerPalette;
 };
 
 TEST_F(AnswerPaletteTest, ShowPaintsTheFortyMarks) {
-  jakusi.show();
+  answerPalette.show();
   const QImage shown = Shown();
   struct Probe {
     const char* what;
@@ -88,7 +88,7 @@ TEST_F(AnswerPaletteTest, ClickPicksTheMarkOfItsField) {
       {"before the picture", -10, -10, 50},
       {"right of the grid in row 1", 560, 60, 69},
   };
-  jakusi.show();
+  answerPalette.show();
   for (const Case& c : cases) {
     Click(c.x, c.y);
     EXPECT_EQ(session.EditMode, c.expected) << c.what;
@@ -96,7 +96,7 @@ TEST_F(AnswerPaletteTest, ClickPicksTheMarkOfItsField) {
 }
 
 TEST_F(AnswerPaletteTest, HighlightMovesAndRestoresWhite) {
-  jakusi.show();
+  answerPalette.show();
   const QImage before = Shown();
   Click(25, 175);  // ｲ
   QImage shown = Shown();
@@ -119,10 +119,10 @@ TEST_F(AnswerPaletteTest, HighlightMovesAndRestoresWhite) {
 }
 
 TEST_F(AnswerPaletteTest, ShowingAgainClearsTheHighlightAndKeepsTheMark) {
-  jakusi.show();
+  answerPalette.show();
   Click(125, 75);  // white stone 3
-  jakusi.hide();
-  jakusi.show();
+  answerPalette.hide();
+  answerPalette.show();
   const QImage shown = Shown();
   EXPECT_EQ(Count(shown, kYellow, shown.rect()), 0);
   EXPECT_EQ(session.EditMode, 62);
@@ -132,13 +132,13 @@ TEST_F(AnswerPaletteTest, ShowingAgainClearsTheHighlightAndKeepsTheMark) {
 
 TEST_F(AnswerPaletteTest, AnswerModePlacesBlackUntilAMarkIsPicked) {
   main.NewDiagram(51);
-  main.RadioButton1->click();
-  jakusi.show();
+  main.AnswerRB->click();
+  answerPalette.show();
   const int x = d.BoardX[0], y = d.BoardY[0];
-  main.Image1MouseDown(Qt::LeftButton, {}, x, y);
+  main.PictureMouseDown(Qt::LeftButton, {}, x, y);
   EXPECT_EQ(d.Grid[0][0][0], kelmo::kBlack) << "解答 before a mark";
   Click(25, 175);
-  main.Image1MouseDown(Qt::LeftButton, {}, x + 60, y);
+  main.PictureMouseDown(Qt::LeftButton, {}, x + 60, y);
   EXPECT_EQ(d.Grid[0][1][0], 80) << "the picked ｲ";
 }
 

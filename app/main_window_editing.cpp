@@ -12,7 +12,7 @@
 #include <QComboBox>
 
 #include "app/edit_history.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_accessible.h"
 #include "app/sheet_keys.h"
 #include "app/sheet_view.h"
@@ -39,7 +39,7 @@ QString StepItemText(const QString& verb, const QString& accelerator, const QStr
 
 }  // namespace
 
-void TIgo_Ruvo_MainForm::BuildEditMenu() {
+void MainWindow::BuildEditMenu() {
   // After 保存, before 印刷.
   HensyuuM = new QMenu(QStringLiteral("　編集(&D)"), this);
   HensyuuM->setObjectName(QStringLiteral("HensyuuM"));
@@ -81,37 +81,37 @@ void TIgo_Ruvo_MainForm::BuildEditMenu() {
   keys(UwaSaveM, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
   keys(NameSaveM, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   keys(Print3DM, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
-  C1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  keys(H1, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
-  keys(E1, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  ColorPrintM->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  keys(HelpM, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+  keys(QuitM, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-void TIgo_Ruvo_MainForm::SetUpKeyboard() {
+void MainWindow::SetUpKeyboard() {
   keys_ = std::make_unique<SheetKeys>(*this);
-  Image1->setFocusPolicy(Qt::StrongFocus);
-  Image1->setAccessibleName(SheetName(0));
-  Image1->onKeyPress = [this](const QKeyEvent& e) { return keys_->KeyPress(e); };
-  Image1->onTab = [this](bool next) { return keys_->Tab(next); };
-  Image1->onDescribe = [this] { return SheetDescription(d_, session_); };
+  PictureView->setFocusPolicy(Qt::StrongFocus);
+  PictureView->setAccessibleName(SheetName(0));
+  PictureView->onKeyPress = [this](const QKeyEvent& e) { return keys_->KeyPress(e); };
+  PictureView->onTab = [this](bool next) { return keys_->Tab(next); };
+  PictureView->onDescribe = [this] { return SheetDescription(d_, session_); };
   // The scroll box itself is no stop: Tab goes straight to the sheet.
-  ScrollBox1->setFocusPolicy(Qt::NoFocus);
+  SheetScroll->setFocusPolicy(Qt::NoFocus);
 
-  Label2->setBuddy(TopE);
-  Label1->setBuddy(HyoujiCB);
+  TopLabel->setBuddy(TopE);
+  DisplayLabel->setBuddy(HyoujiCB);
   FileNameE->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.
-  QWidget* order[] = {FileNameE, TopE, KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, HyoujiCB, RadioButton1, Image1};
+  QWidget* order[] = {FileNameE, TopE, KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, HyoujiCB, AnswerRB, PictureView};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
-bool TIgo_Ruvo_MainForm::RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId) {
+bool MainWindow::RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId) {
   const bool kept = history_->Record(text, edit, mergeId);
   if (kept) UpdateChanged();
   return kept;
 }
 
-void TIgo_Ruvo_MainForm::UpdateChanged() {
+void MainWindow::UpdateChanged() {
   // A diagram that holds something but has no file of its own yet is a
   // change even with nothing to undo.
   session_.Changed = !history_->IsClean() || (!ownFile_ && HoldsSomething(d_)) ? 1 : 0;
@@ -119,28 +119,28 @@ void TIgo_Ruvo_MainForm::UpdateChanged() {
 
 // A new diagram or an opened file: a history of its own, the cursor at the
 // top left of the first board and the keys on the sheet.
-void TIgo_Ruvo_MainForm::StartEditing() {
+void MainWindow::StartEditing() {
   history_->Clear();
   UpdateChanged();
   session_.PointCursor = kCursorStart;
-  Image1->setAccessibleName(SheetName(d_.BoardKind));
-  Image1->setFocus();
+  PictureView->setAccessibleName(SheetName(d_.BoardKind));
+  PictureView->setFocus();
   ShowPointCursor();
 }
 
-void TIgo_Ruvo_MainForm::StepApplied() {
+void MainWindow::StepApplied() {
   {
     const QSignalBlocker quiet(TopE);
     TopE->setValue(d_.TopMargin);
   }
   SyncModeButton();
   DrawDiagram(0);
-  Image1->DescriptionChanged();
+  PictureView->DescriptionChanged();
 }
 
 // After an undo gave back a mode (a numbered stone's number): its button, if
 // the one checked does not already place it.
-void TIgo_Ruvo_MainForm::SyncModeButton() {
+void MainWindow::SyncModeButton() {
   const int mode = session_.EditMode;
   const bool numbered = mode >= kNumberedFirst && mode <= kNumberedLast;
   if (numbered && !NumRB->isChecked()) {
@@ -151,39 +151,39 @@ void TIgo_Ruvo_MainForm::SyncModeButton() {
   forms_.RepaintNumberPalette();
 }
 
-bool TIgo_Ruvo_MainForm::MovePointCursor(CursorMove move) {
+bool MainWindow::MovePointCursor(CursorMove move) {
   if (!IsBoardKind(d_.BoardKind)) return false;
   if (!MoveCursor(d_, session_.PointCursor, move)) return false;
   ShowPointCursor();
   return true;
 }
 
-void TIgo_Ruvo_MainForm::ShowPointCursor() {
+void MainWindow::ShowPointCursor() {
   if (!IsBoardKind(d_.BoardKind)) {
-    Image1->SetRing(std::nullopt);
+    PictureView->SetRing(std::nullopt);
     return;
   }
   const QPoint centre(IntersectionX(d_, session_.PointCursor), IntersectionY(d_, session_.PointCursor));
-  Image1->SetRing(centre);
-  ScrollBox1->ensureVisible(centre.x(), centre.y(), 40, 40);
-  Image1->DescriptionChanged();
+  PictureView->SetRing(centre);
+  SheetScroll->ensureVisible(centre.x(), centre.y(), 40, 40);
+  PictureView->DescriptionChanged();
 }
 
-void TIgo_Ruvo_MainForm::ClickAtPointCursor(Qt::MouseButton button) {
+void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
   if (!IsBoardKind(d_.BoardKind)) return;
-  Image1MouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
-                  IntersectionY(d_, session_.PointCursor));
-  Image1->DescriptionChanged();
+  PictureMouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
+                   IntersectionY(d_, session_.PointCursor));
+  PictureView->DescriptionChanged();
 }
 
-void TIgo_Ruvo_MainForm::FocusSheet() {
+void MainWindow::FocusSheet() {
   raise();
   activateWindow();
-  Image1->setFocus();
+  PictureView->setFocus();
 }
 
-bool TIgo_Ruvo_MainForm::FocusToolWindow() { return forms_.FocusOpenToolWindow(); }
+bool MainWindow::FocusToolWindow() { return forms_.FocusOpenToolWindow(); }
 
-void TIgo_Ruvo_MainForm::ChooseAnswerMark(int mark) {
+void MainWindow::ChooseAnswerMark(int mark) {
   if (!forms_.PickAnswerMark(mark)) session_.EditMode = mark;
 }

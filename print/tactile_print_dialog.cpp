@@ -1,4 +1,4 @@
-#include "print/print3d_form.h"
+#include "print/tactile_print_dialog.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -125,9 +125,8 @@ void StrengthBar::mousePressEvent(QMouseEvent* e) {
 
 }  // namespace kelmo
 
-TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
-                           kelmo::PrinterHolder& printer, kelmo::Dialogs& dialogs,
-                           QWidget* parent)
+TactilePrintDialog::TactilePrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
+                                       kelmo::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), d_(d), s_(s) {
   using namespace kelmo;
   setObjectName(QStringLiteral("Print3DForm"));
@@ -155,12 +154,12 @@ TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
   BusuE = row.BusuE;
   YousiSizeE = row.YousiSizeE;
   PrintB = row.PrintB;
-  connect(PrintB, &QPushButton::clicked, this, &TPrint3DForm::PrintBClick);
+  connect(PrintB, &QPushButton::clicked, this, &TactilePrintDialog::PrintBClick);
 
   PreviewB = new QPushButton(QStringLiteral("プレビュー"), this);
   PreviewB->setObjectName(QStringLiteral("PreviewB"));
   PreviewB->setGeometry(318, 214, 110, 24);
-  connect(PreviewB, &QPushButton::clicked, this, &TPrint3DForm::PreviewBClick);
+  connect(PreviewB, &QPushButton::clicked, this, &TactilePrintDialog::PreviewBClick);
 
   Printer = new PrinterBlock(printer, dialogs, this);
   Printer->TakeCopiesInto(BusuUD);
@@ -168,7 +167,7 @@ TPrint3DForm::TPrint3DForm(const kelmo::Diagram& d, kelmo::Settings& s,
   DrawStrengthBars();
 }
 
-void TPrint3DForm::showEvent(QShowEvent* e) {
+void TactilePrintDialog::showEvent(QShowEvent* e) {
   // Shown modally each time, so this is also the activation: the printer
   // may have been changed from the other dialog.
   QDialog::showEvent(e);
@@ -176,7 +175,7 @@ void TPrint3DForm::showEvent(QShowEvent* e) {
   DrawStrengthBars();
 }
 
-void TPrint3DForm::DrawStrengthBars() {
+void TactilePrintDialog::DrawStrengthBars() {
   using namespace kelmo;
   for (int i = 0; i < 6; ++i) {
     const int level = Clamp(s_.PrintStrength[i], 0, 9);
@@ -202,14 +201,14 @@ void TPrint3DForm::DrawStrengthBars() {
   }
 }
 
-void TPrint3DForm::StrengthBarMouseDown(int i, int X, int Y) {
+void TactilePrintDialog::StrengthBarMouseDown(int i, int X, int Y) {
   for (int k = 0; k <= 9; ++k)
     if (kBarCell * k < X && X < kBarCell * k + kBarCell && 0 < Y && Y < kBarHeight)
       s_.PrintStrength[i] = k;
   DrawStrengthBars();
 }
 
-void TPrint3DForm::PreviewBClick() {
+void TactilePrintDialog::PreviewBClick() {
   using namespace kelmo;
   const int dpi = Printer->PrinterDpi();
   PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, Printer->PagePixels()),
@@ -217,7 +216,7 @@ void TPrint3DForm::PreviewBClick() {
   preview.exec();
 }
 
-void TPrint3DForm::PrintBClick() {
+void TactilePrintDialog::PrintBClick() {
   using namespace kelmo;
   const bool printed = Printer->PrintJob(BusuUD->value(), Printer->JobTitle(TactilePrintKind()), [this](Canvas& c) {
     DrawPrintPage(c, d_, s_, true, Printer->PrinterDpi());

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 
 #include "app/edit_history.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "draw/picture_export.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
@@ -28,7 +28,7 @@ QString ChangedOnDiskQuestion() {
 
 }  // namespace
 
-bool TIgo_Ruvo_MainForm::ConfirmDiscard() {
+bool MainWindow::ConfirmDiscard() {
   if (session_.Changed != 1) return true;
   switch (dialogs_.Message(this, MessageKind::QuestionYesNoCancel, SaveQuestion())) {
     case Reply::Yes:
@@ -40,7 +40,7 @@ bool TIgo_Ruvo_MainForm::ConfirmDiscard() {
   }
 }
 
-bool TIgo_Ruvo_MainForm::OpenMClick() {
+bool MainWindow::OpenMClick() {
   if (!ConfirmDiscard()) return false;
   const QString path = dialogs_.OpenFileName(
       this, QStringLiteral("ＫＥＬファイルを開く"),
@@ -49,12 +49,12 @@ bool TIgo_Ruvo_MainForm::OpenMClick() {
   return OpenFileReplacing(PathBytes(path));
 }
 
-bool TIgo_Ruvo_MainForm::OpenPath(const std::string& path) {
+bool MainWindow::OpenPath(const std::string& path) {
   if (!ConfirmDiscard()) return false;
   return OpenFileReplacing(path);
 }
 
-bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
+bool MainWindow::OpenFileReplacing(const std::string& path) {
   if (IsSgfName(path)) return OpenSgfReplacing(path);
   FileSnapshot read;
   switch (ReadDiagramFile(path, d_, &read)) {
@@ -74,7 +74,7 @@ bool TIgo_Ruvo_MainForm::OpenFileReplacing(const std::string& path) {
   return true;
 }
 
-void TIgo_Ruvo_MainForm::ShowOpenedDiagram() {
+void MainWindow::ShowOpenedDiagram() {
   TopE->setEnabled(!HasFixedTopMargin(d_.BoardKind));
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
@@ -84,7 +84,7 @@ void TIgo_Ruvo_MainForm::ShowOpenedDiagram() {
   ShowSheetWhole();
 }
 
-bool TIgo_Ruvo_MainForm::SaveAs() {
+bool MainWindow::SaveAs() {
   const std::vector<std::string> path = ChooseFilesToWrite(
       dialogs_, this, QStringLiteral("現在画面をＫＥＬファイルに保存"),
       QStringLiteral("ＫＥＬファイル (*.kel *.KEL);;すべてのファイル (*)"), ShownPath(session_.FileName),
@@ -92,7 +92,7 @@ bool TIgo_Ruvo_MainForm::SaveAs() {
   return !path.empty() && WriteDiagramTo(path.front());
 }
 
-bool TIgo_Ruvo_MainForm::UwaSaveMClick() {
+bool MainWindow::UwaSaveMClick() {
   // A new diagram's name is only a proposal: writing there could replace an
   // earlier new diagram saved the same way.
   if (!ownFile_) return SaveAs();
@@ -109,7 +109,7 @@ bool TIgo_Ruvo_MainForm::UwaSaveMClick() {
   return WriteDiagramTo(session_.FileName);
 }
 
-bool TIgo_Ruvo_MainForm::WriteDiagramTo(const std::string& path) {
+bool MainWindow::WriteDiagramTo(const std::string& path) {
   FileSnapshot written;
   if (WriteDiagramFile(path, d_, &written) != FileStatus::Ok) {
     dialogs_.Message(this, MessageKind::Warning, SaveFailed());
@@ -123,7 +123,7 @@ bool TIgo_Ruvo_MainForm::WriteDiagramTo(const std::string& path) {
   return true;
 }
 
-bool TIgo_Ruvo_MainForm::ColorSaveMClick() {
+bool MainWindow::SaveJpeg() {
   const QString chosen =
       dialogs_.SaveFileName(this, QStringLiteral("ＪＰＥＧファイルで保存"),
                             QStringLiteral("ＪＰＥＧファイル (*.jpg *.JPG)"), QString());
@@ -131,7 +131,7 @@ bool TIgo_Ruvo_MainForm::ColorSaveMClick() {
   DrawDiagram(1);
   const std::string path = WithExtension(PathBytes(chosen), ".JPG");
   int error = 0;
-  const bool saved = SavePicture(Picture1(), path, "JPG", &error);
+  const bool saved = SavePicture(SheetPicture(), path, "JPG", &error);
   DrawDiagram(0);
   if (!saved) {
     dialogs_.Message(this, MessageKind::Warning,

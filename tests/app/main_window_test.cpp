@@ -21,7 +21,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/kel_file.h"
@@ -31,30 +31,29 @@
 namespace kelmo {
 namespace {
 
-class MainFormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
-  explicit MainFormTest(const QString& settingsPath = QString())
-      : main(d, s, dialogs, settingsPath) {}
+  explicit MainWindowTest(const QString& settingsPath = QString()) : main(d, s, dialogs, settingsPath) {}
   void ClickSheet(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(main.Image1, b, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseClick(main.PictureView, b, Qt::NoModifier, QPoint(x, y));
   }
   void MoveOnSheet(int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), main.Image1->mapToGlobal(QPointF(x, y)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main.Image1, &move);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), main.PictureView->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(main.PictureView, &move);
   }
   // Centre of intersection (i, j) of board b.
   QPoint Point(int b, int i, int j) const { return {d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j}; }
-  QColor Pixel1(int x, int y) const { return QColor(main.Picture1().pixel(x, y)); }
+  QColor Pixel1(int x, int y) const { return QColor(main.SheetPicture().pixel(x, y)); }
 
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main;
+  MainWindow main;
   kelmo::EditingSession& session = main.Session();
 };
 
-TEST_F(MainFormTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
+TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   EXPECT_EQ(main.windowTitle(), QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver.1.10"));
   EXPECT_EQ(d.BoardKind, 0);
   EXPECT_EQ(session.EditMode, 0);
@@ -70,18 +69,17 @@ TEST_F(MainFormTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   struct Place {
     QWidget* w;
     int x, y;
-  } places[] = {{main.KuroRB, 10, 64},  {main.SiroRB, 10, 96},     {main.HosiRB, 10, 128},
-                {main.NumRB, 10, 160},  {main.TenjiRB, 10, 192},   {main.RadioButton1, 10, 268},
-                {main.HyoujiCB, 8, 233}, {main.TopE, 8, 27}};
+  } places[] = {{main.KuroRB, 10, 64},   {main.SiroRB, 10, 96},    {main.HosiRB, 10, 128},  {main.NumRB, 10, 160},
+                {main.TenjiRB, 10, 192}, {main.AnswerRB, 10, 268}, {main.HyoujiCB, 8, 233}, {main.TopE, 8, 27}};
   for (const Place& p : places)
     EXPECT_EQ(p.w->pos(), QPoint(p.x, p.y)) << p.w->objectName().toStdString();
   // The sheet column starts at 70, or further right where 表示 needs room.
-  EXPECT_GE(main.ScrollBox1->x(), 70);
-  EXPECT_EQ(main.ScrollBox1->y(), 27);
-  EXPECT_EQ(main.FileNameE->pos(), QPoint(main.ScrollBox1->x() + 1, 4));
+  EXPECT_GE(main.SheetScroll->x(), 70);
+  EXPECT_EQ(main.SheetScroll->y(), 27);
+  EXPECT_EQ(main.FileNameE->pos(), QPoint(main.SheetScroll->x() + 1, 4));
 }
 
-TEST_F(MainFormTest, DisplayBoxShowsEveryItemWholeBesideTheSheet) {
+TEST_F(MainWindowTest, DisplayBoxShowsEveryItemWholeBesideTheSheet) {
   QStyleOptionComboBox option;
   option.initFrom(main.HyoujiCB);
   const QRect field = main.HyoujiCB->style()->subControlRect(
@@ -91,10 +89,10 @@ TEST_F(MainFormTest, DisplayBoxShowsEveryItemWholeBesideTheSheet) {
     EXPECT_GE(field.width(), main.HyoujiCB->fontMetrics().horizontalAdvance(item))
         << item.toStdString() << " clipped";
   }
-  EXPECT_LT(main.HyoujiCB->geometry().right(), main.ScrollBox1->x()) << "clear of the sheet";
+  EXPECT_LT(main.HyoujiCB->geometry().right(), main.SheetScroll->x()) << "clear of the sheet";
 }
 
-TEST_F(MainFormTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
+TEST_F(MainWindowTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
   main.show();
   QApplication::setActiveWindow(&main);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -115,7 +113,7 @@ TEST_F(MainFormTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
     main.TopE->setFocus();
     way.bringUp();
     ASSERT_NE(d.BoardKind, 0) << way.how;
-    EXPECT_EQ(QApplication::focusWidget(), main.Image1) << way.how;
+    EXPECT_EQ(QApplication::focusWidget(), main.PictureView) << way.how;
     const int margin = main.TopE->value();
     const int boardY = d.BoardY[0];
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
@@ -125,7 +123,7 @@ TEST_F(MainFormTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
   }
 }
 
-TEST_F(MainFormTest, EveryLayoutFromTheMenu) {
+TEST_F(MainWindowTest, EveryLayoutFromTheMenu) {
   struct Case {
     QAction* item;
     int kind, margin;
@@ -155,7 +153,7 @@ TEST_F(MainFormTest, EveryLayoutFromTheMenu) {
   }
 }
 
-TEST_F(MainFormTest, TopMarginMovesTheBoardAndIsAChange) {
+TEST_F(MainWindowTest, TopMarginMovesTheBoardAndIsAChange) {
   main.NewDiagram(52);
   QTest::keyClick(main.TopE, Qt::Key_Up);
   EXPECT_EQ(d.TopMargin, 165);
@@ -165,7 +163,7 @@ TEST_F(MainFormTest, TopMarginMovesTheBoardAndIsAChange) {
   EXPECT_EQ(Pixel1(190, 165), ToQColor(s.Colors.Line)) << "redrawn at the new margin";
 }
 
-TEST_F(MainFormTest, ClicksPlaceReplaceAndErase) {
+TEST_F(MainWindowTest, ClicksPlaceReplaceAndErase) {
   main.NewDiagram(91);
   const QPoint p = Point(0, 2, 3);
   struct Step {
@@ -189,7 +187,7 @@ TEST_F(MainFormTest, ClicksPlaceReplaceAndErase) {
   EXPECT_EQ(session.Changed, 1);
 }
 
-TEST_F(MainFormTest, NumberedStonesFollowOnAndStopAtNineteen) {
+TEST_F(MainWindowTest, NumberedStonesFollowOnAndStopAtNineteen) {
   main.NewDiagram(91);
   main.NumRB->click();
   EXPECT_EQ(session.EditMode, 101);
@@ -208,7 +206,7 @@ TEST_F(MainFormTest, NumberedStonesFollowOnAndStopAtNineteen) {
   EXPECT_EQ(session.EditMode, 101) << "choosing 番号 again starts at 1";
 }
 
-TEST_F(MainFormTest, SecondBoardOnlyWhereTheLayoutHasOne) {
+TEST_F(MainWindowTest, SecondBoardOnlyWhereTheLayoutHasOne) {
   main.NewDiagram(52);
   const QPoint lower = Point(1, 0, 0);
   ClickSheet(lower.x(), lower.y());
@@ -221,13 +219,13 @@ TEST_F(MainFormTest, SecondBoardOnlyWhereTheLayoutHasOne) {
   EXPECT_EQ(session.Changed, 0);
 }
 
-TEST_F(MainFormTest, NoBoardYetClicksChangeNothing) {
+TEST_F(MainWindowTest, NoBoardYetClicksChangeNothing) {
   ClickSheet(100, 100);
   ClickSheet(100, 100, Qt::RightButton);
   EXPECT_EQ(session.Changed, 0);
 }
 
-TEST_F(MainFormTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
+TEST_F(MainWindowTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
   main.NewDiagram(51);
   main.TenjiRB->click();
   EXPECT_EQ(session.EditMode, kModeBraille);
@@ -249,9 +247,9 @@ TEST_F(MainFormTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
 // The twin is drawn only while the braille cursor is shown: moving the mouse
 // right after choosing 点字, before any redraw in that mode, still puts back
 // what the cursor covered.
-TEST_F(MainFormTest, TheCursorRestoresWhenBrailleModeIsChosenWithoutARedraw) {
+TEST_F(MainWindowTest, TheCursorRestoresWhenBrailleModeIsChosenWithoutARedraw) {
   main.NewDiagram(51);
-  const QImage sheet = main.Picture1();
+  const QImage sheet = main.SheetPicture();
   main.TenjiRB->click();
   MoveOnSheet(400, 400);
   EXPECT_EQ(Pixel1(391, 389), Red()) << "cursor dot 1";
@@ -260,7 +258,7 @@ TEST_F(MainFormTest, TheCursorRestoresWhenBrailleModeIsChosenWithoutARedraw) {
   EXPECT_EQ(Pixel1(91, 689), Red()) << "cursor at the new place";
 }
 
-TEST_F(MainFormTest, RightClickRemovesTheFirstCellWithinTwelvePixels) {
+TEST_F(MainWindowTest, RightClickRemovesTheFirstCellWithinTwelvePixels) {
   main.NewDiagram(51);
   d.BrailleCells[0] = {300, 700, 1};
   d.BrailleCells[1] = {318, 700, 2};
@@ -271,7 +269,7 @@ TEST_F(MainFormTest, RightClickRemovesTheFirstCellWithinTwelvePixels) {
   EXPECT_EQ(session.Changed, 1);
 }
 
-TEST_F(MainFormTest, DisplayChoiceRedrawsAsDotsOrInk) {
+TEST_F(MainWindowTest, DisplayChoiceRedrawsAsDotsOrInk) {
   main.NewDiagram(51);
   d.BrailleCells[0] = {300, 700, 1};  // あ / ａ
   d.BrailleCellCount = 1;
@@ -288,7 +286,7 @@ TEST_F(MainFormTest, DisplayChoiceRedrawsAsDotsOrInk) {
 }
 
 // The file commands, with the questions answered by the scripted dialogs.
-class FileCommandsTest : public MainFormTest {
+class FileCommandsTest : public MainWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -418,7 +416,7 @@ TEST_F(FileCommandsTest, DroppedKelFileOpensAfterTheSaveQuestion) {
 TEST_F(FileCommandsTest, PictureExportIsAJpegOfTheWholePicture) {
   dialogs.ChooseFile(Path("sheet.png"));
   const std::string name = session.FileName;
-  EXPECT_TRUE(main.ColorSaveMClick());
+  EXPECT_TRUE(main.SaveJpeg());
   QImage picture(Path("sheet.JPG"));
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), QSize(875, 875));
@@ -440,7 +438,7 @@ TEST_F(SettingsRoundTripTest, WrittenAtCloseAndReadAtTheNextStart) {
     Diagram d;
     Settings s;
     ScriptedDialogs dialogs;
-    TIgo_Ruvo_MainForm main(d, s, dialogs, path);
+    MainWindow main(d, s, dialogs, path);
     s.InkFontSize = 18;
     s.Colors.Board = {1, 2, 3};
     main.show();
@@ -449,7 +447,7 @@ TEST_F(SettingsRoundTripTest, WrittenAtCloseAndReadAtTheNextStart) {
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  TIgo_Ruvo_MainForm main(d, s, dialogs, path);
+  MainWindow main(d, s, dialogs, path);
   EXPECT_EQ(s.InkFontSize, 18);
   EXPECT_EQ(s.Colors.Board, (Rgb{1, 2, 3}));
 }

@@ -5,10 +5,10 @@
 
 class QTextBrowser;
 
-class THelpForm : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit THelpForm(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   QTextBrowser* ManualText = nullptr;
 };

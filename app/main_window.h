@@ -38,14 +38,14 @@ class SheetView;
 enum class CursorMove;
 }  // namespace kelmo
 
-class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
+class MainWindow : public QMainWindow, public kelmo::EditorLink {
   Q_OBJECT
  public:
   // Reads the settings files while it is built and writes one at close
   // (none for an empty set), keeps the colours in range and draws the sheet.
-  TIgo_Ruvo_MainForm(kelmo::Diagram& diagram, kelmo::Settings& settings, kelmo::Dialogs& dialogs,
-                     const kelmo::SettingsFiles& settingsFiles, QWidget* parent = nullptr);
-  ~TIgo_Ruvo_MainForm() override;
+  MainWindow(kelmo::Diagram& diagram, kelmo::Settings& settings, kelmo::Dialogs& dialogs,
+             const kelmo::SettingsFiles& settingsFiles, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Takes the other windows; they live as long as the main window.
   void AttachForms(kelmo::FormSet forms);
@@ -74,16 +74,16 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
   void DrawDiagram(int target = 0);
   void NewDiagram(int kind);
-  void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-  void Image1MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+  void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+  void PictureMouseMove(Qt::KeyboardModifiers shift, int X, int Y);
 
   // File commands. Each returns true when it did what it was asked.
   bool OpenMClick();
   bool OpenPath(const std::string& path);  // the bytes of the name; the save question first
   bool SaveAs();
   bool UwaSaveMClick();
-  bool ColorSaveMClick();
-  // main_form_sgf.cpp: the diagram as SGF, through the same writer as kelmo export.
+  bool SaveJpeg();
+  // main_window_sgf.cpp: the diagram as SGF, through the same writer as kelmo export.
   bool SgfSaveMClick();
   // The save question when Changed: true to go on, false when the user
   // cancelled (Esc, closing the box) or the save was cancelled or failed.
@@ -96,13 +96,12 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   void ChooseDisplay(int index) override;
   bool WhiteRim() const override { return whiteRim_; }
   void SetWhiteRim(bool on) override { whiteRim_ = on; }
-  QImage& SheetPicture() override { return image1_; }
+  QImage& SheetPicture() override { return sheetPicture_; }
   void RefreshSheet(const QRect& area) override;
   kelmo::KeepClear AreasToKeepClear() const override;
 
-  const QImage& Picture1() const { return image1_; }
-  const QImage& Picture0() const { return image0_; }
-  QImage& Picture1() { return image1_; }
+  const QImage& SheetPicture() const { return sheetPicture_; }
+  const QImage& SheetWithoutCursor() const { return sheetWithoutCursor_; }
   const QImage& CellCursorImage() const { return cellCursorImage_; }
 
   // Grows the window, within the screen's free area, until the scroll box
@@ -110,19 +109,19 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   void FitSheetOnScreen(const QSize& sheet);
 
   // Controls, named as in the layout.
-  QLabel* Label2 = nullptr;
+  QLabel* TopLabel = nullptr;
   QSpinBox* TopE = nullptr;  // the box with its up-down arrows
   QLineEdit* FileNameE = nullptr;
-  QScrollArea* ScrollBox1 = nullptr;
-  kelmo::SheetView* Image1 = nullptr;
+  QScrollArea* SheetScroll = nullptr;
+  kelmo::SheetView* PictureView = nullptr;
   QRadioButton* KuroRB = nullptr;
   QRadioButton* SiroRB = nullptr;
   QRadioButton* HosiRB = nullptr;
   QRadioButton* NumRB = nullptr;
   QRadioButton* TenjiRB = nullptr;
-  QLabel* Label1 = nullptr;
+  QLabel* DisplayLabel = nullptr;
   QComboBox* HyoujiCB = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* AnswerRB = nullptr;
 
   QMenu* SinkiSakuseiM = nullptr;
   QAction* RB51M = nullptr;
@@ -138,7 +137,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   QMenu* SaveM = nullptr;
   QAction* NameSaveM = nullptr;
   QAction* UwaSaveM = nullptr;
-  QAction* ColorSaveM = nullptr;
+  QAction* JpegSaveM = nullptr;
   QMenu* PdfSaveM = nullptr;
   QAction* PdfSave3DM = nullptr;
   QAction* PdfSaveColorM = nullptr;
@@ -149,11 +148,11 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   QAction* RedoM = nullptr;
   QMenu* PrintM = nullptr;
   QAction* Print3DM = nullptr;
-  QAction* C1 = nullptr;
+  QAction* ColorPrintM = nullptr;
   QAction* RegistrationM = nullptr;
   QAction* ColorSetteiM = nullptr;
-  QAction* H1 = nullptr;
-  QAction* E1 = nullptr;
+  QAction* HelpM = nullptr;
+  QAction* QuitM = nullptr;
 
  signals:
   // The close was allowed: the program ends.
@@ -168,7 +167,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
  private:
   void BuildControls();
   void BuildMenu();
-  // main_form_editing.cpp: undo, the keyboard, names for screen readers.
+  // main_window_editing.cpp: undo, the keyboard, names for screen readers.
   void BuildEditMenu();
   void SetUpKeyboard();
   void StartEditing();
@@ -204,8 +203,8 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
   kelmo::SettingsFiles settingsFiles_;
-  QImage image1_;
-  QImage image0_;
+  QImage sheetPicture_;
+  QImage sheetWithoutCursor_;
   QImage cellCursorImage_;
   QButtonGroup* modeGroup_ = nullptr;
   bool documentMenusEnabled_ = false;
@@ -216,7 +215,7 @@ class TIgo_Ruvo_MainForm : public QMainWindow, public kelmo::EditorLink {
   std::unique_ptr<kelmo::SheetKeys> keys_;
   int sheetLeft_ = 70;  // where the file name box and the scroll box begin
   bool whiteRim_ = false;
-  // Whether image0_ holds the last redraw (it is drawn only for the cursor).
+  // Whether sheetWithoutCursor_ holds the last redraw (it is drawn only for the cursor).
   bool twinCurrent_ = false;
   // Last, so the other windows go before anything they may ask for.
   kelmo::FormSet forms_;
