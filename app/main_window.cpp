@@ -91,7 +91,7 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
   setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
   d_.BoardKind = 0;
   session_.EditMode = kModeNone;
-  session_.Changed = 0;
+  session_.Changed = false;
   // Each file over the ones before: a later one replaces what it holds.
   for (const QString& path : settingsFiles_.read) ReadSettingsFile(QFile::encodeName(path).toStdString(), s_);
   KeepColoursInRange(s_.Colors);
@@ -280,7 +280,7 @@ void MainWindow::DrawDiagram(int target) {
 }
 
 bool MainWindow::BrailleCursorShown() const {
-  return session_.EditMode == kModeBraille && session_.WritePositionActive == 1;
+  return session_.EditMode == kModeBraille && session_.WritePositionActive;
 }
 
 void MainWindow::RefreshSheet(const QRect& area) { PictureView->update(area); }
@@ -345,7 +345,7 @@ void MainWindow::ModeButtonsClick() {
 void MainWindow::TenjiRBClick() {
   session_.EditMode = kModeBraille;
   forms_.ShowPalettes(false, false);
-  session_.WritePositionActive = 1;
+  session_.WritePositionActive = true;
   session_.WriteX = -100;
   session_.WriteY = -100;
 }
@@ -374,7 +374,7 @@ void MainWindow::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     const int mode = session_.EditMode;
     RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
     if (session_.EditMode != mode) forms_.RepaintNumberPalette();
-    if (session_.EditMode == kModeBraille && session_.WritePositionActive == 1) {
+    if (session_.EditMode == kModeBraille && session_.WritePositionActive) {
       {
         Canvas c(&sheetPicture_);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Qt::white);

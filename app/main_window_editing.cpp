@@ -114,7 +114,7 @@ bool MainWindow::RecordEdit(const QString& text, const std::function<void()>& ed
 void MainWindow::UpdateChanged() {
   // A diagram that holds something but has no file of its own yet is a
   // change even with nothing to undo.
-  session_.Changed = !history_->IsClean() || (!ownFile_ && HoldsSomething(d_)) ? 1 : 0;
+  session_.Changed = !history_->IsClean() || (!ownFile_ && HoldsSomething(d_));
 }
 
 // A new diagram or an opened file: a history of its own, the cursor at the

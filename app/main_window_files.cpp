@@ -29,7 +29,7 @@ QString ChangedOnDiskQuestion() {
 }  // namespace
 
 bool MainWindow::ConfirmDiscard() {
-  if (session_.Changed != 1) return true;
+  if (!session_.Changed) return true;
   switch (dialogs_.Message(this, MessageKind::QuestionYesNoCancel, SaveQuestion())) {
     case Reply::Yes:
       return SaveAs();

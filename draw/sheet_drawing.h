@@ -31,7 +31,7 @@ struct WriteBar {
   int y = -100;
 };
 inline WriteBar WriteBarOf(const EditingSession& e) {
-  return {e.EditMode == kModeBraille && e.WritePositionActive == 1, e.WriteX, e.WriteY};
+  return {e.EditMode == kModeBraille && e.WritePositionActive, e.WriteX, e.WriteY};
 }
 
 struct SheetLook {

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t editing = in.Byte();
   kelmo::EditingSession session;
   session.EditMode = editing & 1 ? kelmo::kModeBraille : in.Number();
-  session.WritePositionActive = editing & 2 ? 1 : in.Number();
+  session.WritePositionActive = (editing & 2) != 0 || in.Number() == 1;
   session.WriteX = in.Number();
   session.WriteY = in.Number();
 

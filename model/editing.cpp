@@ -28,7 +28,7 @@ void PlaceAtPoint(Diagram& d, EditingSession& e, PointRef p) {
   if (!ModePlacesAPoint(e.EditMode)) return;
   d.Grid[p.board][p.column][p.row] = e.EditMode;
   if (e.EditMode >= kNumberedFirst && e.EditMode < kNumberedLast) e.EditMode++;
-  e.Changed = 1;
+  e.Changed = true;
 }
 
 bool PlaceAt(Diagram& d, EditingSession& e, int x, int y) {
@@ -53,7 +53,7 @@ bool EraseAt(Diagram& d, EditingSession& e, int x, int y) {
       break;
     }
   }
-  if (changed) e.Changed = 1;
+  if (changed) e.Changed = true;
   return changed;
 }
 
@@ -86,7 +86,7 @@ bool MoveWritePosition(const Diagram& d, EditingSession& e, WriteMove move) {
 
 WriteRefusal WriteCellsAtWritePosition(Diagram& d, EditingSession& e, const unsigned char* cells,
                                        int count, int& written) {
-  e.Changed = 1;
+  e.Changed = true;
   written = 0;
   for (int i = 0; i < count; ++i) {
     if (e.WriteX > d.SheetWidth - kWriteRightEdge) return WriteRefusal::AtRightEdge;

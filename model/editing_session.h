@@ -14,12 +14,12 @@ struct EditingSession {
   int EditMode = kModeNone;
   int WriteX = -100;
   int WriteY = -100;
-  int WritePositionActive = 0;
+  bool WritePositionActive = false;
   int CursorX = -100;
   int CursorY = -100;
   // The point cursor: the intersection the keyboard edits (a ring on screen).
   PointRef PointCursor{};
-  int Changed = 0;
+  bool Changed = false;  // unsaved changes: closing or opening another file asks first
   std::string FileName;  // the path as the system gives its bytes (not always UTF-8)
 };
 

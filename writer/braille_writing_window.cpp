@@ -232,25 +232,25 @@ void BrailleWritingWindow::FormShow() {
 void BrailleWritingWindow::FormClose() {
   session_.EditMode = kModeNone;
   editor_.ClearModeButton(ModeChoice::Braille);
-  session_.WritePositionActive = 0;
+  session_.WritePositionActive = false;
   editor_.Redraw();
 }
 
 void BrailleWritingWindow::ApplyInputMethod() {
   const int method = TenjiKakikomiModeCB->currentIndex();
-  SixKeyMode = method == kSixKeyMethod ? 1 : 0;
+  SixKeyMode = method == kSixKeyMethod;
   // Half-width katakana has no hint of its own; romaji is left to the input
   // method (or to our composition), direct input asks for Latin.
   TenjiNyuuryokuM->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
   TenjiNyuuryokuM->setVisible(method != kKanjiKanaMethod);
   KanjiKana->SetVisible(method == kKanjiKanaMethod);
-  setFixedSize(kClientWidth, SixKeyMode == 1                 ? kShortClientHeight
+  setFixedSize(kClientWidth, SixKeyMode                   ? kShortClientHeight
                              : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
                                                           : kClientHeight);
   // Tab reaches the box the keys are written in, never the six-key one
   // outside its method.
-  TenjiNyuuryokuM->setFocusPolicy(SixKeyMode == 1 ? Qt::NoFocus : Qt::StrongFocus);
-  SixKeyBox->setFocusPolicy(SixKeyMode == 1 ? Qt::StrongFocus : Qt::NoFocus);
+  TenjiNyuuryokuM->setFocusPolicy(SixKeyMode ? Qt::NoFocus : Qt::StrongFocus);
+  SixKeyBox->setFocusPolicy(SixKeyMode ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void BrailleWritingWindow::TenjiKakikomiModeCBChange() {
@@ -275,13 +275,13 @@ void BrailleWritingWindow::SumiHyoujiCBChange(int index) {
 }
 
 QLineEdit* BrailleWritingWindow::CurrentBox() const {
-  if (SixKeyMode == 1) return SixKeyBox;
+  if (SixKeyMode) return SixKeyBox;
   if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) return KanjiKana->TextBox();
   return TenjiNyuuryokuM;
 }
 
 void BrailleWritingWindow::ClearCurrentBox() {
-  if (SixKeyMode == 1)
+  if (SixKeyMode)
     SixKeyBox->clear();
   else if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod)
     KanjiKana->Clear();
@@ -299,7 +299,6 @@ void BrailleWritingWindow::DiscardInput() {
 
 void BrailleWritingWindow::StopRomajiWait() {
   RomajiTicks = 0;
-  RomajiPending = 0;
   RomajiTimer->stop();
 }
 
@@ -314,10 +313,9 @@ void BrailleWritingWindow::ConvertReading() {
 }
 
 void BrailleWritingWindow::TenjiNyuuryokuMChange() {
-  if (SixKeyMode == 0) ConvertTextBox();
+  if (!SixKeyMode) ConvertTextBox();
   if (TenjiKakikomiModeCB->currentIndex() == kRomajiMethod) {
     RomajiTicks = 1;
-    RomajiPending = 1;
     RomajiTimer->start();
   }
 }
@@ -364,14 +362,14 @@ bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {
 void BrailleWritingWindow::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
   const int key = e.key();
   // A held key repeats as an editing key, never as a chord.
-  if (SixKeyMode == 1 && !e.isAutoRepeat()) chord_.KeyDown(s_, key);
+  if (SixKeyMode && !e.isAutoRepeat()) chord_.KeyDown(s_, key);
 
   if (IsEnter(key)) {
     if ((pending_.PendingCount != 0 || pending_.Overflow) && WritePendingCells()) ClearCurrentBox();
     return;
   }
   if (key == Qt::Key_Backspace) {
-    if (pending_.PendingCount != 0 && SixKeyMode == 1) {
+    if (pending_.PendingCount != 0 && SixKeyMode) {
       pending_.PendingCells[--pending_.PendingCount] = 0;
       editor_.Redraw();
       for (int i = 0; i < pending_.PendingCount; ++i) DrawPendingCell(i);
@@ -391,7 +389,7 @@ void BrailleWritingWindow::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
 }
 
 void BrailleWritingWindow::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
-  if (SixKeyMode != 1 || e.isAutoRepeat()) return;
+  if (!SixKeyMode || e.isAutoRepeat()) return;
   const std::optional<int> cell = chord_.KeyUp(s_, e.key());
   if (!cell) return;
   StopRomajiWait();

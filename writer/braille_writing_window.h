@@ -117,9 +117,8 @@ class BrailleWritingWindow : public QWidget {
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
 
-  int SixKeyMode = 0;
+  bool SixKeyMode = false;  // the six-key method is chosen
   int RomajiTicks = 0;
-  int RomajiPending = 0;
   kelmo::PendingBuffer pending_;  // PendingCells, PendingCount
   kelmo::Chord chord_;
 };

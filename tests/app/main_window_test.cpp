@@ -348,7 +348,7 @@ TEST_F(FileCommandsTest, SaveQuestionBeforeNewDiagram) {
       {"Yes and saved goes on", Reply::Yes, QStringLiteral("kept.kel"), 91, true},
   };
   for (const Case& c : cases) {
-    session.Changed = 0;
+    session.Changed = false;
     main.NewDiagram(51);
     ClickSheet(Point(0, 1, 1).x(), Point(0, 1, 1).y());
     dialogs.AnswerMessage(c.answer);

@@ -165,7 +165,7 @@ TEST_F(SheetTest, BrailleCellsClearTheirBoxAndShowDots) {
 TEST_F(SheetTest, WriteBarOnTheVisiblePictureOnly) {
   EditingSession session;
   session.EditMode = kModeBraille;
-  session.WritePositionActive = 1;
+  session.WritePositionActive = true;
   session.WriteX = 300;
   session.WriteY = 700;
   SheetLook look;
@@ -206,7 +206,7 @@ TEST_F(SheetTest, TheVisiblePictureAloneIsTheOneTheTwinRedrawGives) {
   d.BrailleCellCount = 1;
   EditingSession session;
   session.EditMode = kModeBraille;
-  session.WritePositionActive = 1;
+  session.WritePositionActive = true;
   session.WriteX = 300;
   session.WriteY = 700;
   const struct {

@@ -99,7 +99,7 @@ TEST(Editing, ErasingEmptiesThePointAndTheFirstCellWithinReach) {
   EXPECT_TRUE(EraseAt(d, e, 305, 605));
   ASSERT_EQ(d.BrailleCellCount, 1) << "only the first cell within reach";
   EXPECT_EQ(d.BrailleCells[0].pattern, 3);
-  e.Changed = 0;
+  e.Changed = false;
   EXPECT_FALSE(EraseAt(d, e, 306 + 18, 600)) << "18 units away: 324 is not under 150";
   EXPECT_EQ(e.Changed, 0);
   EXPECT_TRUE(EraseAt(d, e, 306 + 12, 600)) << "12 units: 144 is";

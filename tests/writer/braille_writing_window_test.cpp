@@ -198,7 +198,7 @@ TEST_F(BrailleWritingWindowTest, DirectTextIsWrittenByEnter) {
   } cases[] = {{"abc", "1 12 14"}, {"a b", "1 0 12"}, {"", ""}};
   for (const Case& c : cases) {
     d.BrailleCellCount = 0;
-    session.Changed = 0;
+    session.Changed = false;
     Click(kDirect);
     Type(c.typed);
     QTest::qWait(10);
@@ -284,7 +284,7 @@ TEST_F(BrailleWritingWindowTest, TextTooLongForTheConverterIsRefusedWhole) {
   } cases[] = {{"256 bytes", std::string(256, 'a')}, {"258 cells from 129 bytes", std::string(129, '=')}};
   for (const Case& c : cases) {
     dialogs.messages.clear();
-    session.Changed = 0;
+    session.Changed = false;
     Click(kDirect);
     Type(c.text.c_str());
     dialogs.AnswerMessage(Reply::Ok);
