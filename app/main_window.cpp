@@ -105,7 +105,7 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
   // Room for the largest sheet of any layout, so that no layout needs the
   // scroll bars where the screen has room.
   FitSheetOnScreen(sheetPicture_.size());
-  DrawDiagram(0);
+  DrawDiagram();
 }
 
 MainWindow::~MainWindow() = default;
@@ -261,7 +261,7 @@ int MainWindow::DisplayChoice() const { return HyoujiCB->currentIndex(); }
 
 void MainWindow::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
 
-void MainWindow::DrawDiagram(int target) {
+void MainWindow::DrawDiagram(SheetTarget target) {
   ApplyGeometry(d_);
   SheetLook look;
   look.target = target;
@@ -295,7 +295,7 @@ void MainWindow::NewDiagram(int kind) {
   TopE->setEnabled(!HasFixedTopMargin(kind));
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
-  DrawDiagram(0);
+  DrawDiagram();
   if (!KuroRB->isChecked()) KuroRB->setChecked(true);
   session_.EditMode = kBlack;
   EnableDocumentMenus();
@@ -357,7 +357,7 @@ void MainWindow::AnswerRBClick() {
 
 void MainWindow::HyoujiCBChange(int index) {
   forms_.MirrorDisplay(index);
-  DrawDiagram(0);
+  DrawDiagram();
 }
 
 void MainWindow::TopEChange(int value) {
@@ -366,7 +366,7 @@ void MainWindow::TopEChange(int value) {
     RecordEdit(QStringLiteral("トップ"), [this, value] { d_.TopMargin = value; }, kTopMarginMerge);
   else
     d_.TopMargin = value;
-  DrawDiagram(0);
+  DrawDiagram();
 }
 
 void MainWindow::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
@@ -386,14 +386,14 @@ void MainWindow::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
   } else if (button == Qt::RightButton) {
     RecordEdit(QStringLiteral("消去"), [&] { EraseAt(d_, session_, X, Y); });
   }
-  DrawDiagram(0);
+  DrawDiagram();
 }
 
 void MainWindow::PictureMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   const int sx = Snap(X), sy = Snap(Y);
   if (!BrailleCursorShown()) return;
   // Braille mode chosen since the last redraw: the twin is drawn now.
-  if (!twinCurrent_) DrawDiagram(0);
+  if (!twinCurrent_) DrawDiagram();
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
   {
     Canvas c(&sheetPicture_);

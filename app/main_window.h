@@ -14,6 +14,7 @@
 #include "app/editor_link.h"
 #include "app/form_set.h"
 #include "app/settings_location.h"
+#include "draw/sheet_drawing.h"
 #include "io/file_snapshot.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
@@ -71,8 +72,8 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   void FocusSheet() override;
   bool FocusToolWindow();
 
-  // Full redraw of both pictures: 0 the on-screen look, 1 picture export.
-  void DrawDiagram(int target = 0);
+  // Full redraw of both pictures, the visible one in the look of target.
+  void DrawDiagram(kelmo::SheetTarget target = kelmo::SheetTarget::Screen);
   void NewDiagram(int kind);
   void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
   void PictureMouseMove(Qt::KeyboardModifiers shift, int X, int Y);
@@ -90,7 +91,7 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   bool ConfirmDiscard();
 
   // What the other windows ask of the editor.
-  void Redraw() override { DrawDiagram(0); }
+  void Redraw() override { DrawDiagram(); }
   void ClearModeButton(kelmo::ModeChoice button) override;
   int DisplayChoice() const override;
   void ChooseDisplay(int index) override;

@@ -134,7 +134,7 @@ void MainWindow::StepApplied() {
     TopE->setValue(d_.TopMargin);
   }
   SyncModeButton();
-  DrawDiagram(0);
+  DrawDiagram();
   PictureView->DescriptionChanged();
 }
 

@@ -78,7 +78,7 @@ void MainWindow::ShowOpenedDiagram() {
   TopE->setEnabled(!HasFixedTopMargin(d_.BoardKind));
   TopE->setValue(d_.TopMargin);
   d_.TopMargin = TopE->value();
-  DrawDiagram(0);
+  DrawDiagram();
   ShowFileName();
   EnableDocumentMenus();
   ShowSheetWhole();
@@ -128,11 +128,11 @@ bool MainWindow::SaveJpeg() {
       dialogs_.SaveFileName(this, QStringLiteral("ＪＰＥＧファイルで保存"),
                             QStringLiteral("ＪＰＥＧファイル (*.jpg *.JPG)"), QString());
   if (chosen.isEmpty()) return false;
-  DrawDiagram(1);
+  DrawDiagram(SheetTarget::PictureExport);
   const std::string path = WithExtension(PathBytes(chosen), ".JPG");
   int error = 0;
   const bool saved = SavePicture(SheetPicture(), path, "JPG", &error);
-  DrawDiagram(0);
+  DrawDiagram();
   if (!saved) {
     dialogs_.Message(this, MessageKind::Warning,
                      QStringLiteral("画像ファイルを保存できませんでした。\n%1\n%2")

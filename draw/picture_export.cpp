@@ -15,7 +15,7 @@ QImage ExportPicture(const Diagram& d, const Settings& s, int display, bool whit
   ApplyGeometry(copy);
   QImage image1 = NewSheetPicture(), image0 = NewSheetPicture();
   SheetLook look;
-  look.target = 1;
+  look.target = SheetTarget::PictureExport;
   look.display = display;
   look.whiteRim = whiteRim;
   DrawSheet(image1, image0, copy, s, look);

@@ -84,7 +84,7 @@ void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings&
     Canvas c0(&image0);
     PaintSheet(c0, d, s, look, true);
   }
-  if (look.target == 0) {
+  if (look.target == SheetTarget::Screen) {
     // In the on-screen look the visible picture holds what its twin holds
     // until the bar is drawn, so it is copied rather than painted again.
     if (image1.size() == image0.size() && image1.format() == image0.format())
@@ -93,13 +93,13 @@ void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings&
       image1 = image0.copy();
   }
   Canvas c1(&image1);
-  if (look.target != 0) PaintSheet(c1, d, s, look, false);
+  if (look.target != SheetTarget::Screen) PaintSheet(c1, d, s, look, false);
   if (look.writeBar.shown) FillWriteBar(c1, look.writeBar.x, look.writeBar.y, Red());
 }
 
 void DrawSheet(QImage& image1, const Diagram& d, const Settings& s, const SheetLook& look) {
   Canvas c1(&image1);
-  PaintSheet(c1, d, s, look, look.target == 0);
+  PaintSheet(c1, d, s, look, look.target == SheetTarget::Screen);
   if (look.writeBar.shown) FillWriteBar(c1, look.writeBar.x, look.writeBar.y, Red());
 }
 

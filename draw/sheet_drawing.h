@@ -34,8 +34,12 @@ inline WriteBar WriteBarOf(const EditingSession& e) {
   return {e.EditMode == kModeBraille && e.WritePositionActive, e.WriteX, e.WriteY};
 }
 
+// What the sheet is drawn for: the screen (cream, framed) or a picture
+// export (white, no frame).
+enum class SheetTarget { Screen, PictureExport };
+
 struct SheetLook {
-  int target = 0;             // 0 on screen, 1 picture export (white, no frame)
+  SheetTarget target = SheetTarget::Screen;
   int display = kDisplayDots;
   bool whiteRim = false;      // the options' 白石に黒い周を付ける
   WriteBar writeBar;

@@ -35,10 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   kelmo::SheetLook look;
   const uint8_t lookTag = in.Byte();
-  look.target = lookTag & 1;
+  look.target = lookTag & 1 ? kelmo::SheetTarget::PictureExport : kelmo::SheetTarget::Screen;
   look.whiteRim = lookTag & 2;
   look.display = lookTag < 0xF0 ? (lookTag >> 2) % 3 : in.Int32();
-  if (lookTag & 0x40) look.target = in.Number();
   look.writeBar = kelmo::WriteBarOf(session);
 
   kelmo::fuzz::ReadCells(in, *d);
@@ -50,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KELMO_FUZZ_CHECK(image1.width() == kelmo::kPictureSize && image1.height() == kelmo::kPictureSize);
   const bool bar = look.writeBar.shown;
   // On screen the visible picture is its twin plus the bar.
-  if (look.target == 0 && !bar) KELMO_FUZZ_CHECK(image1 == image0);
+  if (look.target == kelmo::SheetTarget::Screen && !bar) KELMO_FUZZ_CHECK(image1 == image0);
   return 0;
 }

@@ -31,7 +31,7 @@ struct ShownEditor {
     QApplication::setActiveWindow(&main);
     main.NewDiagram(91);
     FillWorstCase(d);
-    main.DrawDiagram(0);
+    main.DrawDiagram();
     main.PictureView->setFocus();
     QApplication::processEvents();
   }
@@ -56,7 +56,7 @@ BENCHMARK(BM_PointCursorMoveRepaint)->Unit(benchmark::kMillisecond);
 void BM_FullSheetRedrawRepaint(benchmark::State& state) {
   ShownEditor editor;
   for (auto _ : state) {
-    editor.main.DrawDiagram(0);
+    editor.main.DrawDiagram();
     QApplication::processEvents();
   }
 }

@@ -133,14 +133,14 @@ const Surface kSurfaces[] = {
        Settings s = Colours();
        s.InkFontSize = 16;
        SheetLook look;
-       look.target = 1;
+       look.target = SheetTarget::PictureExport;
        look.display = kDisplayLetters;
        return Sheet(s, look, false);
      }},
     {"export's twin, letters",
      [] {
        SheetLook look;
-       look.target = 1;
+       look.target = SheetTarget::PictureExport;
        look.display = kDisplayLetters;
        return Sheet(Settings{}, look, true);
      }},

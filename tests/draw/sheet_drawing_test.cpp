@@ -66,7 +66,7 @@ TEST_F(SheetTest, BackgroundFrameAndGrid) {
 
 TEST_F(SheetTest, ExportLookIsWhiteWithoutFrameAndTwinStaysOnScreenLook) {
   SheetLook look;
-  look.target = 1;
+  look.target = SheetTarget::PictureExport;
   Draw(look);
   ExpectProbes(image1, {{"white sheet", 10, 10, Qt::white}, {"no frame", 40, 100, Qt::white}});
   ExpectProbes(image0, {{"twin cream", 10, 10, Cream()}, {"twin frame", 40, 100, Silver()}});
@@ -174,7 +174,7 @@ TEST_F(SheetTest, WriteBarOnTheVisiblePictureOnly) {
   ExpectProbes(image1, {{"bar", 299, 726, Red()}, {"bar end", 312, 728, Red()}});
   ExpectProbes(image0, {{"no bar on the twin", 299, 726, Cream()}});
   SheetLook exportLook = look;
-  exportLook.target = 1;
+  exportLook.target = SheetTarget::PictureExport;
   Draw(exportLook);
   ExpectProbes(image1, {{"export shows the bar too", 299, 726, Red()}});
   // Positions no click gives, each with a probe where its wrapped box
@@ -211,12 +211,13 @@ TEST_F(SheetTest, TheVisiblePictureAloneIsTheOneTheTwinRedrawGives) {
   session.WriteY = 700;
   const struct {
     const char* what;
-    int target, display;
+    SheetTarget target;
+    int display;
     bool whiteRim, bar;
-  } looks[] = {{"screen, kana", 0, kDisplayKana, false, false},
-               {"screen, dots, rim, bar", 0, kDisplayDots, true, true},
-               {"export, letters, bar", 1, kDisplayLetters, false, true},
-               {"export, dots, rim", 1, kDisplayDots, true, false}};
+  } looks[] = {{"screen, kana", SheetTarget::Screen, kDisplayKana, false, false},
+               {"screen, dots, rim, bar", SheetTarget::Screen, kDisplayDots, true, true},
+               {"export, letters, bar", SheetTarget::PictureExport, kDisplayLetters, false, true},
+               {"export, dots, rim", SheetTarget::PictureExport, kDisplayDots, true, false}};
   for (const auto& l : looks) {
     SheetLook look;
     look.target = l.target;

@@ -79,17 +79,17 @@ TEST_F(OptionsTest, RowChangeIsInEffectAtOnceAndReachesTheBoardOnApply) {
 TEST_F(OptionsTest, RimCheckBoxActsAtTheNextRedraw) {
   main.NewDiagram(51);
   d.Grid[0][2][2] = kelmo::kWhite;
-  main.DrawDiagram(0);
+  main.DrawDiagram();
   const int x = d.BoardX[0] + 120 + 24, y = d.BoardY[0] + 120;  // inside r 27, outside r 22
   ASSERT_EQ(Sheet(x, y), QColor(Qt::white));
   EXPECT_FALSE(options.SiroWakuCB->isChecked()) << "unticked at every start";
   options.show();
   Tick(options.SiroWakuCB);
   ASSERT_TRUE(options.WhiteRimChecked());
-  main.DrawDiagram(0);
+  main.DrawDiagram();
   EXPECT_EQ(Sheet(x, y), QColor(Qt::black)) << "rim in the black-stone colour";
   Tick(options.SiroWakuCB);
-  main.DrawDiagram(0);
+  main.DrawDiagram();
   EXPECT_EQ(Sheet(x, y), QColor(Qt::white)) << "rim gone again";
 }
 
