@@ -58,5 +58,5 @@ class OptionsDialog : public QWidget {
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
   std::array<ColorRow, 6> rows_{};
-  std::array<QLineEdit*, 6> keyBoxes_{};  // TN61E ... TN66E
+  std::array<QLineEdit*, 6> keyBoxes_{};  // the keys of dots 1 to 6 (objectNames TN61E ... TN66E)
 };

@@ -60,10 +60,10 @@ class ColourPrintDialog : public QDialog {
  private:
   // The six controls from the settings, without writing them back.
   void LoadControls();
-  // SayuuCBChange, JyougeCBChange, SumiHyoujiCBChange, FontSizeCBChange: a
-  // listed text is stored at once; anything else brings the stored item back.
+  // A new text in 左右, 上下, 墨訳 or 文字サイズ: a listed text is stored
+  // at once; anything else brings the stored item back.
   void ListChange(QComboBox* box, int& setting, const QString& text);
-  // SeiEChange and ShouEChange.
+  // 倍率's whole or fraction changed: stored, and shown in ScalePercentE.
   void ScaleChange();
   QComboBox* AddList(const char* name, const QStringList& items, int& setting, const QRect& at);
 
