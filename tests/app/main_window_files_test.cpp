@@ -32,6 +32,7 @@
 #include "app/sheet_view.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
+#include "support/editor_window.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
@@ -43,21 +44,7 @@ const QString kChangedOnDisk = QStringLiteral(
     "上書きしますか？\n「いいえ」で名前を付けて保存します。");
 const QString kSameName = QStringLiteral("同名のファイルが存在します。上書きしますか？");
 
-// One editor window with its own diagram and scripted dialogs.
-struct Editor {
-  Diagram d;
-  Settings s;
-  ScriptedDialogs dialogs;
-  MainWindow main{d, s, dialogs, QString()};
-  EditingSession& session = main.Session();
-
-  // A black stone at intersection (i, j) of board b, through 黒石 and a click.
-  void Click(int b, int i, int j) {
-    main.KuroRB->click();
-    QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
-  }
-};
+using Editor = EditorWindow;
 
 std::string Contents(const std::string& path) {
   std::string text;

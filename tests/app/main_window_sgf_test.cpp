@@ -31,6 +31,7 @@
 #include "app/sheet_view.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
+#include "support/editor_window.h"
 #include "support/scripted_dialogs.h"
 
 namespace kelmo {
@@ -49,19 +50,7 @@ constexpr char kCollection[] =
     "(;FF[4]GM[1]SZ[19]GN[二]PL[W]AB[aa][ga])\n"
     "(;FF[4]GM[1]SZ[19]PL[B]AB[aa][jj][ss])\n";
 
-struct Editor {
-  Diagram d;
-  Settings s;
-  ScriptedDialogs dialogs;
-  MainWindow main{d, s, dialogs, QString()};
-  EditingSession& session = main.Session();
-
-  void Click(int b, int i, int j) {
-    main.KuroRB->click();
-    QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
-  }
-};
+using Editor = EditorWindow;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;

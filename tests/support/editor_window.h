@@ -1,0 +1,31 @@
+// One editor window with a diagram, settings and scripted dialogs of its own,
+// for the tests of what the main window does with files.
+#pragma once
+
+#include <QPoint>
+#include <QRadioButton>
+#include <QString>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/sheet_view.h"
+#include "support/scripted_dialogs.h"
+
+namespace kelmo {
+
+struct EditorWindow {
+  Diagram d;
+  Settings s;
+  ScriptedDialogs dialogs;
+  MainWindow main{d, s, dialogs, QString()};
+  EditingSession& session = main.Session();
+
+  // A black stone at intersection (i, j) of board b, through 黒石 and a click.
+  void Click(int b, int i, int j) {
+    main.KuroRB->click();
+    QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
+  }
+};
+
+}  // namespace kelmo
