@@ -26,7 +26,6 @@ constexpr Phrase kCannotSaveSgf{"%1: cannot save the SGF file: %2", "%1: SGF フ
 // No drawing: the boards and the braille read as kana.
 int ExportSgf(const Invocation& inv, const std::string& input, const std::string& output) {
   Diagram diagram;
-  if (const int status = RefuseSameFile(inv, input, output)) return status;
   if (!LoadDiagram(inv, input, diagram)) return 1;
   std::vector<std::string> warnings;
   const std::string sgf = FormatSgf(diagram, &warnings);
@@ -41,11 +40,13 @@ int Run(const Invocation& inv) {
   int display = 2;  // dots
   Settings settings;
   Diagram diagram;
+  // Before the format: an output named like the diagram itself is refused
+  // as the diagram's own name, whatever it ends in.
+  if (const int status = RefuseSameFile(inv, input, output)) return status;
   if (const int usage = ChooseFormat(inv, output, {FileFormat::kPng, FileFormat::kJpg, FileFormat::kSgf}, format))
     return usage;
   if (format == FileFormat::kSgf) return ExportSgf(inv, input, output);
   if (const int usage = ChooseDisplay(inv, display)) return usage;
-  if (const int status = RefuseSameFile(inv, input, output)) return status;
   if (const int status = LoadInputs(inv, input, diagram, settings)) return status;
 
   auto app = StartDrawing();

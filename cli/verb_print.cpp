@@ -48,6 +48,9 @@ int Run(const Invocation& inv) {
   FileFormat format;
   int dpi = 150, copies = 1, display = -1;
   QPageSize::PageSizeId paper = QPageSize::A4;
+  // Before the format: an output named like the diagram itself is refused
+  // as the diagram's own name, whatever it ends in.
+  if (const int status = RefuseSameFile(inv, input, output)) return status;
   if (overlay) {
     if (const int usage = ChooseFormat(inv, output, {FileFormat::kPng}, format)) return usage;
   } else if (const int usage = ChooseFormat(inv, output, {FileFormat::kPng, FileFormat::kPdf}, format)) {
@@ -61,7 +64,6 @@ int Run(const Invocation& inv) {
 
   Settings settings;
   Diagram diagram;
-  if (const int status = RefuseSameFile(inv, input, output)) return status;
   if (const int status = LoadInputs(inv, input, diagram, settings)) return status;
   if (display >= 0) settings.PrintInkDisplay = display;
 

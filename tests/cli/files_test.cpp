@@ -259,6 +259,10 @@ TEST_F(KelmoFiles, TheInputIsNeverTheOutput) {
   ASSERT_EQ(::symlink("sheet.kel", Bytes("soft.pdf").c_str()), 0);
   ASSERT_EQ(::symlink("sheet.kel", Bytes("settings.png").c_str()), 0);
   const char* cases[] = {
+      // Refused as the same file before the name's ending is asked about.
+      "\"$KELMO\" export sheet.kel sheet.kel",
+      "\"$KELMO\" print tactile sheet.kel sheet.kel",
+      "\"$KELMO\" print overlay sheet.kel ./sheet.kel",
       "\"$KELMO\" export sheet.kel sheet.kel --format png",
       "\"$KELMO\" export sheet.kel ./sheet.kel --format jpg",
       "\"$KELMO\" print tactile sheet.kel sheet.kel --format pdf",
