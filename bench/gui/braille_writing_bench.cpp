@@ -17,20 +17,29 @@
 namespace kelmo {
 namespace {
 
-void BM_SixKeyChordToPreview(benchmark::State& state) {
+// A 九路盤 in braille mode with the write position set and the braille
+// writing window open on one input method.
+struct WritingAt {
+  explicit WritingAt(int method) {
+    FormSet set;
+    set.brailleWriter = &brailleWriter;
+    main.AttachForms(std::move(set));
+    main.NewDiagram(91);
+    main.TenjiRB->setChecked(true);
+    brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(method);
+    main.PictureMouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
+    brailleWriter.ShowForWriting();
+  }
   Diagram d;
   Settings s;
-  QtDialogs dialogs;  // never asked: the chords stay pending
-  MainWindow main(d, s, dialogs, QString());
-  BrailleWritingWindow brailleWriter(main, d, main.Session(), s, dialogs);
-  FormSet set;
-  set.brailleWriter = &brailleWriter;
-  main.AttachForms(std::move(set));
-  main.NewDiagram(91);
-  main.TenjiRB->setChecked(true);
-  brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(2);
-  main.PictureMouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
-  brailleWriter.ShowForWriting();
+  QtDialogs dialogs;  // never asked: nothing in the benchmarks is written
+  MainWindow main{d, s, dialogs, QString()};
+  BrailleWritingWindow brailleWriter{main, d, main.Session(), s, dialogs};
+};
+
+void BM_SixKeyChordToPreview(benchmark::State& state) {
+  WritingAt w(2);  // six keys: the chords stay pending
+  BrailleWritingWindow& brailleWriter = w.brailleWriter;
 
   QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
@@ -56,19 +65,8 @@ BENCHMARK(BM_SixKeyChordToPreview)->Unit(benchmark::kMicrosecond);
 // reading in the box under it and the pending cells: what every key of the
 // live preview costs.
 void BM_KanjiKanaCommitToReading(benchmark::State& state) {
-  Diagram d;
-  Settings s;
-  QtDialogs dialogs;  // never asked: nothing is written
-  MainWindow main(d, s, dialogs, QString());
-  BrailleWritingWindow brailleWriter(main, d, main.Session(), s, dialogs);
-  FormSet set;
-  set.brailleWriter = &brailleWriter;
-  main.AttachForms(std::move(set));
-  main.NewDiagram(91);
-  main.TenjiRB->setChecked(true);
-  brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(3);
-  main.PictureMouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
-  brailleWriter.ShowForWriting();
+  WritingAt w(3);  // 漢字かな
+  BrailleWritingWindow& brailleWriter = w.brailleWriter;
 
   QLineEdit* box = brailleWriter.KanjiKana->TextBox();
   const QString caption = QStringLiteral("黒先白死。白を取ってください。正解は１の点です。");
