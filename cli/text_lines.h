@@ -2,6 +2,7 @@
 // and the list of characters left out that they name on stderr.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <unordered_set>
 
 #include "cli/command_line.h"
+#include "cli/messages.h"
+#include "io/file_access.h"
 
 namespace kelmo::cli {
 
@@ -52,6 +55,31 @@ bool EachInputLine(Take take) {
     going = take(line);
   }
   return going;
+}
+
+// Each TEXT argument, or else each line of stdin, handed to add until it
+// returns false; then finish(whole) ends the output and gives the exit
+// status, whole being false when add refused a text or a line of stdin was
+// longer than kLineLimit. The second case is said with longLine when there
+// is one. A read error of stdin ends the output and is the verb's failure.
+template <typename Add, typename Finish>
+int EachTextOrInputLine(const Invocation& inv, Add add, Finish finish, const Phrase* longLine = nullptr) {
+  if (!inv.Arguments().empty()) {
+    for (const std::string& text : inv.Arguments())
+      if (!add(text)) return finish(false);
+    return finish(true);
+  }
+  errno = 0;
+  bool taken = true;
+  const bool whole = EachInputLine([&](const std::string& line) { return taken = add(line); });
+  if (std::ferror(stdin)) {
+    const int error = errno ? errno : EIO;
+    finish(whole);
+    return inv.Failure(inv.Texts().Format(phrases::kCannotRead,
+                                          {inv.Texts()(phrases::kStandardInput), SystemReason(error)}));
+  }
+  if (!whole && taken && longLine) inv.Warn(inv.Texts()(*longLine));
+  return finish(whole);
 }
 
 // Characters left out, each named once, in the order they came: printable

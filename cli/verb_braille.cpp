@@ -117,20 +117,10 @@ class Output {
 
 int Run(const Invocation& inv) {
   Output out(inv);
-  if (!inv.Arguments().empty()) {
-    for (const std::string& text : inv.Arguments())
-      if (!out.AddLine(text)) return out.Finish(inv, false);
-    return out.Finish(inv, true);
-  }
-  errno = 0;
-  const bool fitted = EachInputLine([&](const std::string& line) { return out.AddLine(line); });
-  if (std::ferror(stdin)) {
-    const int error = errno ? errno : EIO;
-    out.Finish(inv, fitted);
-    return inv.Failure(inv.Texts().Format(phrases::kCannotRead,
-                                          {inv.Texts()(phrases::kStandardInput), SystemReason(error)}));
-  }
-  return out.Finish(inv, fitted);
+  // A line too long is said by Finish, as a text too long for the window.
+  return EachTextOrInputLine(
+      inv, [&](const std::string& line) { return out.AddLine(line); },
+      [&](bool fitted) { return out.Finish(inv, fitted); });
 }
 
 }  // namespace

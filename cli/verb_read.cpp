@@ -52,22 +52,9 @@ constexpr Phrase kLineTooLong{"a line of standard input is longer than 64 KiB",
 
 int Run(const Invocation& inv) {
   Output out(inv);
-  if (!inv.Arguments().empty()) {
-    for (const std::string& text : inv.Arguments())
-      if (!out.AddLine(text)) return out.Finish(inv, false);
-    return out.Finish(inv, true);
-  }
-  errno = 0;
-  bool readable = true;
-  const bool whole = EachInputLine([&](const std::string& line) { return readable = out.AddLine(line); });
-  if (std::ferror(stdin)) {
-    const int error = errno ? errno : EIO;
-    out.Finish(inv, false);
-    return inv.Failure(inv.Texts().Format(phrases::kCannotRead,
-                                          {inv.Texts()(phrases::kStandardInput), SystemReason(error)}));
-  }
-  if (!whole && readable) inv.Warn(inv.Texts()(kLineTooLong));
-  return out.Finish(inv, whole);
+  return EachTextOrInputLine(
+      inv, [&](const std::string& line) { return out.AddLine(line); },
+      [&](bool whole) { return out.Finish(inv, whole); }, &kLineTooLong);
 }
 
 }  // namespace
