@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace kelmo {
 
@@ -21,11 +24,27 @@ void InstallFontSubstitutions() {
 }
 
 QStringList InstalledFamilies(const QString& face) {
+  // Looked up in the database's own list: hasFamily() runs each name through
+  // the font system's alias rules first, which costs more than the rest of
+  // the editor's start-up font work together.
+  const QStringList known = QFontDatabase::families();
   QStringList installed;
-  for (const QString& family : QStringList{face} + QFont::substitutes(face))
-    if (QFontDatabase::hasFamily(family)) installed << family;
+  for (const QString& family : QStringList{face} + QFont::substitutes(face)) {
+    const auto same = [&family](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; };
+    const auto found = std::find_if(known.begin(), known.end(), same);
+    if (found != known.end()) installed << *found;
+  }
   // None installed: the font system's own fall-back, as for any missing face.
   return installed.isEmpty() ? QStringList{face} : installed;
+}
+
+void ResolveApplicationFont() {
+  QFont font = QGuiApplication::font();
+  QStringList families{QFontInfo(font).family()};
+  for (const QString& family : InstalledFamilies(ControlFace()))
+    if (!families.contains(family, Qt::CaseInsensitive)) families << family;
+  font.setFamilies(families);
+  QGuiApplication::setFont(font);
 }
 
 QFont ControlFont() {

@@ -27,6 +27,13 @@ QStringList InstalledFamilies(const QString& face);
 // of those windows' controls, set once on each window for them to inherit.
 QFont ControlFont();
 
+// Sets the application's default font (the menus' and the standard
+// dialogs') by the family it comes out as rather than by the desktop's alias
+// for it ("Sans Serif"): the same glyphs, without the alias being matched
+// again for each script and size. Call once the font system is loaded and
+// before any window is built.
+void ResolveApplicationFont();
+
 // Maps the requested names to Debian's IPA Gothic and Motoya L Maruberi (with
 // fall-backs), so text shows the same on every machine. Call once after the
 // application object exists.

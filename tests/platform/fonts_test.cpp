@@ -1,12 +1,16 @@
 // The control face asked for by its installed families: every glyph of the
 // controls' texts comes from the same family, at the same place, as when the
-// face is asked for by its own name through the substitutions.
+// face is asked for by its own name through the substitutions. The menus'
+// font, named by installed families too, draws its Japanese from that face.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -36,6 +40,12 @@ std::vector<GlyphSource> Layout(const QString& text, const QFont& font) {
     runs.push_back({r.rawFont().familyName(), {glyphs.begin(), glyphs.end()},
                     {positions.begin(), positions.end()}});
   }
+  // glyphRuns() gives one run per font in no fixed order (it varies from
+  // process to process): compared in the order of the text.
+  std::sort(runs.begin(), runs.end(), [](const GlyphSource& a, const GlyphSource& b) {
+    return std::make_pair(a.positions.front().x(), a.family.toLower()) <
+           std::make_pair(b.positions.front().x(), b.family.toLower());
+  });
   return runs;
 }
 
@@ -64,6 +74,42 @@ TEST(ControlFontTest, NamesOnlyInstalledFamiliesAndFallsBackToTheFaceItself) {
     EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
   const QString missing = QStringLiteral("No Such Face Anywhere");
   EXPECT_EQ(InstalledFamilies(missing), QStringList{missing});
+}
+
+// The family each character of text is drawn from.
+std::vector<QString> FamilyPerCharacter(const QString& text, const QFont& font) {
+  std::vector<QString> families(static_cast<std::size_t>(text.size()));
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (int i = 0; i < text.size(); ++i)
+    for (const QGlyphRun& r : layout.glyphRuns(i, 1)) families[static_cast<std::size_t>(i)] = r.rawFont().familyName().toLower();
+  return families;
+}
+
+TEST(ApplicationFontTest, NamesInstalledFamiliesAndTakesItsJapaneseFromTheControlsFace) {
+  const QFont before = QGuiApplication::font();
+  ResolveApplicationFont();
+  const QFont menu = QGuiApplication::font();
+  QGuiApplication::setFont(before);
+
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : menu.families())
+    EXPECT_TRUE(installed.contains(family)) << "not an alias: " << family.toStdString();
+  EXPECT_EQ(menu.pixelSize(), before.pixelSize());
+  EXPECT_EQ(menu.pointSizeF(), before.pointSizeF());
+
+  // The menu bar's texts are drawn as the controls draw them at the same
+  // size, one Japanese face for the whole program; Latin text as the
+  // desktop's default font drew it.
+  QFont control = ControlFont();
+  control.setPointSizeF(before.pointSizeF());
+  for (const QString text : {QStringLiteral("新規作成(N)"), QStringLiteral("開く(O)"), QStringLiteral("オプション(E)"),
+                             QStringLiteral("ヘルプ(H)"), QStringLiteral("終了(Q)")})
+    EXPECT_EQ(FamilyPerCharacter(text, menu), FamilyPerCharacter(text, control)) << text.toStdString();
+  const QString latin = QStringLiteral("Quit 0123 (Q)");
+  EXPECT_EQ(FamilyPerCharacter(latin, menu), FamilyPerCharacter(latin, before));
 }
 
 }  // namespace
