@@ -14,17 +14,32 @@
 #include "app/settings_location.h"
 #include "kelmo_version.h"
 #include "platform/dialogs.h"
+#include "platform/font_system_warm_up.h"
 #include "platform/fonts.h"
 #include "platform/printer_holder.h"
 
 namespace {
-// Ends the run once the window has been painted.
+// Ends the run once the window has been painted, saying so on standard
+// output with the window's size: "shown WIDTHxHEIGHT".
 class QuitOnFirstPaint : public QObject {
  public:
+  explicit QuitOnFirstPaint(const QWidget& window) : window_(window) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (e->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      // After the whole window has gone to the screen.
+      QTimer::singleShot(0, qApp, [this] {
+        std::printf("shown %dx%d\n", window_.width(), window_.height());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
     return QObject::eventFilter(watched, e);
   }
+
+ private:
+  const QWidget& window_;
+  bool done_ = false;
 };
 
 // An error escaping an event handler is shown and the program goes on, as a
@@ -57,7 +72,7 @@ struct Options {
                               QStringLiteral("Use FILE as the settings file."), QStringLiteral("FILE")};
   QCommandLineOption quitWhenShown{
       QStringList{QStringLiteral("quit-when-shown")},
-      QStringLiteral("Quit as soon as the main window has been painted (start-up measurements).")};
+      QStringLiteral("Quit as soon as the main window has been painted, writing \"shown WIDTHxHEIGHT\" (start-up measurements).")};
   Options() {
     parser.setApplicationDescription(
         QStringLiteral("Kelmo Ruvo: Go problem diagrams for tactile and large-print sheets."));
@@ -100,6 +115,7 @@ int main(int argc, char** argv) {
   // A write over the file-size limit fails with EFBIG and is reported like
   // any failed save, instead of ending the editor with the diagram unsaved.
   std::signal(SIGXFSZ, SIG_IGN);
+  kelmo::FontSystemWarmUp fontSystem;
   EditorApplication app(argc, argv);
   if (!kelmo::SetUpApplication(app))
     std::fputs("kelmo-ruvo: Qt's Japanese translations are not installed; its standard dialogs stay in English\n",
@@ -123,10 +139,12 @@ int main(int argc, char** argv) {
                                                 ? kelmo::SettingsFiles(parser.value(settingsOption))
                                                 : kelmo::DefaultSettingsFiles();
 
+  fontSystem.Wait();
+  kelmo::ResolveApplicationFont();
   const std::unique_ptr<MainWindow> editor = kelmo::CreateEditor(diagram, settings, dialogs, printer, settingsFiles);
   MainWindow& main = *editor;
   QObject::connect(&main, &MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-  QuitOnFirstPaint quitter;
+  QuitOnFirstPaint quitter(main);
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();
   const QStringList files = parser.positionalArguments();

@@ -1,10 +1,12 @@
 #include "braille/mecab_tagger.h"
 
+#include <dlfcn.h>
 #include <mecab.h>
 #include <sys/stat.h>
 
 #include <cctype>
 #include <iterator>
+#include <type_traits>
 
 namespace kelmo {
 namespace {
@@ -47,6 +49,47 @@ void FillFeatures(std::string_view feature, Morpheme& m) {
 
 }  // namespace
 
+// The part of MeCab's C interface the tagger calls, from the loaded library.
+struct MecabTagger::Library {
+  void* handle = nullptr;
+  decltype(&mecab_model_new) modelNew = nullptr;
+  decltype(&mecab_model_destroy) modelDestroy = nullptr;
+  decltype(&mecab_model_dictionary_info) dictionaryInfo = nullptr;
+  decltype(&mecab_model_new_tagger) newTagger = nullptr;
+  decltype(&mecab_destroy) taggerDestroy = nullptr;
+  decltype(&mecab_model_new_lattice) newLattice = nullptr;
+  decltype(&mecab_lattice_destroy) latticeDestroy = nullptr;
+  decltype(&mecab_lattice_set_sentence2) setSentence = nullptr;
+  decltype(&mecab_parse_lattice) parse = nullptr;
+  decltype(&mecab_lattice_get_bos_node) bosNode = nullptr;
+
+  ~Library() {
+    if (handle) dlclose(handle);
+  }
+
+  // Null when the library or one of its functions is missing.
+  static std::unique_ptr<Library> Load() {
+    auto library = std::make_unique<Library>();
+    library->handle = dlopen("libmecab.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library->handle) return nullptr;
+    const auto find = [&library](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library->handle, name));
+      return function != nullptr;
+    };
+    const bool complete = find(library->modelNew, "mecab_model_new") &&
+                          find(library->modelDestroy, "mecab_model_destroy") &&
+                          find(library->dictionaryInfo, "mecab_model_dictionary_info") &&
+                          find(library->newTagger, "mecab_model_new_tagger") &&
+                          find(library->taggerDestroy, "mecab_destroy") &&
+                          find(library->newLattice, "mecab_model_new_lattice") &&
+                          find(library->latticeDestroy, "mecab_lattice_destroy") &&
+                          find(library->setSentence, "mecab_lattice_set_sentence2") &&
+                          find(library->parse, "mecab_parse_lattice") &&
+                          find(library->bosNode, "mecab_lattice_get_bos_node");
+    return complete ? std::move(library) : nullptr;
+  }
+};
+
 std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir, std::string& error) {
   // MeCab reads a few files of the folder without checking all of them
   // first; a folder without them is refused here, with our own message.
@@ -56,47 +99,53 @@ std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir,
       return nullptr;
     }
   }
+  std::unique_ptr<Library> mecab = Library::Load();
+  if (!mecab) {
+    error = "読みに使う MeCab（libmecab.so.2）が見つかりませんでした。";
+    return nullptr;
+  }
   // No resource file: the system's mecabrc must not choose anything.
   std::string dicdir = dictionaryDir;
   char arg0[] = "kelmo", r[] = "-r", devnull[] = "/dev/null", d[] = "-d";
   char* argv[] = {arg0, r, devnull, d, dicdir.data(), nullptr};
-  MeCab::Model* model = MeCab::createModel(5, argv);
+  mecab_model_t* model = mecab->modelNew(5, argv);
   if (!model) {
     error = OpenFailure(dictionaryDir);
     return nullptr;
   }
-  const MeCab::DictionaryInfo* info = model->dictionary_info();
+  const mecab_dictionary_info_t* info = mecab->dictionaryInfo(model);
   if (!info || !IsUtf8Name(info->charset)) {
-    MeCab::deleteModel(model);
+    mecab->modelDestroy(model);
     error = "読みの辞書（" + dictionaryDir + "）の文字コードが UTF-8 ではありません。";
     return nullptr;
   }
-  MeCab::Tagger* tagger = model->createTagger();
-  MeCab::Lattice* lattice = model->createLattice();
+  mecab_t* tagger = mecab->newTagger(model);
+  mecab_lattice_t* lattice = mecab->newLattice(model);
   if (!tagger || !lattice) {
-    if (lattice) MeCab::deleteLattice(lattice);
-    if (tagger) MeCab::deleteTagger(tagger);
-    MeCab::deleteModel(model);
+    if (lattice) mecab->latticeDestroy(lattice);
+    if (tagger) mecab->taggerDestroy(tagger);
+    mecab->modelDestroy(model);
     error = OpenFailure(dictionaryDir);
     return nullptr;
   }
-  return std::unique_ptr<MecabTagger>(new MecabTagger(model, tagger, lattice));
+  return std::unique_ptr<MecabTagger>(new MecabTagger(std::move(mecab), model, tagger, lattice));
 }
 
-MecabTagger::MecabTagger(MeCab::Model* model, MeCab::Tagger* tagger, MeCab::Lattice* lattice)
-    : model_(model), tagger_(tagger), lattice_(lattice) {}
+MecabTagger::MecabTagger(std::unique_ptr<Library> library, mecab_model_t* model, mecab_t* tagger,
+                         mecab_lattice_t* lattice)
+    : library_(std::move(library)), model_(model), tagger_(tagger), lattice_(lattice) {}
 
 MecabTagger::~MecabTagger() {
-  MeCab::deleteLattice(lattice_);
-  MeCab::deleteTagger(tagger_);
-  MeCab::deleteModel(model_);
+  library_->latticeDestroy(lattice_);
+  library_->taggerDestroy(tagger_);
+  library_->modelDestroy(model_);
 }
 
 bool MecabTagger::Analyse(std::string_view line, std::vector<Morpheme>& out) {
   out.clear();
-  lattice_->set_sentence(line.data(), line.size());
-  if (!tagger_->parse(lattice_)) return false;
-  for (const MeCab::Node* node = lattice_->bos_node(); node; node = node->next) {
+  library_->setSentence(lattice_, line.data(), line.size());
+  if (!library_->parse(tagger_, lattice_)) return false;
+  for (const mecab_node_t* node = library_->bosNode(lattice_); node; node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
     Morpheme m;
     m.surface.assign(node->surface, node->length);

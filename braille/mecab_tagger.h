@@ -1,5 +1,7 @@
 // The morphological analyser: MeCab over one IPADIC-format dictionary, opened
 // by its folder so that the result does not depend on the system's default.
+// The library itself is loaded when a tagger is first opened, so the programs
+// that never read Japanese (and the editor's start) do not pay for it.
 #pragma once
 
 #include <memory>
@@ -9,11 +11,9 @@
 
 #include "braille/morpheme.h"
 
-namespace MeCab {
-class Model;
-class Tagger;
-class Lattice;
-}  // namespace MeCab
+struct mecab_model_t;
+struct mecab_t;
+struct mecab_lattice_t;
 
 namespace kelmo {
 
@@ -30,10 +30,12 @@ class MecabTagger {
   bool Analyse(std::string_view line, std::vector<Morpheme>& out);
 
  private:
-  MecabTagger(MeCab::Model* model, MeCab::Tagger* tagger, MeCab::Lattice* lattice);
-  MeCab::Model* model_;
-  MeCab::Tagger* tagger_;
-  MeCab::Lattice* lattice_;
+  struct Library;
+  MecabTagger(std::unique_ptr<Library> library, mecab_model_t* model, mecab_t* tagger, mecab_lattice_t* lattice);
+  std::unique_ptr<Library> library_;
+  mecab_model_t* model_;
+  mecab_t* tagger_;
+  mecab_lattice_t* lattice_;
 };
 
 }  // namespace kelmo
