@@ -105,7 +105,7 @@ TEST(ApplicationFontTest, NamesInstalledFamiliesAndTakesItsJapaneseFromTheContro
   // desktop's default font drew it.
   QFont control = ControlFont();
   control.setPointSizeF(before.pointSizeF());
-  for (const QString text : {QStringLiteral("新規作成(N)"), QStringLiteral("開く(O)"), QStringLiteral("オプション(E)"),
+  for (const QString& text : {QStringLiteral("新規作成(N)"), QStringLiteral("開く(O)"), QStringLiteral("オプション(E)"),
                              QStringLiteral("ヘルプ(H)"), QStringLiteral("終了(Q)")})
     EXPECT_EQ(FamilyPerCharacter(text, menu), FamilyPerCharacter(text, control)) << text.toStdString();
   const QString latin = QStringLiteral("Quit 0123 (Q)");
