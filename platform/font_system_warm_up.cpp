@@ -2,9 +2,17 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 namespace kelmo {
 
-FontSystemWarmUp::FontSystemWarmUp() : loader_([] { FcInit(); }) {}
+FontSystemWarmUp::FontSystemWarmUp() {
+  try {
+    loader_ = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the font system loads it when first asked.
+  }
+}
 
 FontSystemWarmUp::~FontSystemWarmUp() { Wait(); }
 
