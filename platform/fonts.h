@@ -29,9 +29,10 @@ QFont ControlFont();
 
 // Sets the application's default font (the menus' and the standard
 // dialogs') by the family it comes out as rather than by the desktop's alias
-// for it ("Sans Serif"): the same glyphs, without the alias being matched
-// again for each script and size. Call once the font system is loaded and
-// before any window is built.
+// for it ("Sans Serif"), so the alias is not matched again for each script
+// and size, followed by the controls' installed families: Latin as the
+// desktop draws it, Japanese from the one face the controls use. Call once
+// the font system is loaded and before any window is built.
 void ResolveApplicationFont();
 
 // Maps the requested names to Debian's IPA Gothic and Motoya L Maruberi (with

@@ -122,20 +122,17 @@ int main(int argc, char** argv) {
     }
     current->push_back(argv[i]);
   }
-  std::vector<char*> minimalSameSize = minimal;
-  std::string editorSize;
-  minimalSameSize.push_back(nullptr);  // replaced by the editor's size each round
   editor.push_back(nullptr);
-  minimal.push_back(nullptr);
-  minimalSameSize.push_back(nullptr);
   Series editorSeries, minimalSeries, sameSizeSeries;
   Ratios overMinimal, overSameSize;
   Run e{}, m{}, same{};
   for (int i = 0; i <= runs; ++i) {  // the first round warms the caches
     if (!RunOnce(editor, e)) return 1;
-    editorSize = e.size;
-    minimalSameSize[minimalSameSize.size() - 2] = editorSize.data();
-    if (!RunOnce(minimal, m) || !RunOnce(minimalSameSize, same)) return 1;
+    std::vector<char*> asGiven = minimal, atEditorSize = minimal;
+    asGiven.push_back(nullptr);
+    atEditorSize.push_back(e.size.data());
+    atEditorSize.push_back(nullptr);
+    if (!RunOnce(asGiven, m) || !RunOnce(atEditorSize, same)) return 1;
     if (i == 0) continue;
     editorSeries.Add(e), minimalSeries.Add(m), sameSizeSeries.Add(same);
     overMinimal.Add(e, m), overSameSize.Add(e, same);
