@@ -1,7 +1,7 @@
 #include "draw/cell_dots.h"
 
 #include <QPoint>
-#include <cmath>
+#include <cstdint>
 
 namespace kelmo {
 
@@ -26,11 +26,11 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern) {
 }
 
 void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern) {
-  const long double originX = static_cast<long double>(x) + t.OffsetX;
-  const long double originY = static_cast<long double>(y) + t.OffsetY;
+  const std::int64_t originX = std::int64_t{x} + t.OffsetX;
+  const std::int64_t originY = std::int64_t{y} + t.OffsetY;
   const long double scale = t.Scale;
   DrawCellDots(c, pattern, [&](int axis, long double offset) {
-    return static_cast<int>(std::trunc((axis == 0 ? originX : originY) + offset * scale));
+    return TruncatedSum(axis == 0 ? originX : originY, offset * scale);
   });
 }
 
@@ -47,8 +47,7 @@ void DrawCellAt(Canvas& c, const PrintTransform& t, CellDots dots, int x, int y,
     case CellDots::kRelief:
       // The position is rounded to a printer pixel first, as the relief
       // dots have always been placed.
-      DrawReliefCell(c, t, static_cast<int>(std::trunc(x * static_cast<long double>(t.Scale))),
-                     static_cast<int>(std::trunc(y * static_cast<long double>(t.Scale))), pattern);
+      DrawReliefCell(c, t, t.Scaled(x), t.Scaled(y), pattern);
       break;
   }
 }

@@ -26,8 +26,7 @@ BoardPlacement BoardsAsPlaced(const Diagram& d) {
   return p;
 }
 
-void PrintFill(Canvas& c, const PrintTransform& t, long double l, long double top, long double r,
-               long double b) {
+void PrintFill(Canvas& c, const PrintTransform& t, int l, int top, int r, int b) {
   c.FillRect(t.X(l), t.Y(top), t.X(r), t.Y(b));
 }
 
@@ -36,7 +35,7 @@ void PrintRectangle(Canvas& c, const PrintTransform& t, long double l, long doub
   c.Rectangle(t.X(l), t.Y(top), t.X(r), t.Y(b));
 }
 
-void PrintDisc(Canvas& c, const PrintTransform& t, long double x, long double y, long double r) {
+void PrintDisc(Canvas& c, const PrintTransform& t, int x, int y, int r) {
   c.Ellipse(t.X(x - r), t.Y(y - r), t.X(x + r), t.Y(y + r));
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "model/settings.h"
 
@@ -19,9 +21,53 @@ struct PrintTransform {
   int OffsetX = 0;
   int OffsetY = 0;
 
-  int X(long double u) const { return static_cast<int>(std::trunc(u * Scale + OffsetX)); }
-  int Y(long double v) const { return static_cast<int>(std::trunc(v * Scale + OffsetY)); }
+  // (The conversion to int truncates; a separate std::trunc on long double
+  // would only cost a second change of the x87 rounding mode.)
+  int X(long double u) const { return static_cast<int>(u * Scale + OffsetX); }
+  int Y(long double v) const { return static_cast<int>(v * Scale + OffsetY); }
+  // The same for whole board units, in integers.
+  int X(int u) const { return Mapped(u, OffsetX); }
+  int Y(int v) const { return Mapped(v, OffsetY); }
+  // trunc(u * Scale), as the relief dots are first placed.
+  int Scaled(int u) const { return Mapped(u, 0); }
+
+ private:
+  // trunc(u * Scale + offset) without rounding anywhere: Scale is m / 2^q
+  // exactly, so the sum is (u m + offset 2^q) / 2^q, which also fits the
+  // extended-precision sum exactly (55 bits for the product, at most 63
+  // for the sum). The same pixel, without the x87 unit's slow truncation.
+  int Mapped(int u, int offset) const {
+    std::uint32_t bits;
+    std::memcpy(&bits, &Scale, sizeof bits);
+    const int q = 150 - static_cast<int>((bits >> 23) & 255);
+    if (q < 0 || q > 31 || ((bits >> 23) & 255) == 0) return static_cast<int>(u * static_cast<long double>(Scale) + offset);
+    std::int64_t m = (bits & 0x7fffff) | 0x800000;
+    if (bits >> 31) m = -m;
+    const std::int64_t n = u * m + static_cast<std::int64_t>(offset) * (std::int64_t{1} << q);
+    return static_cast<int>(n >= 0 ? n >> q : -((-n) >> q));
+  }
 };
+
+// trunc(origin + f) as the extended-precision sum gives it, for a whole
+// origin (a printer pixel) and an edge f in pixels. Where f is not within
+// a millionth of a whole number the sum cannot round across one, so the
+// answer is origin + floor(f) (one more below zero, truncation going
+// toward it), worked out in double; otherwise in long double itself.
+inline int TruncatedSum(std::int64_t origin, long double f) {
+  const double d = static_cast<double>(f);
+  constexpr double kFar = 1 << 20;
+  constexpr std::int64_t kFarOrigin = std::int64_t{1} << 30;
+  if (d > -kFar && d < kFar && origin > -kFarOrigin && origin < kFarOrigin) {
+    std::int64_t whole = static_cast<std::int64_t>(d);
+    if (d < static_cast<double>(whole)) --whole;
+    const double fraction = d - static_cast<double>(whole);
+    if (fraction > 1e-6 && fraction < 1 - 1e-6) {
+      const std::int64_t below = origin + whole;
+      return static_cast<int>(below >= 0 ? below : below + 1);
+    }
+  }
+  return static_cast<int>(static_cast<long double>(origin) + f);
+}
 
 // 0.012 inch a board unit from a margin of 0.4 by 2/3 inch.
 PrintTransform TactileTransform(int printerDpi);
