@@ -27,10 +27,30 @@ bool IsFast32(const QImage& image) {
 }
 }  // namespace
 
+namespace {
+// A pen of its own data: QPen(Qt::NoPen) shares one instance with every
+// thread of the process.
+QPen OwnPen(Qt::PenStyle style, int width, Qt::PenJoinStyle join) {
+  QPen pen{QColor(Qt::black)};
+  pen.setWidth(width);
+  pen.setJoinStyle(join);
+  pen.setStyle(style);
+  return pen;
+}
+}  // namespace
+
 Canvas::Canvas(QPaintDevice* device, int fontDpi)
-    : paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr ||
-             dynamic_cast<PdfPage*>(device) != nullptr),
-      fontDpi_(fontDpi) {
+    : pdfPage_(dynamic_cast<PdfPage*>(device)),
+      paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr || pdfPage_ != nullptr),
+      fontDpi_(fontDpi),
+      // As the shapes have always been outlined and lines drawn: a 1-pixel
+      // pen, mitred for outlines, Qt's own join for lines and text.
+      outlinePen_(OwnPen(Qt::SolidLine, 1, Qt::MiterJoin)),
+      linePen_(QColor(Qt::black)),
+      textPen_(QColor(Qt::black)),
+      noPen_(OwnPen(Qt::NoPen, 1, Qt::BevelJoin)),
+      fillBrush_(QColor(Qt::white)) {
+  linePen_.setWidth(1);
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
     if (IsFast32(*image)) image_ = image;
@@ -76,32 +96,52 @@ void Canvas::ApplyFont() {
   }
 }
 
+const QPen& Canvas::OutlinePen() {
+  if (outlinePen_.color() != pen_) outlinePen_.setColor(pen_);
+  return outlinePen_;
+}
+
+const QPen& Canvas::LinePen() {
+  if (linePen_.color() != pen_) linePen_.setColor(pen_);
+  return linePen_;
+}
+
+const QPen& Canvas::TextPen() {
+  if (textPen_.color() != fontColor_) textPen_.setColor(fontColor_);
+  return textPen_;
+}
+
+const QBrush& Canvas::FillBrush() {
+  if (fillBrush_.color() != brush_) fillBrush_.setColor(brush_);
+  return fillBrush_;
+}
+
 void Canvas::ApplyPenAndBrush(bool outline) {
-  if (outline) {
-    QPen pen(pen_);
-    pen.setWidth(1);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
-  } else {
-    painter_.setPen(Qt::NoPen);
-  }
-  painter_.setBrush(brush_);
+  painter_.setPen(outline ? OutlinePen() : noPen_);
+  painter_.setBrush(FillBrush());
+}
+
+void Canvas::FillBox(const QRect& box, const QColor& colour) {
+  if (pdfPage_)
+    pdfPage_->FillRect(box, colour);
+  else
+    painter_.fillRect(box, colour);
 }
 
 void Canvas::FillRect(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
-  painter_.fillRect(QRect(l, t, r - l, b - t), brush_);
+  FillBox(QRect(l, t, r - l, b - t), brush_);
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   if (r - l < 2 || b - t < 2) {
     // Too small for an inside: the outline covers it.
-    painter_.fillRect(QRect(l, t, r - l, b - t), pen_);
+    FillBox(QRect(l, t, r - l, b - t), pen_);
     return;
   }
-  painter_.fillRect(QRect(l, t, r - l, b - t), pen_);
-  painter_.fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), brush_);
+  FillBox(QRect(l, t, r - l, b - t), pen_);
+  FillBox(QRect(l + 1, t + 1, r - l - 2, b - t - 2), brush_);
 }
 
 const Canvas::Mask& Canvas::EllipseMask(int w, int h) {
@@ -159,8 +199,16 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
   if (paged_ && pen_ == brush_) {
     // On paper an outline in the fill's own colour is just the box's
     // ellipse: one shape instead of two, its edges where the fills' are.
+    if (pdfPage_) {
+      pdfPage_->Ellipse(QRectF(l, t, w, h), brush_, nullptr);
+      return;
+    }
     ApplyPenAndBrush(false);
     painter_.drawEllipse(QRectF(l, t, w, h));
+    return;
+  }
+  if (pdfPage_) {
+    pdfPage_->Ellipse(QRectF(QRect(l, t, w - 1, h - 1)), brush_, &OutlinePen());
     return;
   }
   ApplyPenAndBrush(true);
@@ -174,9 +222,7 @@ void Canvas::Polygon(const QPoint* points, int count) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  QPen pen(pen_);
-  pen.setWidth(1);
-  painter_.setPen(pen);
+  painter_.setPen(LinePen());
   // The end point itself is not drawn.
   QPoint end(x, y);
   if (current_.x() == x && current_.y() != y) {
@@ -242,8 +288,8 @@ void Canvas::TextOut(int x, int y, const QString& text) {
       return;
     }
   }
-  painter_.fillRect(QRect(x, y, w, h), brush_);
-  painter_.setPen(fontColor_);
+  FillBox(QRect(x, y, w, h), brush_);
+  painter_.setPen(TextPen());
   painter_.drawText(QPoint(x, y + fm.ascent()), text);
 }
 
@@ -259,7 +305,7 @@ void Canvas::SetPixel(int x, int y, const QColor& c) {
     if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height()) image_->setPixel(x, y, c.rgba());
     return;
   }
-  painter_.fillRect(QRect(x, y, 1, 1), c);
+  FillBox(QRect(x, y, 1, 1), c);
 }
 
 }  // namespace kelmo

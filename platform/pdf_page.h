@@ -9,6 +9,7 @@
 
 #include <QPageLayout>
 #include <QPaintDevice>
+#include <QPen>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ class PdfPage : public QPaintDevice {
   QPaintEngine* paintEngine() const override;
   // The finished page; empty until a painter has ended on it.
   PdfPageContent Content() const;
+
+  // What a painter's fillRect with a solid colour, and its drawEllipse with
+  // a solid brush and outline (or no pen), write into the content, without
+  // the painter: the shapes a page has thousands of. Only while a painter
+  // is active, with no transform set.
+  void FillRect(const QRect& r, const QColor& fill);
+  void Ellipse(const QRectF& r, const QColor& fill, const QPen* outline);
 
  protected:
   int metric(PaintDeviceMetric metric) const override;
