@@ -175,7 +175,7 @@ enum class Temporary { Unnamed, Named };
 // unsupported is set when an unnamed file is not to be had here (no O_TMPFILE
 // on this file system, no way to link it), so that a named one can be tried.
 bool ReplaceThrough(Temporary kind, const std::string& folder, const std::string& target,
-                    std::string_view contents, bool& unsupported) {
+                    const ContentProducer& produce, bool& unsupported) {
   const bool unnamed = kind == Temporary::Unnamed;
   unsupported = false;
   const std::string prefix = TempPrefix(folder);
@@ -187,8 +187,19 @@ bool ReplaceThrough(Temporary kind, const std::string& folder, const std::string
     unsupported = unnamed;
     return false;
   }
-  if (!KeepMode(file.get(), target) || !WriteAll(file.get(), contents) ||
-      ::fsync(file.get()) != 0) {
+  int writeError = 0;
+  const ContentWriter write = [&](std::string_view piece) {
+    if (writeError == 0 && WriteAll(file.get(), piece)) return true;
+    if (writeError == 0) writeError = errno ? errno : EIO;
+    return false;
+  };
+  bool written = KeepMode(file.get(), target);
+  if (written && !produce(write)) {
+    // A producer that stopped on its own has no errno of the file's.
+    errno = writeError ? writeError : ECANCELED;
+    written = false;
+  }
+  if (!written || ::fsync(file.get()) != 0) {
     const int code = errno ? errno : EIO;
     if (!unnamed) ::unlink(temp.c_str());
     errno = code;
@@ -229,6 +240,30 @@ ReadStatus ReadAll(int fd, std::string& contents, std::size_t limit, int* error)
   return ReadStatus::Ok;
 }
 
+// Replaces path with what produce makes; repeatable when produce can be run
+// a second time (contents already in memory).
+bool Replace(const std::string& path, const ContentProducer& produce, bool repeatable, int* error) {
+  const std::string target = LinkTarget(path);
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = target.substr(0, slash == std::string::npos ? 0 : slash + 1);
+  const auto failed = [error] {
+    if (error) *error = errno ? errno : EIO;
+    return false;
+  };
+  if (!MayReplace(target)) return failed();
+  RemoveStaleTemporaries(folder);
+  bool unsupported = false;
+  errno = 0;
+  // An unnamed file found unlinkable once written would need the contents
+  // a second time: contents made as they are written go to a named one.
+  if (repeatable) {
+    if (ReplaceThrough(Temporary::Unnamed, folder, target, produce, unsupported)) return true;
+    if (!unsupported) return failed();
+    errno = 0;
+  }
+  return ReplaceThrough(Temporary::Named, folder, target, produce, unsupported) || failed();
+}
+
 }  // namespace
 
 std::string SystemReason(int error) { return std::strerror(error); }
@@ -250,21 +285,11 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents, std::si
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error) {
-  const std::string target = LinkTarget(path);
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = target.substr(0, slash == std::string::npos ? 0 : slash + 1);
-  const auto failed = [error] {
-    if (error) *error = errno ? errno : EIO;
-    return false;
-  };
-  if (!MayReplace(target)) return failed();
-  RemoveStaleTemporaries(folder);
-  bool unsupported = false;
-  errno = 0;
-  if (ReplaceThrough(Temporary::Unnamed, folder, target, contents, unsupported)) return true;
-  if (!unsupported) return failed();
-  errno = 0;
-  return ReplaceThrough(Temporary::Named, folder, target, contents, unsupported) || failed();
+  return Replace(path, [&](const ContentWriter& write) { return write(contents); }, true, error);
+}
+
+bool WriteStreamAtomically(const std::string& path, const ContentProducer& produce, int* error) {
+  return Replace(path, produce, false, error);
 }
 
 AtomicFileBatch::~AtomicFileBatch() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,19 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents,
 // its process is gone.
 bool WriteFileAtomically(const std::string& path, std::string_view contents,
                          int* error = nullptr);
+
+// Contents made while they are written: produce hands each piece to the
+// writer it is given (false when the piece could not be written) and says
+// whether it made them all.
+using ContentWriter = std::function<bool(std::string_view)>;
+using ContentProducer = std::function<bool(const ContentWriter&)>;
+
+// WriteFileAtomically for contents too large to hold: the target is replaced
+// only when produce returned true and every piece was written; otherwise
+// error gets the failed write's errno value, or ECANCELED when produce gave
+// up on its own. The temporary file is a named one from the start.
+bool WriteStreamAtomically(const std::string& path, const ContentProducer& produce,
+                           int* error = nullptr);
 
 // Many files written as WriteFileAtomically writes one, but with one sync of
 // the file system for all of them instead of one per file: each Add writes a

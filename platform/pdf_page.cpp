@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <QCryptographicHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -138,6 +139,15 @@ const char* PaintOperator(bool fill, bool stroke, bool evenOdd) {
 
 }  // namespace
 
+std::string StreamDigest(const std::string& dictionary, const std::string& deflated) {
+  QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+  hash.addData(QByteArrayView(dictionary.data(), static_cast<qsizetype>(dictionary.size())));
+  hash.addData(QByteArrayView("\0", 1));
+  hash.addData(QByteArrayView(deflated.data(), static_cast<qsizetype>(deflated.size())));
+  const QByteArray digest = hash.result();
+  return std::string(digest.constData(), static_cast<std::size_t>(digest.size()));
+}
+
 std::string Deflate(const std::string& bytes) {
   uLongf size = compressBound(static_cast<uLong>(bytes.size()));
   std::string out(size, '\0');
@@ -174,7 +184,9 @@ class PdfPageEngine : public QPaintEngine {
 
   bool end() override {
     content_ += "Q\n";
-    finished_ = PdfPageContent{points_.width(), points_.height(), Deflate(content_), xobjects_};
+    std::string stream = Deflate(content_);
+    std::string digest = StreamDigest(std::string(), stream);
+    finished_ = PdfPageContent{points_.width(), points_.height(), std::move(stream), std::move(digest), xobjects_};
     content_.clear();
     return true;
   }
@@ -409,7 +421,9 @@ class PdfPageEngine : public QPaintEngine {
   }
 
   int AddXObject(std::string dictionary, const std::string& stream) {
-    xobjects_.push_back(PdfXObject{std::move(dictionary), Deflate(stream)});
+    std::string deflated = Deflate(stream);
+    std::string digest = StreamDigest(dictionary, deflated);
+    xobjects_.push_back(PdfXObject{std::move(dictionary), std::move(deflated), std::move(digest)});
     return static_cast<int>(xobjects_.size()) - 1;
   }
 

@@ -26,14 +26,22 @@ constexpr int kPdfDeflateLevel = 1;
 struct PdfXObject {
   std::string dictionary;  // the entries besides /Length and /Filter
   std::string stream;
+  std::string digest;      // StreamDigest(dictionary, stream)
 };
 
 // Everything a document needs of one page.
 struct PdfPageContent {
   double widthPoints = 0, heightPoints = 0;
   std::string stream;                // deflated; its XObjects are /X0, /X1, ...
+  std::string streamDigest;          // StreamDigest("", stream)
   std::vector<PdfXObject> xobjects;  // in the order of their names
 };
+
+// What a document tells a recurring stream by (the same dot on every page,
+// a page repeated): a BLAKE2b-256 digest of its dictionary and bytes, so that
+// a document of any length keeps 32 bytes of each stream it has written
+// rather than the stream. Taken on the page's own thread.
+std::string StreamDigest(const std::string& dictionary, const std::string& deflated);
 
 class PdfPageEngine;
 
