@@ -27,7 +27,10 @@ int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper) {
 
 bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
              bool grey) {
-  QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
+  // A grey page is drawn in grey: every grey lands as the byte a colour
+  // page converted to grey would hold, without a colour page four times
+  // its size.
+  QImage page(layout.fullRectPixels(dpi).size(), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
   if (page.isNull()) return false;
   page.fill(Qt::white);
   const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
@@ -37,7 +40,7 @@ bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QB
     Canvas c(&page, dpi);
     drawPage(c);
   }
-  return EncodePicture(grey ? page.convertToFormat(QImage::Format_Grayscale8) : page, "PNG", bytes);
+  return EncodePicture(page, "PNG", bytes);
 }
 
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,

@@ -25,8 +25,9 @@ using PageDrawing = std::function<void(Canvas&)>;
 int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper);
 
 // The first page as PNG bytes; false when it is too large to hold or encode.
-// grey: the page holds nothing but greys (the tactile page) and is written
-// as an 8-bit grey picture, a third of the bytes for the encoder.
+// grey: the page holds nothing but greys in solid shapes (the tactile page)
+// and is drawn and written as an 8-bit grey picture, a third of the bytes
+// for the encoder.
 bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
              bool grey = false);
 

@@ -54,6 +54,7 @@ Canvas::Canvas(QPaintDevice* device, int fontDpi)
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
     if (IsFast32(*image)) image_ = image;
+    if (image->format() == QImage::Format_Grayscale8) greyImage_ = image;
   }
   painter_.begin(device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -174,27 +175,47 @@ const Canvas::Mask& Canvas::EllipseMask(int w, int h) {
   return masks_.emplace(key, std::move(m)).first->second;
 }
 
+namespace {
+// A grey colour's one channel, or -1 for a colour that is not grey.
+int GreyLevel(const QColor& c) {
+  const QRgb v = c.rgba();
+  return qAlpha(v) == 255 && qRed(v) == qGreen(v) && qGreen(v) == qBlue(v) ? qRed(v) : -1;
+}
+
+// The mask's pen and brush pixels set to pen and brush in image, with the
+// mask's corner at (ox, oy); what falls outside the image is left out.
+template <typename Pixel>
+void Stamp(QImage& image, int ox, int oy, int mw, int mh, const unsigned char* kinds, Pixel pen,
+           Pixel brush) {
+  const int iw = image.width(), ih = image.height();
+  for (int y = 0; y < mh; ++y, kinds += mw) {
+    const int iy = oy + y;
+    if (iy < 0 || iy >= ih) continue;
+    Pixel* row = reinterpret_cast<Pixel*>(image.scanLine(iy));
+    for (int x = 0; x < mw; ++x) {
+      const int ix = ox + x;
+      if (kinds[x] == 0 || ix < 0 || ix >= iw) continue;
+      row[ix] = kinds[x] == 1 ? pen : brush;
+    }
+  }
+}
+}  // namespace
+
 void Canvas::Ellipse(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   const int w = r - l, h = b - t;
-  if (image_ && w <= kMaxStampedEllipse && h <= kMaxStampedEllipse &&
+  if ((image_ || greyImage_) && w <= kMaxStampedEllipse && h <= kMaxStampedEllipse &&
       painter_.transform().isIdentity() && !painter_.hasClipping()) {
-    const Mask& m = EllipseMask(w, h);
-    const QRgb pen = pen_.rgba(), brush = brush_.rgba();
-    const int ox = l - 1, oy = t - 1;
-    const int iw = image_->width(), ih = image_->height();
-    for (int y = 0; y < m.h; ++y) {
-      const int iy = oy + y;
-      if (iy < 0 || iy >= ih) continue;
-      QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(iy));
-      const unsigned char* kinds = &m.kind[static_cast<size_t>(y * m.w)];
-      for (int x = 0; x < m.w; ++x) {
-        const int ix = ox + x;
-        if (kinds[x] == 0 || ix < 0 || ix >= iw) continue;
-        row[ix] = kinds[x] == 1 ? pen : brush;
-      }
+    const int penGrey = GreyLevel(pen_), brushGrey = GreyLevel(brush_);
+    if (image_ || (penGrey >= 0 && brushGrey >= 0)) {
+      const Mask& m = EllipseMask(w, h);
+      if (image_)
+        Stamp<QRgb>(*image_, l - 1, t - 1, m.w, m.h, m.kind.data(), pen_.rgba(), brush_.rgba());
+      else
+        Stamp<uchar>(*greyImage_, l - 1, t - 1, m.w, m.h, m.kind.data(), static_cast<uchar>(penGrey),
+                     static_cast<uchar>(brushGrey));
+      return;
     }
-    return;
   }
   if (paged_ && pen_ == brush_) {
     // On paper an outline in the fill's own colour is just the box's

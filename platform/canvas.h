@@ -85,6 +85,7 @@ class Canvas {
 
   QPainter painter_;
   QImage* image_ = nullptr;  // set when the device is a 32-bit image: fast paths
+  QImage* greyImage_ = nullptr;  // set when it is an 8-bit grey one: the same for greys
   PdfPage* pdfPage_ = nullptr;  // set when the device is our PDF page: shapes written directly
   bool paged_;               // a printer or PDF: vector shapes
   int fontDpi_;
