@@ -24,14 +24,7 @@ using PageDrawing = std::function<void(Canvas&)>;
 // error, else 0.
 int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper);
 
-// The first page as PNG bytes; false when it is too large to hold or encode.
-// grey: the page holds nothing but greys in solid shapes (the tactile page)
-// and is drawn and written as an 8-bit grey picture, a third of the bytes
-// for the encoder.
-bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
-             bool grey = false);
-
-// PngPage or PrintPdf (draw/print_page.h) by format, then SaveOutput: 0, or 1 after naming the
+// PrintPng or PrintPdf (draw/print_page.h) by format, then SaveOutput: 0, or 1 after naming the
 // output and the reason. A PDF is titled title, as the editor titles its jobs.
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
                const QPageLayout& layout, int dpi, int copies, const QString& title,

@@ -3,6 +3,7 @@
 // same function, and write it as PDF with the same one.
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -34,5 +35,13 @@ QPageLayout FullPage(const QPageSize& paper, bool landscape);
 // memory).
 bool PrintPdf(const QPageLayout& layout, int dpi, int copies, const std::function<void(Canvas&)>& drawPage,
               const QString& title, std::string& pdf);
+
+// The page of layout drawn by drawPage at dpi as PNG bytes, one pixel per
+// printer pixel; false when it is too large to hold or encode. grey: the
+// page holds nothing but greys in solid shapes (the tactile page) and is
+// drawn and written as an 8-bit grey picture, a third of the bytes for the
+// encoder.
+bool PrintPng(const QPageLayout& layout, int dpi, const std::function<void(Canvas&)>& drawPage,
+              QByteArray& png, bool grey = false);
 
 }  // namespace kelmo
