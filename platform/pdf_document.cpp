@@ -92,7 +92,7 @@ int PdfDocumentWriter::WriteStream(const std::string& dictionary, const std::str
 
 // A stream met before is the object written then: the dot of every page,
 // and the whole content of a page repeated (copies, the same problem twice).
-int PdfDocumentWriter::SharedStream(const std::string& digest, const std::string& dictionary,
+int PdfDocumentWriter::SharedStream(const PdfDigest& digest, const std::string& dictionary,
                                     const std::string& deflated) {
   auto it = shared_.find(digest);
   if (it == shared_.end()) it = shared_.emplace(digest, WriteStream(dictionary, deflated)).first;

@@ -80,7 +80,7 @@ class PdfDocumentWriter {
   int NewObject();
   void StartObject(int number);
   int WriteStream(const std::string& dictionary, const std::string& deflated);
-  int SharedStream(const std::string& digest, const std::string& dictionary, const std::string& deflated);
+  int SharedStream(const PdfDigest& digest, const std::string& dictionary, const std::string& deflated);
   bool Flush(std::size_t atLeast);
 
   Sink sink_;
@@ -90,7 +90,7 @@ class PdfDocumentWriter {
   std::vector<std::size_t> offsets_;
   std::string kids_;
   int pageCount_ = 0;
-  std::map<std::string, int> shared_;  // a stream's digest, its object
+  std::map<PdfDigest, int> shared_;  // a stream's digest, its object
 };
 
 // The bytes of the PDF file holding pages in order.

@@ -139,13 +139,16 @@ const char* PaintOperator(bool fill, bool stroke, bool evenOdd) {
 
 }  // namespace
 
-std::string StreamDigest(const std::string& dictionary, const std::string& deflated) {
+PdfDigest StreamDigest(const std::string& dictionary, const std::string& deflated) {
   QCryptographicHash hash(QCryptographicHash::Blake2b_256);
   hash.addData(QByteArrayView(dictionary.data(), static_cast<qsizetype>(dictionary.size())));
   hash.addData(QByteArrayView("\0", 1));
   hash.addData(QByteArrayView(deflated.data(), static_cast<qsizetype>(deflated.size())));
-  const QByteArray digest = hash.result();
-  return std::string(digest.constData(), static_cast<std::size_t>(digest.size()));
+  const QByteArray bytes = hash.result();
+  PdfDigest digest{};
+  std::copy_n(bytes.constData(), std::min<std::size_t>(digest.size(), static_cast<std::size_t>(bytes.size())),
+              reinterpret_cast<char*>(digest.data()));
+  return digest;
 }
 
 std::string Deflate(const std::string& bytes) {
@@ -185,8 +188,8 @@ class PdfPageEngine : public QPaintEngine {
   bool end() override {
     content_ += "Q\n";
     std::string stream = Deflate(content_);
-    std::string digest = StreamDigest(std::string(), stream);
-    finished_ = PdfPageContent{points_.width(), points_.height(), std::move(stream), std::move(digest), xobjects_};
+    const PdfDigest digest = StreamDigest(std::string(), stream);
+    finished_ = PdfPageContent{points_.width(), points_.height(), std::move(stream), digest, xobjects_};
     content_.clear();
     return true;
   }
@@ -422,8 +425,8 @@ class PdfPageEngine : public QPaintEngine {
 
   int AddXObject(std::string dictionary, const std::string& stream) {
     std::string deflated = Deflate(stream);
-    std::string digest = StreamDigest(dictionary, deflated);
-    xobjects_.push_back(PdfXObject{std::move(dictionary), std::move(deflated), std::move(digest)});
+    const PdfDigest digest = StreamDigest(dictionary, deflated);
+    xobjects_.push_back(PdfXObject{std::move(dictionary), std::move(deflated), digest});
     return static_cast<int>(xobjects_.size()) - 1;
   }
 

@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPaintDevice>
 #include <QPen>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,26 +23,27 @@ namespace kelmo {
 // 11.9 ms and 29 KB at the default 6, 17.7 ms and 28 KB at 9 (print_bench).
 constexpr int kPdfDeflateLevel = 1;
 
+// What a document tells a recurring stream by (the same dot on every page,
+// a page repeated): a BLAKE2b-256 digest of its dictionary and bytes, so that
+// a document of any length keeps 32 bytes of each stream it has written
+// rather than the stream. Taken on the page's own thread.
+using PdfDigest = std::array<unsigned char, 32>;
+PdfDigest StreamDigest(const std::string& dictionary, const std::string& deflated);
+
 // A page's own resource: a form or an image, its stream already deflated.
 struct PdfXObject {
   std::string dictionary;  // the entries besides /Length and /Filter
   std::string stream;
-  std::string digest;      // StreamDigest(dictionary, stream)
+  PdfDigest digest;        // StreamDigest(dictionary, stream)
 };
 
 // Everything a document needs of one page.
 struct PdfPageContent {
   double widthPoints = 0, heightPoints = 0;
   std::string stream;                // deflated; its XObjects are /X0, /X1, ...
-  std::string streamDigest;          // StreamDigest("", stream)
+  PdfDigest streamDigest{};          // StreamDigest("", stream)
   std::vector<PdfXObject> xobjects;  // in the order of their names
 };
-
-// What a document tells a recurring stream by (the same dot on every page,
-// a page repeated): a BLAKE2b-256 digest of its dictionary and bytes, so that
-// a document of any length keeps 32 bytes of each stream it has written
-// rather than the stream. Taken on the page's own thread.
-std::string StreamDigest(const std::string& dictionary, const std::string& deflated);
 
 class PdfPageEngine;
 
