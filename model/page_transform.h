@@ -40,7 +40,8 @@ struct PrintTransform {
     std::uint32_t bits;
     std::memcpy(&bits, &Scale, sizeof bits);
     const int q = 150 - static_cast<int>((bits >> 23) & 255);
-    if (q < 0 || q > 31 || ((bits >> 23) & 255) == 0) return static_cast<int>(u * static_cast<long double>(Scale) + offset);
+    if (q < 0 || q > 31 || ((bits >> 23) & 255) == 0)
+      return static_cast<int>(u * static_cast<long double>(Scale) + offset);
     std::int64_t m = (bits & 0x7fffff) | 0x800000;
     if (bits >> 31) m = -m;
     const std::int64_t n = u * m + static_cast<std::int64_t>(offset) * (std::int64_t{1} << q);
