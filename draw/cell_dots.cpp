@@ -1,7 +1,6 @@
 #include "draw/cell_dots.h"
 
 #include <QPoint>
-#include <cstdint>
 
 namespace kelmo {
 
@@ -26,11 +25,11 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern) {
 }
 
 void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern) {
-  const std::int64_t originX = std::int64_t{x} + t.OffsetX;
-  const std::int64_t originY = std::int64_t{y} + t.OffsetY;
+  const long double originX = static_cast<long double>(x) + t.OffsetX;
+  const long double originY = static_cast<long double>(y) + t.OffsetY;
   const long double scale = t.Scale;
   DrawCellDots(c, pattern, [&](int axis, long double offset) {
-    return TruncatedSum(axis == 0 ? originX : originY, offset * scale);
+    return Truncated((axis == 0 ? originX : originY) + offset * scale);
   });
 }
 

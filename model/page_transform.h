@@ -11,6 +11,21 @@
 
 namespace kelmo {
 
+// trunc(v) for a position a page gives, without the x87 unit's slow change
+// of rounding mode: below 2^30, v in double is within 2^-23 of v, so where
+// it is not within a millionth of a whole number both truncate alike;
+// otherwise v itself is truncated.
+inline int Truncated(long double v) {
+  constexpr double kFar = 1 << 30;
+  const double d = static_cast<double>(v);
+  if (d > -kFar && d < kFar) {
+    const double whole = static_cast<double>(static_cast<std::int64_t>(d));
+    const double fraction = std::fabs(d - whole);
+    if (fraction > 1e-6 && fraction < 1 - 1e-6) return static_cast<int>(whole);
+  }
+  return static_cast<int>(v);
+}
+
 // A board point (u, v) prints at (trunc(u * Scale + OffsetX),
 // trunc(v * Scale + OffsetY)). Scale is kept in single precision and the
 // products are taken in extended precision: both pages must land on the
@@ -21,10 +36,8 @@ struct PrintTransform {
   int OffsetX = 0;
   int OffsetY = 0;
 
-  // (The conversion to int truncates; a separate std::trunc on long double
-  // would only cost a second change of the x87 rounding mode.)
-  int X(long double u) const { return static_cast<int>(u * Scale + OffsetX); }
-  int Y(long double v) const { return static_cast<int>(v * Scale + OffsetY); }
+  int X(long double u) const { return Truncated(u * Scale + OffsetX); }
+  int Y(long double v) const { return Truncated(v * Scale + OffsetY); }
   // The same for whole board units, in integers.
   int X(int u) const { return Mapped(u, OffsetX); }
   int Y(int v) const { return Mapped(v, OffsetY); }
@@ -48,27 +61,6 @@ struct PrintTransform {
     return static_cast<int>(n >= 0 ? n >> q : -((-n) >> q));
   }
 };
-
-// trunc(origin + f) as the extended-precision sum gives it, for a whole
-// origin (a printer pixel) and an edge f in pixels. Where f is not within
-// a millionth of a whole number the sum cannot round across one, so the
-// answer is origin + floor(f) (one more below zero, truncation going
-// toward it), worked out in double; otherwise in long double itself.
-inline int TruncatedSum(std::int64_t origin, long double f) {
-  const double d = static_cast<double>(f);
-  constexpr double kFar = 1 << 20;
-  constexpr std::int64_t kFarOrigin = std::int64_t{1} << 30;
-  if (d > -kFar && d < kFar && origin > -kFarOrigin && origin < kFarOrigin) {
-    std::int64_t whole = static_cast<std::int64_t>(d);
-    if (d < static_cast<double>(whole)) --whole;
-    const double fraction = d - static_cast<double>(whole);
-    if (fraction > 1e-6 && fraction < 1 - 1e-6) {
-      const std::int64_t below = origin + whole;
-      return static_cast<int>(below >= 0 ? below : below + 1);
-    }
-  }
-  return static_cast<int>(static_cast<long double>(origin) + f);
-}
 
 // 0.012 inch a board unit from a margin of 0.4 by 2/3 inch.
 PrintTransform TactileTransform(int printerDpi);

@@ -1,6 +1,6 @@
-// The print mapping in integers lands on the very pixel the extended-
-// precision formula gives: whole board units through X and Y, and the
-// relief dots' edges through TruncatedSum, for every printer resolution and
+// The print mapping lands on the very pixel the extended-precision formula
+// gives: whole board units (in integers) and fractions through X and Y, the
+// relief dots' edges through Truncated, for every printer resolution and
 // colour scale the pages are drawn at, on both sides of zero and at the
 // whole-number edges where a rounding would show.
 #include "model/page_transform.h"
@@ -45,14 +45,20 @@ TEST(PrintTransformTest, WholeUnitsLandWhereTheExtendedFormulaPutsThem) {
       wrong += t.X(u) != Reference(u, t.Scale, t.OffsetX);
       wrong += t.Y(u) != Reference(u, t.Scale, t.OffsetY);
       wrong += t.Scaled(u) != Reference(u, t.Scale, 0);
+      // The colour page's dot edges and a numbered stone's square.
+      for (long double part : {-1.9L, 1.9L, 4.9L, 8.7L, 14.1L, 17.9L, 27.0L * 0.55f, 27.0L * 0.7f}) {
+        wrong += t.X(u + part) != Reference(u + part, t.Scale, t.OffsetX);
+        wrong += t.Y(u - part) != Reference(u - part, t.Scale, t.OffsetY);
+      }
     }
     EXPECT_EQ(wrong, 0) << name;
   }
 }
 
-TEST(PrintTransformTest, DotEdgesLandWhereTheExtendedSumPutsThem) {
+TEST(PrintTransformTest, DotEdgesAndFractionsLandWhereTheExtendedSumPutsThem) {
   // The edges the relief dots are drawn at, then values at and a hair on
-  // either side of whole numbers, where the double route must give way.
+  // either side of whole numbers, where the double route must give way;
+  // each added to printer pixels as the dots are placed.
   std::vector<long double> edges;
   for (long double offset : {-1.9L, 1.9L, 6.8L - 1.9L, 6.8L + 1.9L, 8.0L - 1.9L, 8.0L + 1.9L,
                              16.0L - 1.9L, 16.0L + 1.9L})
@@ -67,8 +73,8 @@ TEST(PrintTransformTest, DotEdgesLandWhereTheExtendedSumPutsThem) {
                               std::int64_t{0}, std::int64_t{1}, std::int64_t{240}, std::int64_t{4960},
                               std::int64_t{1} << 30, -(std::int64_t{1} << 30) + 100}) {
     for (long double f : edges) {
-      const int expected = static_cast<int>(std::trunc(static_cast<long double>(origin) + f));
-      if (TruncatedSum(origin, f) != expected) {
+      const long double sum = static_cast<long double>(origin) + f;
+      if (Truncated(sum) != static_cast<int>(std::trunc(sum))) {
         ++wrong;
         ADD_FAILURE() << "origin " << origin << " edge " << static_cast<double>(f);
       }
