@@ -13,7 +13,7 @@
 
 #include "app/editor_link.h"
 #include "app/form_set.h"
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "draw/sheet_drawing.h"
 #include "io/file_snapshot.h"
 #include "model/diagram.h"
