@@ -20,7 +20,9 @@ struct Phrase {
 enum class Language { kEnglish, kJapanese };
 
 // The language of messages: the first of LC_ALL, LC_MESSAGES and LANG that
-// is set and not empty decides; Japanese when it names ja, English otherwise.
+// is set and not empty names the locale; LANGUAGE's first entry, when set
+// and the locale is not C, decides over it; Japanese when that names ja,
+// English otherwise.
 Language LanguageFromEnvironment();
 
 class Messages {
