@@ -9,11 +9,10 @@
 #include "model/diagram.h"
 #include "model/settings.h"
 
-class MainWindow;
-
 namespace kelmo {
 
 class Dialogs;
+class MainWindow;
 class PrinterHolder;
 
 // The main window, which reads the settings files, centred on its screen and

@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
 
   fontSystem.Wait();
   kelmo::ResolveApplicationFont();
-  const std::unique_ptr<MainWindow> editor = kelmo::CreateEditor(diagram, settings, dialogs, printer, settingsFiles);
-  MainWindow& main = *editor;
-  QObject::connect(&main, &MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  const std::unique_ptr<kelmo::MainWindow> editor =
+      kelmo::CreateEditor(diagram, settings, dialogs, printer, settingsFiles);
+  kelmo::MainWindow& main = *editor;
+  QObject::connect(&main, &kelmo::MainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   QuitOnFirstPaint quitter(main);
   if (parser.isSet(quitWhenShown)) main.centralWidget()->installEventFilter(&quitter);
   main.show();
