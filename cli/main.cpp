@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +66,10 @@ int Run(const Messages& text, int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace kelmo::cli;
   const Messages text(LanguageFromEnvironment());
+  // The system's reasons (strerror) in the user's language and its
+  // characters; numbers keep the C locale, so stdout reads the same anywhere.
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
   // A write over the file-size limit then fails with EFBIG and is reported
   // with the file and the reason (exit 1), as a full disk is.
   std::signal(SIGXFSZ, SIG_IGN);
