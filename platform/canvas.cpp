@@ -25,9 +25,7 @@ bool IsFast32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
          image.format() == QImage::Format_ARGB32_Premultiplied;
 }
-}  // namespace
 
-namespace {
 // A pen of its own data: QPen(Qt::NoPen) shares one instance with every
 // thread of the process.
 QPen OwnPen(Qt::PenStyle style, int width, Qt::PenJoinStyle join) {
@@ -36,6 +34,30 @@ QPen OwnPen(Qt::PenStyle style, int width, Qt::PenJoinStyle join) {
   pen.setJoinStyle(join);
   pen.setStyle(style);
   return pen;
+}
+
+// A grey colour's one channel, or -1 for a colour that is not grey.
+int GreyLevel(const QColor& c) {
+  const QRgb v = c.rgba();
+  return qAlpha(v) == 255 && qRed(v) == qGreen(v) && qGreen(v) == qBlue(v) ? qRed(v) : -1;
+}
+
+// The mask's pen and brush pixels set to pen and brush in image, with the
+// mask's corner at (ox, oy); what falls outside the image is left out.
+template <typename Pixel>
+void Stamp(QImage& image, int ox, int oy, int mw, int mh, const unsigned char* kinds, Pixel pen,
+           Pixel brush) {
+  const int iw = image.width(), ih = image.height();
+  for (int y = 0; y < mh; ++y, kinds += mw) {
+    const int iy = oy + y;
+    if (iy < 0 || iy >= ih) continue;
+    Pixel* row = reinterpret_cast<Pixel*>(image.scanLine(iy));
+    for (int x = 0; x < mw; ++x) {
+      const int ix = ox + x;
+      if (kinds[x] == 0 || ix < 0 || ix >= iw) continue;
+      row[ix] = kinds[x] == 1 ? pen : brush;
+    }
+  }
 }
 }  // namespace
 
@@ -174,32 +196,6 @@ const Canvas::Mask& Canvas::EllipseMask(int w, int h) {
   }
   return masks_.emplace(key, std::move(m)).first->second;
 }
-
-namespace {
-// A grey colour's one channel, or -1 for a colour that is not grey.
-int GreyLevel(const QColor& c) {
-  const QRgb v = c.rgba();
-  return qAlpha(v) == 255 && qRed(v) == qGreen(v) && qGreen(v) == qBlue(v) ? qRed(v) : -1;
-}
-
-// The mask's pen and brush pixels set to pen and brush in image, with the
-// mask's corner at (ox, oy); what falls outside the image is left out.
-template <typename Pixel>
-void Stamp(QImage& image, int ox, int oy, int mw, int mh, const unsigned char* kinds, Pixel pen,
-           Pixel brush) {
-  const int iw = image.width(), ih = image.height();
-  for (int y = 0; y < mh; ++y, kinds += mw) {
-    const int iy = oy + y;
-    if (iy < 0 || iy >= ih) continue;
-    Pixel* row = reinterpret_cast<Pixel*>(image.scanLine(iy));
-    for (int x = 0; x < mw; ++x) {
-      const int ix = ox + x;
-      if (kinds[x] == 0 || ix < 0 || ix >= iw) continue;
-      row[ix] = kinds[x] == 1 ? pen : brush;
-    }
-  }
-}
-}  // namespace
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
