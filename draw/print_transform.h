@@ -43,17 +43,26 @@ void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& 
 // The raised dots of one cell in the canvas's pen and brush, dot 6 first.
 // corner(axis, offset) gives the printer pixel of a dot edge lying offset
 // board units from dot 1's centre along x (axis 0) or y (axis 1); the two
-// pages place that centre differently.
+// pages place that centre differently. Each of the ten edges is mapped once.
 template <typename Corner>
 void DrawCellDots(Canvas& c, int pattern, Corner corner) {
   constexpr long double kRadius = 1.9L;
   constexpr long double kColumn[2] = {0.0L, 6.8L};
   constexpr long double kRow[3] = {0.0L, 8.0L, 16.0L};
+  if ((pattern & 63) == 0) return;
+  int left[2], right[2], top[3], bottom[3];
+  for (int k = 0; k < 2; ++k) {
+    left[k] = corner(0, kColumn[k] - kRadius);
+    right[k] = corner(0, kColumn[k] + kRadius);
+  }
+  for (int k = 0; k < 3; ++k) {
+    top[k] = corner(1, kRow[k] - kRadius);
+    bottom[k] = corner(1, kRow[k] + kRadius);
+  }
   for (int dot = 6; dot >= 1; --dot) {
     if ((pattern & (1 << (dot - 1))) == 0) continue;
-    const long double dx = kColumn[(dot - 1) / 3], dy = kRow[(dot - 1) % 3];
-    c.Ellipse(corner(0, dx - kRadius), corner(1, dy - kRadius), corner(0, dx + kRadius),
-              corner(1, dy + kRadius));
+    const int column = (dot - 1) / 3, row = (dot - 1) % 3;
+    c.Ellipse(left[column], top[row], right[column], bottom[row]);
   }
 }
 
