@@ -170,18 +170,51 @@ bool WriteAll(int fd, std::string_view data) {
 
 enum class Temporary { Unnamed, Named };
 
+// A named temporary copy of the finished unnamed file unnamed, for where it
+// cannot be linked and its contents cannot be made again; false with errno
+// set, nothing left behind.
+bool CopyIntoNamedFile(int unnamed, const std::string& prefix, std::string& name) {
+  FileDescriptor copy(CreateUniqueFile(prefix, name));
+  if (copy.get() < 0) return false;
+  char buffer[1 << 16];
+  bool copied = true;
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(unnamed, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      copied = n == 0;
+      break;
+    }
+    if (!WriteAll(copy.get(), std::string_view(buffer, static_cast<std::size_t>(n)))) {
+      copied = false;
+      break;
+    }
+    at += n;
+  }
+  struct stat st;
+  if (copied && ::fstat(unnamed, &st) == 0 && ::fchmod(copy.get(), st.st_mode & 07777) == 0 &&
+      ::fsync(copy.get()) == 0 && copy.Close())
+    return true;
+  const int code = errno ? errno : EIO;
+  ::unlink(name.c_str());
+  errno = code;
+  return false;
+}
+
 // One attempt at writing contents into a temporary file in folder and
 // renaming it over target. On failure nothing of it stays and errno says why;
 // unsupported is set when an unnamed file is not to be had here (no O_TMPFILE
 // on this file system, no way to link it), so that a named one can be tried.
+// Contents that cannot be made again (not repeatable) are copied from an
+// unnamed file that cannot be linked into a named one instead.
 bool ReplaceThrough(Temporary kind, const std::string& folder, const std::string& target,
-                    const ContentProducer& produce, bool& unsupported) {
+                    const ContentProducer& produce, bool repeatable, bool& unsupported) {
   const bool unnamed = kind == Temporary::Unnamed;
   unsupported = false;
   const std::string prefix = TempPrefix(folder);
   std::string temp;
   FileDescriptor file(unnamed ? ::open(folder.empty() ? "." : folder.c_str(),
-                                       O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                                       O_TMPFILE | O_RDWR | O_CLOEXEC, 0666)
                               : CreateUniqueFile(prefix, temp));
   if (file.get() < 0) {
     unsupported = unnamed;
@@ -206,8 +239,11 @@ bool ReplaceThrough(Temporary kind, const std::string& folder, const std::string
     return false;
   }
   if (unnamed && !LinkUnnamedFile(file.get(), prefix, temp)) {
-    unsupported = true;
-    return false;
+    if (repeatable) {
+      unsupported = true;
+      return false;
+    }
+    if (!CopyIntoNamedFile(file.get(), prefix, temp)) return false;
   }
   if (!file.Close() || ::rename(temp.c_str(), target.c_str()) != 0) {
     const int code = errno;
@@ -254,14 +290,10 @@ bool Replace(const std::string& path, const ContentProducer& produce, bool repea
   RemoveStaleTemporaries(folder);
   bool unsupported = false;
   errno = 0;
-  // An unnamed file found unlinkable once written would need the contents
-  // a second time: contents made as they are written go to a named one.
-  if (repeatable) {
-    if (ReplaceThrough(Temporary::Unnamed, folder, target, produce, unsupported)) return true;
-    if (!unsupported) return failed();
-    errno = 0;
-  }
-  return ReplaceThrough(Temporary::Named, folder, target, produce, unsupported) || failed();
+  if (ReplaceThrough(Temporary::Unnamed, folder, target, produce, repeatable, unsupported)) return true;
+  if (!unsupported) return failed();
+  errno = 0;
+  return ReplaceThrough(Temporary::Named, folder, target, produce, repeatable, unsupported) || failed();
 }
 
 }  // namespace

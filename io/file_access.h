@@ -54,7 +54,8 @@ using ContentProducer = std::function<bool(const ContentWriter&)>;
 // WriteFileAtomically for contents too large to hold: the target is replaced
 // only when produce returned true and every piece was written; otherwise
 // error gets the failed write's errno value, or ECANCELED when produce gave
-// up on its own. The temporary file is a named one from the start.
+// up on its own. produce runs once: where an unnamed file cannot be linked
+// once written, it is copied into a named one.
 bool WriteStreamAtomically(const std::string& path, const ContentProducer& produce,
                            int* error = nullptr);
 
