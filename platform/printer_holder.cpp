@@ -1,9 +1,8 @@
 #include "platform/printer_holder.h"
 
 #include <QPrinterInfo>
-#include <algorithm>
-
 #include "platform/document_creator.h"
+#include "platform/queue_resolution.h"
 
 namespace kelmo {
 
@@ -29,12 +28,7 @@ bool PrinterHolder::HasDestination() const {
 void PrinterHolder::TakePrinterResolution() {
   QPrinter& p = Printer();
   if (p.outputFormat() == QPrinter::NativeFormat)
-    p.setResolution(ResolutionFor(p.resolution(), p.supportedResolutions()));
-}
-
-int ResolutionFor(int current, const QList<int>& supported) {
-  if (supported.isEmpty() || supported.contains(current)) return current;
-  return *std::max_element(supported.begin(), supported.end());
+    p.setResolution(JobResolution(p.resolution(), p.supportedResolutions(), ReadQueueResolution(p.printerName())));
 }
 
 }  // namespace kelmo
