@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
+#include <QPainterPath>
 #include <QPen>
 #include <cmath>
 
@@ -30,6 +31,7 @@ bool IsFast32(const QImage& image) {
 Canvas::Canvas(QPaintDevice* device, int fontDpi)
     : paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr ||
              dynamic_cast<PdfPage*>(device) != nullptr),
+      outlinedText_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr),
       fontDpi_(fontDpi) {
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
@@ -243,6 +245,15 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     }
   }
   painter_.fillRect(QRect(x, y, w, h), brush_);
+  if (outlinedText_) {
+    // As our own PDF page writes them: a printer gets shapes, not a font it
+    // would rasterize in its own way (cups-pdf's Ghostscript makes bitmap
+    // glyphs of it), so a job's page is kelmo's.
+    QPainterPath outline;
+    outline.addText(QPointF(x, y + fm.ascent()), painter_.font(), text);
+    painter_.fillPath(outline, fontColor_);
+    return;
+  }
   painter_.setPen(fontColor_);
   painter_.drawText(QPoint(x, y + fm.ascent()), text);
 }

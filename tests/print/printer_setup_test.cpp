@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/document_creator.h"
 #include "platform/printer_holder.h"
+#include "platform/queue_resolution.h"
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
@@ -211,19 +212,28 @@ TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherBusuNorTheDevice) {
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
-TEST(ResolutionFor, TheCurrentOneWhenThePrinterTakesItElseItsFinest) {
+TEST(JobResolution, QtsListWhenItNamesOneElseTheQueuesOwnAndNever72UnlessTheQueueSaysSo) {
+  const QueueResolution cupsPdf{300, {150, 300, 600, 1200}};
   struct Case {
+    const char* what;
     int current;
-    QList<int> supported;
+    QList<int> qt;
+    QueueResolution queue;
     int expected;
   } cases[] = {
-      {1200, {}, 1200},          // a printer that names none
-      {600, {300, 600}, 600},    // taken
-      {1200, {300, 600}, 600},   // Qt's default, which this printer lacks
-      {1200, {600, 203, 300}, 600},
+      {"a printer that names none", 1200, {}, {}, 1200},
+      {"taken", 600, {300, 600}, {}, 600},
+      {"Qt's default, which this printer lacks", 1200, {300, 600}, {}, 600},
+      {"the finest of an unordered list", 1200, {600, 203, 300}, {}, 600},
+      {"Qt's list stands over the queue's", 600, {300, 600}, cupsPdf, 600},
+      {"Qt reads 72 alone: the queue's default", 1200, {72}, cupsPdf, 300},
+      {"Qt reads none: the queue's default", 1200, {}, cupsPdf, 300},
+      {"Qt reads 72 and the queue nothing: not 72", 1200, {72}, {}, 1200},
+      {"a queue without a default: the current one it takes", 600, {72}, {0, {300, 600}}, 600},
+      {"a queue without a default: its finest", 1200, {72}, {0, {300, 600}}, 600},
+      {"a queue that says 72", 1200, {72}, {72, {72}}, 72},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ResolutionFor(c.current, c.supported), c.expected) << c.current;
+  for (const Case& c : cases) EXPECT_EQ(JobResolution(c.current, c.qt, c.queue), c.expected) << c.what;
 }
 
 TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {

@@ -1,0 +1,73 @@
+// A print server of the test's own: a cupsd with its configuration, spool
+// and socket in a temporary folder, reached through CUPS_SERVER, beside any
+// other test's and the machine's own. With a queue, that queue is a real
+// cups-pdf printer (the PPD Debian ships, DefaultResolution 300dpi) whose
+// PDF files land in the same folder; without one, the server has no printer
+// at all.
+//
+// cups-pdf reads its configuration from /etc/cups only. The scheduler runs in
+// a mount namespace of its own where a private folder stands in for /etc/cups;
+// where no namespace can be made, the queue's configuration is a file of its
+// own name in /etc/cups, removed again at the end.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+namespace kelmo {
+
+class PrivateCups {
+ public:
+  enum class Queues { None, CupsPdf };
+
+  // The server started (and CUPS_SERVER naming it for this process and its
+  // children), or nothing with why set to what could not start.
+  static std::unique_ptr<PrivateCups> Start(Queues queues, QString* why);
+  ~PrivateCups();
+
+  // The cups-pdf queue, the server's default destination.
+  static QString QueueName() { return QStringLiteral("kelmo-pdf"); }
+
+  // A job as the server logged it when it was done with it.
+  struct Job {
+    int id = 0;
+    int copies = 0;
+    QString title;
+    QString pdf;  // the file cups-pdf wrote for it
+  };
+  // The jobs done so far, after waiting up to a minute for count of them.
+  QList<Job> WaitForJobs(int count);
+
+  // What lpstat says, with the server as its CUPS_SERVER.
+  QString Lpstat(const QStringList& args) const;
+  // The scheduler's error log, for a test's failure message.
+  QString ErrorLog() const;
+
+ private:
+  PrivateCups() = default;
+  bool Launch(Queues queues, QString* why);
+
+  QTemporaryDir dir_;
+  QProcess cupsd_;
+  QString socket_;
+  QString systemConfig_;  // the configuration put in /etc/cups, when no namespace could be made
+  std::optional<QByteArray> previousServer_;
+};
+
+// CUPS_SERVER pointing at a socket where nothing listens: no printer at all,
+// whatever print server the machine runs. For the length of a scope.
+class NoPrintServer {
+ public:
+  NoPrintServer();
+  ~NoPrintServer();
+
+ private:
+  QTemporaryDir dir_;
+  std::optional<QByteArray> previousServer_;
+};
+
+}  // namespace kelmo
