@@ -249,4 +249,13 @@ NoPrintServer::NoPrintServer() : previousServer_(CurrentServer()) {
 
 NoPrintServer::~NoPrintServer() { PointCupsAt(previousServer_); }
 
+std::unique_ptr<PrivateCups> StartPrintSetUp(PrintSetUp setUp, QString* why) {
+  if (setUp == PrintSetUp::NoPrinter) return nullptr;
+  return PrivateCups::Start(PrivateCups::Queues::CupsPdf, why);
+}
+
+std::string PrintSetUpName(PrintSetUp setUp) {
+  return setUp == PrintSetUp::NoPrinter ? "NoPrinter" : "CupsPdfQueue";
+}
+
 }  // namespace kelmo

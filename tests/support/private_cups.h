@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace kelmo {
 
@@ -69,5 +70,14 @@ class NoPrintServer {
   QTemporaryDir dir_;
   std::optional<QByteArray> previousServer_;
 };
+
+// The two print set-ups a printing test runs on: no printer at all (what
+// every test program sees by default), and the cups-pdf queue of a private
+// scheduler, started by StartPrintSetUp (nothing for NoPrinter; nothing and
+// why set when the queue cannot start).
+enum class PrintSetUp { NoPrinter, CupsPdfQueue };
+std::unique_ptr<PrivateCups> StartPrintSetUp(PrintSetUp setUp, QString* why);
+// The set-up's name in a test's name.
+std::string PrintSetUpName(PrintSetUp setUp);
 
 }  // namespace kelmo
