@@ -32,6 +32,7 @@
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
+#include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 
@@ -48,11 +49,13 @@ bool RunKelmo(const QStringList& args) {
 
 // The texts dialog shows on each page of its tabs (labels, buttons, group
 // titles and the tabs' own names) that hold a word of Latin letters, apart
-// from the PDF of "PDF ファイルに出力" and OK, which Japanese dialogs say too.
+// from the PDF of "PDF ファイルに出力" and OK, which Japanese dialogs say too,
+// and the driver's own words for its printer and options (driverTexts).
 // tabs: how many tabs there were.
-QStringList LatinWords(QWidget& dialog, int& tabs) {
+QStringList LatinWords(QWidget& dialog, int& tabs, const QStringList& driverTexts) {
   QStringList found;
-  auto check = [&found](QString text) {
+  auto check = [&found, &driverTexts](QString text) {
+    if (driverTexts.contains(text.remove(QLatin1Char('&')).trimmed())) return;
     if (text.remove(QStringLiteral("PDF"))
             .remove(QRegularExpression(QStringLiteral("^&?OK$")))
             .contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
@@ -112,9 +115,21 @@ class PrinterSetupTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu) {
+// On no printer and on the cups-pdf queue alike.
+class PrinterSetupOnPrintSetUpTest : public PrinterSetupTest, public ::testing::WithParamInterface<PrintSetUp> {
+ protected:
+  void SetUp() override {
+    QString why;
+    cups = StartPrintSetUp(GetParam(), &why);
+    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
+  }
+  std::unique_ptr<PrivateCups> cups;
+};
+
+TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu) {
   ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
   QtDialogs qt;
+  const QStringList driverTexts = cups ? cups->DriverTexts() : QStringList();
   // Where an earlier choice sent the pages: the dialog's PDF route.
   printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
   TactilePrintDialog form(d, s, printer, qt);
@@ -142,7 +157,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
       if (modal && qobject_cast<QPrintDialog*>(modal->parentWidget())) {
         // The printer's properties, opened from the dialog: read and closed.
         int tabs = 0;
-        seen.english += LatinWords(*modal, tabs);
+        seen.english += LatinWords(*modal, tabs, driverTexts);
         seen.propertiesRead = true;
         modal->close();
       } else if (modal) {
@@ -165,7 +180,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
     seen.accept = ok->text();
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->text().startsWith(QStringLiteral("オプション"))) b->click();
-    seen.english = LatinWords(*dialog, seen.tabs);
+    seen.english = LatinWords(*dialog, seen.tabs, driverTexts);
     if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
       seen.copiesShown = copies->value();
       copies->setValue(3);
@@ -187,8 +202,11 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
   EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
 }
 
+INSTANTIATE_TEST_SUITE_P(OnEachPrintSetUp, PrinterSetupOnPrintSetUpTest,
+                         ::testing::Values(PrintSetUp::NoPrinter, PrintSetUp::CupsPdfQueue),
+                         [](const auto& info) { return PrintSetUpName(info.param); });
+
 TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
-  if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
   const QString path = dir.filePath(QStringLiteral("copies.pdf"));
   ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
@@ -237,7 +255,6 @@ TEST(JobResolution, QtsListWhenItNamesOneElseTheQueuesOwnAndNever72UnlessTheQueu
 }
 
 TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
-  if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
   s.PrintOffsetXIndex = 27;
   s.PrintScaleWhole = 120;
   const QString kel = dir.filePath(QStringLiteral("problem1.kel"));

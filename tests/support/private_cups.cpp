@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -236,6 +237,22 @@ QList<PrivateCups::Job> PrivateCups::WaitForJobs(int count) {
 
 QString PrivateCups::Lpstat(const QStringList& args) const {
   return RunTool(socket_, QStringLiteral("lpstat"), args).value_or(QString());
+}
+
+QStringList PrivateCups::DriverTexts() const {
+  QFile ppd(dir_.filePath(QStringLiteral("server/ppd/%1.ppd").arg(QueueName())));
+  if (!ppd.open(QIODevice::ReadOnly)) return {};
+  // *NickName: "TEXT", *OpenGroup: NAME/TEXT, *OpenUI *NAME/TEXT: KIND
+  static const QRegularExpression text(QStringLiteral(
+      R"re(^\*(?:(?:Nick|Model|ShortNick)Name:\s*"([^"]*)"|OpenGroup:\s*[^/\n]*/([^\n]*)|(?:JCL)?OpenUI\s+\*[^/:]*/([^:]*):))re"),
+      QRegularExpression::MultilineOption);
+  QStringList texts;
+  for (auto m = text.globalMatch(QString::fromUtf8(ppd.readAll())); m.hasNext();) {
+    const QRegularExpressionMatch found = m.next();
+    for (int k = 1; k <= 3; ++k)
+      if (!found.captured(k).trimmed().isEmpty()) texts << found.captured(k).trimmed();
+  }
+  return texts;
 }
 
 QString PrivateCups::ErrorLog() const {

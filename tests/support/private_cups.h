@@ -45,6 +45,9 @@ class PrivateCups {
 
   // What lpstat says, with the server as its CUPS_SERVER.
   QString Lpstat(const QStringList& args) const;
+  // What the queue's PPD calls its printer, option groups and options: the
+  // driver's words (cups-pdf ships them in English), not Qt's.
+  QStringList DriverTexts() const;
   // The scheduler's error log, for a test's failure message.
   QString ErrorLog() const;
 
