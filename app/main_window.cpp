@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -41,16 +42,19 @@ using namespace kelmo;
 
 namespace {
 
-QImage BuildCellCursorImage() {
-  QImage image(12, 20, QImage::Format_RGB32);
+// The braille cursor: six red dots of 4 x 4 sheet pixels without their
+// corners, each sheet pixel ratio x ratio pixels of the picture.
+QImage BrailleCursorPicture(qreal ratio) {
+  QImage image(qRound(12 * ratio), qRound(20 * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
-  const QRgb red = qRgb(255, 0, 0);
+  QPainter p(&image);
   for (int col : {0, 8})
     for (int row : {0, 8, 16})
       for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
           const bool corner = (x == 0 || x == 3) && (y == 0 || y == 3);
-          if (!corner) image.setPixel(col + x, row + y, red);
+          if (!corner) p.fillRect(QRectF(col + x, row + y, 1, 1), Red());
         }
   return image;
 }
@@ -85,7 +89,7 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
       // at start costs its pages twice when the process has forked between.
       // The twin, sheetWithoutCursor_, is made when the braille cursor first wants it.
       sheetPicture_(UnpaintedSheetPicture()),
-      cellCursorImage_(BuildCellCursorImage()),
+      cellCursorImage_(BrailleCursorPicture(1)),
       history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
   setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
@@ -142,6 +146,7 @@ void MainWindow::BuildControls() {
   PictureView->setObjectName(QStringLiteral("Image1"));
   PictureView->setFocusPolicy(Qt::StrongFocus);
   PictureView->setAccessibleName(QStringLiteral("碁盤"));
+  PictureView->onPixelRatio = [this](qreal) { DrawDiagram(); };
   SheetScroll->setWidget(PictureView);
   PictureView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PictureMouseDown(b, m, x, y);
@@ -270,20 +275,49 @@ void MainWindow::DrawDiagram(SheetTarget target) {
   look.writeBar = WriteBarOf(session_);
   // Only the braille cursor reads the twin, to put back what it covered.
   twinCurrent_ = BrailleCursorShown();
-  if (twinCurrent_) {
-    if (sheetWithoutCursor_.isNull()) sheetWithoutCursor_ = UnpaintedSheetPicture();
-    DrawSheet(sheetPicture_, sheetWithoutCursor_, d_, s_, look);
+  const auto draw = [&](QImage& picture, QImage& withoutCursor, qreal ratio) {
+    if (twinCurrent_) {
+      if (withoutCursor.isNull()) withoutCursor = UnpaintedSheetPicture(ratio);
+      DrawSheet(picture, withoutCursor, d_, s_, look);
+    } else {
+      DrawSheet(picture, d_, s_, look);
+    }
+  };
+  draw(sheetPicture_, sheetWithoutCursor_, 1);
+  // A screen of another pixel ratio gets the sheet drawn for its pixels.
+  const qreal ratio = PictureView->devicePixelRatioF();
+  if (ratio == 1) {
+    sharp_ = SharpSheet{};
   } else {
-    DrawSheet(sheetPicture_, d_, s_, look);
+    if (sharp_.picture.devicePixelRatio() != ratio) {
+      sharp_ = SharpSheet{UnpaintedSheetPicture(ratio), QImage(), BrailleCursorPicture(ratio)};
+    }
+    draw(sharp_.picture, sharp_.withoutCursor, ratio);
   }
+  PictureView->ShowSharp(ratio == 1 ? nullptr : &sharp_.picture);
   PictureView->update();
+}
+
+void MainWindow::PaintOnEachSheet(
+    const std::function<void(Canvas&, const QImage& withoutCursor, const QImage& cellCursor)>& paint) {
+  {
+    Canvas c(&sheetPicture_);
+    paint(c, sheetWithoutCursor_, cellCursorImage_);
+  }
+  if (!sharp_.picture.isNull()) {
+    Canvas c(&sharp_.picture);
+    paint(c, sharp_.withoutCursor, sharp_.cellCursor);
+  }
+}
+
+void MainWindow::PaintOnSheet(const std::function<void(Canvas&)>& paint, const QRect& area) {
+  PaintOnEachSheet([&paint](Canvas& c, const QImage&, const QImage&) { paint(c); });
+  PictureView->update(area);
 }
 
 bool MainWindow::BrailleCursorShown() const {
   return session_.EditMode == kModeBraille && session_.WritePositionActive;
 }
-
-void MainWindow::RefreshSheet(const QRect& area) { PictureView->update(area); }
 
 void MainWindow::NewDiagram(int kind) {
   // Unlike older versions, a cancelled or failed save keeps the diagram.
@@ -375,12 +409,12 @@ void MainWindow::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
     if (session_.EditMode != mode) forms_.RepaintNumberPalette();
     if (session_.EditMode == kModeBraille && session_.WritePositionActive) {
-      {
-        Canvas c(&sheetPicture_);
-        FillWriteBar(c, session_.WriteX, session_.WriteY, Qt::white);
-        SetWritePositionAt(session_, X, Y);
+      const QPoint before(session_.WriteX, session_.WriteY);
+      SetWritePositionAt(session_, X, Y);
+      PaintOnEachSheet([&](Canvas& c, const QImage&, const QImage&) {
+        FillWriteBar(c, before.x(), before.y(), Qt::white);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
-      }
+      });
       forms_.ShowForWriting();
     }
   } else if (button == Qt::RightButton) {
@@ -395,14 +429,13 @@ void MainWindow::PictureMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   // Braille mode chosen since the last redraw: the twin is drawn now.
   if (!twinCurrent_) DrawDiagram();
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
-  {
-    Canvas c(&sheetPicture_);
-    c.CopyRect(old.x(), old.y(), sheetWithoutCursor_, old.x(), old.y(), old.width(), old.height());
-    c.CopyRect(sx - 6, sy - 8, cellCursorImage_, 0, 0, 12, 20);
-    session_.CursorX = sx;
-    session_.CursorY = sy;
+  PaintOnEachSheet([&](Canvas& c, const QImage& withoutCursor, const QImage& cellCursor) {
+    c.CopyRect(old.x(), old.y(), withoutCursor, old.x(), old.y(), old.width(), old.height());
+    c.CopyRect(sx - 6, sy - 8, cellCursor, 0, 0, 12, 20);
     FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
-  }
+  });
+  session_.CursorX = sx;
+  session_.CursorY = sy;
   PictureView->update(old);
   PictureView->update(QRect(sx - 6, sy - 8, 12, 20));
   PictureView->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));

@@ -97,8 +97,7 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   void ChooseDisplay(int index) override;
   bool WhiteRim() const override { return whiteRim_; }
   void SetWhiteRim(bool on) override { whiteRim_ = on; }
-  QImage& SheetPicture() override { return sheetPicture_; }
-  void RefreshSheet(const QRect& area) override;
+  void PaintOnSheet(const std::function<void(kelmo::Canvas&)>& paint, const QRect& area) override;
   kelmo::KeepClear AreasToKeepClear() const override;
 
   const QImage& SheetPicture() const { return sheetPicture_; }
@@ -166,6 +165,10 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  // Runs paint on the sheet at one pixel a unit and on its sharp picture, each
+  // with its own twin without the cursor and its own braille cursor.
+  void PaintOnEachSheet(
+      const std::function<void(kelmo::Canvas&, const QImage& withoutCursor, const QImage& cellCursor)>& paint);
   void BuildControls();
   void BuildMenu();
   // main_window_editing.cpp: undo, the keyboard, names for screen readers.
@@ -204,9 +207,16 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
   kelmo::SettingsFiles settingsFiles_;
+  // The sheet at one pixel a unit: what is exported, and what the screen
+  // shows at a pixel ratio of 1.
   QImage sheetPicture_;
   QImage sheetWithoutCursor_;
   QImage cellCursorImage_;
+  // The same three at the screen's pixel ratio when it is not 1 (else none),
+  // drawn by the same painter at 875·r pixels.
+  struct SharpSheet {
+    QImage picture, withoutCursor, cellCursor;
+  } sharp_;
   QButtonGroup* modeGroup_ = nullptr;
   bool documentMenusEnabled_ = false;
   // What FileName held when last opened or saved here; nothing while the

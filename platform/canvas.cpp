@@ -35,7 +35,9 @@ Canvas::Canvas(QPaintDevice* device, int fontDpi)
       fontDpi_(fontDpi) {
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
-    if (IsFast32(*image)) image_ = image;
+    // A picture for a screen of another pixel ratio is drawn through the
+    // painter's scaling, sharp, never from stamps made at one pixel a unit.
+    if (IsFast32(*image) && image->devicePixelRatio() == 1) image_ = image;
   }
   painter_.begin(device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -261,7 +263,10 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 void Canvas::CopyRect(int dl, int dt, const QImage& src, int sl, int st, int w, int h) {
   if (w <= 0 || h <= 0) return;
   painter_.setCompositionMode(QPainter::CompositionMode_Source);
-  painter_.drawImage(QPoint(dl, dt), src, QRect(sl, st, w, h));
+  // The source box in the source's own pixels: the same units as the
+  // destination's on pictures of the same pixel ratio.
+  const qreal ratio = src.devicePixelRatio();
+  painter_.drawImage(QPoint(dl, dt), src, QRectF(sl * ratio, st * ratio, w * ratio, h * ratio));
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

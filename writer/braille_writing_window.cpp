@@ -444,11 +444,11 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
 void BrailleWritingWindow::DrawPendingCell(int i) {
   const int x0 = session_.WriteX + CellPitch * i + 2;
   const int y0 = session_.WriteY + 4;
-  {
-    Canvas c(&editor_.SheetPicture());
-    c.SetPenAndBrush(Red());
-    DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
-  }
-  editor_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
+  editor_.PaintOnSheet(
+      [&](Canvas& c) {
+        c.SetPenAndBrush(Red());
+        DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
+      },
+      QRect(x0 - 2, y0 - 2, 11, 20));
   SixKeyBox->setFocus();
 }
