@@ -24,17 +24,17 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 TEST(SheetPixelRatioTest, TheViewShowsThePaintersOwnDrawingAtTheScreensRatio) {
   EditorWindow editor;
   MainWindow& main = editor.main;
-  main.RB91M->trigger();
+  main.nineLinesAction->trigger();
   editor.Click(0, 0, 0);
   editor.Click(0, 3, 4);
   editor.d.BrailleCells[editor.d.BrailleCellCount++] = {100, 700, 11};
   editor.d.BrailleCells[editor.d.BrailleCellCount++] = {118, 700, 63};
-  main.HyoujiCB->setCurrentIndex(kDisplayKana);  // text as well as shapes
+  main.displayCombo->setCurrentIndex(kDisplayKana);  // text as well as shapes
   main.show();
   main.Redraw();
 
-  const qreal ratio = main.PictureView->devicePixelRatioF();
-  const QImage shown = main.PictureView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = main.sheetView->devicePixelRatioF();
+  const QImage shown = main.sheetView->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage drawn = UnpaintedSheetPicture(ratio);
   SheetLook look;
   look.display = kDisplayKana;

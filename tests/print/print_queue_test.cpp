@@ -82,11 +82,11 @@ TEST_F(PrintQueueTest, EveryJobIsKelmosPagesAtTheQueuesResolution) {
   ColourPrintDialog colour(d, s, printer, dialogs, [] { return false; });
   RegistrationDialog registration(s, printer, dialogs);
   const std::string kel = dir.filePath(QStringLiteral("problem1.kel")).toStdString();
-  tactile.Printer->NameJobsAfter([&kel] { return kel; });
-  colour.Printer->NameJobsAfter([&kel] { return kel; });
+  tactile.printerBlock->NameJobsAfter([&kel] { return kel; });
+  colour.printerBlock->NameJobsAfter([&kel] { return kel; });
   tactile.show();
-  EXPECT_EQ(tactile.Printer->PrinterMeiE->text(), PrivateCups::QueueName());
-  EXPECT_EQ(tactile.Printer->DPIE->text(), QString::number(kQueueDpi)) << "the queue's own resolution, not Qt's 72";
+  EXPECT_EQ(tactile.printerBlock->printerNameBox->text(), PrivateCups::QueueName());
+  EXPECT_EQ(tactile.printerBlock->resolutionBox->text(), QString::number(kQueueDpi)) << "the queue's own resolution, not Qt's 72";
 
   const struct {
     const char* what;
@@ -97,23 +97,23 @@ TEST_F(PrintQueueTest, EveryJobIsKelmosPagesAtTheQueuesResolution) {
   } jobs[] = {
       {"３Ｄ印刷, 部数 2",
        [&] {
-         tactile.BusuUD->setValue(2);
-         QTest::mouseClick(tactile.PrintB, Qt::LeftButton);
+         tactile.copiesSpin->setValue(2);
+         QTest::mouseClick(tactile.printButton, Qt::LeftButton);
        },
        2, QStringLiteral("problem1.kel — ３Ｄ印刷"), {QStringLiteral("print"), QStringLiteral("tactile"), QStringLiteral("KEL")}},
       {"カラー印刷",
        [&] {
          colour.show();
-         QTest::mouseClick(colour.PrintB, Qt::LeftButton);
+         QTest::mouseClick(colour.printButton, Qt::LeftButton);
        },
        1, QStringLiteral("problem1.kel — カラー印刷"), {QStringLiteral("print"), QStringLiteral("colour"), QStringLiteral("KEL")}},
       {"位置合わせ, ３Ｄ用紙",
        [&] {
          registration.show();
-         QTest::mouseClick(registration.PrintTactileSheet, Qt::LeftButton);
+         QTest::mouseClick(registration.printTactileSheetButton, Qt::LeftButton);
        },
        1, QStringLiteral("位置合わせ — ３Ｄ印刷"), {QStringLiteral("calibrate"), QStringLiteral("tactile")}},
-      {"位置合わせ, カラー用紙", [&] { QTest::mouseClick(registration.PrintColourSheet, Qt::LeftButton); }, 1,
+      {"位置合わせ, カラー用紙", [&] { QTest::mouseClick(registration.printColourSheetButton, Qt::LeftButton); }, 1,
        QStringLiteral("位置合わせ — カラー印刷"), {QStringLiteral("calibrate"), QStringLiteral("colour")}},
   };
   int sent = 0;
