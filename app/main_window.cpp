@@ -1,7 +1,5 @@
 #include "app/main_window.h"
 
-#include "kelmo_version.h"
-
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -92,7 +90,6 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
       cellCursorImage_(BrailleCursorPicture(1)),
       history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
-  setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
   d_.BoardKind = 0;
   session_.EditMode = kModeNone;
   session_.Changed = false;
@@ -102,6 +99,7 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
   BuildControls();
   BuildMenu();
   BuildEditMenu();
+  BuildDesktopHabits();
   SetUpKeyboard();
   LayOutColumns();
   setAcceptDrops(true);
@@ -338,6 +336,7 @@ void MainWindow::NewDiagram(int kind) {
   EnableDocumentMenus();
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
   ownFile_.reset();
+  newDiagram_ = true;
   ShowFileName();
   ShowSheetWhole();
 }
@@ -355,6 +354,7 @@ void MainWindow::EnableDocumentMenus() {
 
 void MainWindow::ShowFileName() {
   fileNameBox->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
+  ShowTitle();
 }
 
 void MainWindow::ClearModeButton(ModeChoice which) {

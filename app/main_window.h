@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/editor_link.h"
 #include "app/form_set.h"
@@ -38,6 +39,9 @@ class EditHistory;
 class SheetKeys;
 class SheetView;
 enum class CursorMove;
+
+// The window's title for a diagram named name ("problem1.kel", or 新規).
+QString MainWindowTitle(const QString& name);
 
 class MainWindow : public QMainWindow, public EditorLink {
   Q_OBJECT
@@ -134,6 +138,8 @@ class MainWindow : public QMainWindow, public EditorLink {
   QAction* eightLinesAction = nullptr;
   QAction* nineLinesAction = nullptr;
   QAction* openAction = nullptr;
+  QMenu* recentFilesMenu = nullptr;
+  QAction* newDiagramKeyAction = nullptr;  // Ctrl+N: opens 新規作成
   QMenu* saveMenu = nullptr;
   QAction* saveAsAction = nullptr;
   QAction* saveAction = nullptr;
@@ -165,6 +171,16 @@ class MainWindow : public QMainWindow, public EditorLink {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  // main_window_desktop.cpp: the title, 最近使ったファイル and Ctrl+N.
+  void BuildDesktopHabits();
+  void FillRecentFilesMenu();
+  // A diagram opened or saved goes first in 最近使ったファイル.
+  void RememberFile(const std::string& path);
+  void KeepRecentFiles();
+  // One the list names: opened, or, when it is gone, dropped with a word.
+  bool OpenRecentFile(const std::string& path);
+  // "NAME.kel[*] — 碁盤を描く…" with the window's changed mark.
+  void ShowTitle();
   // Runs paint on the sheet at one pixel a unit and on its sharp picture, each
   // with its own twin without the cursor and its own braille cursor.
   void PaintOnEachSheet(
@@ -219,6 +235,9 @@ class MainWindow : public QMainWindow, public EditorLink {
   } sharp_;
   QButtonGroup* modeGroup_ = nullptr;
   bool documentMenusEnabled_ = false;
+  // The diagram came from 新規作成 (or none yet): the title says 新規.
+  bool newDiagram_ = true;
+  std::vector<std::string> recentFiles_;
   // What FileName held when last opened or saved here; nothing while the
   // diagram has no file of its own (a new diagram).
   std::optional<FileSnapshot> ownFile_;
