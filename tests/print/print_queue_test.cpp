@@ -35,7 +35,7 @@ class PrintQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QString why;
-    cups = PrivateCups::Start(PrivateCups::Queues::CupsPdf, &why);
+    cups = PrivateCups::Start(&why);
     if (!cups) GTEST_SKIP() << "no private cups-pdf queue: " << why.toStdString();
     d.BoardKind = 51;
     d.TopMargin = 160;

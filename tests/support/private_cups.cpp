@@ -48,6 +48,7 @@ std::optional<QString> RunTool(const QString& socket, const QString& program, co
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("CUPS_SERVER"), socket);
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));  // its words read below
   p.setProcessEnvironment(env);
   p.start(program, args);
   const bool ran = p.waitForStarted(10000) && p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
@@ -91,28 +92,26 @@ QString CupsPdfConfiguration(const QString& root) {
 
 }  // namespace
 
-std::unique_ptr<PrivateCups> PrivateCups::Start(Queues queues, QString* why) {
+std::unique_ptr<PrivateCups> PrivateCups::Start(QString* why) {
   std::unique_ptr<PrivateCups> cups(new PrivateCups());
-  if (!cups->Launch(queues, why)) return nullptr;
+  if (!cups->Launch(why)) return nullptr;
   return cups;
 }
 
-bool PrivateCups::Launch(Queues queues, QString* why) {
+bool PrivateCups::Launch(QString* why) {
   const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"),
                                                                                   QStringLiteral("/sbin")});
   if (cupsd.isEmpty()) {
     *why = QStringLiteral("cupsd is not installed (Debian: cups)");
     return false;
   }
-  if (queues == Queues::CupsPdf) {
-    if (!QFileInfo::exists(QString::fromLatin1(kCupsPdfBackend)) || !QFileInfo::exists(QString::fromLatin1(kCupsPdfPpd))) {
-      *why = QStringLiteral("cups-pdf is not installed (Debian: printer-driver-cups-pdf)");
-      return false;
-    }
-    if (::geteuid() != 0) {
-      *why = QStringLiteral("cups-pdf's backend runs only under a scheduler started as root");
-      return false;
-    }
+  if (!QFileInfo::exists(QString::fromLatin1(kCupsPdfBackend)) || !QFileInfo::exists(QString::fromLatin1(kCupsPdfPpd))) {
+    *why = QStringLiteral("cups-pdf is not installed (Debian: printer-driver-cups-pdf)");
+    return false;
+  }
+  if (::geteuid() != 0) {
+    *why = QStringLiteral("cups-pdf's backend runs only under a scheduler started as root");
+    return false;
   }
   if (!dir_.isValid()) {
     *why = QStringLiteral("no temporary folder");
@@ -146,7 +145,7 @@ bool PrivateCups::Launch(Queues queues, QString* why) {
                                 QStringLiteral("mount --bind \"$0\" %1 && exec \"$@\"").arg(QLatin1String(kSystemConfigFolder)),
                                 root + QStringLiteral("/etc-cups")};
   const bool namespaced = QProcess::execute(QStringLiteral("unshare"), mountFolder + QStringList{QStringLiteral("true")}) == 0;
-  if (!namespaced && queues == Queues::CupsPdf) {
+  if (!namespaced) {
     systemConfig_ = QStringLiteral("%1/%2").arg(QLatin1String(kSystemConfigFolder), configFile);
     if (!QFile::copy(root + QStringLiteral("/etc-cups/") + configFile, systemConfig_)) {
       systemConfig_.clear();
@@ -178,24 +177,23 @@ bool PrivateCups::Launch(Queues queues, QString* why) {
     }
     QThread::msleep(20);
   }
-  if (queues == Queues::CupsPdf) {
-    QString error;
-    if (!RunTool(socket_, QStringLiteral("lpadmin"),
-                 {QStringLiteral("-p"), QueueName(), QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + configName,
-                  QStringLiteral("-P"), QString::fromLatin1(kCupsPdfPpd), QStringLiteral("-E")},
-                 &error) ||
-        !RunTool(socket_, QStringLiteral("lpadmin"), {QStringLiteral("-d"), QueueName()}, &error)) {
-      *why = QStringLiteral("the cups-pdf queue could not be added: ") + error;
-      return false;
-    }
+  QString error;
+  if (!RunTool(socket_, QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), QueueName(), QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + configName,
+                QStringLiteral("-P"), QString::fromLatin1(kCupsPdfPpd), QStringLiteral("-E")},
+               &error) ||
+      !RunTool(socket_, QStringLiteral("lpadmin"), {QStringLiteral("-d"), QueueName()}, &error)) {
+    *why = QStringLiteral("the cups-pdf queue could not be added: ") + error;
+    return false;
   }
   previousServer_ = CurrentServer();
   PointCupsAt(socket_.toLocal8Bit());
+  serving_ = true;
   return true;
 }
 
 PrivateCups::~PrivateCups() {
-  if (!socket_.isEmpty()) PointCupsAt(previousServer_);
+  if (serving_) PointCupsAt(previousServer_);
   if (cupsd_.state() != QProcess::NotRunning) {
     cupsd_.terminate();
     if (!cupsd_.waitForFinished(10000)) {
@@ -268,7 +266,7 @@ NoPrintServer::~NoPrintServer() { PointCupsAt(previousServer_); }
 
 std::unique_ptr<PrivateCups> StartPrintSetUp(PrintSetUp setUp, QString* why) {
   if (setUp == PrintSetUp::NoPrinter) return nullptr;
-  return PrivateCups::Start(PrivateCups::Queues::CupsPdf, why);
+  return PrivateCups::Start(why);
 }
 
 std::string PrintSetUpName(PrintSetUp setUp) {

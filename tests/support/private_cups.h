@@ -1,9 +1,8 @@
 // A print server of the test's own: a cupsd with its configuration, spool
 // and socket in a temporary folder, reached through CUPS_SERVER, beside any
-// other test's and the machine's own. With a queue, that queue is a real
-// cups-pdf printer (the PPD Debian ships, DefaultResolution 300dpi) whose
-// PDF files land in the same folder; without one, the server has no printer
-// at all.
+// other test's and the machine's own. Its one queue is a real cups-pdf
+// printer (the PPD Debian ships, DefaultResolution 300dpi) whose PDF files
+// land in the same folder.
 //
 // cups-pdf reads its configuration from /etc/cups only. The scheduler runs in
 // a mount namespace of its own where a private folder stands in for /etc/cups;
@@ -23,11 +22,10 @@ namespace kelmo {
 
 class PrivateCups {
  public:
-  enum class Queues { None, CupsPdf };
-
-  // The server started (and CUPS_SERVER naming it for this process and its
-  // children), or nothing with why set to what could not start.
-  static std::unique_ptr<PrivateCups> Start(Queues queues, QString* why);
+  // The server started with its queue (and CUPS_SERVER naming it for this
+  // process and its children), or nothing with why set to what could not
+  // start.
+  static std::unique_ptr<PrivateCups> Start(QString* why);
   ~PrivateCups();
 
   // The cups-pdf queue, the server's default destination.
@@ -53,12 +51,13 @@ class PrivateCups {
 
  private:
   PrivateCups() = default;
-  bool Launch(Queues queues, QString* why);
+  bool Launch(QString* why);
 
   QTemporaryDir dir_;
   QProcess cupsd_;
   QString socket_;
   QString systemConfig_;  // the configuration put in /etc/cups, when no namespace could be made
+  bool serving_ = false;  // CUPS_SERVER names this server, instead of:
   std::optional<QByteArray> previousServer_;
 };
 
