@@ -41,8 +41,12 @@ void MainWindow::BuildDesktopHabits() {
   newDiagramKeyAction->setShortcuts(QKeySequence::New);
   if (newDiagramKeyAction->shortcuts().isEmpty()) newDiagramKeyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   addAction(newDiagramKeyAction);
-  connect(newDiagramKeyAction, &QAction::triggered, this,
-          [this] { menuBar()->setActiveAction(newDiagramMenu->menuAction()); });
+  // Pressed in a palette or the braille window too: the editor comes up first.
+  connect(newDiagramKeyAction, &QAction::triggered, this, [this] {
+    raise();
+    activateWindow();
+    menuBar()->setActiveAction(newDiagramMenu->menuAction());
+  });
   ShowTitle();
 }
 
