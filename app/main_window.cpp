@@ -144,7 +144,7 @@ void MainWindow::BuildControls() {
   sheetView->setObjectName(QStringLiteral("Image1"));
   sheetView->setFocusPolicy(Qt::StrongFocus);
   sheetView->setAccessibleName(QStringLiteral("碁盤"));
-  sheetView->onPixelRatio = [this](qreal) { DrawDiagram(); };
+  sheetView->onPixelRatio = [this] { DrawDiagram(); };
   sheetScroll->setWidget(sheetView);
   sheetView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PictureMouseDown(b, m, x, y);

@@ -40,9 +40,6 @@ class SheetKeys;
 class SheetView;
 enum class CursorMove;
 
-// The window's title for a diagram named name ("problem1.kel", or 新規).
-QString MainWindowTitle(const QString& name);
-
 class MainWindow : public QMainWindow, public EditorLink {
   Q_OBJECT
  public:

@@ -21,11 +21,12 @@ QString MissingFileMessage(const std::string& path) {
   return QStringLiteral("ファイルが見つかりません。最近使ったファイルの一覧から外します。\n%1").arg(ShownPath(path));
 }
 
-}  // namespace
-
+// The window's title for a diagram named name ("problem1.kel", or 新規).
 QString MainWindowTitle(const QString& name) {
   return name + QStringLiteral("[*] — 碁盤を描く　Ｋｅｌｍｏ＿Ｒｕｖｏ　ver." KELMO_VERSION_SHORT);
 }
+
+}  // namespace
 
 void MainWindow::BuildDesktopHabits() {
   recentFilesMenu = new QMenu(QStringLiteral("　最近使ったファイル(&R)"), this);

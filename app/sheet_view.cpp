@@ -35,7 +35,7 @@ void SheetView::SetRing(std::optional<QPoint> centre) {
 void SheetView::paintEvent(QPaintEvent* e) {
   const qreal ratio = devicePixelRatioF();
   const auto matches = [this, ratio] { return sharp_ && !sharp_->isNull() && sharp_->devicePixelRatio() == ratio; };
-  if (ratio != 1 && !matches() && onPixelRatio) onPixelRatio(ratio);
+  if (ratio != 1 && !matches() && onPixelRatio) onPixelRatio();
   QPainter p(this);
   if (ratio != 1 && matches()) {
     const QRect& r = e->rect();

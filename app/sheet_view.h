@@ -28,7 +28,7 @@ class SheetView : public QWidget {
   std::function<QString()> onDescribe;
   // The view is on a screen of a pixel ratio other than its sharp picture's
   // (or other than 1 and it has none): the owner draws that picture anew.
-  std::function<void(qreal ratio)> onPixelRatio;
+  std::function<void()> onPixelRatio;
 
   // The sheet as drawn for this screen's pixel ratio (875·r pixels a side,
   // its devicePixelRatio r), shown in place of the picture while its ratio
