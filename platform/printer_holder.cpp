@@ -1,5 +1,6 @@
 #include "platform/printer_holder.h"
 
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include "platform/document_creator.h"
 #include "platform/queue_resolution.h"
@@ -27,8 +28,12 @@ bool PrinterHolder::HasDestination() const {
 
 void PrinterHolder::TakePrinterResolution() {
   QPrinter& p = Printer();
-  if (p.outputFormat() == QPrinter::NativeFormat)
-    p.setResolution(JobResolution(p.resolution(), p.supportedResolutions(), ReadQueueResolution(p.printerName())));
+  if (p.outputFormat() != QPrinter::NativeFormat) return;
+  // Where Qt's printer dialog keeps the PPD choices made in プロパティ for the
+  // job (its key for CUPS options, the same since Qt 5).
+  constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+  const int chosen = ChosenResolution(p.printEngine()->property(kCupsOptions).toStringList());
+  p.setResolution(JobResolution(p.resolution(), p.supportedResolutions(), ReadQueueResolution(p.printerName()), chosen));
 }
 
 }  // namespace kelmo

@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kelmo {
@@ -41,9 +42,21 @@ QueueResolution ReadQueueResolution(const QString& printerName) {
   return queue;
 }
 
-int JobResolution(int current, const QList<int>& qtSupported, const QueueResolution& queue) {
+int ChosenResolution(const QStringList& jobOptions) {
+  // Name and value in turn.
+  for (int k = 0; k + 1 < jobOptions.size(); k += 2) {
+    if (jobOptions[k] != QStringLiteral("Resolution")) continue;
+    static const QRegularExpression dpi(QStringLiteral("^(\\d+)(?:x\\d+)?dpi$"));
+    const QRegularExpressionMatch m = dpi.match(jobOptions[k + 1]);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+  }
+  return 0;
+}
+
+int JobResolution(int current, const QList<int>& qtSupported, const QueueResolution& queue, int chosen) {
   const bool qtNamesNone = qtSupported.isEmpty() || qtSupported == QList<int>{72};
   if (!qtNamesNone) return qtSupported.contains(current) ? current : Finest(qtSupported);
+  if (chosen > 0 && queue.supported.contains(chosen)) return chosen;
   if (queue.defaultDpi > 0) return queue.defaultDpi;
   if (!queue.supported.isEmpty()) return queue.supported.contains(current) ? current : Finest(queue.supported);
   return current;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kelmo {
 
@@ -19,11 +20,17 @@ struct QueueResolution {
 // reached.
 QueueResolution ReadQueueResolution(const QString& printerName);
 
+// The resolution the user chose for the printer in Qt's プロパティ (the PPD's
+// Resolution choice, "600dpi" or "600x600dpi"), from the options Qt keeps for
+// the job; 0 when none was chosen.
+int ChosenResolution(const QStringList& jobOptions);
+
 // The resolution a job uses: the current one when the printer takes it (or
 // names none), else the finest it has. Qt's list of the printer's resolutions
 // stands unless it is empty or only 72 (what Qt falls back to when it reads
-// none); then the queue's own default, or its finest. A list of 72 alone is
-// the printer's word only when the queue says so too.
-int JobResolution(int current, const QList<int>& qtSupported, const QueueResolution& queue);
+// none); then the one chosen in プロパティ when the queue has it, else the
+// queue's own default, or its finest. A list of 72 alone is the printer's
+// word only when the queue says so too.
+int JobResolution(int current, const QList<int>& qtSupported, const QueueResolution& queue, int chosen = 0);
 
 }  // namespace kelmo

@@ -5,16 +5,24 @@
 // 部数 printed as pages of one job of one copy.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
+#include "app/application_setup.h"
 #include "io/kel_file.h"
 #include "io/settings_file.h"
+#include "platform/dialogs.h"
 #include "platform/printer_holder.h"
 #include "print/colour_print_dialog.h"
 #include "print/printer_block.h"
@@ -53,14 +61,14 @@ class PrintQueueTest : public ::testing::Test {
   }
 
   // kelmo's own drawing of the same page at the queue's resolution.
-  QString KelmoReference(const QStringList& args) {
+  QString KelmoReference(const QStringList& args, int dpi = kQueueDpi) {
     const QString kel = dir.filePath(QStringLiteral("problem1.kel")), ini = dir.filePath(QStringLiteral("s.ini"));
     EXPECT_EQ(WriteDiagramFile(kel.toStdString(), d), FileStatus::Ok);
     EXPECT_TRUE(WriteSettingsFile(ini.toStdString(), s));
     const QString out = dir.filePath(QStringLiteral("kelmo-%1.pdf").arg(++references));
     QStringList full = args;
     full.replaceInStrings(QStringLiteral("KEL"), kel);
-    full << out << QStringLiteral("--dpi") << QString::number(kQueueDpi) << QStringLiteral("--settings") << ini;
+    full << out << QStringLiteral("--dpi") << QString::number(dpi) << QStringLiteral("--settings") << ini;
     QProcess p;
     p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), full);
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -142,6 +150,69 @@ TEST_F(PrintQueueTest, EveryJobIsKelmosPagesAtTheQueuesResolution) {
   EXPECT_TRUE(cups->Lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), PrivateCups::QueueName()})
                   .contains(PrivateCups::QueueName() + QStringLiteral("-%1").arg(sent)))
       << "lpstat lists every job done";
+}
+
+// A finer resolution chosen in Qt's own printer dialog (プロパティ, the PPD's
+// Output Resolution) is the one shown and printed.
+TEST_F(PrintQueueTest, AResolutionChosenInThePropertiesIsTheJobs) {
+  ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
+  QtDialogs qt;
+  TactilePrintDialog tactile(d, s, printer, qt);
+  const std::string kel = dir.filePath(QStringLiteral("problem1.kel")).toStdString();
+  tactile.printerBlock->NameJobsAfter([&kel] { return kel; });
+  tactile.show();
+  ASSERT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("300"));
+
+  // In the printer dialog: プロパティ, 600 DPI, OK there and OK here.
+  bool chose = false, accepted = false;
+  QTimer poll;
+  int tries = 0;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (++tries > 1000) poll.stop();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+      QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      if (chose && !accepted) {
+        accepted = true;
+        QTimer::singleShot(0, ok, &QPushButton::click);
+      } else if (!chose) {
+        QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("properties")), &QPushButton::click);
+      }
+      return;
+    }
+    if (chose) return;
+    for (QComboBox* box : modal->findChildren<QComboBox*>()) {
+      const int at = box->findText(QStringLiteral("600 DPI"));
+      if (at < 0) continue;
+      box->setCurrentIndex(at);
+      chose = true;
+    }
+    if (auto* buttons = modal->findChild<QDialogButtonBox*>(); chose && buttons)
+      QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+    else
+      modal->close();
+  });
+  poll.start();
+  QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+  poll.stop();
+  ASSERT_TRUE(chose) << "no Output Resolution of 600 DPI in プロパティ";
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("600"));
+
+  QTest::mouseClick(tactile.printButton, Qt::LeftButton);
+  const QList<PrivateCups::Job> done = cups->WaitForJobs(1);
+  ASSERT_EQ(done.size(), 1) << cups->ErrorLog().right(4000).toStdString();
+  ASSERT_FALSE(done[0].pdf.isEmpty());
+  const QStringList kelmo{QStringLiteral("print"), QStringLiteral("tactile"), QStringLiteral("KEL")};
+  QImageReader::setAllocationLimit(256);  // an A4 page at 600 DPI is 139 MB of pixels
+  const QImage queued = RenderPdfPage(done[0].pdf, 1, 600);
+  const QImage drawn = RenderPdfPage(KelmoReference(kelmo, 600), 1, 600);
+  ASSERT_FALSE(queued.isNull());
+  ASSERT_EQ(queued.size(), drawn.size());
+  EXPECT_EQ(PixelsBeyondNeighbourhood(queued, drawn), 0) << "kelmo's page at 600 DPI";
+  EXPECT_EQ(PixelsBeyondNeighbourhood(drawn, queued), 0) << "kelmo's page at 600 DPI";
 }
 
 }  // namespace

@@ -252,6 +252,22 @@ TEST(JobResolution, QtsListWhenItNamesOneElseTheQueuesOwnAndNever72UnlessTheQueu
       {"a queue that says 72", 1200, {72}, {72, {72}}, 72},
   };
   for (const Case& c : cases) EXPECT_EQ(JobResolution(c.current, c.qt, c.queue), c.expected) << c.what;
+
+  // A choice made in プロパティ, when the queue has it.
+  EXPECT_EQ(JobResolution(1200, {72}, cupsPdf, 600), 600);
+  EXPECT_EQ(JobResolution(1200, {72}, cupsPdf, 700), 300) << "one the queue lacks";
+  EXPECT_EQ(JobResolution(600, {300, 600}, cupsPdf, 300), 600) << "Qt's own list stands";
+  const struct {
+    QStringList options;
+    int chosen;
+  } choices[] = {
+      {{QStringLiteral("Resolution"), QStringLiteral("600dpi")}, 600},
+      {{QStringLiteral("PageSize"), QStringLiteral("A4"), QStringLiteral("Resolution"), QStringLiteral("1200x1200dpi")}, 1200},
+      {{QStringLiteral("Resolution"), QStringLiteral("Draft")}, 0},
+      {{QStringLiteral("PageSize"), QStringLiteral("A4")}, 0},
+      {{QStringLiteral("Resolution")}, 0},
+  };
+  for (const auto& c : choices) EXPECT_EQ(ChosenResolution(c.options), c.chosen) << c.options.join(' ').toStdString();
 }
 
 TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
