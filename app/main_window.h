@@ -192,7 +192,10 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   // What every open does once the diagram and its file name are in place:
   // the controls, the picture, the whole sheet in view and a history of its own.
   void ShowOpenedDiagram();
-  bool WriteDiagramTo(const std::string& path);
+  // With expected: written only if the file still holds it at the rename;
+  // otherwise false with *changedMeanwhile set and nothing shown.
+  bool WriteDiagramTo(const std::string& path, const kelmo::FileSnapshot* expected = nullptr,
+                      bool* changedMeanwhile = nullptr);
   void WriteSettingsFile();
   void ShowFileName();
   // After a new or opened diagram: the window fits its sheet and editing

@@ -1,6 +1,8 @@
 #include "io/kel_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 
 #include "io/file_access.h"
 #include "io/text_tokens.h"
@@ -90,9 +92,13 @@ FileStatus ReadDiagramFile(const std::string& path, Diagram& d, FileSnapshot* re
   return FileStatus::Ok;
 }
 
-FileStatus WriteDiagramFile(const std::string& path, const Diagram& d, FileSnapshot* written) {
+FileStatus WriteDiagramFile(const std::string& path, const Diagram& d, FileSnapshot* written,
+                            const FileSnapshot* expected) {
   const std::string text = FormatDiagramText(d);
-  if (!WriteFileAtomically(path, text)) return FileStatus::CannotWrite;
+  int error = 0;
+  const auto unchanged = [&] { return !expected->ChangedOnDisk(path); };
+  if (!WriteFileAtomically(path, text, &error, expected ? std::function<bool()>(unchanged) : nullptr))
+    return error == ECANCELED ? FileStatus::ChangedOnDisk : FileStatus::CannotWrite;
   if (written) *written = FileSnapshot(text);
   return FileStatus::Ok;
 }

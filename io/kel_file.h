@@ -21,7 +21,7 @@ std::string FormatDiagramText(const Diagram& d);
 // exactly as it was.
 bool ReadDiagramText(std::string_view text, Diagram& d);
 
-enum class FileStatus { Ok, CannotOpen, NotADiagram, CannotWrite };
+enum class FileStatus { Ok, CannotOpen, NotADiagram, CannotWrite, ChangedOnDisk };
 
 // Reads the file at path (the bytes the system gave) with ReadDiagramText.
 // When read is given and the diagram was taken, it gets what the file held.
@@ -30,9 +30,11 @@ FileStatus ReadDiagramFile(const std::string& path, Diagram& d, FileSnapshot* re
 // Writes the whole text to a temporary file in the same folder, checks every
 // write and the flush, then renames it over path. On failure the old file is
 // untouched and CannotWrite is returned; on success written, when given,
-// gets what the file now holds.
+// gets what the file now holds. With expected, the file is compared with it
+// under the writers' lock just before the rename: ChangedOnDisk, and nothing
+// written, when someone else wrote it since.
 FileStatus WriteDiagramFile(const std::string& path, const Diagram& d,
-                            FileSnapshot* written = nullptr);
+                            FileSnapshot* written = nullptr, const FileSnapshot* expected = nullptr);
 
 // The refusal shown for a file that is not a diagram.
 inline const char* NotADiagramMessage() { return "ＫＥＬファイルとして読み込めませんでした。"; }
