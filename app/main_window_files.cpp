@@ -57,12 +57,17 @@ bool MainWindow::OpenPath(const std::string& path) {
 bool MainWindow::OpenFileReplacing(const std::string& path) {
   if (IsSgfName(path)) return OpenSgfReplacing(path);
   FileSnapshot read;
-  switch (ReadDiagramFile(path, d_, &read)) {
+  DiagramCutShort cut;
+  switch (ReadDiagramFile(path, d_, &read, &cut)) {
     case FileStatus::Ok:
       break;
-    case FileStatus::NotADiagram:
-      dialogs_.Message(this, MessageKind::Warning, QString::fromUtf8(NotADiagramMessage()));
+    case FileStatus::NotADiagram: {
+      const std::string reason = CutShortMessage(cut);
+      dialogs_.Message(this, MessageKind::Warning,
+                       QString::fromUtf8(NotADiagramMessage()) +
+                           (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromStdString(reason)));
       return false;
+    }
     default:
       dialogs_.Message(this, MessageKind::Warning,
                        QString::fromStdString(CannotOpenMessage(path)));

@@ -314,6 +314,22 @@ TEST_F(FileSafetyTest, AChangeBetweenTheCheckAndTheRenameIsAskedAbout) {
   }
 }
 
+// 開く of a file cut short shows the refusal and where the file ends, and
+// the diagram on screen stays.
+TEST_F(FileSafetyTest, AFileCutShortIsRefusedWithTheReason) {
+  Editor e;
+  SavedDiagram(e, QStringLiteral("whole.kel"));
+  const std::string whole = Contents(e.session.FileName);
+  const std::string cut = Path("cut.kel").toStdString();
+  ASSERT_TRUE(WriteFileAtomically(cut, whole.substr(0, whole.find("\r\n") + 10)));
+  e.dialogs.AnswerMessage(Reply::Ok);
+  EXPECT_FALSE(e.main.OpenPath(cut));
+  ASSERT_EQ(e.dialogs.messages.size(), 1);
+  EXPECT_TRUE(e.dialogs.messages[0].startsWith(QStringLiteral("ＫＥＬファイルとして読み込めませんでした。\n")));
+  EXPECT_TRUE(e.dialogs.messages[0].contains(QStringLiteral("ファイルが途中で終わっています"))) << e.dialogs.messages[0].toStdString();
+  EXPECT_NE(e.session.FileName, cut);
+}
+
 // A file its owner made read-only is not replaced, also for root: the usual
 // failure, the old file intact, the changes still unsaved.
 TEST_F(FileSafetyTest, ReadOnlyFileIsNotOverwritten) {
