@@ -14,6 +14,7 @@
 #include "app/editor_link.h"
 #include "app/form_set.h"
 #include "app/settings_location.h"
+#include "app/settings_session.h"
 #include "draw/sheet_drawing.h"
 #include "io/file_snapshot.h"
 #include "model/diagram.h"
@@ -206,7 +207,7 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   kelmo::EditingSession session_;
   kelmo::Settings& s_;
   kelmo::Dialogs& dialogs_;
-  kelmo::SettingsFiles settingsFiles_;
+  kelmo::SettingsSession settings_;
   QImage sheetPicture_;
   QImage sheetWithoutCursor_;
   QImage cellCursorImage_;

@@ -67,8 +67,12 @@ bool LoadText(const Invocation& inv, const std::string& path, const Phrase& fail
 bool LoadSettings(const Invocation& inv, Settings& s) {
   if (!inv.Has("settings")) return true;
   std::string text;
-  if (!LoadText(inv, inv.Value("settings"), phrases::kCannotReadSettings, text)) return false;
+  const std::string path = inv.Value("settings");
+  if (!LoadText(inv, path, phrases::kCannotReadSettings, text)) return false;
   ReadSettingsText(text, s);
+  if (const SettingsFault fault = FindSettingsFault(text); fault != SettingsFault::None)
+    inv.Warn(inv.Texts().Format(phrases::kDamagedSettings,
+                                {inv.InputName(path), inv.Texts()({SettingsFaultText(fault), SettingsFaultTextJapanese(fault)})}));
   return true;
 }
 

@@ -79,6 +79,8 @@ inline constexpr Phrase kCutShortInTheCells{
     "%1: ファイルが途中で終わっています（点字のマスの値 %2 個のうち %3 個しかありません）。"};
 inline constexpr Phrase kCannotReadSettings{"%1: cannot read the settings file: %2",
                                             "%1: 設定ファイルを読み込めませんでした。（%2）"};
+inline constexpr Phrase kDamagedSettings{"%1: not a sound settings file (%2); its values are used as far as they read",
+                                         "%1: 設定ファイルが壊れています（%2）。読めた値だけを使います。"};
 inline constexpr Phrase kCannotSavePicture{"%1: cannot save the picture: %2",
                                            "%1: 画像ファイルを保存できませんでした。（%2）"};
 inline constexpr Phrase kCannotSavePrint{"%1: cannot save the print file: %2",
