@@ -13,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/verbs.h"
 #include "io/file_access.h"
+#include "io/shown_text.h"
 
 namespace kelmo::cli {
 namespace {
@@ -31,7 +32,7 @@ std::string Usage(const Messages& text) {
 }
 
 int UsageError(const Messages& text, const std::string& message) {
-  if (!message.empty()) std::fprintf(stderr, "kelmo: %s\n", message.c_str());
+  if (!message.empty()) std::fprintf(stderr, "kelmo: %s\n", EscapedText(message).c_str());
   std::fputs(Usage(text).c_str(), stderr);
   return 2;
 }
@@ -51,7 +52,7 @@ int Run(const Messages& text, int argc, char** argv) {
                                    [&](const VerbSpec* v) { return std::strcmp(v->name, verb) == 0; });
   if (found != std::end(kVerbs)) return RunVerb(**found, text, argc - 2, argv + 2);
   const bool option = verb[0] == '-' && verb[1] != '\0';
-  return UsageError(text, text.Format(option ? phrases::kUnknownOption : phrases::kUnknownVerb, {verb}));
+  return UsageError(text, text.Format(option ? phrases::kUnknownOption : phrases::kUnknownVerb, {ShownValue(verb)}));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(OutputTargets, NodesAreWrittenInPlaceAndForeignOrDanglingLinksRefused) {
         arg = arg.back() == '/' ? "shared/" : "shared/" + arg;
       }
       const std::string nodeFolder = node.substr(0, node.rfind('/') + 1);
-      std::string script = "echo old > victim && ";
+      std::string script = "echo 1 2 3 > victim && ";
       if (!nodeFolder.empty()) script += "mkdir -p " + nodeFolder + " && ";
       if (IsSticky(target)) script += "chmod 1777 shared && ";
       script += "NODE=" + node + " && " + target.make + " || exit 99\n";
@@ -131,11 +131,11 @@ TEST(OutputTargets, NodesAreWrittenInPlaceAndForeignOrDanglingLinksRefused) {
           break;
         case Expect::Followed:
           EXPECT_EQ(r.exitCode, 0) << what << "\n" << r.err.toStdString();
-          EXPECT_NE(victimText, "old\n") << what << ": the link's file was not written";
+          EXPECT_NE(victimText, "1 2 3\n") << what << ": the link's file was not written";
           break;
       }
       if (expect != Expect::Followed) {
-        EXPECT_EQ(victimText, "old\n") << what;
+        EXPECT_EQ(victimText, "1 2 3\n") << what;
       }
       // The node is what it was: nothing renamed over it.
       const std::string made = target.make;

@@ -177,6 +177,50 @@ TEST_F(KelmoSgf, BadInputNamesThePlaceAndWritesNothing) {
   }
 }
 
+// What an SGF file or its name holds never reaches the terminal raw: ESC in
+// a point or a size, a huge CA value, a name with a line end or a space.
+TEST_F(KelmoSgf, InputTextIsEscapedOnStderrAndNamesQuotedOnStdout) {
+  const struct {
+    const char* what;
+    std::string sgf;
+    const char* shown;  // what stderr shows of it
+  } refusals[] = {
+      {"ESC in a point", "(;GM[1]SZ[9]AB[a\x1b[2J])", "[a\\x1B[2J]"},
+      {"ESC in the size", "(;GM[1]SZ[\x1b[31m]AB[aa])", "[\\x1B[31m]"},
+  };
+  for (const auto& c : refusals) {
+    Write("bad.sgf", c.sgf);
+    const Result r = Kelmo({"import", Path("bad.sgf"), Path("bad.kel")});
+    EXPECT_EQ(r.exitCode, 1) << c.what;
+    EXPECT_FALSE(r.err.contains('\x1b')) << c.what << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.shown)) << c.what << ": " << r.err.toStdString();
+  }
+  Write("ca.sgf", "(;GM[1]CA[" + std::string(100000, 'x') + "\x1b]SZ[9]AB[aa])");
+  const Result ca = Kelmo({"import", Path("ca.sgf"), Path("ca.kel")});
+  EXPECT_EQ(ca.exitCode, 0) << ca.err.toStdString();
+  EXPECT_LT(ca.err.size(), 1000) << "the CA value echoed whole";
+  EXPECT_TRUE(ca.err.contains(QByteArray(60, 'x') + "…")) << ca.err.toStdString();
+
+  const std::string problem = "(;GM[1]SZ[9]AB[aa])";
+  const struct {
+    QString name;
+    QByteArray line;  // of stdout, after the folder
+  } names[] = {
+      {QStringLiteral("two\nlines.sgf"), "\"two\\x0Alines-01.kel\" BoardKind 91 from 0,0\n"},
+      {QStringLiteral("my set.sgf"), "\"my set-01.kel\" BoardKind 91 from 0,0\n"},
+      {QStringLiteral("plain.sgf"), "plain-01.kel BoardKind 91 from 0,0\n"},
+  };
+  for (const auto& n : names) {
+    Write(n.name, problem);
+    const QString folder = Path(QStringLiteral("out")) + "/";
+    const Result r = Kelmo({"import", Path(n.name), folder});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray prefix = QFile::encodeName(folder);
+    const QByteArray expected = n.line.startsWith('"') ? "\"" + prefix + n.line.mid(1) : prefix + n.line;
+    EXPECT_EQ(r.out.toStdString(), expected.toStdString()) << n.name.toStdString();
+  }
+}
+
 TEST_F(KelmoSgf, ExportWritesWhatImportReadsBack) {
   Diagram d;
   d.BoardKind = 71;
