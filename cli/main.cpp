@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
   // A write over the file-size limit then fails with EFBIG and is reported
   // with the file and the reason (exit 1), as a full disk is.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A folder import stopped by ^C or a kill takes its unfinished files
+  // with it instead of leaving them for the next save in that folder.
+  kelmo::RemoveTemporariesOnSignals();
   int status;
   try {
     status = Run(text, argc, argv);

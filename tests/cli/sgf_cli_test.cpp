@@ -2,11 +2,15 @@
 // stdout, refusals that still let the other problems through, and bad input
 // that writes nothing.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <string>
 
 #include "braille/dot_notation.h"
@@ -258,6 +262,42 @@ TEST_F(KelmoSgf, ImportsAThousandProblemsIntoAFolder) {
   EXPECT_TRUE(r.out.contains("big-1000.kel BoardKind 71 from 12,0\n"));
   EXPECT_EQ(Entries("big").size(), 1000);
   std::printf("kelmo import of 1000 problems: %lld ms\n", static_cast<long long>(ms));
+}
+
+// A folder import stopped by ^C or a kill while a batch of files is
+// staged: the process ends by that signal and leaves none of its hidden
+// temporaries behind; the files already in place stay whole.
+TEST_F(KelmoSgf, AnInterruptedFolderImportTakesItsTemporariesWithIt) {
+  std::string text;
+  for (int k = 0; k < 20000; ++k) text += "(;SZ[19]AB[pd][qc]AW[qd][pe])\n";
+  Write("many.sgf", text);
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const QString folder = QStringLiteral("many-%1").arg(signal);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+    QProcess p;
+    p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), {"import", Path("many.sgf"), Path(folder) + "/"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Stopped once its first temporary is there.
+    QElapsedTimer clock;
+    clock.start();
+    bool staged = false;
+    while (!staged && clock.elapsed() < 20000 && p.state() == QProcess::Running) {
+      for (const QString& name : QDir(Path(folder)).entryList(QDir::Hidden | QDir::Files))
+        staged = staged || name.startsWith(QStringLiteral(".kelmo-"));
+      if (!staged) QThread::usleep(200);
+    }
+    ASSERT_TRUE(staged) << "no temporary seen while the import ran";
+    ::kill(static_cast<pid_t>(p.processId()), signal);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "ended by the signal " << signal;
+    const QStringList left = QDir(Path(folder)).entryList(QDir::Hidden | QDir::Files);
+    EXPECT_TRUE(left.filter(QStringLiteral(".kelmo-")).isEmpty())
+        << signal << ": " << left.filter(QStringLiteral(".kelmo-")).join(' ').toStdString();
+    for (const QString& name : left) {
+      Diagram d;
+      EXPECT_TRUE(ReadKel(folder + "/" + name, d)) << name.toStdString();
+    }
+  }
 }
 
 }  // namespace

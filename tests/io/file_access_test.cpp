@@ -56,6 +56,25 @@ TEST(AtomicWrite, PermissionBits) {
   }
 }
 
+// Root rewriting a user's file (an administrator's batch, a tool run with
+// sudo) hands it back as it was: the user's owner, group and bits.
+TEST(AtomicWrite, ARewrittenFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string path = folder.Path("users.kel");
+  PutFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(FileText(path), "new");
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 TEST(AtomicWrite, SymbolicLinkStays) {
   TempFolder folder;
   ASSERT_TRUE(folder.ok());
