@@ -180,7 +180,7 @@ struct Destination {
 // rule has it: anyone else there could point it at a file of ours.
 bool MayFollow(FileSystem& fs, const std::string& link, const struct stat& linkStat) {
   struct stat folder;
-  if (fs.Stat(OpenableFolder(FolderOf(link)), folder) != 0) return true;
+  if (fs.Stat(OpenableFolder(FolderOf(link)), folder) != 0) return false;  // cannot tell: not followed
   const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
   const uid_t user = fs.EffectiveUser();
   return !shared || linkStat.st_uid == user || linkStat.st_uid == folder.st_uid;
@@ -200,7 +200,8 @@ bool LinksMayBeFollowed(FileSystem& fs, std::string path, struct stat st) {
       return false;
     }
     std::string next;
-    if (fs.ReadLink(path, next) != 0 || next.empty()) return true;
+    if (fs.ReadLink(path, next) != 0) return false;
+    if (next.empty()) return true;
     path = next[0] == '/' ? next : FolderOf(path) + next;
     if (fs.Lstat(path, st) != 0) return true;
   }
