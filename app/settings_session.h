@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "model/settings.h"
 
 namespace kelmo {
