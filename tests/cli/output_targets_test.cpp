@@ -172,13 +172,16 @@ TEST(OutputTargets, DevNullAndDevStdoutTakeTheOutput) {
       "$KELMO export sheet.kel /dev/stdout --format sgf | cat > piped.sgf && test -s piped.sgf",
       "$KELMO print tactile sheet.kel /dev/stdout --format pdf --dpi 10 > redirected.pdf && "
       "test -s redirected.pdf",
+      // A link of one's own to the descriptor: written through, the link kept.
+      "ln -sf /proc/self/fd/1 stdout.png && $KELMO export sheet.kel stdout.png | cat > piped.png && "
+      "test -s piped.png && test -L stdout.png",
   };
   for (const char* command : commands) {
     // As an ordinary user too, where one is to be had: /dev/null's folder is
     // not theirs to rename in.
     for (const bool asNobody : {false, true}) {
       if (asNobody && (::geteuid() != 0 || ::access("/usr/sbin/runuser", X_OK) != 0)) continue;
-      const std::string run = "rm -f piped.sgf redirected.pdf && " + std::string(command);
+      const std::string run = "rm -f piped.sgf redirected.pdf piped.png stdout.png && " + std::string(command);
       const std::string script = asNobody ? "chmod 777 . && runuser -u nobody -- sh -c '" + run + "'" : run;
       const Result r = Shell(script, dir.path());
       EXPECT_EQ(r.exitCode, 0) << command << (asNobody ? " (as nobody)" : "") << "\n" << r.err.toStdString();
