@@ -192,5 +192,31 @@ TEST(OutputTargets, DevNullAndDevStdoutTakeTheOutput) {
   EXPECT_TRUE(S_ISCHR(null.st_mode));
 }
 
+// kelmo's writers take the lock the editor's 上書き保存 holds over its last
+// check and rename: another holder of it (flock(1) here) makes them wait.
+TEST(OutputTargets, WritersWaitForTheLockOnTheFileTheyReplace) {
+  if (::access("/usr/bin/flock", X_OK) != 0) GTEST_SKIP() << "flock(1) is not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  Diagram d;
+  d.BoardKind = 51;
+  d.TopMargin = 160;
+  ApplyGeometry(d);
+  ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
+  const Result r = Shell(
+      "echo old > out.sgf && : > held\n"
+      "flock -x out.sgf sh -c 'rm held; sleep 1' &\n"
+      "while [ -e held ]; do sleep 0.01; done\n"
+      "start=$(date +%s%N); $KELMO export sheet.kel out.sgf || exit 1\n"
+      "echo $(( ($(date +%s%N) - start) / 1000000 ))",
+      dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_GE(r.out.trimmed().toInt(), 700) << "kelmo did not wait for the lock";
+  QFile out(dir.filePath(QStringLiteral("out.sgf")));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(out.readAll().startsWith("(;")) << "written once the lock was free";
+}
+
 }  // namespace
 }  // namespace kelmo
