@@ -15,6 +15,7 @@
 #include "cli/verbs.h"
 #include "io/file_access.h"
 #include "io/shown_text.h"
+#include "io/temporaries_in_flight.h"
 
 namespace kelmo::cli {
 namespace {

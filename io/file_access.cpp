@@ -1,144 +1,20 @@
 #include "io/file_access.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <utility>
+
+#include "io/temporaries_in_flight.h"
 
 namespace kelmo {
 namespace {
-
-class SystemCalls final : public FileSystem {
- public:
-  int Lstat(const std::string& path, struct stat& st) override { return ::lstat(path.c_str(), &st); }
-  int Stat(const std::string& path, struct stat& st) override { return ::stat(path.c_str(), &st); }
-  int Fstat(int fd, struct stat& st) override { return ::fstat(fd, &st); }
-  int ReadLink(const std::string& path, std::string& target) override {
-    char buffer[4096];
-    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
-    if (n < 0) return -1;
-    if (static_cast<std::size_t>(n) == sizeof buffer) {
-      errno = ENAMETOOLONG;
-      return -1;
-    }
-    target.assign(buffer, static_cast<std::size_t>(n));
-    return 0;
-  }
-  std::string RealPath(const std::string& path) override {
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return std::string();
-    std::string resolved(real);
-    std::free(real);
-    return resolved;
-  }
-  bool MayWrite(const std::string& path) override {
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-  }
-  uid_t EffectiveUser() override { return ::geteuid(); }
-  int Open(const std::string& path, int flags, mode_t mode) override {
-    return ::open(path.c_str(), flags | O_CLOEXEC, mode);
-  }
-  int OpenUnnamed(const std::string& folder, mode_t mode) override {
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-  }
-  int LinkUnnamed(int fd, const std::string& path) override {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-    if (errno != ENOENT) return -1;
-    return ::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
-  }
-  ssize_t Write(int fd, const char* data, std::size_t size) override { return ::write(fd, data, size); }
-  int Fsync(int fd) override { return ::fsync(fd); }
-  int Fchmod(int fd, mode_t mode) override { return ::fchmod(fd, mode); }
-  int Fchown(int fd, uid_t owner, gid_t group) override { return ::fchown(fd, owner, group); }
-  int Flock(int fd, int operation) override {
-    int r;
-    do r = ::flock(fd, operation);
-    while (r != 0 && errno == EINTR);
-    return r;
-  }
-  int Close(int fd) override { return ::close(fd); }
-  int Rename(const std::string& from, const std::string& to) override {
-    return ::rename(from.c_str(), to.c_str());
-  }
-  int Unlink(const std::string& path) override { return ::unlink(path.c_str()); }
-  std::vector<std::string> List(const std::string& folder) override {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
-    ::closedir(dir);
-    return names;
-  }
-  bool ProcessEnded(pid_t pid) override { return ::kill(pid, 0) != 0 && errno == ESRCH; }
-  pid_t ProcessId() override { return ::getpid(); }
-  unsigned RandomBits(int attempt) override {
-    // From the kernel's pool where it answers; else from the clock and the
-    // attempt, unique enough with O_EXCL behind it. Never throws, as
-    // std::random_device may where no entropy source can be opened.
-    unsigned value = 0;
-    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof value)) return value;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<unsigned>(now.tv_nsec) ^ (static_cast<unsigned>(attempt) * 2654435761u);
-  }
-};
-
-// Named temporaries not yet renamed, for the signal handler to remove. A
-// handler can reach nothing but such a process-wide table; it holds copies
-// made with malloc, so that it never reads a string being moved.
-class SignalCleanup {
- public:
-  static SignalCleanup& Instance() {
-    static SignalCleanup table;
-    return table;
-  }
-  void Remember(const std::string& path) {
-    char* copy = ::strdup(path.c_str());
-    if (!copy) return;
-    for (auto& slot : slots_) {
-      char* expected = nullptr;
-      if (slot.compare_exchange_strong(expected, copy)) return;
-    }
-    std::free(copy);  // full: the next save in the folder removes a leftover
-  }
-  void Forget(const std::string& path) {
-    for (auto& slot : slots_) {
-      char* held = slot.load();
-      if (held && path == held && slot.compare_exchange_strong(held, nullptr)) {
-        std::free(held);
-        return;
-      }
-    }
-  }
-  // Async-signal-safe: loads and unlink only.
-  void RemoveAll() {
-    for (auto& slot : slots_)
-      if (const char* held = slot.load()) ::unlink(held);
-  }
-
- private:
-  // A folder import holds up to a thousand at once.
-  std::atomic<char*> slots_[1024] = {};
-};
-
-void RemoveAndEnd(int signal) {
-  SignalCleanup::Instance().RemoveAll();
-  ::signal(signal, SIG_DFL);
-  ::raise(signal);
-}
 
 class FileDescriptor {
  public:
@@ -295,11 +171,11 @@ std::string RandomSuffix(FileSystem& fs, int attempt) {
 int CreateUniqueFile(FileSystem& fs, const std::string& prefix, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = prefix + RandomSuffix(fs, attempt);
-    SignalCleanup::Instance().Remember(name);
+    TemporariesInFlight().Remember(name);
     const int fd = fs.Open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd >= 0) return fd;
     const int code = errno;
-    SignalCleanup::Instance().Forget(name);
+    TemporariesInFlight().Forget(name);
     errno = code;
     if (code != EEXIST) return -1;
   }
@@ -311,10 +187,10 @@ int CreateUniqueFile(FileSystem& fs, const std::string& prefix, std::string& nam
 bool LinkUnnamedFile(FileSystem& fs, int fd, const std::string& prefix, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = prefix + RandomSuffix(fs, attempt);
-    SignalCleanup::Instance().Remember(name);
+    TemporariesInFlight().Remember(name);
     if (fs.LinkUnnamed(fd, name) == 0) return true;
     const int code = errno;
-    SignalCleanup::Instance().Forget(name);
+    TemporariesInFlight().Forget(name);
     errno = code;
     if (code != EEXIST) return false;
   }
@@ -324,7 +200,7 @@ bool LinkUnnamedFile(FileSystem& fs, int fd, const std::string& prefix, std::str
 void RemoveTemporary(FileSystem& fs, const std::string& temp) {
   const int code = errno;
   fs.Unlink(temp);
-  SignalCleanup::Instance().Forget(temp);
+  TemporariesInFlight().Forget(temp);
   errno = code;
 }
 
@@ -459,7 +335,7 @@ bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
     return failed();
   }
   if (fs.Rename(temp, target) != 0) return failed();
-  SignalCleanup::Instance().Forget(temp);
+  TemporariesInFlight().Forget(temp);
   SyncFolder(fs, folder);
   return true;
 }
@@ -502,26 +378,7 @@ ReadStatus ReadAll(int fd, std::string& contents, std::size_t limit, int* error)
 
 }  // namespace
 
-FileSystem& SystemFileSystem() {
-  static SystemCalls system;
-  return system;
-}
-
 std::string SystemReason(int error) { return std::strerror(error); }
-
-void RemoveTemporariesOnSignals() {
-  SignalCleanup::Instance();  // made now, not inside a handler
-  struct sigaction action {};
-  action.sa_handler = RemoveAndEnd;
-  sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, signal);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction previous {};
-    // A signal ignored by whoever started us (nohup) stays ignored.
-    if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
-    ::sigaction(signal, &action, nullptr);
-  }
-}
 
 ReadStatus ReadWholeFile(const std::string& path, std::string& contents, std::size_t limit,
                          int* error) {
@@ -637,7 +494,7 @@ std::vector<int> AtomicFileBatch::Commit() {
     if (results[k] != 0)
       RemoveTemporary(fs, p.temp);
     else
-      SignalCleanup::Instance().Forget(p.temp);
+      TemporariesInFlight().Forget(p.temp);
   }
   for (const std::string& folder : folders) SyncFolder(fs, folder);
   pending_.clear();

@@ -68,11 +68,6 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, int
 bool WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view contents,
                          int* error = nullptr, const std::function<bool()>& stillToReplace = {});
 
-// From now on SIGINT, SIGTERM and SIGHUP first remove the named temporary
-// files this process has not yet renamed, then end it as they would have.
-// For the command line; the editor keeps its own handling.
-void RemoveTemporariesOnSignals();
-
 // Many files written as WriteFileAtomically writes one, but with one sync of
 // the file system for all of them instead of one per file: each Add writes a
 // temporary file next to its target, Commit syncs once and renames each over
