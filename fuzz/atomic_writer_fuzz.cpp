@@ -158,6 +158,7 @@ class SimulatedFileSystem final : public kelmo::FileSystem {
     return 0;
   }
   int Flock(int fd, int) override { return Fails() ? -1 : Known(fd); }
+  int SetBlocking(int fd) override { return Fails() ? -1 : Known(fd); }
   int Close(int fd) override {
     const int known = Known(fd);
     fds_.erase(fd);  // gone whatever the close reports, as close(2) has it

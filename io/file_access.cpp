@@ -342,8 +342,29 @@ bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
 
 // A device, a FIFO or a socket takes the bytes as they are; there is no
 // file to replace and nothing to sync.
+// A FIFO without a reader would hold a plain open forever, and a window
+// that saved into one with it: the open waits for a reader as long as a lock
+// is waited for, then fails (ENXIO). Once open, writes block as usual.
+int OpenInPlace(FileSystem& fs, const std::string& path) {
+  struct stat st;
+  const bool fifo = fs.Stat(path, st) == 0 && S_ISFIFO(st.st_mode);
+  constexpr int kWaitMs = 10000, kPollMs = 5;
+  for (int waited = 0;; waited += kPollMs) {
+    const int fd = fs.Open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK, 0);
+    if (fd >= 0) {
+      if (fs.SetBlocking(fd) == 0) return fd;
+      const int code = errno;
+      fs.Close(fd);
+      errno = code;
+      return -1;
+    }
+    if (!fifo || errno != ENXIO || waited >= kWaitMs) return -1;
+    ::usleep(kPollMs * 1000);
+  }
+}
+
 bool WriteInPlace(FileSystem& fs, const std::string& path, std::string_view contents) {
-  FileDescriptor out(fs, fs.Open(path, O_WRONLY | O_NOCTTY, 0));
+  FileDescriptor out(fs, OpenInPlace(fs, path));
   if (out.get() < 0) return false;
   struct stat st;
   if (fs.Fstat(out.get(), st) != 0) return false;

@@ -44,7 +44,8 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents,
 //   as far as this user may set them. One without write permission is not
 //   replaced (EACCES), also for root;
 // - a device, a FIFO or a socket: written in place, never replaced, as any
-//   Unix tool writes /dev/null, /dev/stdout or a pipe;
+//   Unix tool writes /dev/null, /dev/stdout or a pipe; a FIFO's reader is
+//   waited for ten seconds at most (then ENXIO), so that no window hangs;
 // - a symbolic link: followed, and what it leads to is written as above; one
 //   that leads nowhere is refused (ENOENT), and so is one in a sticky folder
 //   that anyone may write (/tmp) when neither this user nor the folder's

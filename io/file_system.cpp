@@ -63,6 +63,10 @@ class SystemCalls final : public FileSystem {
     while (r != 0 && errno == EINTR);
     return r;
   }
+  int SetBlocking(int fd) override {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags < 0 ? -1 : ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
   int Close(int fd) override { return ::close(fd); }
   int Rename(const std::string& from, const std::string& to) override {
     return ::rename(from.c_str(), to.c_str());

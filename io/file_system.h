@@ -39,6 +39,8 @@ class FileSystem {
   virtual int Fchmod(int fd, mode_t mode) = 0;
   virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
   virtual int Flock(int fd, int operation) = 0;
+  // Clears O_NONBLOCK (fcntl F_SETFL).
+  virtual int SetBlocking(int fd) = 0;
   virtual int Close(int fd) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
