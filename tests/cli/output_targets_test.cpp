@@ -218,5 +218,61 @@ TEST(OutputTargets, WritersWaitForTheLockOnTheFileTheyReplace) {
   EXPECT_TRUE(out.readAll().startsWith("(;")) << "written once the lock was free";
 }
 
+// A rename is on the disk once its folder is: strace shows each save's
+// rename followed by a sync of the folder it renamed in, for one file and
+// for a folder import's batch.
+TEST(OutputTargets, EveryRenameIsFollowedByASyncOfItsFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  if (Shell("strace -f -o probe.txt true", dir.path()).exitCode != 0)
+    GTEST_SKIP() << "strace cannot trace here (not installed, or ptrace not allowed)";
+  Diagram d;
+  d.BoardKind = 51;
+  d.TopMargin = 160;
+  ApplyGeometry(d);
+  ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
+  {
+    QFile sgf(dir.filePath(QStringLiteral("p.sgf")));
+    ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
+    sgf.write("(;SZ[9]AB[aa])(;SZ[9]AB[bb])");
+  }
+  const struct {
+    const char* what;
+    const char* command;
+    const char* renamedTo;  // the name the last rename puts in place
+    const char* syncedFolder;
+  } cases[] = {
+      {"one file", "$KELMO export sheet.kel \"$PWD/out.png\"", "/out.png\"", "/\""},
+      {"a folder import", "$KELMO import p.sgf \"$PWD/many/\"", "/many/p-02.kel\"", "/many/\""},
+  };
+  for (const auto& c : cases) {
+    const Result r = Shell(std::string("strace -f -e trace=rename,renameat,renameat2,openat,fsync -o trace.txt ") +
+                               c.command,
+                           dir.path());
+    ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err.toStdString();
+    QFile trace(dir.filePath(QStringLiteral("trace.txt")));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = trace.readAll().split('\n');
+    qsizetype renamed = -1;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+      if (lines[k].contains("rename") && lines[k].contains(QByteArray::fromStdString(folder) + c.renamedTo + ")") &&
+          lines[k].endsWith("= 0"))
+        renamed = k;
+    ASSERT_GE(renamed, 0) << c.what << ": no rename in the trace";
+    QByteArray folderFd;
+    bool synced = false;
+    for (qsizetype k = renamed + 1; k < lines.size() && !synced; ++k) {
+      const QByteArray& line = lines[k];
+      if (line.contains("O_DIRECTORY") && line.contains("\"" + QByteArray::fromStdString(folder) + c.syncedFolder + ", ") &&
+          line.contains(") = "))
+        folderFd = line.mid(line.lastIndexOf("= ") + 2).trimmed();
+      else if (!folderFd.isEmpty() && line.contains("fsync(" + folderFd + ")") && line.endsWith("= 0"))
+        synced = true;
+    }
+    EXPECT_TRUE(synced) << c.what << ": the folder was not synced after the rename";
+  }
+}
+
 }  // namespace
 }  // namespace kelmo
