@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "io/file_access.h"
+#include "io/file_snapshot.h"
 #include "io/settings_file.h"
 
 namespace kelmo {
@@ -60,9 +61,6 @@ bool SettingsSession::Save(const Settings& s, QString& failure) {
   const QString& path = files_.write;
   // A first run leaves its file behind, changed or not.
   if (path.isEmpty() || (SameSettings(s, loaded_) && QFileInfo::exists(path))) return true;
-  Settings onDisk;
-  ReadLayers(onDisk, nullptr);
-  MergeChangedSettings(loaded_, s, onDisk);
   // The file as it is now, not as it was at start: another program may
   // have broken it, or mended it, meanwhile.
   Settings scratch;
@@ -71,10 +69,23 @@ bool SettingsSession::Save(const Settings& s, QString& failure) {
     return false;
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
-  int error = 0;
-  if (WriteFileAtomically(Bytes(path), FormatSettingsText(onDisk), &error)) {
-    loaded_ = s;
-    return true;
+  // Read, merge, write; the write checks under the writers' lock that the
+  // file is still what was merged over, and the merge is done again if
+  // another writer came in between.
+  int error = ECANCELED;
+  for (int attempt = 0; attempt < 10 && error == ECANCELED; ++attempt) {
+    std::string before;
+    ReadWholeFile(Bytes(path), before);
+    const FileSnapshot read(before);
+    Settings onDisk;
+    ReadLayers(onDisk, nullptr);
+    MergeChangedSettings(loaded_, s, onDisk);
+    error = 0;
+    if (WriteFileAtomically(Bytes(path), FormatSettingsText(onDisk), &error,
+                            [&] { return !read.ChangedOnDisk(Bytes(path)); })) {
+      loaded_ = s;
+      return true;
+    }
   }
   failure = Reason(SystemReason(error));
   return false;
