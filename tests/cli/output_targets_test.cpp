@@ -180,7 +180,13 @@ TEST(OutputTargets, DevNullAndDevStdoutTakeTheOutput) {
     // As an ordinary user too, where one is to be had: /dev/null's folder is
     // not theirs to rename in.
     for (const bool asNobody : {false, true}) {
-      if (asNobody && (::geteuid() != 0 || ::access("/usr/sbin/runuser", X_OK) != 0)) continue;
+      if (asNobody && (::geteuid() != 0 || ::access("/usr/sbin/runuser", X_OK) != 0 ||
+                       Shell("chmod 777 . && runuser -u nobody -- sh -c 'test -x \"$KELMO\" && test -r sheet.kel'",
+                             dir.path())
+                               .exitCode != 0)) {
+        std::printf("skipped as nobody (no runuser, or the build is not theirs to run): %s\n", command);
+        continue;
+      }
       const std::string run = "rm -f piped.sgf redirected.pdf piped.png stdout.png && " + std::string(command);
       const std::string script = asNobody ? "chmod 777 . && runuser -u nobody -- sh -c '" + run + "'" : run;
       const Result r = Shell(script, dir.path());
