@@ -26,6 +26,8 @@ constexpr const VerbSpec* kVerbs[] = {
     &kelmo::cli::kRegisterVerb, &kelmo::cli::kImportVerb,
 };
 
+// The verb being parsed, for Check: a verb's run is a plain function, so
+// this is the one way to tell it what it was declared with.
 const VerbSpec* chosen = nullptr;
 
 bool Shown(std::string_view text) {
