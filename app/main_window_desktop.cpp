@@ -33,8 +33,8 @@ void MainWindow::BuildDesktopHabits() {
   recentFilesMenu->setObjectName(QStringLiteral("RecentFilesM"));
   menuBar()->insertMenu(saveMenu->menuAction(), recentFilesMenu);
   connect(recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentFilesMenu);
-  if (!settingsFiles_.recentFiles.isEmpty())
-    recentFiles_ = ReadRecentFiles(PathBytes(settingsFiles_.recentFiles));
+  if (!recentFilesList_.isEmpty())
+    recentFiles_ = ReadRecentFiles(PathBytes(recentFilesList_));
   FillRecentFilesMenu();
 
   newDiagramKeyAction = new QAction(QStringLiteral("新規作成"), this);
@@ -73,7 +73,7 @@ void MainWindow::RememberFile(const std::string& path) {
 void MainWindow::KeepRecentFiles() {
   FillRecentFilesMenu();
   // The list is a convenience: one that cannot be written costs no diagram.
-  if (!settingsFiles_.recentFiles.isEmpty()) WriteRecentFiles(PathBytes(settingsFiles_.recentFiles), recentFiles_);
+  if (!recentFilesList_.isEmpty()) WriteRecentFiles(PathBytes(recentFilesList_), recentFiles_);
 }
 
 bool MainWindow::OpenRecentFile(const std::string& path) {
