@@ -16,7 +16,7 @@
 
 #include "app/editor_link.h"
 #include "app/text_box_undo.h"
-#include "braille/fold.h"
+#include "braille/dropped_characters.h"
 #include "braille/romaji.h"
 #include "draw/sheet_drawing.h"
 #include "model/editing.h"
@@ -38,6 +38,9 @@ constexpr int kClientHeight = 67;
 constexpr int kShortClientHeight = kClientHeight - (106 - 72);
 // 漢字かな: its reading box under the text box.
 constexpr int kKanjiKanaClientHeight = kClientHeight + 26;
+// The status line under the form, there only while it names characters
+// that cannot be written.
+constexpr int kStatusLineHeight = 18;
 constexpr int kRomajiWriteTicks = 6;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -175,7 +178,8 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   // method may compose them.
   SixKeyBox = new QLineEdit(this);
   SixKeyBox->setObjectName(QStringLiteral("TN6M"));
-  SixKeyBox->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
+  // Below even 漢字かな's taller form with its status line.
+  SixKeyBox->setGeometry(4, kKanjiKanaClientHeight + kStatusLineHeight + 3, 70, 18);
   SixKeyBox->setMaxLength(100);
   SixKeyBox->setAttribute(Qt::WA_InputMethodEnabled, false);
   SixKeyBox->setAccessibleName(QStringLiteral("６点点字入力"));
@@ -184,6 +188,11 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   KanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
   KanjiKana->TextBox()->installEventFilter(this);
   KanjiKana->ReadingBox()->installEventFilter(this);
+
+  UnwritableLine = new QLabel(this);
+  UnwritableLine->setObjectName(QStringLiteral("UnwritableLine"));
+  UnwritableLine->setAccessibleName(QStringLiteral("点字にできない文字"));
+  UnwritableLine->hide();
 
   // Runs only while a romaji change waits to be written.
   RomajiTimer = new QTimer(this);
@@ -244,9 +253,11 @@ void BrailleWritingWindow::ApplyInputMethod() {
   TenjiNyuuryokuM->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
   TenjiNyuuryokuM->setVisible(method != kKanjiKanaMethod);
   KanjiKana->SetVisible(method == kKanjiKanaMethod);
-  setFixedSize(kClientWidth, SixKeyMode                   ? kShortClientHeight
-                             : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
-                                                          : kClientHeight);
+  const int formHeight = SixKeyMode                   ? kShortClientHeight
+                         : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
+                                                      : kClientHeight;
+  UnwritableLine->setGeometry(4, formHeight - 2, kClientWidth - 8, kStatusLineHeight);
+  setFixedSize(kClientWidth, formHeight + (UnwritableLine->isHidden() ? 0 : kStatusLineHeight));
   // Tab reaches the box the keys are written in, never the six-key one
   // outside its method.
   TenjiNyuuryokuM->setFocusPolicy(SixKeyMode ? Qt::NoFocus : Qt::StrongFocus);
@@ -295,6 +306,7 @@ void BrailleWritingWindow::DiscardInput() {
   KanjiKana->Clear();
   StopRomajiWait();
   pending_ = PendingBuffer{};
+  ShowUnwritable({});
 }
 
 void BrailleWritingWindow::StopRomajiWait() {
@@ -302,14 +314,28 @@ void BrailleWritingWindow::StopRomajiWait() {
   RomajiTimer->stop();
 }
 
-void BrailleWritingWindow::ConvertTextBox() {
-  // The box holds Unicode; the converter reads its single bytes.
-  const std::string InputText = FoldToConverterBytes(TenjiNyuuryokuM->text().toStdString());
-  ConvertToBraille(InputText, pending_);
-}
+void BrailleWritingWindow::ConvertTextBox() { ConvertText(TenjiNyuuryokuM->text(), {}); }
 
 void BrailleWritingWindow::ConvertReading() {
-  ConvertToBraille(FoldToConverterBytes(KanjiKana->ReadingBox()->text().toStdString()), pending_);
+  ConvertText(KanjiKana->ReadingBox()->text(), KanjiKana->Dropped());
+}
+
+void BrailleWritingWindow::ConvertText(const QString& text, const std::string& droppedBefore) {
+  // The box holds Unicode; the converter reads its single bytes.
+  DroppedCharacters dropped;
+  dropped.AddAll(droppedBefore);
+  const std::string InputText = FoldNamingDropped(text.toStdString(), dropped);
+  ConvertToBraille(InputText, pending_);
+  NameUnwritten(pending_, dropped);
+  ShowUnwritable(dropped.List());
+}
+
+void BrailleWritingWindow::ShowUnwritable(const std::string& list) {
+  const QString shown = list.empty() ? QString() : QStringLiteral("点字にできない文字: ") + QString::fromStdString(list);
+  if (shown == UnwritableLine->text()) return;
+  UnwritableLine->setText(shown);
+  UnwritableLine->setVisible(!shown.isEmpty());
+  ApplyInputMethod();
 }
 
 void BrailleWritingWindow::TenjiNyuuryokuMChange() {

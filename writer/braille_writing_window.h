@@ -16,6 +16,7 @@
 #include "writer/kanji_kana_input.h"
 
 class QComboBox;
+class QLabel;
 class QTimer;
 
 namespace kelmo {
@@ -79,6 +80,7 @@ class BrailleWritingWindow : public QWidget {
   kelmo::RomajiLineEdit* TenjiNyuuryokuM = nullptr;
   QLineEdit* SixKeyBox = nullptr;
   QTimer* RomajiTimer = nullptr;
+  QLabel* UnwritableLine = nullptr;  // names what the text holds that braille cannot write
   std::unique_ptr<kelmo::KanjiKanaInput> KanjiKana;  // KanjiKanaM and YomiM
 
  protected:
@@ -106,6 +108,9 @@ class BrailleWritingWindow : public QWidget {
   void ApplyInputMethod();
   void ConvertTextBox();
   void ConvertReading();
+  // text into the pending cells; droppedBefore: what an earlier step left out.
+  void ConvertText(const QString& text, const std::string& droppedBefore);
+  void ShowUnwritable(const std::string& list);
   QLineEdit* CurrentBox() const;
   void ClearCurrentBox();
   void DiscardInput();
