@@ -20,4 +20,8 @@ struct Vocabulary {
 
 Vocabulary GoVocabulary();
 
+// Words the dictionary holds as one that braille writes as two: particles
+// made of a particle and a verb (という ト イウ, について ニ ツイテ).
+Vocabulary TwoWordParticles();
+
 }  // namespace kelmo

@@ -31,7 +31,7 @@ bool IsRegularFile(const std::string& path) {
 
 // "名詞,一般,*,*,*,*,黒,クロ,クロ": part of speech, three subdivisions,
 // conjugation type, conjugated form, base, reading, pronunciation. Words the
-// dictionary does not know stop after the base.
+// dictionary does not know stop after the base; what they lack is empty.
 void FillFeatures(std::string_view feature, Morpheme& m) {
   std::string* fields[] = {&m.pos[0], &m.pos[1], &m.pos[2],   &m.pos[3],        nullptr,
                            &m.inflection, &m.base, &m.reading, &m.pronunciation};
@@ -43,6 +43,9 @@ void FillFeatures(std::string_view feature, Morpheme& m) {
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
+  // A word written over one of an earlier line keeps nothing of it.
+  while (++k < std::size(fields))
+    if (fields[k]) fields[k]->clear();
   if (m.reading == "*") m.reading.clear();
   if (m.pronunciation == "*") m.pronunciation.clear();
 }
@@ -142,17 +145,23 @@ MecabTagger::~MecabTagger() {
 }
 
 bool MecabTagger::Analyse(std::string_view line, std::vector<Morpheme>& out) {
-  out.clear();
+  // The words of earlier lines are written over, keeping the room of their
+  // strings: no line pays for growing the list again.
+  std::size_t n = 0;
   library_->setSentence(lattice_, line.data(), line.size());
-  if (!library_->parse(tagger_, lattice_)) return false;
+  if (!library_->parse(tagger_, lattice_)) {
+    out.clear();
+    return false;
+  }
   for (const mecab_node_t* node = library_->bosNode(lattice_); node; node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-    Morpheme m;
+    if (n == out.size()) out.emplace_back();
+    Morpheme& m = out[n++];
     m.surface.assign(node->surface, node->length);
     m.spaceBefore = node->rlength > node->length;
     FillFeatures(node->feature ? node->feature : "", m);
-    out.push_back(std::move(m));
   }
+  out.resize(n);
   return true;
 }
 

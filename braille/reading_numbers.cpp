@@ -149,4 +149,12 @@ std::optional<std::u32string> CountedWord(const std::u32string& surface) {
   return std::nullopt;
 }
 
+std::optional<std::u32string_view> CounterAfterNumber(std::string_view surface) {
+  const std::u32string s = DecodeUtf8Text(surface);
+  if (s.size() != 1) return std::nullopt;
+  for (const Counter& c : kCounters)
+    if (c.kanji == s[0]) return c.reading;
+  return std::nullopt;
+}
+
 }  // namespace kelmo

@@ -38,31 +38,107 @@ bool Is(const Morpheme& m, std::string_view pos0, std::string_view pos1 = {}) {
   return m.pos[0] == pos0 && (pos1.empty() || m.pos[1] == pos1);
 }
 
-Role RoleOf(const Morpheme& m, const Morpheme* prev) {
-  if (Is(m, "助動詞") && m.base == "ござる") return Role::Word;  // ありがとう ございます, で ございます
-  if (Is(m, "助詞") || Is(m, "助動詞")) return Role::Attached;
-  if (Is(m, "接頭詞")) return Role::Prefix;
-  if (Is(m, "名詞")) {
-    if (m.pos[1] == "接尾" || m.pos[1] == "特殊") return Role::Attached;
-    if (m.pos[1] == "数") return Role::Number;
-    if (m.pos[1] == "非自立")  // の and ん of 取るのが, よう of ように join; こと, とき stand apart
-      return m.surface == "の" || m.surface == "ん" || m.pos[2] == "助動詞語幹" ? Role::Attached : Role::Word;
-    if (m.pos[1] == "代名詞") return Role::Word;
-    return Role::Noun;
-  }
-  if (Is(m, "動詞") || Is(m, "形容詞")) {
-    if (m.pos[1] == "接尾") return Role::Attached;
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// How a word meets the one before it, by the parts of speech of both: the
+// first rule that matches wins. "" matches anything.
+struct RoleRule {
+  std::string_view pos0, pos1, pos2;  // of the word
+  std::string_view surface, base;
+  std::string_view prevPos0;          // of the word before; "" also when there is none
+  std::string_view prevInflection;    // the word before ends in this form (a prefix: 連用 for 連用形, 連用テ接続 ...)
+  int prevAtMostCharacters = 0;       // the word before is this short; 0 any length
+  Role role;
+};
+
+constexpr RoleRule kRoleRules[] = {
+    {"助動詞", "", "", "", "ござる", "", "", 0, Role::Word},  // ありがとう ございます, で ございます
+    // する joins a noun of one kanji (察する, 得する often come as one word) and
+    // stands apart after longer ones: レンシュー スル, オマチ シマス.
+    {"動詞", "", "", "", "する", "名詞", "", 1, Role::Attached},
+    {"動詞", "", "", "", "する", "名詞", "", 0, Role::Word},
+    // ない after the く and で forms stands apart (ハヤク ナイ, タベタク ナイ,
+    // シズカデ ナイ); after a verb's 未然形 it joins (ウタナイ).
+    {"助動詞", "", "", "", "ない", "形容詞", "連用テ接続", 0, Role::Word},
+    {"助動詞", "", "", "", "ない", "助動詞", "連用", 0, Role::Word},
+    {"助詞", "", "", "", "", "", "", 0, Role::Attached},
+    {"助動詞", "", "", "", "", "", "", 0, Role::Attached},
+    {"接頭詞", "", "", "", "", "", "", 0, Role::Prefix},
+    {"名詞", "接尾", "", "", "", "", "", 0, Role::Attached},
+    {"名詞", "特殊", "", "", "", "", "", 0, Role::Attached},
+    {"名詞", "数", "", "", "", "", "", 0, Role::Number},
+    // の and ん of 取るのが, よう of ように join; こと, とき stand apart.
+    {"名詞", "非自立", "", "の", "", "", "", 0, Role::Attached},
+    {"名詞", "非自立", "", "ん", "", "", "", 0, Role::Attached},
+    {"名詞", "非自立", "助動詞語幹", "", "", "", "", 0, Role::Attached},
+    {"名詞", "非自立", "", "", "", "", "", 0, Role::Word},
+    {"名詞", "代名詞", "", "", "", "", "", 0, Role::Word},
+    {"名詞", "", "", "", "", "", "", 0, Role::Noun},
+    {"動詞", "接尾", "", "", "", "", "", 0, Role::Attached},
+    {"形容詞", "接尾", "", "", "", "", "", 0, Role::Attached},
     // Helping verbs join a verb's stem (打ちやすい) and stand apart after て
     // (取って ください) or a noun (ご注意 ください).
-    if (m.pos[1] == "非自立") {
-      const bool afterStem = prev && (Is(*prev, "動詞") || Is(*prev, "形容詞") || Is(*prev, "助動詞"));
-      return afterStem ? Role::Attached : Role::Word;
-    }
-    if (prev && Is(*prev, "名詞") && m.base == "する") return Role::Attached;  // 失敗する
-    if (prev && Is(*prev, "動詞") && Is(m, "動詞") && prev->inflection.rfind("連用", 0) == 0)
-      return Role::Attached;  // 取り返す
+    {"動詞", "非自立", "", "", "", "動詞", "", 0, Role::Attached},
+    {"動詞", "非自立", "", "", "", "形容詞", "", 0, Role::Attached},
+    {"動詞", "非自立", "", "", "", "助動詞", "", 0, Role::Attached},
+    {"形容詞", "非自立", "", "", "", "動詞", "", 0, Role::Attached},
+    {"形容詞", "非自立", "", "", "", "形容詞", "", 0, Role::Attached},
+    {"形容詞", "非自立", "", "", "", "助動詞", "", 0, Role::Attached},
+    {"動詞", "", "", "", "", "動詞", "連用", 0, Role::Attached},  // 取り返す
+};
+
+bool Matches(std::string_view rule, std::string_view value) { return rule.empty() || rule == value; }
+
+int CharacterCount(std::string_view utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+Role RoleOf(const Morpheme& m, const Morpheme* prev) {
+  for (const RoleRule& r : kRoleRules) {
+    if (!Matches(r.pos0, m.pos[0]) || !Matches(r.pos1, m.pos[1]) || !Matches(r.pos2, m.pos[2]) ||
+        !Matches(r.surface, m.surface) || !Matches(r.base, m.base))
+      continue;
+    if (!r.prevPos0.empty() && (!prev || prev->pos[0] != r.prevPos0)) continue;
+    if (!r.prevInflection.empty() && (!prev || !StartsWith(prev->inflection, r.prevInflection))) continue;
+    if (r.prevAtMostCharacters && (!prev || CharacterCount(prev->surface) > r.prevAtMostCharacters)) continue;
+    return r.role;
   }
   return Role::Word;
+}
+
+// Words read by the word after them: 何 is ナン before です, だ, の, で and a
+// counter (何手 ナンテ), ナニ otherwise (何を ナニヲ).
+struct ReadingBefore {
+  std::string_view surface;
+  std::u32string_view reading;
+  std::string_view nextStarts[3];  // the word after begins so
+  bool beforeCounter;              // or is a counter; the word is then read as a number
+};
+constexpr ReadingBefore kReadingsBefore[] = {
+    {"何", U"ナン", {"で", "だ", "の"}, true},
+};
+
+bool IsCounter(const Morpheme& m) { return Is(m, "名詞", "接尾") && m.pos[2] != "人名" && m.pos[2] != "地域"; }
+
+// The reading and whether it counts, for a word of kReadingsBefore; null otherwise.
+const ReadingBefore* ReadingByNextWord(const Morpheme& m, const Morpheme* next) {
+  if (!next) return nullptr;
+  for (const ReadingBefore& r : kReadingsBefore) {
+    if (m.surface != r.surface) continue;
+    if (r.beforeCounter && IsCounter(*next)) return &r;
+    for (std::string_view start : r.nextStarts)
+      if (!start.empty() && StartsWith(next->surface, start)) return &r;
+  }
+  return nullptr;
+}
+
+bool IsAllSmallKana(std::string_view utf8) {
+  const std::u32string s = DecodeUtf8Text(utf8);
+  for (char32_t c : s)
+    if (!IsSmallKana(ToKatakana(c))) return false;
+  return !s.empty();
 }
 
 // Punctuation the converter takes, and its role.
@@ -158,31 +234,6 @@ bool IsSeparatorWord(const Morpheme& m) {
   return s.size() == 1 && IsNumberSeparator(s[0]);
 }
 
-// ---- the vocabulary ----
-
-// How many words from i on spell a vocabulary entry exactly, the longest
-// entry first; 0 when none does.
-std::size_t VocabularyMatch(const std::vector<Morpheme>& words, std::size_t i, const Vocabulary& vocabulary,
-                            const VocabularyEntry** found) {
-  std::size_t best = 0;
-  std::size_t bestLength = 0;
-  for (std::size_t e = 0; e < vocabulary.count; ++e) {
-    const std::string_view entry = vocabulary.entries[e].surface;
-    if (entry.size() <= bestLength) continue;
-    std::size_t used = 0, j = i;
-    while (j < words.size() && used < entry.size() && entry.compare(used, words[j].surface.size(), words[j].surface) == 0) {
-      used += words[j].surface.size();
-      ++j;
-    }
-    if (used == entry.size()) {
-      best = j - i;
-      bestLength = entry.size();
-      *found = &vocabulary.entries[e];
-    }
-  }
-  return best;
-}
-
 void KeepReadingCharacters(std::u32string& kana, std::string& dropped) {
   std::size_t kept = 0;
   for (char32_t c : kana) {
@@ -194,8 +245,9 @@ void KeepReadingCharacters(std::u32string& kana, std::string& dropped) {
   kana.resize(kept);
 }
 
-std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary& vocabulary, std::string& dropped) {
+std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const VocabularyIndex& vocabulary, std::string& dropped) {
   std::vector<Token> tokens;
+  tokens.reserve(words.size());
   const Morpheme* prev = nullptr;
   for (std::size_t i = 0; i < words.size();) {
     const Morpheme& m = words[i];
@@ -205,7 +257,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
     t.suffix = Is(m, "名詞", "接尾");
     std::size_t used = 1;
     const VocabularyEntry* entry = nullptr;
-    if (const std::size_t n = VocabularyMatch(words, i, vocabulary, &entry)) {
+    if (const std::size_t n = vocabulary.Match(words, i, &entry)) {
       used = n;
       t.kana = DecodeUtf8Text(entry->reading);
     } else if (IsNumber(m)) {
@@ -241,6 +293,18 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
       prev = &m;
       ++i;
       continue;
+    } else if (const ReadingBefore* byNext = ReadingByNextWord(m, i + 1 < words.size() ? &words[i + 1] : nullptr)) {
+      t.kana = byNext->reading;
+      if (byNext->beforeCounter && IsCounter(words[i + 1])) t.role = Role::Number;
+    } else if (const std::optional<std::u32string_view> counter =
+                   !tokens.empty() && tokens.back().role == Role::Number && !m.spaceBefore
+                       ? CounterAfterNumber(m.surface)
+                       : std::nullopt) {
+      t.kana = *counter;
+      t.role = Role::Attached;
+    } else if (IsAllSmallKana(m.surface)) {
+      t.kana = SpellOut(DecodeUtf8Text(m.surface), dropped);  // がぁ: the small kana belongs to the kana before
+      t.role = Role::Attached;
     } else if (Is(m, "助動詞") && m.surface == "う" && !tokens.empty() && !tokens.back().kana.empty() &&
                VowelOf(tokens.back().kana.back()) == 'o') {
       t.kana.push_back(kLongVowelMark);  // 行こう イコー, でしょう デショー
@@ -328,7 +392,7 @@ std::u32string JoinWords(const std::vector<Token>& tokens) {
 
 }  // namespace
 
-LineReading ReadMorphemes(const std::vector<Morpheme>& words, const Vocabulary& vocabulary) {
+LineReading ReadMorphemes(const std::vector<Morpheme>& words, const VocabularyIndex& vocabulary) {
   LineReading result;
   const std::vector<Token> tokens = Tokenize(words, vocabulary, result.dropped);
   result.text = EncodeUtf8(AddSigns(JoinWords(tokens)));

@@ -76,7 +76,86 @@ TEST(JapaneseReading, VerbEndings) {
       {"食う", "クウ"},
       {"打ちます", "ウチマス"},
       {"取られた", "トラレタ"},
-      {"失敗しました", "シッパイシマシタ"},
+      {"失敗しました", "シッパイ シマシタ"},
+  });
+}
+
+// Each rule of spacing with the words it leaves alone.
+TEST(JapaneseReading, SuruStandsApartAfterWordsOfTwoKanjiOrMore) {
+  ExpectReadings({
+      {"練習する", "レンシュー スル"},
+      {"勉強しました", "ベンキョー シマシタ"},
+      {"お待ちします", "オマチ シマス"},   // お + a verb's noun form + します
+      {"お願いします", "オネガイ シマス"},
+      {"ご説明します", "ゴセツメイ シマス"},
+      {"察する", "サッスル"},              // one kanji joins
+      {"愛する", "アイスル"},
+      {"損する", "ソンスル"},
+      {"白にする", "シロニ スル"},
+  });
+}
+
+TEST(JapaneseReading, HelpingWordsAfterTeDeAndKuStandApart) {
+  ExpectReadings({
+      {"早くない", "ハヤク ナイ"},
+      {"食べたくない", "タベタク ナイ"},
+      {"静かでない", "シズカデ ナイ"},
+      {"読んでいる", "ヨンデ イル"},
+      {"見てみる", "ミテ ミル"},
+      {"見ていない", "ミテ イナイ"},
+      {"打たない", "ウタナイ"},  // ない after a verb's 未然形 joins
+      {"取れない", "トレナイ"},
+  });
+}
+
+TEST(JapaneseReading, ParticlesMadeWithAVerbAreTwoWords) {
+  ExpectReadings({
+      {"劫という手", "コート イウ テ"},
+      {"黒について", "クロニ ツイテ"},
+      {"白に対して", "シロニ タイシテ"},
+      {"先生として", "センセイト シテ"},
+      {"黒と白", "クロト シロ"},  // と alone stays a particle
+  });
+}
+
+TEST(JapaneseReading, NaniOrNanByTheWordAfter) {
+  ExpectReadings({
+      {"何でしょう", "ナンデショー"},
+      {"何ですか", "ナンデスカ"},
+      {"何だろう", "ナンダロー"},
+      {"何の石", "ナンノ イシ"},
+      {"何手", "ナンテ"},
+      {"何を", "ナニヲ"},
+      {"何が", "ナニガ"},
+      {"何も", "ナニモ"},
+  });
+}
+
+TEST(JapaneseReading, MonthsAndCountsOfMonths) {
+  ExpectReadings({
+      {"12月", "12ガツ"},
+      {"１２月", "12ガツ"},
+      {"十二月", "12ガツ"},
+      {"2か月", "2カゲツ"},
+      {"2ヶ月", "2カゲツ"},
+      {"3カ月", "3カゲツ"},
+      {"月が出る", "ツキガ デル"},  // not after a number
+  });
+}
+
+TEST(JapaneseReading, OrganisationNamesAreSpacedAsCompounds) {
+  ExpectReadings({
+      {"東京大学", "トーキョー ダイガク"},
+      {"関西棋院", "カンサイ キイン"},
+      {"大学", "ダイガク"},
+  });
+}
+
+TEST(JapaneseReading, ASmallKanaKeepsToTheKanaBefore) {
+  ExpectReadings({
+      {"ねぇ", "ネェ"},
+      {"がぁ", "ガァ"},
+      {"すごいねぇ", "スゴイネェ"},
   });
 }
 
