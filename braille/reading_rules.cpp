@@ -134,10 +134,11 @@ const ReadingBefore* ReadingByNextWord(const Morpheme& m, const Morpheme* next) 
   return nullptr;
 }
 
+// Small kana, ヵ and ヶ too, written as words of their own (ゎ ヵヶ).
 bool IsAllSmallKana(std::string_view utf8) {
   const std::u32string s = DecodeUtf8Text(utf8);
   for (char32_t c : s)
-    if (!IsSmallKana(ToKatakana(c))) return false;
+    if (!IsSmallKana(ToKatakana(c)) && ToKatakana(c) != U'ヵ' && ToKatakana(c) != U'ヶ') return false;
   return !s.empty();
 }
 

@@ -298,6 +298,7 @@ void BrailleWritingWindow::ClearCurrentBox() {
     KanjiKana->Clear();
   else
     TenjiNyuuryokuM->Empty();
+  ShowUnwritable({});
 }
 
 void BrailleWritingWindow::DiscardInput() {
@@ -354,6 +355,7 @@ void BrailleWritingWindow::RomajiTimerTick() {
   if (!WritePendingCells()) return;
   TenjiNyuuryokuM->Empty();
   SixKeyBox->clear();
+  ShowUnwritable({});
 }
 
 bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {
