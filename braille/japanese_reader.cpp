@@ -9,11 +9,16 @@
 namespace kelmo {
 namespace {
 
-constexpr std::size_t kShortestOrganisationName = 4;  // characters: 東京大学, 日本棋院
+// Characters: 東京大学 to 大阪市立大学 and a little longer.
+constexpr std::size_t kShortestOrganisationName = 4;
+constexpr std::size_t kLongestOrganisationName = 12;
 
+// A name the dictionary knows (unknown words, a run of letters say, come as
+// organisations too, without a reading).
 bool IsOrganisationName(const Morpheme& m) {
-  return m.pos[0] == "名詞" && m.pos[1] == "固有名詞" && m.pos[2] == "組織" &&
-         DecodeUtf8Text(m.surface).size() >= kShortestOrganisationName;
+  if (m.pos[0] != "名詞" || m.pos[1] != "固有名詞" || m.pos[2] != "組織" || m.reading.empty()) return false;
+  const std::size_t characters = DecodeUtf8Text(m.surface).size();
+  return characters >= kShortestOrganisationName && characters <= kLongestOrganisationName;
 }
 
 std::string ReadingOf(const std::vector<Morpheme>& words) {

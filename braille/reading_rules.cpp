@@ -279,7 +279,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
         }
       }
       t.kana = KanaOfNumber(surface, reading);
-    } else if (Is(m, "記号") || IsMarkWord(m)) {
+    } else if ((Is(m, "記号") && !IsAllLatin(DecodeUtf8Text(m.surface))) || IsMarkWord(m)) {  // Ａ alone is a 記号
       for (char32_t c : DecodeUtf8Text(m.surface)) {
         if (const Mark* mark = MarkOf(c)) {
           Token p;

@@ -222,6 +222,7 @@ TEST(JapaneseReading, KatakanaAndLatin) {
       {"テレビを見る", "テレビヲ ミル"},
       {"Goを打つ", "$Go_ヲ ウツ"},
       {"ＡＢＣ", "$ABC"},
+      {"Ａの点", "$A_ノ テン"},  // one full-width letter comes as a symbol
       {"ｼﾛｦ ﾄｯﾃ ｸﾀﾞｻｲ｡", "シロヲ トッテ クダサイ｡"},  // half-width, as the romaji method types
       {"ﾊﾟﾝとｳﾞｧｲｵﾘﾝ", "パント ヴァイオリン"},
       {"Go と 碁", "$Go ト ゴ"},  // the writer's own spaces are kept,
@@ -258,6 +259,28 @@ TEST(JapaneseReading, GoVocabularyOverridesTheDictionary) {
       {"黒1の後、白2", "クロ 1ノ アト､ シロ 2"}, {"その後", "ソノゴ"},
       {"生きる", "イキル"},  // the verb itself is the dictionary's
   });
+}
+
+// The analyser takes long runs of one kind of character in pieces; a run
+// still reads as one word, whatever its length.
+TEST(JapaneseReading, LongRunsOfOneKindReadAsOneWord) {
+  const auto times = [](const std::string& s, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += s;
+    return out;
+  };
+  const struct {
+    std::string text;
+    std::string reading;
+  } cases[] = {
+      {times("x", 700), "$" + times("x", 700)},
+      {"黒" + times("x", 700) + "を取る", "クロ$" + times("x", 700) + "_ヲ トル"},
+      {times("ア", 600) + "です", times("ア", 600) + "デス"},
+      {times("1", 600) + "目", times("1", 600) + "モク"},
+      {times("x", 300) + " " + times("y", 300), "$" + times("x", 300) + " $" + times("y", 300)},
+      {times("ab", 40000), "$" + times("ab", 40000)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Reader().Read(c.text).text, c.reading) << c.text.substr(0, 20);
 }
 
 TEST(JapaneseReading, WhatBrailleCannotWriteIsDroppedAndReported) {
