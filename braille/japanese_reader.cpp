@@ -16,7 +16,7 @@ constexpr std::size_t kLongestOrganisationName = 12;
 // A name the dictionary knows (unknown words, a run of letters say, come as
 // organisations too, without a reading).
 bool IsOrganisationName(const Morpheme& m) {
-  if (m.pos[0] != "名詞" || m.pos[1] != "固有名詞" || m.pos[2] != "組織" || m.reading.empty()) return false;
+  if (m.word != WordClass::Noun || m.pos[1] != "固有名詞" || m.pos[2] != "組織" || m.reading.empty()) return false;
   const std::size_t characters = DecodeUtf8Text(m.surface).size();
   return characters >= kShortestOrganisationName && characters <= kLongestOrganisationName;
 }

@@ -31,6 +31,22 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+struct NamedClass {
+  std::string_view name;
+  WordClass word;
+};
+constexpr NamedClass kWordClasses[] = {
+    {"名詞", WordClass::Noun},       {"動詞", WordClass::Verb},       {"形容詞", WordClass::Adjective},
+    {"助詞", WordClass::Particle},   {"助動詞", WordClass::Auxiliary}, {"接頭詞", WordClass::Prefix},
+    {"記号", WordClass::Symbol},
+};
+
+WordClass WordClassOf(std::string_view partOfSpeech) {
+  for (const NamedClass& c : kWordClasses)
+    if (c.name == partOfSpeech) return c.word;
+  return WordClass::Other;
+}
+
 // "名詞,一般,*,*,*,*,黒,クロ,クロ": part of speech, three subdivisions,
 // conjugation type, conjugated form, base, reading, pronunciation. Words the
 // dictionary does not know stop after the base; what they lack is empty.
@@ -48,6 +64,7 @@ void FillFeatures(std::string_view feature, Morpheme& m) {
   // A word written over one of an earlier line keeps nothing of it.
   while (++k < std::size(fields))
     if (fields[k]) fields[k]->clear();
+  m.word = WordClassOf(m.pos[0]);
   if (m.reading == "*") m.reading.clear();
   if (m.pronunciation == "*") m.pronunciation.clear();
 }

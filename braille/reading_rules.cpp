@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "braille/fold.h"
 #include "braille/kana.h"
 #include "braille/reading_numbers.h"
 
@@ -34,57 +35,59 @@ struct Token {
   bool spaceBefore = false;  // the writer put white space before it
 };
 
-bool Is(const Morpheme& m, std::string_view pos0, std::string_view pos1 = {}) {
-  return m.pos[0] == pos0 && (pos1.empty() || m.pos[1] == pos1);
+bool Is(const Morpheme& m, WordClass word, std::string_view pos1 = {}) {
+  return m.word == word && (pos1.empty() || m.pos[1] == pos1);
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // How a word meets the one before it, by the parts of speech of both: the
-// first rule that matches wins. "" matches anything.
+// first rule that matches wins. "" (and WordClass::Other for the word before)
+// matches anything.
 struct RoleRule {
-  std::string_view pos0, pos1, pos2;  // of the word
+  WordClass word;                     // of the word
+  std::string_view pos1, pos2;
   std::string_view surface, base;
-  std::string_view prevPos0;          // of the word before; "" also when there is none
+  WordClass prevWord;                 // of the word before; Other: any, or none
   std::string_view prevInflection;    // the word before ends in this form (a prefix: 連用 for 連用形, 連用テ接続 ...)
   int prevAtMostCharacters = 0;       // the word before is this short; 0 any length
   Role role;
 };
 
 constexpr RoleRule kRoleRules[] = {
-    {"助動詞", "", "", "", "ござる", "", "", 0, Role::Word},  // ありがとう ございます, で ございます
+    {WordClass::Auxiliary, "", "", "", "ござる", WordClass::Other, "", 0, Role::Word},  // ありがとう ございます, で ございます
     // する joins a noun of one kanji (察する, 得する often come as one word) and
     // stands apart after longer ones: レンシュー スル, オマチ シマス.
-    {"動詞", "", "", "", "する", "名詞", "", 1, Role::Attached},
-    {"動詞", "", "", "", "する", "名詞", "", 0, Role::Word},
+    {WordClass::Verb, "", "", "", "する", WordClass::Noun, "", 1, Role::Attached},
+    {WordClass::Verb, "", "", "", "する", WordClass::Noun, "", 0, Role::Word},
     // ない after the く and で forms stands apart (ハヤク ナイ, タベタク ナイ,
     // シズカデ ナイ); after a verb's 未然形 it joins (ウタナイ).
-    {"助動詞", "", "", "", "ない", "形容詞", "連用テ接続", 0, Role::Word},
-    {"助動詞", "", "", "", "ない", "助動詞", "連用", 0, Role::Word},
-    {"助詞", "", "", "", "", "", "", 0, Role::Attached},
-    {"助動詞", "", "", "", "", "", "", 0, Role::Attached},
-    {"接頭詞", "", "", "", "", "", "", 0, Role::Prefix},
-    {"名詞", "接尾", "", "", "", "", "", 0, Role::Attached},
-    {"名詞", "特殊", "", "", "", "", "", 0, Role::Attached},
-    {"名詞", "数", "", "", "", "", "", 0, Role::Number},
+    {WordClass::Auxiliary, "", "", "", "ない", WordClass::Adjective, "連用テ接続", 0, Role::Word},
+    {WordClass::Auxiliary, "", "", "", "ない", WordClass::Auxiliary, "連用", 0, Role::Word},
+    {WordClass::Particle, "", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Auxiliary, "", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Prefix, "", "", "", "", WordClass::Other, "", 0, Role::Prefix},
+    {WordClass::Noun, "接尾", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "特殊", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "数", "", "", "", WordClass::Other, "", 0, Role::Number},
     // の and ん of 取るのが, よう of ように join; こと, とき stand apart.
-    {"名詞", "非自立", "", "の", "", "", "", 0, Role::Attached},
-    {"名詞", "非自立", "", "ん", "", "", "", 0, Role::Attached},
-    {"名詞", "非自立", "助動詞語幹", "", "", "", "", 0, Role::Attached},
-    {"名詞", "非自立", "", "", "", "", "", 0, Role::Word},
-    {"名詞", "代名詞", "", "", "", "", "", 0, Role::Word},
-    {"名詞", "", "", "", "", "", "", 0, Role::Noun},
-    {"動詞", "接尾", "", "", "", "", "", 0, Role::Attached},
-    {"形容詞", "接尾", "", "", "", "", "", 0, Role::Attached},
+    {WordClass::Noun, "非自立", "", "の", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "非自立", "", "ん", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "非自立", "助動詞語幹", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "非自立", "", "", "", WordClass::Other, "", 0, Role::Word},
+    {WordClass::Noun, "代名詞", "", "", "", WordClass::Other, "", 0, Role::Word},
+    {WordClass::Noun, "", "", "", "", WordClass::Other, "", 0, Role::Noun},
+    {WordClass::Verb, "接尾", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Adjective, "接尾", "", "", "", WordClass::Other, "", 0, Role::Attached},
     // Helping verbs join a verb's stem (打ちやすい) and stand apart after て
     // (取って ください) or a noun (ご注意 ください).
-    {"動詞", "非自立", "", "", "", "動詞", "", 0, Role::Attached},
-    {"動詞", "非自立", "", "", "", "形容詞", "", 0, Role::Attached},
-    {"動詞", "非自立", "", "", "", "助動詞", "", 0, Role::Attached},
-    {"形容詞", "非自立", "", "", "", "動詞", "", 0, Role::Attached},
-    {"形容詞", "非自立", "", "", "", "形容詞", "", 0, Role::Attached},
-    {"形容詞", "非自立", "", "", "", "助動詞", "", 0, Role::Attached},
-    {"動詞", "", "", "", "", "動詞", "連用", 0, Role::Attached},  // 取り返す
+    {WordClass::Verb, "非自立", "", "", "", WordClass::Verb, "", 0, Role::Attached},
+    {WordClass::Verb, "非自立", "", "", "", WordClass::Adjective, "", 0, Role::Attached},
+    {WordClass::Verb, "非自立", "", "", "", WordClass::Auxiliary, "", 0, Role::Attached},
+    {WordClass::Adjective, "非自立", "", "", "", WordClass::Verb, "", 0, Role::Attached},
+    {WordClass::Adjective, "非自立", "", "", "", WordClass::Adjective, "", 0, Role::Attached},
+    {WordClass::Adjective, "非自立", "", "", "", WordClass::Auxiliary, "", 0, Role::Attached},
+    {WordClass::Verb, "", "", "", "", WordClass::Verb, "連用", 0, Role::Attached},  // 取り返す
 };
 
 bool Matches(std::string_view rule, std::string_view value) { return rule.empty() || rule == value; }
@@ -97,10 +100,10 @@ int CharacterCount(std::string_view utf8) {
 
 Role RoleOf(const Morpheme& m, const Morpheme* prev) {
   for (const RoleRule& r : kRoleRules) {
-    if (!Matches(r.pos0, m.pos[0]) || !Matches(r.pos1, m.pos[1]) || !Matches(r.pos2, m.pos[2]) ||
+    if (r.word != m.word || !Matches(r.pos1, m.pos[1]) || !Matches(r.pos2, m.pos[2]) ||
         !Matches(r.surface, m.surface) || !Matches(r.base, m.base))
       continue;
-    if (!r.prevPos0.empty() && (!prev || prev->pos[0] != r.prevPos0)) continue;
+    if (r.prevWord != WordClass::Other && (!prev || prev->word != r.prevWord)) continue;
     if (!r.prevInflection.empty() && (!prev || !StartsWith(prev->inflection, r.prevInflection))) continue;
     if (r.prevAtMostCharacters && (!prev || CharacterCount(prev->surface) > r.prevAtMostCharacters)) continue;
     return r.role;
@@ -120,7 +123,7 @@ constexpr ReadingBefore kReadingsBefore[] = {
     {"何", U"ナン", {"で", "だ", "の"}, true},
 };
 
-bool IsCounter(const Morpheme& m) { return Is(m, "名詞", "接尾") && m.pos[2] != "人名" && m.pos[2] != "地域"; }
+bool IsCounter(const Morpheme& m) { return Is(m, WordClass::Noun, "接尾") && m.pos[2] != "人名" && m.pos[2] != "地域"; }
 
 // The reading and whether it counts, for a word of kReadingsBefore; null otherwise.
 const ReadingBefore* ReadingByNextWord(const Morpheme& m, const Morpheme* next) {
@@ -136,10 +139,17 @@ const ReadingBefore* ReadingByNextWord(const Morpheme& m, const Morpheme* next) 
 
 // Small kana, ヵ and ヶ too, written as words of their own (ゎ ヵヶ).
 bool IsAllSmallKana(std::string_view utf8) {
-  const std::u32string s = DecodeUtf8Text(utf8);
-  for (char32_t c : s)
-    if (!IsSmallKana(ToKatakana(c)) && ToKatakana(c) != U'ヵ' && ToKatakana(c) != U'ヶ') return false;
-  return !s.empty();
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t c = ToKatakana(DecodeUtf8(utf8, pos));
+    if (!IsSmallKana(c) && c != U'ヵ' && c != U'ヶ') return false;
+  }
+  return !utf8.empty();
+}
+
+// The first character of a word, 0 for none; the words' own checks need no copy.
+char32_t FirstCharacter(std::string_view utf8) {
+  std::size_t pos = 0;
+  return utf8.empty() ? 0 : DecodeUtf8(utf8, pos);
 }
 
 // Punctuation the converter takes, and its role.
@@ -162,10 +172,7 @@ const Mark* MarkOf(char32_t c) {
 }
 
 // ASCII ? and ! come as unknown nouns.
-bool IsMarkWord(const Morpheme& m) {
-  const std::u32string s = DecodeUtf8Text(m.surface);
-  return !s.empty() && MarkOf(s.front()) != nullptr;
-}
+bool IsMarkWord(const Morpheme& m) { return !m.surface.empty() && MarkOf(FirstCharacter(m.surface)) != nullptr; }
 
 // The katakana as written, hiragana as katakana, letters and digits as ASCII;
 // anything else goes to dropped.
@@ -221,18 +228,18 @@ bool IsAllLatin(std::u32string_view s) {
 
 std::u32string KanaOfWord(const Morpheme& m, std::string& dropped) {
   const std::u32string surface = DecodeUtf8Text(m.surface);
-  if (Is(m, "助詞") && (m.pos[1] == "係助詞" || m.pos[1] == "格助詞") && m.surface == "は") return U"ワ";
-  if (Is(m, "助詞") && m.pos[1] == "格助詞" && m.surface == "へ") return U"エ";
+  if (Is(m, WordClass::Particle) && (m.pos[1] == "係助詞" || m.pos[1] == "格助詞") && m.surface == "は") return U"ワ";
+  if (Is(m, WordClass::Particle) && m.pos[1] == "格助詞" && m.surface == "へ") return U"エ";
   if (IsAllKatakana(surface)) return surface;  // katakana words are kept as written
   if (m.reading.empty() || IsAllLatin(surface)) return SpellOut(surface, dropped);  // ＡＢＣ, not エイビーシー
   if (std::optional<std::u32string> counted = CountedWord(surface)) return *counted;
   return BrailleReading(DecodeUtf8Text(m.reading), DecodeUtf8Text(m.pronunciation));
 }
 
-bool IsNumber(const Morpheme& m) { return Is(m, "名詞", "数"); }
+bool IsNumber(const Morpheme& m) { return Is(m, WordClass::Noun, "数"); }
 bool IsSeparatorWord(const Morpheme& m) {
-  const std::u32string s = DecodeUtf8Text(m.surface);
-  return s.size() == 1 && IsNumberSeparator(s[0]);
+  const char32_t c = FirstCharacter(m.surface);
+  return IsNumberSeparator(c) && m.surface.size() == (c < 0x80 ? 1u : 3u);  // that one character alone
 }
 
 void KeepReadingCharacters(std::u32string& kana, std::string& dropped) {
@@ -255,7 +262,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
     Token t;
     t.spaceBefore = m.spaceBefore;
     t.role = RoleOf(m, prev);
-    t.suffix = Is(m, "名詞", "接尾");
+    t.suffix = Is(m, WordClass::Noun, "接尾");
     std::size_t used = 1;
     const VocabularyEntry* entry = nullptr;
     if (const std::size_t n = vocabulary.Match(words, i, &entry)) {
@@ -279,7 +286,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
         }
       }
       t.kana = KanaOfNumber(surface, reading);
-    } else if ((Is(m, "記号") && !IsAllLatin(DecodeUtf8Text(m.surface))) || IsMarkWord(m)) {  // Ａ alone is a 記号
+    } else if ((Is(m, WordClass::Symbol) && !IsAllLatin(DecodeUtf8Text(m.surface))) || IsMarkWord(m)) {  // Ａ alone is a 記号
       for (char32_t c : DecodeUtf8Text(m.surface)) {
         if (const Mark* mark = MarkOf(c)) {
           Token p;
@@ -306,7 +313,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
     } else if (IsAllSmallKana(m.surface)) {
       t.kana = SpellOut(DecodeUtf8Text(m.surface), dropped);  // がぁ: the small kana belongs to the kana before
       t.role = Role::Attached;
-    } else if (Is(m, "助動詞") && m.surface == "う" && !tokens.empty() && !tokens.back().kana.empty() &&
+    } else if (Is(m, WordClass::Auxiliary) && m.surface == "う" && !tokens.empty() && !tokens.back().kana.empty() &&
                VowelOf(tokens.back().kana.back()) == 'o') {
       t.kana.push_back(kLongVowelMark);  // 行こう イコー, でしょう デショー
     } else {
