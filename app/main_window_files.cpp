@@ -14,7 +14,7 @@
 #include "io/sgf_problem.h"
 #include "platform/dialogs.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -40,7 +40,7 @@ bool MainWindow::ConfirmDiscard() {
   }
 }
 
-bool MainWindow::OpenMClick() {
+bool MainWindow::OpenChosenFile() {
   if (!ConfirmDiscard()) return false;
   const QString path = dialogs_.OpenFileName(
       this, QStringLiteral("ＫＥＬファイルを開く"),
@@ -75,9 +75,9 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
 }
 
 void MainWindow::ShowOpenedDiagram() {
-  TopE->setEnabled(!HasFixedTopMargin(d_.BoardKind));
-  TopE->setValue(d_.TopMargin);
-  d_.TopMargin = TopE->value();
+  topMarginSpin->setEnabled(!HasFixedTopMargin(d_.BoardKind));
+  topMarginSpin->setValue(d_.TopMargin);
+  d_.TopMargin = topMarginSpin->value();
   DrawDiagram();
   ShowFileName();
   EnableDocumentMenus();
@@ -92,7 +92,7 @@ bool MainWindow::SaveAs() {
   return !path.empty() && WriteDiagramTo(path.front());
 }
 
-bool MainWindow::UwaSaveMClick() {
+bool MainWindow::Save() {
   // A new diagram's name is only a proposal: writing there could replace an
   // earlier new diagram saved the same way.
   if (!ownFile_) return SaveAs();
@@ -140,3 +140,5 @@ bool MainWindow::SaveJpeg() {
   }
   return saved;
 }
+
+}  // namespace kelmo
