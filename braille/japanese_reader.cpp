@@ -76,7 +76,7 @@ void JapaneseReader::SplitOrganisationNames() {
 }
 
 JapaneseReader::JapaneseReader(std::string dictionaryDir, Vocabulary vocabulary)
-    : dictionaryDir_(std::move(dictionaryDir)), vocabulary_({vocabulary, TwoWordParticles()}) {}
+    : dictionaryDir_(std::move(dictionaryDir)), vocabulary_({vocabulary, WordsWrittenAsTwo()}) {}
 
 JapaneseReader::~JapaneseReader() = default;
 

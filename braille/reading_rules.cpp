@@ -123,6 +123,26 @@ constexpr ReadingBefore kReadingsBefore[] = {
     {"何", U"ナン", {"で", "だ", "の"}, true},
 };
 
+// Words read by the word before them: 後 after a verb's past (打った後) is
+// アト, as the Go vocabulary reads 黒1の後; ノチ otherwise.
+struct ReadingAfter {
+  std::string_view surface;
+  std::u32string_view reading;
+  std::string_view prevSurfaces[2];
+};
+constexpr ReadingAfter kReadingsAfter[] = {
+    {"後", U"アト", {"た", "だ"}},
+};
+
+const ReadingAfter* ReadingByWordBefore(const Morpheme& m, const Morpheme* prev) {
+  if (!prev) return nullptr;
+  for (const ReadingAfter& r : kReadingsAfter)
+    if (m.surface == r.surface)
+      for (std::string_view before : r.prevSurfaces)
+        if (prev->surface == before) return &r;
+  return nullptr;
+}
+
 bool IsCounter(const Morpheme& m) { return Is(m, WordClass::Noun, "接尾") && m.pos[2] != "人名" && m.pos[2] != "地域"; }
 
 // The reading and whether it counts, for a word of kReadingsBefore; null otherwise.
@@ -304,6 +324,8 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
     } else if (const ReadingBefore* byNext = ReadingByNextWord(m, i + 1 < words.size() ? &words[i + 1] : nullptr)) {
       t.kana = byNext->reading;
       if (byNext->beforeCounter && IsCounter(words[i + 1])) t.role = Role::Number;
+    } else if (const ReadingAfter* byBefore = ReadingByWordBefore(m, prev)) {
+      t.kana = byBefore->reading;
     } else if (const std::optional<std::u32string_view> counter =
                    !tokens.empty() && tokens.back().role == Role::Number && !m.spaceBefore
                        ? CounterAfterNumber(m.surface)

@@ -108,8 +108,11 @@ TEST(JapaneseReading, HelpingWordsAfterTeDeAndKuStandApart) {
   });
 }
 
-TEST(JapaneseReading, ParticlesMadeWithAVerbAreTwoWords) {
+TEST(JapaneseReading, WordsTheDictionaryHoldsWholeAreTwoInBraille) {
   ExpectReadings({
+      {"もう一度打つ", "モー 1ド ウツ"},
+      {"もう少し", "モー スコシ"},
+      {"もう一つ", "モー ヒトツ"},  // the dictionary's two words already
       {"劫という手", "コート イウ テ"},
       {"黒について", "クロニ ツイテ"},
       {"白に対して", "シロニ タイシテ"},
@@ -118,8 +121,11 @@ TEST(JapaneseReading, ParticlesMadeWithAVerbAreTwoWords) {
   });
 }
 
-TEST(JapaneseReading, NaniOrNanByTheWordAfter) {
+TEST(JapaneseReading, ReadingsByTheWordAfterOrBefore) {
   ExpectReadings({
+      {"打った後", "ウッタ アト"},
+      {"その後", "ソノゴ"},
+      {"後で打つ", "アトデ ウツ"},
       {"何でしょう", "ナンデショー"},
       {"何ですか", "ナンデスカ"},
       {"何だろう", "ナンダロー"},
