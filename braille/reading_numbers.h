@@ -28,4 +28,9 @@ std::optional<std::u32string> CountedWord(const std::u32string& surface);
 // number (12 月 ガツ, not ツキ; 何 手 テ, not シュ); nullopt for other words.
 std::optional<std::u32string_view> CounterAfterNumber(std::string_view surface);
 
+// Days counted the native way (三日 ミッカ, 十日 トオカ, 二十日 ハツカ) are the
+// digits and カ in braille: 3カ, 10カカン. The reading of a counter of days
+// (ニチ, ニチカン, ニチメ) after number, so mended; nullopt when it needs none.
+std::optional<std::u32string> NativeDayCount(std::u32string_view number, std::u32string_view counterReading);
+
 }  // namespace kelmo

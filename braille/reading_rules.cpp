@@ -340,6 +340,8 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
       t.kana.push_back(kLongVowelMark);  // 行こう イコー, でしょう デショー
     } else {
       t.kana = KanaOfWord(m, dropped);
+      if (!tokens.empty() && tokens.back().role == Role::Number && t.role == Role::Attached && !m.spaceBefore)
+        if (std::optional<std::u32string> day = NativeDayCount(tokens.back().kana, t.kana)) t.kana = *day;
     }
     prev = &words[i + used - 1];
     i += used;

@@ -128,7 +128,7 @@ void BM_KelmoReadAgainstMecabYomi100000Lines(benchmark::State& state) {
     state.SetLabel("no mecab command: the anchor is skipped");
   }
 }
-BENCHMARK(BM_KelmoReadAgainstMecabYomi100000Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_KelmoReadAgainstMecabYomi100000Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 // One line of 64 KiB of letters, and the caption of an SGF problem whose
 // root comment is 1 MB on one line: runs MeCab would weigh at every length.

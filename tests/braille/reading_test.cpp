@@ -149,6 +149,20 @@ TEST(JapaneseReading, MonthsAndCountsOfMonths) {
   });
 }
 
+TEST(JapaneseReading, DaysSaidTheNativeWayAreDigitsAndKa) {
+  ExpectReadings({
+      {"三日", "3カ"},
+      {"3月10日", "3ガツ 10カ"},
+      {"二十日", "20カ"},
+      {"十四日", "14カ"},
+      {"五日間", "5カカン"},
+      {"二日目", "2カメ"},
+      {"十一日", "11ニチ"},  // the others stay ニチ
+      {"一日", "1ニチ"},
+      {"日曜日", "ニチヨービ"},
+  });
+}
+
 TEST(JapaneseReading, OrganisationNamesAreSpacedAsCompounds) {
   ExpectReadings({
       {"東京大学", "トーキョー ダイガク"},
