@@ -253,15 +253,20 @@ void BrailleWritingWindow::ApplyInputMethod() {
   brailleInputBox->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
   brailleInputBox->setVisible(method != kKanjiKanaMethod);
   kanjiKana->SetVisible(method == kKanjiKanaMethod);
+  FitHeight();
+  // Tab reaches the box the keys are written in, never the six-key one
+  // outside its method.
+  brailleInputBox->setFocusPolicy(sixKeyMode_ ? Qt::NoFocus : Qt::StrongFocus);
+  sixKeyBox->setFocusPolicy(sixKeyMode_ ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BrailleWritingWindow::FitHeight() {
+  const int method = inputMethodCombo->currentIndex();
   const int formHeight = sixKeyMode_                   ? kShortClientHeight
                          : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
                                                       : kClientHeight;
   unwritableLine->setGeometry(4, formHeight - 2, kClientWidth - 8, kStatusLineHeight);
   setFixedSize(kClientWidth, formHeight + (unwritableLine->isHidden() ? 0 : kStatusLineHeight));
-  // Tab reaches the box the keys are written in, never the six-key one
-  // outside its method.
-  brailleInputBox->setFocusPolicy(sixKeyMode_ ? Qt::NoFocus : Qt::StrongFocus);
-  sixKeyBox->setFocusPolicy(sixKeyMode_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void BrailleWritingWindow::InputMethodChanged() {
@@ -336,7 +341,7 @@ void BrailleWritingWindow::ShowUnwritable(const std::string& list) {
   if (shown == unwritableLine->text()) return;
   unwritableLine->setText(shown);
   unwritableLine->setVisible(!shown.isEmpty());
-  ApplyInputMethod();
+  FitHeight();
 }
 
 void BrailleWritingWindow::InputTextEdited() {

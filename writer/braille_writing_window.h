@@ -106,6 +106,8 @@ class BrailleWritingWindow : public QWidget {
   void DrawPendingCell(int i);
 
   void ApplyInputMethod();
+  // The height of the current method's form, and of the status line while it shows.
+  void FitHeight();
   void ConvertTextBox();
   void ConvertReading();
   // text into the pending cells; droppedBefore: what an earlier step left out.
