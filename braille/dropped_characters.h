@@ -2,6 +2,7 @@
 // command line says it on stderr, the writing window in its status line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -11,7 +12,9 @@
 namespace kelmo {
 
 // Characters left out, each named once, in the order they came: printable
-// ones as they are, controls and broken bytes by number.
+// ones as they are, controls and broken bytes by number; after the first
+// kShownAtMost a "…" stands for the rest, so that a long text of kanji is
+// one short line.
 class DroppedCharacters {
  public:
   // One character: its code point (kBadUtf8 for a broken byte) and bytes.
@@ -20,6 +23,8 @@ class DroppedCharacters {
   void AddAll(std::string_view utf8);
   // Space-separated; empty when nothing was left out.
   const std::string& List() const { return list_; }
+
+  static constexpr std::size_t kShownAtMost = 60;
 
  private:
   std::unordered_set<std::string> seen_;
