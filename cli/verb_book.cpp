@@ -25,11 +25,12 @@
 
 #include "cli/cli_common.h"
 #include "cli/page_output.h"
-#include "cli/verbs.h"
 #include "cli/output.h"
+#include "cli/verbs.h"
 #include "io/file_access.h"
 #include "io/sgf_import.h"
 #include "io/sgf_reader.h"
+#include "io/shown_text.h"
 #include "platform/document_creator.h"
 #include "platform/pdf_document.h"
 
@@ -248,8 +249,7 @@ int Run(const Invocation& inv) {
         phrases::kCannotSavePrint, {inv.OutputName(output), outOfMemory ? inv.Texts()(phrases::kOutOfMemory)
                                                                         : SystemReason(error)}));
   }
-  pageCount = static_cast<std::size_t>(number);
-  std::printf("%s pages %zu\n", output.c_str(), pageCount);
+  std::printf("%s pages %d\n", QuotedName(output).c_str(), number);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
+#include <QPainterPath>
 #include <QPen>
 #include <cmath>
 
@@ -64,6 +65,7 @@ void Stamp(QImage& image, int ox, int oy, int mw, int mh, const unsigned char* k
 Canvas::Canvas(QPaintDevice* device, int fontDpi)
     : pdfPage_(dynamic_cast<PdfPage*>(device)),
       paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr || pdfPage_ != nullptr),
+      outlinedText_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr),
       fontDpi_(fontDpi),
       // As the shapes have always been outlined and lines drawn: a 1-pixel
       // pen, mitred for outlines, Qt's own join for lines and text.
@@ -75,8 +77,12 @@ Canvas::Canvas(QPaintDevice* device, int fontDpi)
   linePen_.setWidth(1);
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
-    if (IsFast32(*image)) image_ = image;
-    if (image->format() == QImage::Format_Grayscale8) greyImage_ = image;
+    // A picture for a screen of another pixel ratio is drawn through the
+    // painter's scaling, sharp, never from stamps made at one pixel a unit.
+    if (image->devicePixelRatio() == 1) {
+      if (IsFast32(*image)) image_ = image;
+      if (image->format() == QImage::Format_Grayscale8) greyImage_ = image;
+    }
   }
   painter_.begin(device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -306,6 +312,15 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     }
   }
   FillBox(QRect(x, y, w, h), brush_);
+  if (outlinedText_) {
+    // As our own PDF page writes them: a printer gets shapes, not a font it
+    // would rasterize in its own way (cups-pdf's Ghostscript makes bitmap
+    // glyphs of it), so a job's page is kelmo's.
+    QPainterPath outline;
+    outline.addText(QPointF(x, y + fm.ascent()), painter_.font(), text);
+    painter_.fillPath(outline, fontColor_);
+    return;
+  }
   painter_.setPen(TextPen());
   painter_.drawText(QPoint(x, y + fm.ascent()), text);
 }
@@ -313,7 +328,10 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 void Canvas::CopyRect(int dl, int dt, const QImage& src, int sl, int st, int w, int h) {
   if (w <= 0 || h <= 0) return;
   painter_.setCompositionMode(QPainter::CompositionMode_Source);
-  painter_.drawImage(QPoint(dl, dt), src, QRect(sl, st, w, h));
+  // The source box in the source's own pixels: the same units as the
+  // destination's on pictures of the same pixel ratio.
+  const qreal ratio = src.devicePixelRatio();
+  painter_.drawImage(QPoint(dl, dt), src, QRectF(sl * ratio, st * ratio, w * ratio, h * ratio));
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -88,6 +88,7 @@ class Canvas {
   QImage* greyImage_ = nullptr;  // set when it is an 8-bit grey one: the same for greys
   PdfPage* pdfPage_ = nullptr;  // set when the device is our PDF page: shapes written directly
   bool paged_;               // a printer or PDF: vector shapes
+  bool outlinedText_;        // Qt's printer or PDF writer: texts go as their outlines
   int fontDpi_;
   QColor pen_{Qt::black};
   QColor brush_{Qt::white};
