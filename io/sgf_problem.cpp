@@ -264,6 +264,11 @@ struct TreeReader {
     if (const SgfProperty* gm = c.Find(root, "GM")) {
       problem.game = SgfText(c.Raw(c.values[static_cast<std::size_t>(gm->firstValue)]), true);
     }
+    if (const SgfProperty* ap = c.Find(root, "AP")) {
+      std::string_view name, version;
+      const std::string_view raw = c.Raw(c.values[static_cast<std::size_t>(ap->firstValue)]);
+      problem.ownFile = (SplitCompose(raw, name, version) ? name : raw) == kSgfApplication;
+    }
     if (const SgfProperty* gn = c.Find(root, "GN"))
       problem.name = SgfText(c.Raw(c.values[static_cast<std::size_t>(gn->firstValue)]), true);
     if (const SgfProperty* comment = c.Find(root, "C"))

@@ -15,6 +15,9 @@ namespace kelmo {
 constexpr int kSgfBlack = 1;
 constexpr int kSgfWhite = 2;
 constexpr int kSgfMaxSize = 52;
+// The name in AP of the files this program writes: in them a number or a
+// triangle on a stone is an answer mark.
+constexpr std::string_view kSgfApplication = "Kelmo Ruvo";
 
 struct SgfPoint {
   int x = 0;  // column, 0 = left
@@ -39,6 +42,7 @@ struct SgfMarkup {
 struct SgfProblem {
   int tree = 0;  // 0-based index of its game tree
   std::string game = "1";  // GM: 1 is Go
+  bool ownFile = false;    // written by this program (AP)
   std::string name;  // GN
   std::string comment;  // the root's C, line breaks as "\n"
   int width = 19;

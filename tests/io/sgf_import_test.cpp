@@ -21,6 +21,9 @@ std::string Point(int x, int y) { return {static_cast<char>('a' + x), static_cas
 // black stones at aa, ab and white ones at ba, bb.
 constexpr char kNine[] = "(;SZ[9]AB[aa][ab]AW[ba][bb]";
 
+// A mark never hides a stone: a number of the stone's colour (odd black)
+// makes it that numbered stone, any other mark on a stone is left out and
+// the stone kept; on empty points letters, kana and crosses are marks.
 TEST(SgfImport, MarkupBecomesTheMarksItStandsFor) {
   struct Case {
     std::string markup;
@@ -30,15 +33,17 @@ TEST(SgfImport, MarkupBecomesTheMarksItStandsFor) {
     int leftOut;
   };
   const Case cases[] = {
-      {"LB[aa:1]", 0, 0, 50, 0},      {"LB[aa:10]", 0, 0, 59, 0},   {"LB[ba:3]", 1, 0, 62, 0},
-      {"LB[ba:１０]", 1, 0, 69, 0},   {"TR[aa]", 0, 0, 70, 0},      {"TR[ba]", 1, 0, 71, 0},
+      {"LB[aa:1]", 0, 0, 101, 0},     {"LB[aa:11]", 0, 0, 111, 0},  {"LB[aa:19]", 0, 0, 119, 0},
+      {"LB[ba:2]", 1, 0, 102, 0},     {"LB[ba:１０]", 1, 0, 110, 0}, {"LB[aa:１]", 0, 0, 101, 0},
       {"LB[cc:a]", 2, 2, 72, 0},      {"LB[cc:H]", 2, 2, 79, 0},    {"LB[cc:イ]", 2, 2, 80, 0},
       {"LB[cc:ヌ]", 2, 2, 89, 0},     {"LB[cc:ﾛ]", 2, 2, 81, 0},    {"MA[cc]", 2, 2, 3, 0},
       {"CR[cc]", 2, 2, 3, 0},         {"MA[cc:dd]", 3, 3, 3, 0},
-      // left out, and counted
-      {"LB[cc:1]", 2, 2, 0, 1},       {"LB[aa:a]", 0, 0, 1, 1},     {"LB[aa:11]", 0, 0, 1, 1},
-      {"LB[cc:x]", 2, 2, 0, 1},       {"TR[cc]", 2, 2, 0, 1},       {"MA[aa]", 0, 0, 1, 1},
-      {"SQ[cc]", 2, 2, 0, 1},         {"AR[cc:dd]", 2, 2, 0, 1},    {"SQ[cc:dd]", 2, 2, 0, 4},
+      // left out, and counted; a stone under the mark stays
+      {"LB[aa:10]", 0, 0, 1, 1},      {"LB[ba:3]", 1, 0, 2, 1},     {"LB[aa:20]", 0, 0, 1, 1},
+      {"TR[aa]", 0, 0, 1, 1},         {"TR[ba]", 1, 0, 2, 1},       {"LB[aa:a]", 0, 0, 1, 1},
+      {"LB[cc:1]", 2, 2, 0, 1},       {"LB[cc:x]", 2, 2, 0, 1},     {"TR[cc]", 2, 2, 0, 1},
+      {"MA[aa]", 0, 0, 1, 1},         {"SQ[cc]", 2, 2, 0, 1},       {"AR[cc:dd]", 2, 2, 0, 1},
+      {"SQ[cc:dd]", 2, 2, 0, 4},      {"SQ[aa]", 0, 0, 1, 1},
   };
   SgfImportOptions o;
   o.caption = CaptionChoice::None;
@@ -235,7 +240,7 @@ TEST(SgfImport, SplitMakesOneDiagramPerCornerInReadingOrder) {
     EXPECT_EQ(out[k].part, k);
     EXPECT_EQ(out[k].diagram.BrailleCellCount, 4) << k;  // each with its caption
   }
-  EXPECT_EQ(out[0].diagram.Grid[0][2][2], 70);   // TR on cc
+  EXPECT_EQ(out[0].diagram.Grid[0][2][2], kBlack);  // TR on cc left out, the stone kept
   EXPECT_EQ(out[0].diagram.Grid[0][4][2], 101);  // the answer
   EXPECT_EQ(out[0].diagram.Grid[0][3][3], kWhite);
   EXPECT_EQ(out[3].diagram.Grid[0][17 - 14][17 - 14], 3);  // MA on rr
