@@ -187,6 +187,57 @@ TEST(SgfImport, ACaptionFromTheFileIsTheNameElseTheCommentsFirstLine) {
   }
 }
 
+TEST(SgfImport, APositionMadeByMovesIsPlayedOutByTheRulesOfGo) {
+  // B ab, W aa, B ba takes the white corner stone; W dd; then B cc is the answer.
+  const std::string byMoves = "(;SZ[19]GN[by moves];B[ab];W[aa];B[ba];W[dd];B[cc])";
+  SgfImportOptions o;
+  o.caption = CaptionChoice::None;
+  const auto refused = Import(byMoves, o);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(refused[0].refused);
+  EXPECT_NE(refused[0].refusal.find("配置の石がありません"), std::string::npos) << refused[0].refusal;
+  EXPECT_NE(refused[0].refusal.find("--at-move"), std::string::npos) << refused[0].refusal;
+
+  o.atMove = 4;
+  o.answer = true;
+  const auto played = Import(byMoves, o);
+  ASSERT_FALSE(played[0].refused) << played[0].refusal;
+  const Diagram& d = played[0].diagram;
+  EXPECT_EQ(played[0].window.startX, 0);
+  EXPECT_EQ(d.Grid[0][0][0], kEmpty);  // taken
+  EXPECT_EQ(d.Grid[0][0][1], kBlack);
+  EXPECT_EQ(d.Grid[0][1][0], kBlack);
+  EXPECT_EQ(d.Grid[0][3][3], kWhite);
+  EXPECT_EQ(d.Grid[0][2][2], 101);  // the rest of the line, numbered from 1
+
+  struct Case {
+    const char* tree;
+    int atMove;
+    const char* refusal;  // part of it; "" when it is a diagram
+  } cases[] = {
+      {"(;SZ[19];B[ab];W[aa])", 3, "本線は 2 手までです"},
+      {"(;SZ[19];B[ab];W[ab])", 2, "2 手目が石のある点への手"},
+      {"(;SZ[19];B[ab])", 1, ""},
+      // a move into its own death takes its own stone: nothing is left
+      {"(;SZ[19]AW[ba][ab];B[aa])", 1, ""},
+      {"(;SZ[19];B[tt];W[tt])", 2, "盤に石がありません"},
+      {"(;GM[2]SZ[8]AB[aa])", 0, "囲碁の棋譜ではありません（GM[2]）"},
+  };
+  for (const Case& c : cases) {
+    SgfImportOptions at;
+    at.atMove = c.atMove;
+    const auto out = Import(c.tree, at);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].refused, *c.refusal != '\0') << c.tree;
+    EXPECT_NE(out[0].refusal.find(c.refusal), std::string::npos) << c.tree << " -> " << out[0].refusal;
+  }
+  SgfImportOptions at;
+  at.atMove = 1;
+  const auto suicide = Import("(;SZ[19]AW[ba][ab];B[aa])", at);
+  EXPECT_EQ(suicide[0].diagram.Grid[0][0][0], kEmpty);
+  EXPECT_EQ(suicide[0].diagram.Grid[0][1][0], kWhite);
+}
+
 TEST(SgfImport, SwapExchangesEveryStoneAndNumbersTheLineForBlack) {
   SgfImportOptions o;
   o.answer = true;

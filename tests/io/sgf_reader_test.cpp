@@ -100,6 +100,12 @@ TEST(SgfReader, ReadsTheGrammarAroundTheValues) {
       {"(;AB[aa];B[cc];AW[dd];W[ee])", 1, 0, kSgfBlack, 2},
       // moves inside the setup's variations: the main line is the first child
       {"(;AW[aa](;B[bb];W[cc];B[dd])(;B[ee]))", 0, 1, kSgfBlack, 3},
+      // a comment-only node first, the moves after it
+      {"(;AB[aa];C[黒先](;B[bb])(;B[cc]))", 1, 0, kSgfBlack, 1},
+      // a comment-only first variation, the answers its siblings: all Black
+      {"(;AB[aa](;C[黒先])(;B[bb];W[cc])(;C[失敗];B[dd]))", 1, 0, kSgfBlack, 0},
+      // siblings that start with different colours name no side
+      {"(;AB[aa](;C[?])(;B[bb])(;W[cc]))", 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     const SgfProblems r = Read(c.text);
