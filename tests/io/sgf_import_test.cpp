@@ -179,6 +179,14 @@ TEST(SgfImport, ACaptionFromTheFileIsTheNameElseTheCommentsFirstLine) {
       {"GN[問題\n一]", "問題 一"},                        // a name is simple text
       {"", ""},
       {"C[  ]", ""},
+      // file-like names are no captions
+      {"GN[temp]C[黒先]", "黒先"},
+      {"GN[1-103]", ""},
+      {"GN[GZP12]C[正解は一の点ですが、その前に白の二の点を考えておきましょう]", ""},
+      {"GN[Black to play]", "Black to play"},
+      // Chinese forms read as Japanese; a line that begins with the side may be long
+      {"GN[黑先白死]", "黒先白死"},
+      {"C[黑先净杀，白棋的弱点在哪里？请仔细想想这个问题]", "黒先浄殺，白棋的弱点在哪里？请仔细想想这个問題"},
   };
   for (const Case& c : cases) {
     const SgfProblems r = ReadSgfProblems(std::string("(;SZ[9]AB[ee]") + c.root + ")");
