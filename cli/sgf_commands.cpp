@@ -28,8 +28,12 @@ constexpr Phrase kCaptionNotRead{"the caption %1 cannot be read as braille (%2);
                                  "説明「%1」は点字に読めません（%2）。代わりに手番を書きました"};
 constexpr Phrase kNothingRead{"nothing to read", "読める文字がありません"};
 
-// One sync per thousand files: a sync costs about as much as writing them.
-constexpr std::size_t kBatchSize = 1000;
+// One sync per 25,000 files: each sync writes back what came before it in
+// the program's own time and stalls the file system while it commits, so a
+// few large ones cost far less than many small ones (100,000 files: 1.26x
+// the time of plain writes with one sync, 1.5x with a hundred); the lines
+// and temporaries of a batch stay within a few megabytes.
+constexpr std::size_t kBatchSize = 25000;
 
 // The files of a folder import, written in batches that share one sync;
 // each file's line goes to stdout once it is in place.

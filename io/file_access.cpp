@@ -101,12 +101,20 @@ std::string RandomSuffix(int attempt) {
   return suffix;
 }
 
+// The next of a batch's names: counted on from a random start, so that a
+// thousand files cost no thousand calls for randomness.
+std::string CountedSuffix(unsigned& next) {
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "%08x", next++);
+  return suffix;
+}
+
 // Like mkstemp, but created with 0666 so that the umask applies as it does to
 // a plain fopen; mkstemp's fixed 0600 would leave no race-free way to learn
-// the umask for a new file.
-int CreateUniqueFile(const std::string& prefix, std::string& name) {
+// the umask for a new file. With counter, the names are counted on from it.
+int CreateUniqueFile(const std::string& prefix, std::string& name, unsigned* counter = nullptr) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + RandomSuffix(attempt);
+    name = prefix + (counter ? CountedSuffix(*counter) : RandomSuffix(attempt));
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -272,7 +280,11 @@ AtomicFileBatch::~AtomicFileBatch() {
 }
 
 bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, int* error) {
-  const std::string target = LinkTarget(path);
+  // One lstat answers for a target that is not there yet, as in a folder of
+  // new files: no link to follow, nothing to refuse or to keep.
+  struct stat st;
+  const bool absent = ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+  const std::string target = absent ? path : LinkTarget(path);
   const std::size_t slash = target.rfind('/');
   const std::string folder = target.substr(0, slash == std::string::npos ? 0 : slash + 1);
   const auto failed = [error] {
@@ -280,15 +292,21 @@ bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, in
     return false;
   };
   errno = 0;
-  if (!MayReplace(target)) return failed();
+  if (!absent && !MayReplace(target)) return failed();
   if (std::find(cleanedFolders_.begin(), cleanedFolders_.end(), folder) == cleanedFolders_.end()) {
     RemoveStaleTemporaries(folder);
     cleanedFolders_.push_back(folder);
   }
+  if (folder != prefixFolder_ || prefix_.empty()) {
+    prefixFolder_ = folder;
+    prefix_ = TempPrefix(folder);
+    const std::string start = RandomSuffix(0);
+    nextSuffix_ = static_cast<unsigned>(std::strtoul(start.c_str(), nullptr, 16));
+  }
   std::string temp;
-  FileDescriptor file(CreateUniqueFile(TempPrefix(folder), temp));
+  FileDescriptor file(CreateUniqueFile(prefix_, temp, &nextSuffix_));
   if (file.get() < 0) return failed();
-  if (!KeepMode(file.get(), target) || !WriteAll(file.get(), contents) || !file.Close()) {
+  if ((!absent && !KeepMode(file.get(), target)) || !WriteAll(file.get(), contents) || !file.Close()) {
     const int code = errno ? errno : EIO;
     ::unlink(temp.c_str());
     errno = code;

@@ -71,6 +71,11 @@ class AtomicFileBatch {
   };
   std::vector<Pending> pending_;
   std::vector<std::string> cleanedFolders_;
+  // The temporaries' names in the folder last written to: one prefix, and
+  // the next number to name one by.
+  std::string prefixFolder_;
+  std::string prefix_;
+  unsigned nextSuffix_ = 0;
 };
 
 // The system's text for an errno value, for messages that name the reason.
