@@ -49,9 +49,6 @@ Run TimeChild(Child&& child) {
   Run r;
   r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   r.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  if (getenv("SGF_BENCH_VERBOSE"))
-    std::fprintf(stderr, "%.0f ms real, %.0f user %.0f sys\n", r.ms, usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3,
-                 usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3);
   return r;
 }
 
