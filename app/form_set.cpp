@@ -88,19 +88,19 @@ FormSet& FormSet::operator=(FormSet&&) noexcept = default;
 void FormSet::LinkMenu(MainWindow& main) {
   main_ = &main;
   // The print dialogs are modal.
-  LinkItem(main, main.Print3DM, tactilePrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, main.ColorPrintM, colourPrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, main.RegistrationM, registration, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.tactilePrintAction, tactilePrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.colourPrintAction, colourPrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, main.registrationAction, registration, [](QDialog* w) { w->exec(); });
   // ＰＤＦファイルで保存's three choices.
-  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.PdfSave3DM, PdfChoice::Tactile},
-                                                     {main.PdfSaveColorM, PdfChoice::Colour},
-                                                     {main.PdfSaveBothM, PdfChoice::Both}};
+  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.saveTactilePdfAction, PdfChoice::Tactile},
+                                                     {main.saveColourPdfAction, PdfChoice::Colour},
+                                                     {main.saveBothPdfsAction, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)
     LinkItem(main, item, pdfExport, [&main, choice = choice](PrintPdfExport* e) {
       e->Save(&main, choice, main.Session().FileName);
     });
-  LinkItem(main, main.ColorSetteiM, options, ShowNonModal);
-  LinkItem(main, main.HelpM, help, ShowNonModal);
+  LinkItem(main, main.optionsAction, options, ShowNonModal);
+  LinkItem(main, main.helpAction, help, ShowNonModal);
 }
 
 void FormSet::ShowPalettes(bool numberShown, bool answerShown) {

@@ -1,7 +1,5 @@
 #include "app/main_window.h"
 
-#include "kelmo_version.h"
-
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -18,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -37,20 +36,23 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
-QImage BuildCellCursorImage() {
-  QImage image(12, 20, QImage::Format_RGB32);
+// The braille cursor: six red dots of 4 x 4 sheet pixels without their
+// corners, each sheet pixel ratio x ratio pixels of the picture.
+QImage BrailleCursorPicture(qreal ratio) {
+  QImage image(qRound(12 * ratio), qRound(20 * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
-  const QRgb red = qRgb(255, 0, 0);
+  QPainter p(&image);
   for (int col : {0, 8})
     for (int row : {0, 8, 16})
       for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
           const bool corner = (x == 0 || x == 3) && (y == 0 || y == 3);
-          if (!corner) image.setPixel(col + x, row + y, red);
+          if (!corner) p.fillRect(QRectF(col + x, row + y, 1, 1), Red());
         }
   return image;
 }
@@ -80,24 +82,23 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
       d_(diagram),
       s_(settings),
       dialogs_(dialogs),
-      settingsFiles_(settingsFiles),
+      settings_(settingsFiles),
+      recentFilesList_(settingsFiles.recentFiles),
       // Painted once, at the end of the constructor: a picture written twice
       // at start costs its pages twice when the process has forked between.
       // The twin, sheetWithoutCursor_, is made when the braille cursor first wants it.
       sheetPicture_(UnpaintedSheetPicture()),
-      cellCursorImage_(BuildCellCursorImage()),
+      cellCursorImage_(BrailleCursorPicture(1)),
       history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
-  setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
   d_.BoardKind = 0;
   session_.EditMode = kModeNone;
   session_.Changed = false;
-  // Each file over the ones before: a later one replaces what it holds.
-  for (const QString& path : settingsFiles_.read) ReadSettingsFile(QFile::encodeName(path).toStdString(), s_);
-  KeepColoursInRange(s_.Colors);
+  settings_.Load(s_);
   BuildControls();
   BuildMenu();
   BuildEditMenu();
+  BuildDesktopHabits();
   SetUpKeyboard();
   LayOutColumns();
   setAcceptDrops(true);
@@ -106,6 +107,8 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
   // scroll bars where the screen has room.
   FitSheetOnScreen(sheetPicture_.size());
   DrawDiagram();
+  if (const QString problems = settings_.Problems(); !problems.isEmpty())
+    dialogs_.Message(this, MessageKind::Warning, problems);
 }
 
 MainWindow::~MainWindow() = default;
@@ -116,67 +119,70 @@ void MainWindow::BuildControls() {
   client->setFont(ControlFont());
   setCentralWidget(client);
 
-  TopLabel = new QLabel(QStringLiteral("トップ"), client);
-  TopLabel->setObjectName(QStringLiteral("Label2"));
-  TopLabel->move(10, 10);
+  topMarginLabel = new QLabel(QStringLiteral("トップ"), client);
+  topMarginLabel->setObjectName(QStringLiteral("Label2"));
+  topMarginLabel->move(10, 10);
 
-  TopE = new QSpinBox(client);
-  TopE->setObjectName(QStringLiteral("TopE"));
-  TopE->setGeometry(8, 27, 37 + 17, 21);
-  TopE->setRange(kTopMarginMin, kTopMarginMax);
-  TopE->setSingleStep(kTopMarginStep);
-  TopE->setValue(kTopMarginMin);
+  topMarginSpin = new QSpinBox(client);
+  topMarginSpin->setObjectName(QStringLiteral("TopE"));
+  topMarginSpin->setGeometry(8, 27, 37 + 17, 21);
+  topMarginSpin->setRange(kTopMarginMin, kTopMarginMax);
+  topMarginSpin->setSingleStep(kTopMarginStep);
+  topMarginSpin->setValue(kTopMarginMin);
   // Only the arrows and the arrow keys change it.
-  if (auto* edit = TopE->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  connect(TopE, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindow::TopEChange);
+  if (auto* edit = topMarginSpin->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  connect(topMarginSpin, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindow::TopMarginChanged);
 
-  FileNameE = new QLineEdit(client);
-  FileNameE->setObjectName(QStringLiteral("FileNameE"));
-  FileNameE->setGeometry(71, 4, 641, 21);
-  FileNameE->setReadOnly(true);
+  fileNameBox = new QLineEdit(client);
+  fileNameBox->setObjectName(QStringLiteral("FileNameE"));
+  fileNameBox->setGeometry(71, 4, 641, 21);
+  fileNameBox->setReadOnly(true);
 
-  SheetScroll = new QScrollArea(client);
-  SheetScroll->setObjectName(QStringLiteral("ScrollBox1"));
-  SheetScroll->setGeometry(70, 27, 645, 590);
-  PictureView = new SheetView(sheetPicture_, nullptr);
-  PictureView->setObjectName(QStringLiteral("Image1"));
-  PictureView->setFocusPolicy(Qt::StrongFocus);
-  PictureView->setAccessibleName(QStringLiteral("碁盤"));
-  SheetScroll->setWidget(PictureView);
-  PictureView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+  sheetScroll = new QScrollArea(client);
+  sheetScroll->setObjectName(QStringLiteral("ScrollBox1"));
+  sheetScroll->setGeometry(70, 27, 645, 590);
+  sheetView = new SheetView(sheetPicture_, nullptr);
+  sheetView->setObjectName(QStringLiteral("Image1"));
+  sheetView->setFocusPolicy(Qt::StrongFocus);
+  sheetView->setAccessibleName(QStringLiteral("碁盤"));
+  sheetView->onPixelRatio = [this] { DrawDiagram(); };
+  sheetScroll->setWidget(sheetView);
+  sheetView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PictureMouseDown(b, m, x, y);
   };
-  PictureView->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PictureMouseMove(m, x, y); };
+  sheetView->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PictureMouseMove(m, x, y); };
 
-  KuroRB = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
-  SiroRB = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
-  HosiRB = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
-  NumRB = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
-  TenjiRB = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
-  AnswerRB = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
+  blackStoneRadio = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
+  whiteStoneRadio = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
+  starRadio = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
+  numberedStoneRadio = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
+  brailleRadio = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
+  answerMarkRadio = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
   modeGroup_ = new QButtonGroup(this);
-  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, AnswerRB}) modeGroup_->addButton(b);
-  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB})
+  for (QRadioButton* b :
+       {blackStoneRadio, whiteStoneRadio, starRadio, numberedStoneRadio, brailleRadio, answerMarkRadio})
+    modeGroup_->addButton(b);
+  for (QRadioButton* b : {blackStoneRadio, whiteStoneRadio, starRadio, numberedStoneRadio})
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) ModeButtonsClick();
+      if (on) StoneModeChosen();
     });
-  connect(TenjiRB, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) TenjiRBClick();
+  connect(brailleRadio, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) BrailleModeChosen();
   });
-  connect(AnswerRB, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) AnswerRBClick();
+  connect(answerMarkRadio, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) AnswerModeChosen();
   });
 
-  DisplayLabel = new QLabel(QStringLiteral("表示"), client);
-  DisplayLabel->setObjectName(QStringLiteral("Label1"));
-  DisplayLabel->move(10, 215);
-  HyoujiCB = new QComboBox(client);
-  HyoujiCB->setObjectName(QStringLiteral("HyoujiCB"));
-  HyoujiCB->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
-  HyoujiCB->setCurrentIndex(2);
-  HyoujiCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  HyoujiCB->setGeometry(8, 233, std::max(56, HyoujiCB->sizeHint().width()), 22);
-  connect(HyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::HyoujiCBChange);
+  displayLabel = new QLabel(QStringLiteral("表示"), client);
+  displayLabel->setObjectName(QStringLiteral("Label1"));
+  displayLabel->move(10, 215);
+  displayCombo = new QComboBox(client);
+  displayCombo->setObjectName(QStringLiteral("HyoujiCB"));
+  displayCombo->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
+  displayCombo->setCurrentIndex(2);
+  displayCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  displayCombo->setGeometry(8, 233, std::max(56, displayCombo->sizeHint().width()), 22);
+  connect(displayCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::DisplayChanged);
 }
 
 void MainWindow::BuildMenu() {
@@ -199,49 +205,50 @@ void MainWindow::BuildMenu() {
     return item(menu, name, text, [this, kind] { NewDiagram(kind); });
   };
 
-  SinkiSakuseiM = submenu(bar, "SinkiSakuseiM", QStringLiteral("　新規作成(&N)"));
-  RB51M = layout(SinkiSakuseiM, "RB51M", QStringLiteral("五路盤(&1)"), 51);
-  RB52M = submenu(SinkiSakuseiM, "RB52M", QStringLiteral("五路盤×２(&2)"));
-  RB52TateM = layout(RB52M, "RB52TateM", QStringLiteral("縦(&1)"), 52);
-  RB52YokoM = layout(RB52M, "RB52YokoM", QStringLiteral("横(&2)"), 53);
-  RB61M = layout(SinkiSakuseiM, "RB61M", QStringLiteral("六路盤(&3)"), 61);
-  RB62M = layout(SinkiSakuseiM, "RB62M", QStringLiteral("六路盤×２(&4)"), 62);
-  RB71M = layout(SinkiSakuseiM, "RB71M", QStringLiteral("七路盤(&5)"), 71);
-  RB81M = layout(SinkiSakuseiM, "RB81M", QStringLiteral("八路盤(&6)"), 81);
-  RB91M = layout(SinkiSakuseiM, "RB91M", QStringLiteral("九路盤(&7)"), 91);
+  newDiagramMenu = submenu(bar, "SinkiSakuseiM", QStringLiteral("　新規作成(&N)"));
+  fiveLinesAction = layout(newDiagramMenu, "RB51M", QStringLiteral("五路盤(&1)"), 51);
+  twoFiveLinesMenu = submenu(newDiagramMenu, "RB52M", QStringLiteral("五路盤×２(&2)"));
+  twoFiveLinesStackedAction = layout(twoFiveLinesMenu, "RB52TateM", QStringLiteral("縦(&1)"), 52);
+  twoFiveLinesSideBySideAction = layout(twoFiveLinesMenu, "RB52YokoM", QStringLiteral("横(&2)"), 53);
+  sixLinesAction = layout(newDiagramMenu, "RB61M", QStringLiteral("六路盤(&3)"), 61);
+  twoSixLinesAction = layout(newDiagramMenu, "RB62M", QStringLiteral("六路盤×２(&4)"), 62);
+  sevenLinesAction = layout(newDiagramMenu, "RB71M", QStringLiteral("七路盤(&5)"), 71);
+  eightLinesAction = layout(newDiagramMenu, "RB81M", QStringLiteral("八路盤(&6)"), 81);
+  nineLinesAction = layout(newDiagramMenu, "RB91M", QStringLiteral("九路盤(&7)"), 91);
 
-  OpenM = item(bar, "OpenM", QStringLiteral("　開く(&O)"), [this] { OpenMClick(); });
+  openAction = item(bar, "OpenM", QStringLiteral("　開く(&O)"), [this] { OpenChosenFile(); });
 
-  SaveM = submenu(bar, "SaveM", QStringLiteral("　保存(&S)"));
-  NameSaveM = item(SaveM, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
-  UwaSaveM = item(SaveM, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { UwaSaveMClick(); });
-  JpegSaveM = item(SaveM, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
-  PdfSaveM = submenu(SaveM, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
-  PdfSave3DM = item(PdfSaveM, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
-  PdfSaveColorM = item(PdfSaveM, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
-  PdfSaveBothM = item(PdfSaveM, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
-  SgfSaveM = item(SaveM, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SgfSaveMClick(); });
-  SaveM->menuAction()->setEnabled(false);
+  saveMenu = submenu(bar, "SaveM", QStringLiteral("　保存(&S)"));
+  saveAsAction = item(saveMenu, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
+  saveAction = item(saveMenu, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { Save(); });
+  saveJpegAction = item(saveMenu, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
+  savePdfMenu = submenu(saveMenu, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  saveTactilePdfAction = item(savePdfMenu, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
+  saveColourPdfAction = item(savePdfMenu, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
+  saveBothPdfsAction = item(savePdfMenu, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
+  saveSgfAction = item(saveMenu, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
+  saveMenu->menuAction()->setEnabled(false);
 
-  PrintM = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
-  Print3DM = item(PrintM, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
-  ColorPrintM = item(PrintM, "C1", QStringLiteral("カラー印刷(&C)"));
-  RegistrationM = item(PrintM, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
-  PrintM->menuAction()->setEnabled(false);
+  printMenu = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
+  tactilePrintAction = item(printMenu, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
+  colourPrintAction = item(printMenu, "C1", QStringLiteral("カラー印刷(&C)"));
+  registrationAction = item(printMenu, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
+  printMenu->menuAction()->setEnabled(false);
 
-  ColorSetteiM = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
-  HelpM = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
-  QuitM = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
+  optionsAction = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
+  helpAction = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
+  quitAction = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
 
   // The usual keys; the palettes and the braille window take them too.
   const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
-      {OpenM, QKeySequence::Open},     {UwaSaveM, QKeySequence::Save},      {NameSaveM, QKeySequence::SaveAs},
-      {Print3DM, QKeySequence::Print}, {HelpM, QKeySequence::HelpContents}, {QuitM, QKeySequence::Quit}};
+      {openAction, QKeySequence::Open},         {saveAction, QKeySequence::Save},
+      {saveAsAction, QKeySequence::SaveAs},     {tactilePrintAction, QKeySequence::Print},
+      {helpAction, QKeySequence::HelpContents}, {quitAction, QKeySequence::Quit}};
   for (const auto& [action, key] : keys) action->setShortcut(key);
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a :
-       {PdfSave3DM, PdfSaveColorM, PdfSaveBothM, Print3DM, ColorPrintM, RegistrationM, ColorSetteiM, HelpM})
+  for (QAction* a : {saveTactilePdfAction, saveColourPdfAction, saveBothPdfsAction, tactilePrintAction,
+                     colourPrintAction, registrationAction, optionsAction, helpAction})
     a->setEnabled(false);
 }
 
@@ -257,9 +264,9 @@ void MainWindow::AttachForms(FormSet forms) {
   forms_.LinkMenu(*this);
 }
 
-int MainWindow::DisplayChoice() const { return HyoujiCB->currentIndex(); }
+int MainWindow::DisplayChoice() const { return displayCombo->currentIndex(); }
 
-void MainWindow::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
+void MainWindow::ChooseDisplay(int index) { displayCombo->setCurrentIndex(index); }
 
 void MainWindow::DrawDiagram(SheetTarget target) {
   ApplyGeometry(d_);
@@ -270,20 +277,49 @@ void MainWindow::DrawDiagram(SheetTarget target) {
   look.writeBar = WriteBarOf(session_);
   // Only the braille cursor reads the twin, to put back what it covered.
   twinCurrent_ = BrailleCursorShown();
-  if (twinCurrent_) {
-    if (sheetWithoutCursor_.isNull()) sheetWithoutCursor_ = UnpaintedSheetPicture();
-    DrawSheet(sheetPicture_, sheetWithoutCursor_, d_, s_, look);
+  const auto draw = [&](QImage& picture, QImage& withoutCursor, qreal ratio) {
+    if (twinCurrent_) {
+      if (withoutCursor.isNull()) withoutCursor = UnpaintedSheetPicture(ratio);
+      DrawSheet(picture, withoutCursor, d_, s_, look);
+    } else {
+      DrawSheet(picture, d_, s_, look);
+    }
+  };
+  draw(sheetPicture_, sheetWithoutCursor_, 1);
+  // A screen of another pixel ratio gets the sheet drawn for its pixels.
+  const qreal ratio = sheetView->devicePixelRatioF();
+  if (ratio == 1) {
+    sharp_ = SharpSheet{};
   } else {
-    DrawSheet(sheetPicture_, d_, s_, look);
+    if (sharp_.picture.devicePixelRatio() != ratio) {
+      sharp_ = SharpSheet{UnpaintedSheetPicture(ratio), QImage(), BrailleCursorPicture(ratio)};
+    }
+    draw(sharp_.picture, sharp_.withoutCursor, ratio);
   }
-  PictureView->update();
+  sheetView->ShowSharp(ratio == 1 ? nullptr : &sharp_.picture);
+  sheetView->update();
+}
+
+void MainWindow::PaintOnEachSheet(
+    const std::function<void(Canvas&, const QImage& withoutCursor, const QImage& cellCursor)>& paint) {
+  {
+    Canvas c(&sheetPicture_);
+    paint(c, sheetWithoutCursor_, cellCursorImage_);
+  }
+  if (!sharp_.picture.isNull()) {
+    Canvas c(&sharp_.picture);
+    paint(c, sharp_.withoutCursor, sharp_.cellCursor);
+  }
+}
+
+void MainWindow::PaintOnSheet(const std::function<void(Canvas&)>& paint, const QRect& area) {
+  PaintOnEachSheet([&paint](Canvas& c, const QImage&, const QImage&) { paint(c); });
+  sheetView->update(area);
 }
 
 bool MainWindow::BrailleCursorShown() const {
   return session_.EditMode == kModeBraille && session_.WritePositionActive;
 }
-
-void MainWindow::RefreshSheet(const QRect& area) { PictureView->update(area); }
 
 void MainWindow::NewDiagram(int kind) {
   // Unlike older versions, a cancelled or failed save keeps the diagram.
@@ -292,15 +328,16 @@ void MainWindow::NewDiagram(int kind) {
   ClearContent(d_);
   d_.TopMargin = DefaultTopMargin(kind);
   ApplyGeometry(d_);
-  TopE->setEnabled(!HasFixedTopMargin(kind));
-  TopE->setValue(d_.TopMargin);
-  d_.TopMargin = TopE->value();
+  topMarginSpin->setEnabled(!HasFixedTopMargin(kind));
+  topMarginSpin->setValue(d_.TopMargin);
+  d_.TopMargin = topMarginSpin->value();
   DrawDiagram();
-  if (!KuroRB->isChecked()) KuroRB->setChecked(true);
+  if (!blackStoneRadio->isChecked()) blackStoneRadio->setChecked(true);
   session_.EditMode = kBlack;
   EnableDocumentMenus();
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
   ownFile_.reset();
+  newDiagram_ = true;
   ShowFileName();
   ShowSheetWhole();
 }
@@ -311,38 +348,41 @@ void MainWindow::ShowSheetWhole() {
 }
 
 void MainWindow::EnableDocumentMenus() {
-  SaveM->menuAction()->setEnabled(true);
-  PrintM->menuAction()->setEnabled(true);
+  saveMenu->menuAction()->setEnabled(true);
+  printMenu->menuAction()->setEnabled(true);
   documentMenusEnabled_ = true;
 }
 
-void MainWindow::ShowFileName() { FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName))); }
+void MainWindow::ShowFileName() {
+  fileNameBox->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
+  ShowTitle();
+}
 
 void MainWindow::ClearModeButton(ModeChoice which) {
-  QRadioButton* button = which == ModeChoice::Numbered ? NumRB : TenjiRB;
+  QRadioButton* button = which == ModeChoice::Numbered ? numberedStoneRadio : brailleRadio;
   const QSignalBlocker block(button);
   modeGroup_->setExclusive(false);
   button->setChecked(false);
   modeGroup_->setExclusive(true);
 }
 
-void MainWindow::ModeButtonsClick() {
-  if (KuroRB->isChecked()) {
+void MainWindow::StoneModeChosen() {
+  if (blackStoneRadio->isChecked()) {
     session_.EditMode = kBlack;
     forms_.ShowPalettes(false, false);
-  } else if (SiroRB->isChecked()) {
+  } else if (whiteStoneRadio->isChecked()) {
     session_.EditMode = kWhite;
     forms_.ShowPalettes(false, false);
-  } else if (HosiRB->isChecked()) {
+  } else if (starRadio->isChecked()) {
     session_.EditMode = kStar;
     forms_.ShowPalettes(false, false);
-  } else if (NumRB->isChecked()) {
+  } else if (numberedStoneRadio->isChecked()) {
     session_.EditMode = kNumberedFirst;
     forms_.ShowPalettes(true, false);
   }
 }
 
-void MainWindow::TenjiRBClick() {
+void MainWindow::BrailleModeChosen() {
   session_.EditMode = kModeBraille;
   forms_.ShowPalettes(false, false);
   session_.WritePositionActive = true;
@@ -350,17 +390,17 @@ void MainWindow::TenjiRBClick() {
   session_.WriteY = -100;
 }
 
-void MainWindow::AnswerRBClick() {
+void MainWindow::AnswerModeChosen() {
   session_.EditMode = kBlack;
   forms_.ShowPalettes(false, true);
 }
 
-void MainWindow::HyoujiCBChange(int index) {
+void MainWindow::DisplayChanged(int index) {
   forms_.MirrorDisplay(index);
   DrawDiagram();
 }
 
-void MainWindow::TopEChange(int value) {
+void MainWindow::TopMarginChanged(int value) {
   // The file keeps the margin: moving it is a change to save, and to undo.
   if (IsBoardKind(d_.BoardKind))
     RecordEdit(QStringLiteral("トップ"), [this, value] { d_.TopMargin = value; }, kTopMarginMerge);
@@ -375,12 +415,12 @@ void MainWindow::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
     if (session_.EditMode != mode) forms_.RepaintNumberPalette();
     if (session_.EditMode == kModeBraille && session_.WritePositionActive) {
-      {
-        Canvas c(&sheetPicture_);
-        FillWriteBar(c, session_.WriteX, session_.WriteY, Qt::white);
-        SetWritePositionAt(session_, X, Y);
+      const QPoint before(session_.WriteX, session_.WriteY);
+      SetWritePositionAt(session_, X, Y);
+      PaintOnEachSheet([&](Canvas& c, const QImage&, const QImage&) {
+        FillWriteBar(c, before.x(), before.y(), Qt::white);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
-      }
+      });
       forms_.ShowForWriting();
     }
   } else if (button == Qt::RightButton) {
@@ -395,17 +435,16 @@ void MainWindow::PictureMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   // Braille mode chosen since the last redraw: the twin is drawn now.
   if (!twinCurrent_) DrawDiagram();
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
-  {
-    Canvas c(&sheetPicture_);
-    c.CopyRect(old.x(), old.y(), sheetWithoutCursor_, old.x(), old.y(), old.width(), old.height());
-    c.CopyRect(sx - 6, sy - 8, cellCursorImage_, 0, 0, 12, 20);
-    session_.CursorX = sx;
-    session_.CursorY = sy;
+  PaintOnEachSheet([&](Canvas& c, const QImage& withoutCursor, const QImage& cellCursor) {
+    c.CopyRect(old.x(), old.y(), withoutCursor, old.x(), old.y(), old.width(), old.height());
+    c.CopyRect(sx - 6, sy - 8, cellCursor, 0, 0, 12, 20);
     FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
-  }
-  PictureView->update(old);
-  PictureView->update(QRect(sx - 6, sy - 8, 12, 20));
-  PictureView->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
+  });
+  session_.CursorX = sx;
+  session_.CursorY = sy;
+  sheetView->update(old);
+  sheetView->update(QRect(sx - 6, sy - 8, 12, 20));
+  sheetView->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
 }
 
 namespace {
@@ -446,11 +485,11 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::WriteSettingsFile() {
-  const QString& path = settingsFiles_.write;
-  if (path.isEmpty()) return;
-  QDir().mkpath(QFileInfo(path).absolutePath());
   // Silent in the window: the program ends either way.
-  if (!kelmo::WriteSettingsFile(QFile::encodeName(path).toStdString(), s_))
-    std::fprintf(stderr, "kelmo-ruvo: could not write the settings file %s\n",
-                 QFile::encodeName(path).constData());
+  QString failure;
+  if (!settings_.Save(s_, failure))
+    std::fprintf(stderr, "kelmo-ruvo: could not write the settings file %s: %s\n",
+                 QFile::encodeName(settings_.WrittenFile()).constData(), failure.toLocal8Bit().constData());
 }
+
+}  // namespace kelmo

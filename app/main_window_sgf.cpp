@@ -12,7 +12,7 @@
 #include "io/sgf_writer.h"
 #include "platform/dialogs.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -76,14 +76,16 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   // Not yet a file of its own: 上書き保存 asks for a name first.
   session_.FileName = WithExtension(path, ".kel");
   ownFile_.reset();
+  newDiagram_ = false;
   // A fresh history; with no file of its own the diagram counts as changed.
   ShowOpenedDiagram();
   for (const std::string& l : ReportLines(one.report)) notes.push_back(l);
+  RememberFile(path);
   if (!notes.empty()) dialogs_.Message(this, MessageKind::Warning, Lines(notes));
   return true;
 }
 
-bool MainWindow::SgfSaveMClick() {
+bool MainWindow::SaveSgf() {
   const std::vector<std::string> chosen = ChooseFilesToWrite(
       dialogs_, this, QStringLiteral("ＳＧＦファイルで保存"), QStringLiteral("ＳＧＦファイル (*.sgf)"),
       ShownPath(WithExtension(session_.FileName, ".sgf")),
@@ -101,3 +103,5 @@ bool MainWindow::SgfSaveMClick() {
   if (!leftOut.empty()) dialogs_.Message(this, MessageKind::Warning, Lines(leftOut));
   return true;
 }
+
+}  // namespace kelmo

@@ -4,9 +4,10 @@
 #pragma once
 
 class QKeyEvent;
-class MainWindow;
 
 namespace kelmo {
+
+class MainWindow;
 
 class SheetKeys {
  public:

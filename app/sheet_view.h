@@ -1,4 +1,4 @@
-// PictureView: the visible sheet picture inside the scroll box (and the palettes'
+// sheetView: the visible sheet picture inside the scroll box (and the palettes'
 // pictures). It shows its owner's picture, hands mouse and key events back
 // to it and, on the main sheet, draws the keyboard's point cursor over the
 // picture: on the screen only, never in the picture that is exported or
@@ -26,6 +26,14 @@ class SheetView : public QWidget {
   std::function<bool(bool next)> onTab;
   // What a screen reader says of the view now (its accessible description).
   std::function<QString()> onDescribe;
+  // The view is on a screen of a pixel ratio other than its sharp picture's
+  // (or other than 1 and it has none): the owner draws that picture anew.
+  std::function<void()> onPixelRatio;
+
+  // The sheet as drawn for this screen's pixel ratio (875·r pixels a side,
+  // its devicePixelRatio r), shown in place of the picture while its ratio
+  // is the screen's; none at a ratio of 1, where the picture itself is shown.
+  void ShowSharp(const QImage* sharp) { sharp_ = sharp; }
 
   // The point cursor's ring around centre, or none; repaints only the two
   // rings' squares.
@@ -55,6 +63,7 @@ class SheetView : public QWidget {
   void Notify();
 
   const QImage& picture_;
+  const QImage* sharp_ = nullptr;
   std::optional<QPoint> ring_;
   QString announced_;
 };

@@ -1,8 +1,11 @@
 #include "cli/cli_common.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 #include <cctype>
 #include <iterator>
 
@@ -11,6 +14,7 @@
 #include "io/kel_file.h"
 #include "io/settings_file.h"
 #include "platform/fonts.h"
+#include "platform/settings_location.h"
 
 namespace kelmo::cli {
 namespace {
@@ -64,25 +68,62 @@ bool LoadText(const Invocation& inv, const std::string& path, const Phrase& fail
   return false;
 }
 
+int RefuseBothSettings(const Invocation& inv) {
+  return inv.Has("settings") && inv.Has("user-settings") ? inv.UsageError(inv.Texts()(phrases::kBothSettings)) : 0;
+}
+
 bool LoadSettings(const Invocation& inv, Settings& s) {
-  if (!inv.Has("settings")) return true;
-  std::string text;
-  if (!LoadText(inv, inv.Value("settings"), phrases::kCannotReadSettings, text)) return false;
-  ReadSettingsText(text, s);
+  std::vector<std::string> layers;
+  if (inv.Has("settings")) layers.push_back(inv.Value("settings"));
+  if (inv.Has("user-settings")) {
+    // The folder kelmo runs from is the editor's: they are installed together.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const QString programFolder = error ? QString() : QFile::decodeName(self.parent_path().c_str());
+    for (const QString& path : DefaultSettingsFiles(programFolder).read)
+      layers.push_back(QFile::encodeName(path).toStdString());
+    if (layers.empty()) inv.Warn(inv.Texts()(phrases::kNoUserSettings));
+  }
+  for (const std::string& path : layers) {
+    std::string text;
+    if (!LoadText(inv, path, phrases::kCannotReadSettings, text)) return false;
+    ReadSettingsText(text, s);
+    if (const SettingsFault fault = FindSettingsFault(text); fault != SettingsFault::None)
+      inv.Warn(inv.Texts().Format(phrases::kDamagedSettings,
+                                  {inv.InputName(path), inv.Texts()({SettingsFaultText(fault), SettingsFaultTextJapanese(fault)})}));
+    if (inv.Has("user-settings")) inv.Warn(inv.Texts().Format(phrases::kUsingSettings, {path}));
+  }
   return true;
 }
 
 bool LoadDiagram(const Invocation& inv, const std::string& path, Diagram& d) {
   std::string text;
   if (!LoadText(inv, path, phrases::kCannotRead, text)) return false;
-  if (ReadDiagramText(text, d)) return true;
-  inv.Failure(inv.Texts().Format(phrases::kNotADiagram, {inv.InputName(path)}));
+  DiagramCutShort cut;
+  if (ReadDiagramText(text, d, &cut)) return true;
+  const std::string name = inv.InputName(path);
+  const std::string declared = std::to_string(cut.declared), present = std::to_string(cut.present);
+  switch (cut.where) {
+    case DiagramCutShort::InTheBoards:
+      inv.Failure(inv.Texts().Format(phrases::kCutShortInTheBoards, {name, declared, present}));
+      break;
+    case DiagramCutShort::BeforeTheCellCount:
+      inv.Failure(inv.Texts().Format(phrases::kCutShortBeforeTheCellCount, {name}));
+      break;
+    case DiagramCutShort::InTheCells:
+      inv.Failure(inv.Texts().Format(phrases::kCutShortInTheCells, {name, declared, present}));
+      break;
+    case DiagramCutShort::No:
+      inv.Failure(inv.Texts().Format(phrases::kNotADiagram, {name}));
+      break;
+  }
   return false;
 }
 
 int LoadInputs(const Invocation& inv, const std::string& diagramPath, Diagram& d, Settings& s) {
   if (diagramPath == "-" && inv.Value("settings") == "-")
     return inv.UsageError(inv.Texts()(phrases::kStandardInputOnce));
+  if (const int usage = RefuseBothSettings(inv)) return usage;
   return LoadSettings(inv, s) && LoadDiagram(inv, diagramPath, d) ? 0 : 1;
 }
 

@@ -1,5 +1,6 @@
 // kelmo: what the editor does, without windows, for scripts.
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "cli/output.h"
 #include "cli/verbs.h"
 #include "io/file_access.h"
+#include "io/shown_text.h"
+#include "io/temporaries_in_flight.h"
 
 namespace kelmo::cli {
 namespace {
@@ -31,7 +34,7 @@ std::string Usage(const Messages& text) {
 }
 
 int UsageError(const Messages& text, const std::string& message) {
-  if (!message.empty()) std::fprintf(stderr, "kelmo: %s\n", message.c_str());
+  if (!message.empty()) std::fprintf(stderr, "kelmo: %s\n", EscapedText(message).c_str());
   std::fputs(Usage(text).c_str(), stderr);
   return 2;
 }
@@ -51,7 +54,7 @@ int Run(const Messages& text, int argc, char** argv) {
                                    [&](const VerbSpec* v) { return std::strcmp(v->name, verb) == 0; });
   if (found != std::end(kVerbs)) return RunVerb(**found, text, argc - 2, argv + 2);
   const bool option = verb[0] == '-' && verb[1] != '\0';
-  return UsageError(text, text.Format(option ? phrases::kUnknownOption : phrases::kUnknownVerb, {verb}));
+  return UsageError(text, text.Format(option ? phrases::kUnknownOption : phrases::kUnknownVerb, {ShownValue(verb)}));
 }
 
 }  // namespace
@@ -60,9 +63,16 @@ int Run(const Messages& text, int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace kelmo::cli;
   const Messages text(LanguageFromEnvironment());
+  // The system's reasons (strerror) in the user's language and its
+  // characters; numbers keep the C locale, so stdout reads the same anywhere.
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
   // A write over the file-size limit then fails with EFBIG and is reported
   // with the file and the reason (exit 1), as a full disk is.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A folder import stopped by ^C or a kill takes its unfinished files
+  // with it instead of leaving them for the next save in that folder.
+  kelmo::RemoveTemporariesOnSignals();
   int status;
   try {
     status = Run(text, argc, argv);

@@ -20,7 +20,9 @@ struct Phrase {
 enum class Language { kEnglish, kJapanese };
 
 // The language of messages: the first of LC_ALL, LC_MESSAGES and LANG that
-// is set and not empty decides; Japanese when it names ja, English otherwise.
+// is set and not empty names the locale; LANGUAGE's first entry, when set
+// and the locale is not C, decides over it; Japanese when that names ja,
+// English otherwise.
 Language LanguageFromEnvironment();
 
 class Messages {
@@ -62,14 +64,30 @@ inline constexpr Phrase kFormatFromName{
     "%1: 名前が %2 のどれでも終わっていません。--format を指定してください"};
 inline constexpr Phrase kStandardInputOnce{"standard input can be read only once",
                                            "標準入力は一度しか読めません"};
+inline constexpr Phrase kBothSettings{"--settings and --user-settings exclude each other",
+                                      "--settings と --user-settings は一緒に使えません"};
+inline constexpr Phrase kUsingSettings{"settings from %1", "設定ファイル %1 を使います"};
+inline constexpr Phrase kNoUserSettings{"the editor has no settings file yet; the defaults are used",
+                                        "エディタの設定ファイルがまだないので、既定の設定で描きます"};
 inline constexpr Phrase kStandardInput{"standard input", "標準入力"};
 inline constexpr Phrase kStandardOutput{"standard output", "標準出力"};
 inline constexpr Phrase kCannotRead{"%1: cannot read the file: %2",
                                     "%1: ファイルを開けませんでした。（%2）"};
 inline constexpr Phrase kNotADiagram{"%1: not a diagram (.kel) file",
                                      "%1: ＫＥＬファイルとして読み込めませんでした。"};
+inline constexpr Phrase kCutShortInTheBoards{
+    "%1: the file ends early: its layout declares %2 point codes, it holds %3",
+    "%1: ファイルが途中で終わっています（盤の点 %2 個のうち %3 個しかありません）。"};
+inline constexpr Phrase kCutShortBeforeTheCellCount{
+    "%1: the file ends early: the braille cell count is missing",
+    "%1: ファイルが途中で終わっています（点字のマスの数がありません）。"};
+inline constexpr Phrase kCutShortInTheCells{
+    "%1: the file ends early: its cell count declares %2 numbers, it holds %3",
+    "%1: ファイルが途中で終わっています（点字のマスの値 %2 個のうち %3 個しかありません）。"};
 inline constexpr Phrase kCannotReadSettings{"%1: cannot read the settings file: %2",
                                             "%1: 設定ファイルを読み込めませんでした。（%2）"};
+inline constexpr Phrase kDamagedSettings{"%1: not a sound settings file (%2); its values are used as far as they read",
+                                         "%1: 設定ファイルが壊れています（%2）。読めた値だけを使います。"};
 inline constexpr Phrase kCannotSavePicture{"%1: cannot save the picture: %2",
                                            "%1: 画像ファイルを保存できませんでした。（%2）"};
 inline constexpr Phrase kCannotSavePrint{"%1: cannot save the print file: %2",

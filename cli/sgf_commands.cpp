@@ -11,6 +11,7 @@
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "io/sgf_caption.h"
+#include "io/shown_text.h"
 #include "io/text_tokens.h"
 
 namespace kelmo::cli {
@@ -70,7 +71,7 @@ class FolderWriter {
   }
 
   static std::string Line(const SgfImported& one, const std::string& path) {
-    return path + " BoardKind " + std::to_string(one.diagram.BoardKind) + " from " +
+    return QuotedName(path) + " BoardKind " + std::to_string(one.diagram.BoardKind) + " from " +
            std::to_string(one.window.startX) + "," + std::to_string(one.window.startY) + "\n";
   }
 
@@ -111,10 +112,9 @@ class CaptionReading {
   }
 
   // The parts of problem p as ImportSgfProblem makes them, with its caption.
-  // A problem with neither name nor comment says who plays first, as
-  // without a caption option.
-  // A caption from the file that cannot be read whole is not written: who
-  // plays first is, and the user is told.
+  // A problem with no caption in the file says who plays first, as without
+  // a caption option; so does one whose caption cannot be read whole, and
+  // the user is told.
   void Import(const SgfProblem& p, std::vector<SgfImported>& parts) {
     std::string notRead;
     if (fromSgf_) {
@@ -129,7 +129,7 @@ class CaptionReading {
           DroppedCharacters list;
           list.AddAll(r.dropped);
           notRead = inv_.Texts().Format(kCaptionNotRead,
-                                        {source, r.dropped.empty() ? inv_.Texts()(kNothingRead) : list.List()});
+                                        {ShownValue(source), r.dropped.empty() ? inv_.Texts()(kNothingRead) : list.List()});
         }
       }
     }

@@ -1,5 +1,5 @@
 // kelmo book tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
-//   [--settings FILE] [--display dots|kana|letters (colour)] [--number]
+//   [--settings FILE | --user-settings] [--display dots|kana|letters (colour)] [--number]
 //   [--answer] [--swap] [--split] [--at-move N] [--window X,Y,N | --fit]
 // A workbook: one page per problem, in input order, each the page `kelmo
 // print` draws for it with the same options, a landscape layout on a turned
@@ -26,6 +26,7 @@
 #include "cli/verbs.h"
 #include "io/sgf_import.h"
 #include "io/sgf_reader.h"
+#include "io/shown_text.h"
 #include "platform/document_creator.h"
 #include "platform/pdf_document.h"
 
@@ -39,6 +40,7 @@ constexpr OptionSpec kOptions[] = {
      {"every page on its side (a two-boards-side-by-side diagram gets one anyway)",
       "すべてのページを横向きに（五路盤×２横はいつも横向き）"}},
     kSettingsOption,
+    kUserSettingsOption,
     {"display", "dots|kana|letters",
      {"how the braille shows on the colour pages (the settings' choice)",
       "カラーのページの点字の表示のしかた（既定は設定の値）"}},
@@ -140,6 +142,7 @@ int Run(const Invocation& inv) {
   if (const int usage = ReadSgfOptions(inv, sgfOptions)) return usage;
 
   Settings settings;
+  if (const int usage = RefuseBothSettings(inv)) return usage;
   if (!LoadSettings(inv, settings)) return 1;
   if (display >= 0) settings.PrintInkDisplay = display;
   std::vector<std::string> files;
@@ -172,7 +175,7 @@ int Run(const Invocation& inv) {
                                           {inv.OutputName(output), inv.Texts()(phrases::kOutOfMemory)}));
   }
   if (const int status = SaveOutput(inv, output, pdf, phrases::kCannotSavePrint)) return status;
-  std::printf("%s pages %zu\n", output.c_str(), problems.size());
+  std::printf("%s pages %zu\n", QuotedName(output).c_str(), problems.size());
   return 0;
 }
 
@@ -180,7 +183,7 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kBookVerb = {
     "book",
-    "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE]"
+    "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
     " [--display dots|kana|letters (colour)] [--number] [--answer] [--swap] [--split] [--at-move N]"
     " [--window X,Y,N | --fit]",
     {"A workbook: one PDF of the tactile or of the colour pages of many problems,\n"

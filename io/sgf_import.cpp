@@ -6,6 +6,7 @@
 
 #include "io/sgf_caption.h"
 #include "io/sgf_position.h"
+#include "io/shown_text.h"
 
 namespace kelmo {
 namespace {
@@ -244,7 +245,7 @@ std::vector<std::vector<SgfPoint>> Parts(const SgfProblem& p, const AnswerLine& 
 // The problem as the options make it, or why it cannot be a diagram at all.
 bool Prepare(const SgfProblem& original, const SgfImportOptions& options, SgfProblem& p, std::string& refusal) {
   if (!original.game.empty() && original.game != "1") {
-    refusal = "囲碁の棋譜ではありません（GM[" + original.game + "]）";
+    refusal = "囲碁の棋譜ではありません（GM[" + ShownValue(original.game) + "]）";
     return false;
   }
   p = options.swap ? Swapped(original) : original;

@@ -1,6 +1,7 @@
 #include "io/sgf_reader.h"
 
 #include "io/sgf_charset.h"
+#include "io/shown_text.h"
 
 namespace kelmo {
 namespace {
@@ -48,7 +49,7 @@ SgfReader::SgfReader(std::string_view bytes) : s_(bytes) {
     charset_ = CharsetFromName(declared);
     decoder_ = std::make_unique<TextDecoder>(charset_.iconv);
     if (decoder_->Known()) return;
-    warnings_.push_back("文字コード「" + declared + "」は使えないため、ほかの文字コードとして読みました");
+    warnings_.push_back("文字コード「" + ShownValue(declared) + "」は使えないため、ほかの文字コードとして読みました");
   }
   if (IsValidUtf8(s_)) {
     charset_ = {"UTF-8", ByteLayout::Utf8};
@@ -152,7 +153,7 @@ bool SgfReader::ReadProperty(SgfCollection& c) {
   }
   SkipWhite();
   if (pos_ >= s_.size() || s_[pos_] != '[')
-    return Fail(start, "プロパティ " + std::string(s_.substr(start, pos_ - start)) + " に値がありません");
+    return Fail(start, "プロパティ " + ShownValue(s_.substr(start, pos_ - start)) + " に値がありません");
   prop.firstValue = static_cast<int>(c.values.size());
   prop.valueCount = 0;
   while (pos_ < s_.size() && s_[pos_] == '[') {
@@ -228,7 +229,9 @@ bool SgfReader::Next(SgfCollection& c) {
     } else {
       const std::string_view bytes = s_.substr(pos_, CharacterLength(charset_.layout, s_, pos_));
       std::string shown;
-      if (!(decoder_ ? decoder_->Decode(bytes, shown) : IsValidUtf8(bytes) && (shown = bytes, true))) {
+      if (decoder_ ? decoder_->Decode(bytes, shown) : IsValidUtf8(bytes) && (shown = bytes, true)) {
+        shown = EscapedText(shown);
+      } else {
         constexpr char kHex[] = "0123456789ABCDEF";
         for (char b : bytes)
           shown += std::string("\\x") + kHex[(static_cast<unsigned char>(b) >> 4)] + kHex[b & 15];

@@ -12,12 +12,14 @@
 #include "options/help_text.h"
 #include "platform/fonts.h"
 
+namespace kelmo {
+
 namespace {
 
 void WriteManual(QTextDocument& doc) {
   QTextCursor cursor(&doc);
   bool first = true;
-  for (const kelmo::ManualLine& line : kelmo::kManual) {
+  for (const ManualLine& line : kManual) {
     QTextBlockFormat block;
     QTextCharFormat chars;
     block.setHeadingLevel(line.heading);
@@ -42,20 +44,22 @@ void WriteManual(QTextDocument& doc) {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
   setWindowTitle(QStringLiteral("　このソフトの使い方"));
-  setFont(kelmo::ControlFont());
+  setFont(ControlFont());
 
-  ManualText = new QTextBrowser(this);
-  ManualText->setObjectName(QStringLiteral("ManualText"));
-  ManualText->setOpenLinks(false);
-  ManualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
-  ManualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  WriteManual(*ManualText->document());
+  manualText = new QTextBrowser(this);
+  manualText->setObjectName(QStringLiteral("ManualText"));
+  manualText->setOpenLinks(false);
+  manualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
+  manualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  WriteManual(*manualText->document());
   // Open at the top, not where writing the text left the caret.
-  ManualText->moveCursor(QTextCursor::Start);
+  manualText->moveCursor(QTextCursor::Start);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 8, 10, 8);
-  layout->addWidget(ManualText);
+  layout->addWidget(manualText);
   resize(639, 449);
-  kelmo::CentreOnDesktop(*this);
+  CentreOnDesktop(*this);
 }
+
+}  // namespace kelmo

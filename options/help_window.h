@@ -5,10 +5,14 @@
 
 class QTextBrowser;
 
+namespace kelmo {
+
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTextBrowser* ManualText = nullptr;
+  QTextBrowser* manualText = nullptr;
 };
+
+}  // namespace kelmo

@@ -32,7 +32,7 @@ struct ShownEditor {
     main.NewDiagram(91);
     FillWorstCase(d);
     main.DrawDiagram();
-    main.PictureView->setFocus();
+    main.sheetView->setFocus();
     QApplication::processEvents();
   }
   Diagram d;

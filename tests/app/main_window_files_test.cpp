@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,7 +98,7 @@ TEST_F(FileSafetyTest, CancelOnTheSaveQuestionStopsEveryOperation) {
     std::function<bool(Editor&, const QString& other)> run;  // true when it went on
   } cases[] = {
       {"新規作成", [](Editor& e, const QString&) { e.main.NewDiagram(91); return e.d.BoardKind == 91; }},
-      {"開く", [](Editor& e, const QString&) { return e.main.OpenMClick(); }},
+      {"開く", [](Editor& e, const QString&) { return e.main.OpenChosenFile(); }},
       {"dropping a file",
        [](Editor& e, const QString& other) {
          Drop(e.main, QUrl::fromLocalFile(other));
@@ -137,10 +138,10 @@ TEST_F(FileSafetyTest, OverwriteOfANewDiagramGoesThroughSaveAs) {
   first.main.NewDiagram(51);
   first.Click(0, 0, 0);
   first.dialogs.ChooseFile(QString());  // cancelled: nothing written
-  EXPECT_FALSE(first.main.UwaSaveMClick());
+  EXPECT_FALSE(first.main.Save());
   EXPECT_EQ(first.session.Changed, 1);
   first.dialogs.ChooseFile(Path("newKelmo.kel"));
-  EXPECT_TRUE(first.main.UwaSaveMClick());
+  EXPECT_TRUE(first.main.Save());
   EXPECT_EQ(first.dialogs.proposals, QStringList({proposal, proposal}))
       << "the dialog opens at the documents folder with newKelmo.kel";
   EXPECT_EQ(first.dialogs.titles.value(0), QStringLiteral("現在画面をＫＥＬファイルに保存"));
@@ -148,7 +149,7 @@ TEST_F(FileSafetyTest, OverwriteOfANewDiagramGoesThroughSaveAs) {
   EXPECT_EQ(first.session.Changed, 0);
   const std::string firstText = Contents(first.session.FileName);
   first.Click(0, 1, 1);
-  EXPECT_TRUE(first.main.UwaSaveMClick()) << "its own file now: written without a dialog";
+  EXPECT_TRUE(first.main.Save()) << "its own file now: written without a dialog";
   EXPECT_EQ(first.dialogs.titles.size(), 2);
   EXPECT_NE(Contents(first.session.FileName), firstText);
 
@@ -157,7 +158,7 @@ TEST_F(FileSafetyTest, OverwriteOfANewDiagramGoesThroughSaveAs) {
   second.main.NewDiagram(91);
   second.dialogs.ChooseFile(Path("newKelmo.kel"));
   second.dialogs.AnswerMessage(Reply::Cancel);
-  EXPECT_FALSE(second.main.UwaSaveMClick());
+  EXPECT_FALSE(second.main.Save());
   EXPECT_EQ(second.dialogs.messages, QStringList{kSameName});
   Diagram onDisk;
   ASSERT_EQ(ReadDiagramFile(first.session.FileName, onDisk), FileStatus::Ok);
@@ -197,14 +198,14 @@ TEST_F(FileSafetyTest, OverwriteAsksOnlyWhenTheFileChangedOnDisk) {
     e.Click(0, 3, 3);
     c.meanwhile(e.session.FileName);
     if (c.asks) e.dialogs.AnswerMessage(Reply::Yes);
-    EXPECT_TRUE(e.main.UwaSaveMClick()) << c.what;
+    EXPECT_TRUE(e.main.Save()) << c.what;
     EXPECT_EQ(e.dialogs.messages, c.asks ? QStringList{kChangedOnDisk} : QStringList()) << c.what;
     Diagram back;
     ASSERT_EQ(ReadDiagramFile(e.session.FileName, back), FileStatus::Ok) << c.what;
     EXPECT_EQ(back.Grid[0][3][3], kBlack) << c.what;
     // Its own save is what the file holds now: the next one asks nothing.
     e.Click(0, 4, 4);
-    EXPECT_TRUE(e.main.UwaSaveMClick()) << c.what;
+    EXPECT_TRUE(e.main.Save()) << c.what;
     EXPECT_EQ(e.dialogs.messages.size(), c.asks ? 1 : 0) << c.what;
     QFile::remove(Path("shared.kel"));
   }
@@ -231,12 +232,12 @@ TEST_F(FileSafetyTest, TwoEditorsOnOneFile) {
     ASSERT_TRUE(second.main.OpenPath(shared));
     first.Click(0, 1, 1);
     second.Click(0, 2, 2);
-    ASSERT_TRUE(first.main.UwaSaveMClick()) << c.what;
+    ASSERT_TRUE(first.main.Save()) << c.what;
     EXPECT_TRUE(first.dialogs.messages.isEmpty()) << c.what;
 
     second.dialogs.AnswerMessage(c.reply);
     if (c.saveAs) second.dialogs.ChooseFile(Path(c.saveAs));
-    EXPECT_EQ(second.main.UwaSaveMClick(), c.secondSaved) << c.what;
+    EXPECT_EQ(second.main.Save(), c.secondSaved) << c.what;
     EXPECT_EQ(second.dialogs.messages, QStringList{kChangedOnDisk}) << c.what;
     EXPECT_TRUE(second.dialogs.Exhausted()) << c.what;
     EXPECT_EQ(second.session.Changed, c.secondSaved ? 0 : 1) << c.what;
@@ -256,6 +257,79 @@ TEST_F(FileSafetyTest, TwoEditorsOnOneFile) {
   }
 }
 
+// Another process holds the writers' lock on the file while 上書き保存 runs,
+// and writes the file just before it lets go: the save has found the file
+// unchanged and is waiting at the rename, and must ask all the same.
+TEST_F(FileSafetyTest, AChangeBetweenTheCheckAndTheRenameIsAskedAbout) {
+  const struct {
+    const char* what;
+    Reply reply;
+    bool saved;
+    bool fileIsOurs;
+  } cases[] = {
+      {"キャンセル keeps their file", Reply::Cancel, false, false},
+      {"はい writes ours over it", Reply::Yes, true, true},
+  };
+  for (const auto& c : cases) {
+    Editor e;
+    SavedDiagram(e, QStringLiteral("locked.kel"));
+    e.Click(0, 3, 3);
+    const std::string path = e.session.FileName;
+    Diagram other;
+    other.BoardKind = 91;
+    ApplyGeometry(other);
+    const std::string theirs = FormatDiagramText(other);
+    const std::string staged = path + ".theirs";
+    ASSERT_TRUE(WriteFileAtomically(staged, theirs));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+      const int fd = ::open(path.c_str(), O_RDONLY);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(1);
+      if (::write(ready[1], "x", 1) != 1) _exit(1);
+      ::usleep(600 * 1000);
+      ::rename(staged.c_str(), path.c_str());
+      _exit(0);  // and the lock goes with the process
+    }
+    ASSERT_GT(writer, 0);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << c.what;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    e.dialogs.AnswerMessage(c.reply);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(e.main.Save(), c.saved) << c.what;
+    const qint64 ms = waited.elapsed();
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+    EXPECT_GE(ms, 400) << c.what << ": the save did not wait for the lock";
+    EXPECT_EQ(e.dialogs.messages, QStringList{kChangedOnDisk}) << c.what;
+    EXPECT_EQ(Contents(path) == theirs, !c.fileIsOurs) << c.what;
+    EXPECT_EQ(e.session.Changed, c.saved ? 0 : 1) << c.what;
+    EXPECT_EQ(e.d.Grid[0][3][3], kBlack) << c.what << ": the diagram stays";
+    ::unlink(path.c_str());
+  }
+}
+
+// 開く of a file cut short shows the refusal and where the file ends, and
+// the diagram on screen stays.
+TEST_F(FileSafetyTest, AFileCutShortIsRefusedWithTheReason) {
+  Editor e;
+  SavedDiagram(e, QStringLiteral("whole.kel"));
+  const std::string whole = Contents(e.session.FileName);
+  const std::string cut = Path("cut.kel").toStdString();
+  ASSERT_TRUE(WriteFileAtomically(cut, whole.substr(0, whole.find("\r\n") + 10)));
+  e.dialogs.AnswerMessage(Reply::Ok);
+  EXPECT_FALSE(e.main.OpenPath(cut));
+  ASSERT_EQ(e.dialogs.messages.size(), 1);
+  EXPECT_TRUE(e.dialogs.messages[0].startsWith(QStringLiteral("ＫＥＬファイルとして読み込めませんでした。\n")));
+  EXPECT_TRUE(e.dialogs.messages[0].contains(QStringLiteral("ファイルが途中で終わっています"))) << e.dialogs.messages[0].toStdString();
+  EXPECT_NE(e.session.FileName, cut);
+}
+
 // A file its owner made read-only is not replaced, also for root: the usual
 // failure, the old file intact, the changes still unsaved.
 TEST_F(FileSafetyTest, ReadOnlyFileIsNotOverwritten) {
@@ -265,7 +339,7 @@ TEST_F(FileSafetyTest, ReadOnlyFileIsNotOverwritten) {
   ASSERT_EQ(::chmod(e.session.FileName.c_str(), 0444), 0);
   e.Click(0, 4, 4);
   e.dialogs.AnswerMessage(Reply::Ok);
-  EXPECT_FALSE(e.main.UwaSaveMClick());
+  EXPECT_FALSE(e.main.Save());
   EXPECT_EQ(e.dialogs.messages, QStringList{QStringLiteral("ファイルの保存に失敗しました。")});
   EXPECT_EQ(Contents(e.session.FileName), before);
   EXPECT_EQ(e.session.Changed, 1);
@@ -352,7 +426,7 @@ TEST_F(FileSafetyTest, FileNamesThatAreNotUtf8KeepTheirBytes) {
       EXPECT_EQ(e.d.BoardKind, 71) << c.what << ", " << how;
       EXPECT_EQ(e.session.FileName, path) << c.what << ", " << how;
       e.Click(0, 1, 1);
-      EXPECT_TRUE(e.main.UwaSaveMClick()) << c.what << ", " << how;
+      EXPECT_TRUE(e.main.Save()) << c.what << ", " << how;
       EXPECT_EQ(Names(QFile::encodeName(dir.path()).toStdString()), std::vector<std::string>{c.name})
           << c.what << ", " << how << ": saved back under the same bytes";
       Diagram back;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
+#include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 
@@ -50,7 +52,7 @@ void Put(const QString& path, const QByteArray& bytes) {
 class PdfExportTest : public ::testing::Test {
  protected:
   PdfExportTest() : editor(CreateEditor(d, s, dialogs, printer, QString())), main(*editor) {
-    main.RB91M->trigger();
+    main.nineLinesAction->trigger();
     d.Grid[0][0][0] = kBlack;
     d.Grid[0][1][0] = kWhite;
     d.Grid[0][2][2] = 103;
@@ -85,11 +87,23 @@ class PdfExportTest : public ::testing::Test {
   MainWindow& main;
 };
 
-TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
+// On no printer and on the cups-pdf queue alike.
+class PdfExportOnPrintSetUpTest : public PdfExportTest, public ::testing::WithParamInterface<PrintSetUp> {
+ protected:
+  void SetUp() override {
+    QString why;
+    cups = StartPrintSetUp(GetParam(), &why);
+    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
+  }
+  std::unique_ptr<PrivateCups> cups;
+};
+
+TEST_P(PdfExportOnPrintSetUpTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   // The menu: under 保存, reached by its mnemonic, its three choices.
-  EXPECT_EQ(main.PdfSaveM->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
-  EXPECT_TRUE(main.SaveM->actions().contains(main.PdfSaveM->menuAction()));
-  for (QAction* a : {main.PdfSave3DM, main.PdfSaveColorM, main.PdfSaveBothM}) EXPECT_TRUE(a->isEnabled());
+  EXPECT_EQ(main.savePdfMenu->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  EXPECT_TRUE(main.saveMenu->actions().contains(main.savePdfMenu->menuAction()));
+  for (QAction* a : {main.saveTactilePdfAction, main.saveColourPdfAction, main.saveBothPdfsAction})
+    EXPECT_TRUE(a->isEnabled());
 
   // The paper and resolution through 設定変更, a strength bar clicked, the
   // colour page's display and shift chosen.
@@ -101,16 +115,21 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
     p.setResolution(300);
     return true;
   });
-  QTest::mouseClick(tactile.Printer->PrinterSetupB, Qt::LeftButton);
-  QTest::mouseClick(tactile.Bars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
+  QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+  // The printer's resolution, which the queue's own 300 DPI happens to be.
+  ASSERT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("300"));
+  if (cups) {
+    EXPECT_EQ(tactile.printerBlock->printerNameBox->text(), PrivateCups::QueueName());
+  }
+  QTest::mouseClick(tactile.strengthBars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
   ASSERT_EQ(s.PrintStrength[kStrengthBraille], 3);
-  colour.SumiHyoujiCB->setCurrentIndex(0);  // かな
-  colour.SayuuCB->setCurrentIndex(25);      // ＋５
+  colour.inkDisplayCombo->setCurrentIndex(0);  // かな
+  colour.horizontalShiftCombo->setCurrentIndex(25);      // ＋５
   ASSERT_EQ(s.PrintInkDisplay, 0);
   ASSERT_EQ(s.PrintOffsetXIndex, 25);
 
   dialogs.ChooseFile(Path(QStringLiteral("lesson.pdf")));
-  main.PdfSaveBothM->trigger();
+  main.saveBothPdfsAction->trigger();
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
   EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo.pdf")))
       << dialogs.proposals.last().toStdString();
@@ -134,6 +153,10 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("lesson.pdf"))));
 }
 
+INSTANTIATE_TEST_SUITE_P(OnEachPrintSetUp, PdfExportOnPrintSetUpTest,
+                         ::testing::Values(PrintSetUp::NoPrinter, PrintSetUp::CupsPdfQueue),
+                         [](const auto& info) { return PrintSetUpName(info.param); });
+
 TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
   printer.Printer().setPageSize(QPageSize(QPageSize::A4));
   const QString dpi = QString::number(printer.Printer().resolution());
@@ -145,14 +168,14 @@ TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
   dialogs.AnswerMessage(Reply::No);
   dialogs.ChooseFile(chosen);
   dialogs.AnswerMessage(Reply::Cancel);
-  main.PdfSave3DM->trigger();
+  main.saveTactilePdfAction->trigger();
   EXPECT_EQ(dialogs.messages, QStringList({SameNameQuestion(), SameNameQuestion()}));
   EXPECT_EQ(Contents(written), QByteArray("old"));
   EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo-3d.pdf")));
 
   dialogs.ChooseFile(chosen);
   dialogs.AnswerMessage(Reply::Yes);
-  main.PdfSave3DM->trigger();
+  main.saveTactilePdfAction->trigger();
   EXPECT_TRUE(Contents(written).startsWith("%PDF-")) << "replaced";
   const QImage page = RenderPdfPage(written, 1, kRenderDpi);
   EXPECT_TRUE(page == RenderPdfPage(KelmoPrint("tactile", {QStringLiteral("--dpi"), dpi}), 1, kRenderDpi))
@@ -181,7 +204,7 @@ TEST_F(PdfExportTest, ARefusedFileNamesItsReasonAndNoOldFileChanges) {
     dialogs.ChooseFile(Path(QStringLiteral("lesson")));
     dialogs.AnswerMessage(Reply::Yes);  // the same-name question
     dialogs.AnswerMessage(Reply::Ok);   // the failure
-    main.PdfSaveBothM->trigger();
+    main.saveBothPdfsAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 2) << c.what;
     const QStringList lines = dialogs.messages[1].split('\n');
     ASSERT_EQ(lines.size(), 3) << c.what << ": " << dialogs.messages[1].toStdString();
