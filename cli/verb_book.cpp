@@ -1,5 +1,6 @@
 // kelmo book tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
 //   [--settings FILE | --user-settings] [--display dots|kana|letters (colour)] [--number]
+//   [--answer] [--swap] [--split] [--at-move N] [--window X,Y,N | --fit]
 // A workbook: one page per problem, in input order, each the page `kelmo
 // print` draws for it with the same options, a landscape layout on a turned
 // page; an SGF file gives each of its problems as `kelmo import` makes it.
@@ -25,6 +26,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/page_output.h"
+#include "cli/sgf_commands.h"
 #include "cli/output.h"
 #include "cli/verbs.h"
 #include "io/file_access.h"
@@ -51,6 +53,13 @@ constexpr OptionSpec kOptions[] = {
     {"number", nullptr,
      {"each sheet's number in braille at its top-right corner",
       "各シートの右上に、その番号を点字で"}},
+    // For the SGF inputs, as kelmo import takes them.
+    kAnswerOption,
+    kSwapOption,
+    kSplitOption,
+    kAtMoveOption,
+    kWindowOption,
+    kFitOption,
 };
 
 constexpr Phrase kBookKind{"the book is tactile or colour", "ブックは tactile か colour です"};
@@ -98,8 +107,9 @@ bool ExpandInput(const Invocation& inv, const std::string& input, std::vector<st
 // the stream; warnings are told only when reporting.
 class ProblemStream {
  public:
-  ProblemStream(const Invocation& inv, const std::vector<std::string>& files, bool reporting)
-      : inv_(inv), files_(files), reporting_(reporting) {}
+  ProblemStream(const Invocation& inv, const std::vector<std::string>& files,
+                const SgfImportOptions& options, bool reporting)
+      : inv_(inv), files_(files), options_(options), reporting_(reporting) {}
 
   // The next diagram into d; false at the end or after a failure.
   bool Next(Diagram& d) {
@@ -111,7 +121,7 @@ class ProblemStream {
       if (problem_ < sgf_.problems.size()) {
         parts_.clear();
         imported_ = 0;
-        ImportSgfProblem(sgf_.problems[problem_++], SgfImportOptions(), parts_);
+        ImportSgfProblem(sgf_.problems[problem_++], options_, parts_);
         continue;
       }
       if (file_ == files_.size()) return false;
@@ -160,6 +170,7 @@ class ProblemStream {
 
   const Invocation& inv_;
   const std::vector<std::string>& files_;
+  const SgfImportOptions& options_;
   const bool reporting_;
   std::size_t file_ = 0;
   SgfProblems sgf_;  // of the SGF file being read
@@ -204,6 +215,8 @@ int Run(const Invocation& inv) {
   if (const int usage = ChoosePaper(inv, paper)) return usage;
   if (tactile && inv.Has("display")) return inv.UsageError(inv.Texts()(phrases::kDisplayColourOnly));
   if (const int usage = ChooseDisplay(inv, display)) return usage;
+  SgfImportOptions sgfOptions;
+  if (const int usage = ReadSgfOptions(inv, sgfOptions)) return usage;
 
   Settings settings;
   if (const int usage = RefuseBothSettings(inv)) return usage;
@@ -217,7 +230,7 @@ int Run(const Invocation& inv) {
   // Every input read and told about once before anything is drawn.
   std::size_t pageCount = 0;
   {
-    ProblemStream check(inv, files, true);
+    ProblemStream check(inv, files, sgfOptions, true);
     for (Diagram d; check.Next(d);) ++pageCount;
     if (check.Failed()) return 1;
   }
@@ -227,7 +240,7 @@ int Run(const Invocation& inv) {
   // A folder named with a trailing slash is titled by its name all the same.
   const QString title = QFileInfo(QDir::cleanPath(QString::fromStdString(args[2]))).completeBaseName();
   auto app = StartDrawing();
-  ProblemStream problems(inv, files, false);
+  ProblemStream problems(inv, files, sgfOptions, false);
   int number = 0;
   bool outOfMemory = false;
   const auto producePdf = [&](const ContentWriter& write) {
@@ -258,19 +271,21 @@ int Run(const Invocation& inv) {
 const VerbSpec kBookVerb = {
     "book",
     "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
-    " [--display dots|kana|letters (colour)] [--number]",
+    " [--display dots|kana|letters (colour)] [--number] [--answer] [--swap] [--split] [--at-move N]"
+    " [--window X,Y,N | --fit]",
     {"A workbook: one PDF of the tactile or of the colour pages of many problems,\n"
      "one page per problem in the order of the inputs, each the page print draws\n"
      "for it. An INPUT is a .kel file, an .sgf file (each of its problems as import\n"
      "makes it) or a folder, whose .kel and .sgf files come in name order (not its\n"
      "subfolders'). A diagram of two boards side by side gets a page on its side.\n"
      "Writes OUT.pdf pages N. An input that cannot be read stops the book: nothing\n"
-     "is written.",
+     "is written. --answer ... --fit make the SGF problems as kelmo import does.",
      "ブック：たくさんの問題の３Ｄ印刷またはカラー印刷のページを一つの PDF に、入力の順に\n"
      "一問一ページで書きます。各ページは print が描くものと同じです。INPUT は .kel\n"
      "ファイル、.sgf ファイル（その問題ごとに import と同じ図にします）かフォルダ（その中の\n"
      ".kel と .sgf を名前の順に。サブフォルダは見ません）。五路盤×２横のページは横向きに\n"
-     "なります。OUT.pdf pages N と書きます。読めない入力が一つでもあれば何も書きません。"},
+     "なります。OUT.pdf pages N と書きます。読めない入力が一つでもあれば何も書きません。\n"
+     "--answer から --fit までは SGF の問題を import と同じように図にします。"},
     kOptions, std::size(kOptions), 3, kAnyCount, Run};
 
 }  // namespace kelmo::cli
