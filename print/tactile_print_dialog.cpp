@@ -214,7 +214,7 @@ void TactilePrintDialog::ShowPreview() {
 void TactilePrintDialog::Print() {
   const bool printed =
       printerBlock->PrintJob(copiesSpin->value(), printerBlock->JobTitle(TactilePrintKind()),
-                             [this](Canvas& c) { DrawPrintPage(c, d_, s_, true, printerBlock->PrinterDpi()); });
+                             [this](Canvas& c) { DrawPrintPage(c, d_, s_, PrintKind::kTactile, printerBlock->PrinterDpi()); });
   if (printed) accept();
 }
 
