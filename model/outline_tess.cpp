@@ -2,9 +2,12 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <deque>
+#include <map>
+#include <utility>
 #include <memory>
 
 namespace kelmo {
@@ -108,6 +111,57 @@ Outline Tidy(Outline o) {
   return o.size() >= 3 ? o : Outline();
 }
 
+// The tessellator may hand out a triangle whose corners lie on one line
+// where points of different outlines line up. Each such triangle is
+// dropped and the triangle across its long side split at its middle
+// corner, which keeps the faces joined edge to edge. False when the long
+// side has no triangle across it (an outline's point on another's edge).
+bool SplitFlatTriangles(const std::vector<OutlinePoint>& points, std::vector<Corners>& triangles) {
+  auto flat = [&](const Corners& t) { return Turn(points[t[0]], points[t[1]], points[t[2]]) == 0; };
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> across;
+  for (std::size_t k = 0; k < triangles.size(); ++k)
+    for (int e = 0; e < 3; ++e) across[{triangles[k][e], triangles[k][(e + 1) % 3]}] = k;
+  std::vector<bool> dropped(triangles.size(), false);
+  for (std::size_t k = 0; k < triangles.size(); ++k) {
+    if (dropped[k] || !flat(triangles[k])) continue;
+    // The corner between the other two, and the side a -> c it lies on.
+    Corners t = triangles[k];
+    auto between = [&](std::uint32_t m, std::uint32_t a, std::uint32_t c) {
+      const OutlinePoint &pm = points[m], &pa = points[a], &pc = points[c];
+      return (pm.x - pa.x) * (pc.x - pm.x) + (pm.y - pa.y) * (pc.y - pm.y) > 0;
+    };
+    int middle = 0;
+    while (middle < 3 && !between(t[middle], t[(middle + 2) % 3], t[(middle + 1) % 3])) ++middle;
+    if (middle == 3) return false;
+    const std::uint32_t b = t[middle], c = t[(middle + 1) % 3], a = t[(middle + 2) % 3];
+    // This triangle runs the side c -> a, the one across a -> c.
+    const auto found = across.find({a, c});
+    if (found == across.end() || found->second == k || dropped[found->second]) return false;
+    const std::size_t n = found->second;
+    Corners other = triangles[n];
+    int at = 0;
+    while (at < 3 && other[at] != a) ++at;
+    if (at == 3) return false;
+    const std::uint32_t d = other[(at + 2) % 3];
+    // other is (a, c, d) in turn: split it at b into (a, b, d) and (b, c, d).
+    dropped[k] = true;
+    across.erase({a, c});
+    across.erase({c, a});
+    triangles[n] = {a, b, d};
+    triangles.push_back({b, c, d});
+    dropped.push_back(false);
+    for (std::size_t m : {n, triangles.size() - 1})
+      for (int e = 0; e < 3; ++e) across[{triangles[m][e], triangles[m][(e + 1) % 3]}] = m;
+    // Either half may be flat in turn; it is met again below or now.
+    if (flat(triangles[n])) k = std::min(k, n) - 1;
+  }
+  std::vector<Corners> kept;
+  for (std::size_t k = 0; k < triangles.size(); ++k)
+    if (!dropped[k]) kept.push_back(triangles[k]);
+  triangles.swap(kept);
+  return true;
+}
+
 }  // namespace
 
 std::int64_t DoubleArea(const Outline& o) {
@@ -146,13 +200,16 @@ bool FillTriangles(const std::vector<const Outline*>& outlines, std::vector<Corn
   gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, Callback(+[](GLboolean, void*) {}));
   Run(tess.get(), outlines, got);
   if (got.crossed || got.failed) return false;
+  std::vector<Corners> made;
   for (const auto& run : got.loops)
     for (std::size_t k = 0; k + 2 < run.size(); k += 3) {
       Corners t{static_cast<std::uint32_t>(run[k]), static_cast<std::uint32_t>(run[k + 1]),
                 static_cast<std::uint32_t>(run[k + 2])};
       if (Turn(got.points[t[0]], got.points[t[1]], got.points[t[2]]) < 0) std::swap(t[1], t[2]);
-      triangles.push_back(t);
+      made.push_back(t);
     }
+  if (!SplitFlatTriangles(got.points, made)) return false;
+  triangles.insert(triangles.end(), made.begin(), made.end());
   return true;
 }
 

@@ -69,11 +69,12 @@ class PrintDialogsTest : public ::testing::Test {
 TEST_F(PrintDialogsTest, TactileDialogTextsAndControls) {
   TactilePrintDialog form(d, s, printer, dialogs);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("３D印刷"));
-  EXPECT_EQ(form.size(), QSize(438, 338));
+  EXPECT_EQ(form.size(), QSize(438, 448));
   const std::set<QString> labels = LabelTexts(form);
   for (const char16_t* text : {u"印刷強度 ：", u"薄い　←---", u"---→　濃い", u"点字", u"黒石", u"白石",
                                u"星", u"番号", u"碁盤の目", u"部数 ：", u"用紙 ：", u"プリンタ名　：",
-                               u"用紙サイズ　：", u"印刷の向き　：", u"ＤＰＩ　："})
+                               u"用紙サイズ　：", u"印刷の向き　：", u"ＤＰＩ　：", u"土台 ：", u"一段の高さ ：",
+                               u"範囲 ："})
     EXPECT_EQ(labels.count(QString::fromUtf16(text)), 1u) << QString::fromUtf16(text).toStdString();
   const char* bars[] = {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI"};
   for (int i = 0; i < 6; ++i) {
