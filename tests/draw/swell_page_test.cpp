@@ -116,7 +116,7 @@ TEST(SwellPageTest, ABrailleCellStandsInWhiteOffTheLineItWouldTouch) {
   const QImage page = SwellPage(d);
   const PrintTransform t = TactileTransform(kDpi);
   std::vector<QPointF> centres;
-  const int originX = t.X(0) + static_cast<int>(std::trunc((lineX + 2) * static_cast<long double>(t.Scale))) - t.X(0);
+  const int originX = static_cast<int>(std::trunc((lineX + 2) * static_cast<long double>(t.Scale)));
   const int originY = static_cast<int>(std::trunc((lineY - 8) * static_cast<long double>(t.Scale)));
   for (double dx : {0.0, 6.8})
     for (double dy : {0.0, 8.0, 16.0})
