@@ -51,6 +51,8 @@ constexpr struct {
   PrintKind kind;
 } kPages[] = {{"tactile", PrintKind::kTactile}, {"swell", PrintKind::kSwell}, {"colour", PrintKind::kColour}};
 
+constexpr Phrase kPagesOnly{"--dpi, --copies and --display are for the pages, not relief",
+                            "--dpi、--copies と --display はページにだけ指定できます（relief には指定できません）"};
 constexpr Phrase kReliefOnly{"--base, --mm-per-level and --area are for relief",
                              "--base、--mm-per-level と --area は relief にだけ指定できます"};
 
@@ -61,7 +63,11 @@ int Run(const Invocation& inv) {
   const std::string& kind = inv.Arguments()[0];
   const std::string& input = inv.Arguments()[1];
   const std::string& output = inv.Arguments()[2];
-  if (kind == "relief") return WriteRelief(inv, input, output);
+  if (kind == "relief") {
+    for (const char* option : {"dpi", "copies", "display"})
+      if (inv.Has(option)) return inv.UsageError(inv.Texts()(kPagesOnly));
+    return WriteRelief(inv, input, output);
+  }
   const bool overlay = kind == "overlay";
   PrintKind page = PrintKind::kColour;
   const auto named = std::find_if(std::begin(kPages), std::end(kPages), [&](const auto& p) { return kind == p.name; });

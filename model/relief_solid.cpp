@@ -281,8 +281,12 @@ std::array<double, 4> PlateArea(const Diagram& placed, const Settings& s, const 
         take(c.x + kCellClearing.left, c.y + kCellClearing.top, c.x + kCellClearing.right, c.y + kCellClearing.bottom);
     }
   if (l > r) take(0, 0, placed.SheetWidth, placed.SheetHeight);
-  return {kTactileMarginXMm + l * kTactileUnitMm - kBorderMm, kTactileMarginYMm + t * kTactileUnitMm - kBorderMm,
-          kTactileMarginXMm + r * kTactileUnitMm + kBorderMm, kTactileMarginYMm + b * kTactileUnitMm + kBorderMm};
+  // No farther than the paper: what lies off it (a cell from a hand-edited
+  // file) is not on the tactile page either.
+  return {std::max(0.0, kTactileMarginXMm + l * kTactileUnitMm - kBorderMm),
+          std::max(0.0, kTactileMarginYMm + t * kTactileUnitMm - kBorderMm),
+          std::min(o.paperWidthMm, kTactileMarginXMm + r * kTactileUnitMm + kBorderMm),
+          std::min(o.paperHeightMm, kTactileMarginYMm + b * kTactileUnitMm + kBorderMm)};
 }
 
 // Puts the planned parts together into one closed surface.

@@ -192,6 +192,7 @@ TEST_F(KelmoPrintTest, BadArgumentsGetTheUsageAndUnreadableFilesAMessage) {
       {"--base not a number", {"relief", kel, Out("x.stl"), "--base", "1,2"}, 2},
       {"--mm-per-level 2", {"relief", kel, Out("x.stl"), "--mm-per-level", "2"}, 2},
       {"--area unknown", {"relief", kel, Out("x.stl"), "--area", "board"}, 2},
+      {"--dpi on the solid", {"relief", kel, Out("x.stl"), "--dpi", "300"}, 2},
       {"unknown output kind", {"tactile", kel, Out("x.jpg")}, 2},
       {"--dpi 0", {"tactile", kel, png, "--dpi", "0"}, 2},
       {"--dpi not a number", {"tactile", kel, png, "--dpi", "150dpi"}, 2},

@@ -56,6 +56,13 @@ Diagram Sampler() {
   return d;
 }
 
+// A cell from a hand-edited file far off the paper.
+Diagram CellOffThePaper() {
+  Diagram d = Sampler();
+  d.BrailleCells[d.BrailleCellCount++] = {900000, -900000, 63};
+  return d;
+}
+
 Diagram TwoBoards() {
   Diagram d;
   d.BoardKind = 53;
@@ -111,6 +118,7 @@ TEST(ReliefSolidTest, EverySheetIsOneClosedSurfaceFacingOutwards) {
       {"every mark, whole page", Sampler(), Settings(), page},
       {"no braille strength", Sampler(), zeroBraille, ReliefOptions()},
       {"two boards", TwoBoards(), Settings(), ReliefOptions()},
+      {"a cell far off the paper", CellOffThePaper(), Settings(), ReliefOptions()},
       {"empty sheet", Diagram(), Settings(), ReliefOptions()},
   };
   for (const auto& c : cases) {
@@ -196,6 +204,10 @@ TEST(ReliefSolidTest, TheFullestSheetStaysSmall) {
   ASSERT_TRUE(BuildReliefMesh(board, Settings(), ReliefOptions(), m));
   EXPECT_LE(m.widthMm, 200);
   EXPECT_LE(m.depthMm, 200);
+  // Braille far off the paper does not stretch the plate past it.
+  ASSERT_TRUE(BuildReliefMesh(CellOffThePaper(), Settings(), ReliefOptions(), m));
+  EXPECT_LE(m.widthMm, 210);
+  EXPECT_LE(m.depthMm, 297);
 }
 
 }  // namespace
