@@ -21,7 +21,7 @@ void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int patter
 enum class CellDots { kSheet, kInk, kRelief, kSwell };
 
 // A swell-paper dot's radius in board units (0.012 inch): 0.75 mm.
-inline constexpr long double kSwellDotRadius = 0.75L / 0.3048L;
+inline constexpr long double kSwellDotRadius = 0.75L / kTactileUnitMm;
 
 // The cell with dot 1 at board point (x, y), in the canvas's pen and brush,
 // by the surface's own routine. The sheet's pixels are its board units, so

@@ -103,8 +103,8 @@ void PaintAnswerMark(Canvas& c, const PrintTransform& t, const NumeralPoints& po
 
 // Swell paper: every printed part black, the rest white, each part kept
 // apart from the next by white, as tactile-graphics practice asks: fingers
-// tell two things apart only across a gap. Board units are 0.3048 mm.
-constexpr long double kUnitsPerMm = 1 / 0.3048L;
+// tell two things apart only across a gap.
+constexpr long double kUnitsPerMm = 1 / static_cast<long double>(kTactileUnitMm);
 constexpr long double kSwellGap = 1.5L * kUnitsPerMm;
 constexpr long double kThinRing = 0.6L * kUnitsPerMm;     // a white stone's ring
 constexpr long double kStarSquareHalf = 1.5L * kUnitsPerMm;  // a 3 mm square

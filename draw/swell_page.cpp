@@ -22,7 +22,7 @@ MarkStyle SwellStyle(const Settings& s) {
   st.boardSquare = false;
   st.answerMarks = false;
   st.oneHeight = true;
-  st.lineHalfWidth = 0.3L / 0.3048L;
+  st.lineHalfWidth = 0.3L / kTactileUnitMm;  // 0.6 mm lines
   st.cellDots = CellDots::kSwell;
   return st;
 }
