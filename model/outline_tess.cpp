@@ -162,6 +162,42 @@ bool SplitFlatTriangles(const std::vector<OutlinePoint>& points, std::vector<Cor
   return true;
 }
 
+// Where the region pinches to a point, two of its outlines (or one outline
+// twice) pass through the same point, and a wall there would have four
+// faces on one edge. Each later pass through such a point is moved a few
+// micrometres into the region on its left, which parts the two.
+void PartPinches(std::vector<Outline>& loops) {
+  constexpr double kApart = 3;
+  std::map<std::pair<std::int64_t, std::int64_t>, int> seen;
+  for (Outline& o : loops)
+    for (std::size_t k = 0; k < o.size(); ++k) {
+      if (seen[{o[k].x, o[k].y}]++ == 0) continue;
+      const OutlinePoint& before = o[(k + o.size() - 1) % o.size()];
+      const OutlinePoint& after = o[(k + 1) % o.size()];
+      // The left normals of the two edges, each of unit length.
+      auto left = [](const OutlinePoint& a, const OutlinePoint& b, double& nx, double& ny) {
+        const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+        const double length = std::hypot(dx, dy);
+        nx = -dy / length;
+        ny = dx / length;
+      };
+      double ax = 0, ay = 0, bx = 0, by = 0;
+      left(before, o[k], ax, ay);
+      left(o[k], after, bx, by);
+      double nx = ax + bx, ny = ay + by;
+      const double length = std::hypot(nx, ny);
+      if (length < 1e-9) {
+        nx = ax;
+        ny = ay;
+      } else {
+        nx /= length;
+        ny /= length;
+      }
+      o[k].x += std::llround(nx * kApart);
+      o[k].y += std::llround(ny * kApart);
+    }
+}
+
 }  // namespace
 
 std::int64_t DoubleArea(const Outline& o) {
@@ -188,6 +224,7 @@ std::vector<Outline> RegionBoundary(const std::vector<Outline>& outlines, FillRu
     o = Tidy(std::move(o));
     if (!o.empty()) result.push_back(std::move(o));
   }
+  PartPinches(result);
   return result;
 }
 

@@ -31,8 +31,9 @@ enum class FillRule {
 
 // The boundary of the region the outlines fill by rule: each outline with
 // the region on its left, no point repeated and no three consecutive points
-// on one line. Where outlines cross, the crossing is a new point rounded to
-// the micrometre.
+// on one line, no two passing through one point (where the region pinches
+// to a point, the outlines are parted by a few micrometres). Where outlines
+// cross, the crossing is a new point rounded to the micrometre.
 std::vector<Outline> RegionBoundary(const std::vector<Outline>& outlines, FillRule rule);
 
 // A triangle as the numbers of its corners, counter-clockwise.

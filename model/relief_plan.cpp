@@ -69,7 +69,9 @@ Outline CounterClockwise(Outline o) { return DoubleArea(o) < 0 ? Reversed(std::m
 Outline Circle(OutlinePoint c, double radiusMicrons, int segments) {
   Outline o;
   for (int k = 0; k < segments; ++k) {
-    const double a = 2 * kPi * k / segments;
+    // Half a step round: no corner at the top, bottom or sides, where a
+    // box's edge on the unit grid could just touch it.
+    const double a = 2 * kPi * (k + 0.5) / segments;
     o.push_back({c.x + std::llround(radiusMicrons * std::cos(a)), c.y + std::llround(radiusMicrons * std::sin(a))});
   }
   return o;
@@ -89,7 +91,8 @@ struct PlannedDot {
 
 class SolidPlan {
  public:
-  SolidPlan(const Diagram& d, const Settings& s, const PlateFrame& frame) : d_(d), s_(s), f_(frame) {}
+  SolidPlan(const Diagram& d, const Settings& s, const PlateFrame& frame, int attempt)
+      : d_(d), s_(s), f_(frame), attempt_(attempt) {}
 
   void Plan(const Diagram& placed) {
     const int n = SafeLines(placed);
@@ -246,13 +249,18 @@ class SolidPlan {
       const OutlinePoint a = f_.At(cell.x + kCellClearing.left, cell.y + kCellClearing.bottom);
       const OutlinePoint z = f_.At(cell.x + kCellClearing.right, cell.y + kCellClearing.top);
       PlanDots(cell.x + kCellDotOneX, cell.y + kCellDotOneY, cell.pattern, static_cast<int>(clearings_.size()));
-      clearings_.push_back({a.x, a.y, z.x, z.y});
+      // Each box a few micrometres larger than the page's, by its own
+      // amount: no edge or corner of one then lies exactly on another's or on
+      // a part's, which would pinch what is left between them to a point.
+      const std::int64_t off = 7 + 53 * attempt_ + static_cast<std::int64_t>(clearings_.size() % 50);
+      clearings_.push_back({a.x - off, a.y - off, z.x + off, z.y + off});
     }
   }
 
   const Diagram& d_;
   const Settings& s_;
   const PlateFrame& f_;
+  const int attempt_;
   std::vector<FlatPart> flats_;
   std::vector<PlannedDot> domes_;
   std::vector<Box> clearings_;  // in list order
@@ -292,7 +300,7 @@ std::array<double, 4> PlateArea(const Diagram& placed, const Settings& s, const 
 
 }  // namespace
 
-ReliefPlan PlanRelief(const Diagram& d, const Settings& s, const ReliefOptions& options) {
+ReliefPlan PlanRelief(const Diagram& d, const Settings& s, const ReliefOptions& options, int attempt) {
   Diagram placed = d;
   ApplyGeometry(placed);
   const auto [l, t, r, b] = PlateArea(placed, s, options);
@@ -300,7 +308,7 @@ ReliefPlan PlanRelief(const Diagram& d, const Settings& s, const ReliefOptions& 
   result.width = std::llround((r - l) * 1000);
   result.depth = std::llround((b - t) * 1000);
   const PlateFrame frame(l, b);
-  SolidPlan plan(placed, s, frame);
+  SolidPlan plan(placed, s, frame, attempt);
   plan.Plan(placed);
   plan.ClearUnderCells();
   plan.KeepOnPlate(result.width, result.depth);

@@ -38,6 +38,9 @@ struct ReliefPlan {
 // The parts of d's tactile page on the plate of the area options choose:
 // the lines cut back round the marks, everything under a cell's box cleared
 // as the page clears it, nothing that would not stand wholly on the plate.
-ReliefPlan PlanRelief(const Diagram& d, const Settings& s, const ReliefOptions& options);
+// The boxes are grown by a few micrometres so that their edges meet no
+// part's exactly; another attempt grows them by other amounts, for the rare
+// sheet where rounding still made two outlines touch.
+ReliefPlan PlanRelief(const Diagram& d, const Settings& s, const ReliefOptions& options, int attempt = 0);
 
 }  // namespace kelmo

@@ -124,16 +124,19 @@ bool Assemble(const ReliefPlan& plan, const Outline& plate, const ReliefOptions&
 }  // namespace
 
 bool BuildReliefMesh(const Diagram& d, const Settings& s, const ReliefOptions& options, ReliefMesh& mesh) {
-  mesh = ReliefMesh();
-  const ReliefPlan plan = PlanRelief(d, s, options);
-  const Outline plate{{0, 0}, {plan.width, 0}, {plan.width, plan.depth}, {0, plan.depth}};
-  if (!Assemble(plan, plate, options, mesh)) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     mesh = ReliefMesh();
-    return false;
+    const ReliefPlan plan = PlanRelief(d, s, options, attempt);
+    const Outline plate{{0, 0}, {plan.width, 0}, {plan.width, plan.depth}, {0, plan.depth}};
+    if (Assemble(plan, plate, options, mesh)) {
+      mesh.widthMm = plan.width / 1000.0;
+      mesh.depthMm = plan.depth / 1000.0;
+      return true;
+    }
   }
-  mesh.widthMm = plan.width / 1000.0;
-  mesh.depthMm = plan.depth / 1000.0;
-  return true;
+  mesh = ReliefMesh();
+  return false;
 }
 
 }  // namespace kelmo

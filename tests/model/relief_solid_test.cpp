@@ -56,6 +56,27 @@ Diagram Sampler() {
   return d;
 }
 
+// Cells placed where their boxes' edges meet a part's outline, or each
+// other's corners, exactly on the unit grid: what is left between them
+// would pinch to a point.
+Diagram BoxesOnThePartsEdges() {
+  Diagram d;
+  d.BoardKind = 91;
+  d.TopMargin = 160;
+  ApplyGeometry(d);
+  const int x = d.BoardX[0] + 60 * 2, y = d.BoardY[0] + 60 * 2;
+  d.Grid[0][2][2] = 102;  // its hollow's lowest point 24 units below it
+  d.Grid[0][4][2] = kBlack;
+  int n = 0;
+  d.BrailleCells[n++] = {x, y + 24 + 13, 63};  // the box's top on the hollow's lowest point
+  d.BrailleCells[n++] = {x + 27 + 10, y, 63};  // its left edge on the stone's rim
+  const int bx = d.BoardX[0] + 60 * 4 - 15, by = d.BoardY[0] + 60 * 2 - 20;
+  d.BrailleCells[n++] = {bx, by, 63};  // and two boxes corner to corner over the black stone
+  d.BrailleCells[n++] = {bx + 19, by + 32, 63};
+  d.BrailleCellCount = n;
+  return d;
+}
+
 // A cell from a hand-edited file far off the paper.
 Diagram CellOffThePaper() {
   Diagram d = Sampler();
@@ -119,6 +140,7 @@ TEST(ReliefSolidTest, EverySheetIsOneClosedSurfaceFacingOutwards) {
       {"no braille strength", Sampler(), zeroBraille, ReliefOptions()},
       {"two boards", TwoBoards(), Settings(), ReliefOptions()},
       {"a cell far off the paper", CellOffThePaper(), Settings(), ReliefOptions()},
+      {"boxes on the parts' edges", BoxesOnThePartsEdges(), Settings(), ReliefOptions()},
       {"empty sheet", Diagram(), Settings(), ReliefOptions()},
   };
   for (const auto& c : cases) {
