@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -147,6 +148,33 @@ TEST(ReliefSolidTest, EverySheetIsOneClosedSurfaceFacingOutwards) {
     ReliefMesh m;
     ASSERT_TRUE(BuildReliefMesh(c.d, c.s, c.o, m)) << c.name;
     ExpectClosedAndTurnedOut(m, c.name);
+  }
+}
+
+// Sheets as a careless hand makes them: any layout and margin, any codes,
+// cells anywhere, over one another and over the boards, any strengths.
+TEST(ReliefSolidTest, ScatteredSheetsAreClosedToo) {
+  std::mt19937 random(27);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  constexpr int codes[] = {kEmpty, kEmpty, kBlack, kWhite, kStar, 101, 102, 110, 119, 55, 70};
+  for (int sheet = 0; sheet < 60; ++sheet) {
+    Diagram d;
+    d.BoardKind = kBoardKinds[static_cast<std::size_t>(pick(8))];
+    d.TopMargin = HasFixedTopMargin(d.BoardKind) ? DefaultTopMargin(d.BoardKind) : 10 + 5 * pick(60);
+    ApplyGeometry(d);
+    for (auto& board : d.Grid)
+      for (auto& column : board)
+        for (int& point : column) point = codes[pick(11)];
+    d.BrailleCellCount = pick(200);
+    for (int k = 0; k < d.BrailleCellCount; ++k) d.BrailleCells[k] = {pick(700) - 40, pick(950) - 40, pick(64)};
+    Settings s;
+    for (int& level : s.PrintStrength) level = pick(10);
+    ReliefOptions o;
+    o.area = pick(2) ? ReliefArea::kPage : ReliefArea::kContent;
+    ReliefMesh m;
+    const std::string name = "scattered sheet " + std::to_string(sheet);
+    ASSERT_TRUE(BuildReliefMesh(d, s, o, m)) << name;
+    ExpectClosedAndTurnedOut(m, name);
   }
 }
 
