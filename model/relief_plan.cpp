@@ -69,9 +69,10 @@ Outline CounterClockwise(Outline o) { return DoubleArea(o) < 0 ? Reversed(std::m
 Outline Circle(OutlinePoint c, double radiusMicrons, int segments) {
   Outline o;
   for (int k = 0; k < segments; ++k) {
-    // Half a step round: no corner at the top, bottom or sides, where a
-    // box's edge on the unit grid could just touch it.
-    const double a = 2 * kPi * (k + 0.5) / segments;
+    // A quarter step round: no corner at the top, bottom or sides, where a
+    // box's edge on the unit grid could just touch it, and no side along an
+    // axis either (the tessellator sweeps such sides several times slower).
+    const double a = 2 * kPi * (k + 0.25) / segments;
     o.push_back({c.x + std::llround(radiusMicrons * std::cos(a)), c.y + std::llround(radiusMicrons * std::sin(a))});
   }
   return o;
