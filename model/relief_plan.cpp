@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "model/page_transform.h"
 #include "model/tactile_shapes.h"
