@@ -24,10 +24,10 @@ int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper) {
 
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
                const QPageLayout& layout, int dpi, int copies, const QString& title,
-               const PageDrawing& drawPage, bool grey) {
+               const PageDrawing& drawPage, PagePixels pixels) {
   std::string bytes;
   QByteArray png;
-  const bool drawn = format == FileFormat::kPng ? PrintPng(layout, dpi, drawPage, png, grey)
+  const bool drawn = format == FileFormat::kPng ? PrintPng(layout, dpi, drawPage, png, pixels)
                                                 : PrintPdf(layout, dpi, copies, drawPage, title, bytes);
   if (!drawn)
     return inv.Failure(inv.Texts().Format(

@@ -28,6 +28,6 @@ int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper);
 // output and the reason. A PDF is titled title, as the editor titles its jobs.
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
                const QPageLayout& layout, int dpi, int copies, const QString& title,
-               const PageDrawing& drawPage, bool grey = false);
+               const PageDrawing& drawPage, PagePixels pixels = PagePixels::kColour);
 
 }  // namespace kelmo::cli

@@ -43,21 +43,20 @@ void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& 
 // The raised dots of one cell in the canvas's pen and brush, dot 6 first.
 // corner(axis, offset) gives the printer pixel of a dot edge lying offset
 // board units from dot 1's centre along x (axis 0) or y (axis 1); the two
-// pages place that centre differently. Each of the ten edges is mapped once.
+// pages place that centre differently. Dots of radius kPrintDotRadius units,
+// or of their own radius on swell paper; each of the ten edges is mapped once.
+inline constexpr long double kPrintDotRadius = 1.9L;
 template <typename Corner>
-void DrawCellDots(Canvas& c, int pattern, Corner corner) {
-  constexpr long double kRadius = 1.9L;
-  constexpr long double kColumn[2] = {0.0L, 6.8L};
-  constexpr long double kRow[3] = {0.0L, 8.0L, 16.0L};
+void DrawCellDots(Canvas& c, int pattern, Corner corner, long double radius = kPrintDotRadius) {
   if ((pattern & 63) == 0) return;
   int left[2], right[2], top[3], bottom[3];
   for (int k = 0; k < 2; ++k) {
-    left[k] = corner(0, kColumn[k] - kRadius);
-    right[k] = corner(0, kColumn[k] + kRadius);
+    left[k] = corner(0, kPrintDotColumns[k] - radius);
+    right[k] = corner(0, kPrintDotColumns[k] + radius);
   }
   for (int k = 0; k < 3; ++k) {
-    top[k] = corner(1, kRow[k] - kRadius);
-    bottom[k] = corner(1, kRow[k] + kRadius);
+    top[k] = corner(1, kPrintDotRows[k] - radius);
+    bottom[k] = corner(1, kPrintDotRows[k] + radius);
   }
   for (int dot = 6; dot >= 1; --dot) {
     if ((pattern & (1 << (dot - 1))) == 0) continue;
