@@ -26,7 +26,8 @@ BoardPlacement BoardsAsPlaced(const Diagram& d) {
   return p;
 }
 
-void PrintFill(Canvas& c, const PrintTransform& t, int l, int top, int r, int b) {
+void PrintFill(Canvas& c, const PrintTransform& t, long double l, long double top, long double r,
+               long double b) {
   c.FillRect(t.X(l), t.Y(top), t.X(r), t.Y(b));
 }
 
@@ -35,7 +36,7 @@ void PrintRectangle(Canvas& c, const PrintTransform& t, long double l, long doub
   c.Rectangle(t.X(l), t.Y(top), t.X(r), t.Y(b));
 }
 
-void PrintDisc(Canvas& c, const PrintTransform& t, int x, int y, int r) {
+void PrintDisc(Canvas& c, const PrintTransform& t, long double x, long double y, long double r) {
   c.Ellipse(t.X(x - r), t.Y(y - r), t.X(x + r), t.Y(y + r));
 }
 

@@ -31,10 +31,11 @@ BoardPlacement PlaceBoards(const Diagram& d);
 BoardPlacement BoardsAsPlaced(const Diagram& d);
 
 // Shapes given in board units, each corner or point mapped.
-void PrintFill(Canvas& c, const PrintTransform& t, int l, int top, int r, int b);
+void PrintFill(Canvas& c, const PrintTransform& t, long double l, long double top, long double r,
+               long double b);
 void PrintRectangle(Canvas& c, const PrintTransform& t, long double l, long double top,
                     long double r, long double b);
-void PrintDisc(Canvas& c, const PrintTransform& t, int x, int y, int r);
+void PrintDisc(Canvas& c, const PrintTransform& t, long double x, long double y, long double r);
 // A polygon given as offsets from (x, y), closed back to its first point.
 void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int count, int x,
                   int y);
