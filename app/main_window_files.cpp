@@ -13,6 +13,7 @@
 #include "io/kel_file.h"
 #include "io/sgf_problem.h"
 #include "platform/dialogs.h"
+#include "platform/editor_text.h"
 
 namespace kelmo {
 
@@ -62,15 +63,15 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
     case FileStatus::Ok:
       break;
     case FileStatus::NotADiagram: {
-      const std::string reason = CutShortMessage(cut);
+      const Message reason = CutShortMessage(cut);
       dialogs_.Message(this, MessageKind::Warning,
-                       QString::fromUtf8(NotADiagramMessage()) +
-                           (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromStdString(reason)));
+                       EditorText(NotADiagramMessage()) +
+                           (reason.empty() ? QString() : QStringLiteral("\n") + EditorText(reason)));
       return false;
     }
     default:
       dialogs_.Message(this, MessageKind::Warning,
-                       QString::fromStdString(CannotOpenMessage(path)));
+                       EditorText(CannotOpenMessage(path)));
       return false;
   }
   session_.FileName = path;

@@ -88,7 +88,7 @@ class CaptionReading {
     if (!fromSgf_ && options_.caption != CaptionChoice::Text) return true;
     const Reading check = reader_.Read("");
     if (!check.error.empty()) {
-      inv_.Warn(check.error);
+      inv_.Warn(inv_.Texts()(check.error));
       return false;
     }
     if (options_.caption == CaptionChoice::Text) {
