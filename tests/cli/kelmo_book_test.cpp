@@ -200,6 +200,11 @@ TEST_F(KelmoBookTest, AnUnreadableInputStopsTheBookAndNamesItself) {
   }
   EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden).size(), 1)
       << "no temporary file left behind";
+  // The import's options reach the SGF inputs: --fit cuts the wide problem.
+  const Outcome fitted = Kelmo({QStringLiteral("book"), QStringLiteral("tactile"), book, tooWide, QStringLiteral("--fit")});
+  EXPECT_EQ(fitted.exitCode, 0) << fitted.err.toStdString();
+  EXPECT_TRUE(fitted.out.endsWith(" pages 2\n")) << fitted.out.toStdString();
+  EXPECT_TRUE(fitted.err.contains(QStringLiteral("problem 2: "))) << "what the cut left out is said";
   for (const QStringList& args : {QStringList{QStringLiteral("book"), QStringLiteral("relief"), book, good},
                                   QStringList{QStringLiteral("book"), QStringLiteral("tactile"), book},
                                   QStringList{QStringLiteral("book"), QStringLiteral("tactile"), good, good},
