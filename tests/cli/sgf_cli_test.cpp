@@ -152,7 +152,7 @@ TEST_F(KelmoSgf, CaptionsAreReadAsBrailleIsWritten) {
 TEST_F(KelmoSgf, ImportsEveryProblemIntoAFolderAndReportsTheRefusedOne) {
   Write("set.sgf",
         "(;SZ[19]AB[pd])(;SZ[19]AB[ac][mc])(;SZ[13]AW[ka][lb])");
-  const Result r = Kelmo({"import", Path("set.sgf"), Path("new/folder/")});
+  const Result r = Kelmo({"import", Path("set.sgf"), Path("new/folder/")}, {}, kJapanese);
   EXPECT_EQ(r.exitCode, 1);
   const QByteArray folder = QFile::encodeName(Path("new/folder/"));
   EXPECT_EQ(r.out, folder + "set-01.kel BoardKind 51 from 14,0\n" + folder + "set-03.kel BoardKind 51 from 8,0\n");
@@ -234,7 +234,7 @@ TEST_F(KelmoSgf, BadInputNamesThePlaceAndWritesNothing) {
   };
   for (const Case& c : cases) {
     Write("bad.sgf", c.text);
-    const Result file = Kelmo({"import", Path("bad.sgf"), Path("bad.kel")});
+    const Result file = Kelmo({"import", Path("bad.sgf"), Path("bad.kel")}, {}, kJapanese);
     const Result folder = Kelmo({"import", Path("bad.sgf"), Path("badout/")});
     EXPECT_EQ(file.exitCode, 1) << c.text;
     EXPECT_EQ(folder.exitCode, 1) << c.text;
