@@ -173,6 +173,10 @@ TEST(CommandLine, WhatTheCoreReportsFollowsTheLocale) {
     return f.fileName();
   };
   const QString damaged = file("damaged.ini", "2147483648 ");
+  const QString notAPoint = file("point.sgf", "(;SZ[9]\nAB[ee][a9])");
+  const QString wide = file("wide.sgf", "(;SZ[19]AB[ac][mc]PL[B])");
+  const QString noSide = file("side.sgf", "(;SZ[19]AB[pd])");
+  const QString out = dir.filePath(QStringLiteral("out.kel"));
   const QString missing = dir.filePath(QStringLiteral("none.kel"));
   const QString kel = Fixture("five_black_corner.kel");
   const struct {
@@ -182,6 +186,13 @@ TEST(CommandLine, WhatTheCoreReportsFollowsTheLocale) {
     const char* english;
     const char* japanese;
   } cases[] = {
+      {"an SGF error with its place", {"import", notAPoint, out}, 1, "line 2, column 8: a value that is no point ([a9])",
+       "2 行 8 列: 点ではない値です（[a9]）"},
+      {"a problem the crop refuses", {"import", wide, out}, 1,
+       "problem 1: does not fit a 9 x 9 board (the stones spread over 13 x 1 lines)",
+       "問題 1: 九路盤に収まりません（石が 13×1 路に広がっています）"},
+      {"a warning of the import", {"import", noSide, out}, 0, "who plays first is not known: no caption is written",
+       "手番が分からないため、説明を付けませんでした"},
       {"a settings file that is not sound", {"export", kel, dir.filePath("a.png"), "--settings", damaged}, 0,
        "not a sound settings file (a number too large for a setting)",
        "設定ファイルが壊れています（設定の値として大きすぎる数があります）。"},
