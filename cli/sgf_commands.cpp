@@ -34,9 +34,10 @@ constexpr Phrase kChooseForOutput{"%1 holds %2 problems: --problem N chooses the
 
 // One sync per 25,000 files: each sync writes back what came before it in
 // the program's own time and stalls the file system while it commits, so a
-// few large ones cost far less than many small ones (100,000 files: 1.26x
-// the time of plain writes with one sync, 1.5x with a hundred); the lines
-// and temporaries of a batch stay within a few megabytes.
+// few large ones cost far less than many small ones (100,000 files took
+// about 1.3x the time of plain writes with four syncs, 1.5x with a
+// hundred); the lines and temporaries of a batch stay within a few
+// megabytes.
 constexpr std::size_t kBatchSize = 25000;
 
 // The files of a folder import, written in batches that share one sync;

@@ -186,18 +186,14 @@ std::size_t CharacterLength(ByteLayout layout, std::string_view bytes, std::size
   return 1;
 }
 
-bool IsValidUtf8(std::string_view bytes, std::size_t* firstBad) {
+bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    const std::size_t at = pos;
     if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
       ++pos;
       continue;
     }
-    if (DecodeUtf8(bytes, pos) == kBadUtf8) {
-      if (firstBad) *firstBad = at;
-      return false;
-    }
+    if (DecodeUtf8(bytes, pos) == kBadUtf8) return false;
   }
   return true;
 }

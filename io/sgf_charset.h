@@ -39,7 +39,7 @@ const std::vector<SgfCharset>& GuessedCharsets();
 // an ASCII byte is always a character of its own.
 std::size_t CharacterLength(ByteLayout layout, std::string_view bytes, std::size_t at);
 
-bool IsValidUtf8(std::string_view bytes, std::size_t* firstBad = nullptr);
+bool IsValidUtf8(std::string_view bytes);
 
 // Decodes many values of one charset to UTF-8.
 class TextDecoder {

@@ -229,11 +229,20 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   for (const AnswerStone& a : answers)
     if (Contains(stones, a.point) && Inside(w, a.point)) cell(a.point) = a.code;
   SgfImportReport& r = out.report;
+  // A number is one stone's: a label whose number the answer line or an
+  // earlier label has taken is left out.
+  bool numberTaken[kNumberedLimit] = {};
+  for (const AnswerStone& a : answers)
+    if (a.code >= kNumberedFirst && a.code <= kNumberedLast) numberTaken[a.code - kNumberedFirst] = true;
   for (std::size_t k = 0; k < p.markup.size(); ++k) {
     const SgfMarkup& m = p.markup[k];
     if (markupUsed[k] || !Inside(w, m.point)) continue;
     const int code = MarkupCode(m, cell(m.point), p.ownFile);
     if (code == 0) continue;
+    if (code >= kNumberedFirst && code <= kNumberedLast) {
+      if (numberTaken[code - kNumberedFirst]) continue;
+      numberTaken[code - kNumberedFirst] = true;
+    }
     cell(m.point) = code;
     markupUsed[k] = true;
   }

@@ -45,6 +45,8 @@ TEST(SgfImport, MarkupBecomesTheMarksItStandsFor) {
       {"LB[cc:1]", 2, 2, 0, 1},       {"LB[cc:x]", 2, 2, 0, 1},     {"TR[cc]", 2, 2, 0, 1},
       {"MA[aa]", 0, 0, 1, 1},         {"SQ[cc]", 2, 2, 0, 1},       {"AR[cc:dd]", 2, 2, 0, 1},
       {"SQ[cc:dd]", 2, 2, 0, 4},      {"SQ[aa]", 0, 0, 1, 1},
+      // a number is one stone's: the second label 1 is left out
+      {"LB[aa:1][ab:1]", 0, 1, 1, 1},
   };
   SgfImportOptions o;
   o.caption = CaptionChoice::None;
@@ -106,6 +108,11 @@ TEST(SgfImport, AnswerLineAndWhereItStops) {
     });
     EXPECT_EQ(told, c.stoppedAt > 0) << c.tree;
   }
+  // A label's number that the answer line takes is left out: one stone a number.
+  const auto both = Import(std::string(kNine) + "LB[aa:1];B[cc])", o);
+  EXPECT_EQ(both[0].diagram.Grid[0][0][0], kBlack);
+  EXPECT_EQ(both[0].diagram.Grid[0][2][2], 101);
+  EXPECT_EQ(both[0].report.markupLeftOut, 1);
   // Without --answer the main line leaves the board alone.
   o.answer = false;
   const auto plain = Import(std::string(kNine) + ";B[cc])", o);
