@@ -144,6 +144,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   QAction* saveJpegAction = nullptr;
   QMenu* savePdfMenu = nullptr;
   QAction* saveTactilePdfAction = nullptr;
+  QAction* saveSwellPdfAction = nullptr;
   QAction* saveColourPdfAction = nullptr;
   QAction* saveBothPdfsAction = nullptr;
   QAction* saveSgfAction = nullptr;

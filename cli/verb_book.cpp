@@ -1,4 +1,4 @@
-// kelmo book tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
+// kelmo book tactile|swell|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
 //   [--settings FILE | --user-settings] [--display dots|kana|letters (colour)] [--number]
 //   [--answer] [--swap] [--split] [--at-move N] [--window X,Y,N | --fit]
 // A workbook: one page per problem, in input order, each the page `kelmo
@@ -56,7 +56,12 @@ constexpr OptionSpec kOptions[] = {
     kFitOption,
 };
 
-constexpr Phrase kBookKind{"the book is tactile or colour", "ブックは tactile か colour です"};
+constexpr Phrase kBookKind{"the book is tactile, swell or colour", "ブックは tactile か swell か colour です"};
+
+constexpr struct {
+  const char* name;
+  PrintKind kind;
+} kBooks[] = {{"tactile", PrintKind::kTactile}, {"swell", PrintKind::kSwell}, {"colour", PrintKind::kColour}};
 constexpr Phrase kBookIsPdf{"the book is written to a .pdf file", "ブックは .pdf ファイルに書きます"};
 constexpr Phrase kNoProblems{"%1: no .kel or .sgf files", "%1: .kel も .sgf もありません"};
 
@@ -130,14 +135,16 @@ int Run(const Invocation& inv) {
   const std::vector<std::string>& args = inv.Arguments();
   const std::string& kind = args[0];
   const std::string& output = args[1];
-  const bool tactile = kind == "tactile";
-  if (!tactile && kind != "colour") return inv.UsageError(inv.Texts()(kBookKind));
+  const auto named = std::find_if(std::begin(kBooks), std::end(kBooks), [&](const auto& b) { return kind == b.name; });
+  if (named == std::end(kBooks)) return inv.UsageError(inv.Texts()(kBookKind));
+  const PrintKind page = named->kind;
   if (output == "-" || LowerExtension(output) != ".pdf") return inv.UsageError(inv.Texts()(kBookIsPdf));
   int dpi = 150, display = -1;
   QPageSize::PageSizeId paper = QPageSize::A4;
   if (const int usage = inv.Number("dpi", 10, 2400, dpi)) return usage;
   if (const int usage = ChoosePaper(inv, paper)) return usage;
-  if (tactile && inv.Has("display")) return inv.UsageError(inv.Texts()(phrases::kDisplayColourOnly));
+  if (page != PrintKind::kColour && inv.Has("display"))
+    return inv.UsageError(inv.Texts()(phrases::kDisplayColourOnly));
   if (const int usage = ChooseDisplay(inv, display)) return usage;
   SgfImportOptions sgfOptions;
   if (const int usage = ReadSgfOptions(inv, sgfOptions)) return usage;
@@ -167,8 +174,8 @@ int Run(const Invocation& inv) {
   try {
     pdf = AssemblePdf(DrawPdfPages(layouts, dpi,
                                    [&](int k, Canvas& c) {
-                                     DrawPrintPage(c, problems[k], settings, tactile, dpi);
-                                     if (numbered) DrawPrintNumber(c, problems[k], settings, tactile, dpi, k + 1);
+                                     DrawPrintPage(c, problems[k], settings, page, dpi);
+                                     if (numbered) DrawPrintNumber(c, problems[k], settings, page, dpi, k + 1);
                                    }),
                       {title, DocumentCreator()});
   } catch (const std::exception&) {
@@ -184,17 +191,17 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kBookVerb = {
     "book",
-    "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
+    "tactile|swell|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
     " [--display dots|kana|letters (colour)] [--number] [--answer] [--swap] [--split] [--at-move N]"
     " [--window X,Y,N | --fit]",
-    {"A workbook: one PDF of the tactile or of the colour pages of many problems,\n"
+    {"A workbook: one PDF of the tactile, swell-paper or colour pages of many problems,\n"
      "one page per problem in the order of the inputs, each the page print draws\n"
      "for it. An INPUT is a .kel file, an .sgf file (each of its problems as import\n"
      "makes it) or a folder, whose .kel and .sgf files come in name order (not its\n"
      "subfolders'). A diagram of two boards side by side gets a page on its side.\n"
      "Writes OUT.pdf pages N. An input that cannot be read stops the book: nothing\n"
      "is written. --answer ... --fit make the SGF problems as kelmo import does.",
-     "ブック：たくさんの問題の３Ｄ印刷またはカラー印刷のページを一つの PDF に、入力の順に\n"
+     "ブック：たくさんの問題の３Ｄ印刷、立体コピーまたはカラー印刷のページを一つの PDF に、入力の順に\n"
      "一問一ページで書きます。各ページは print が描くものと同じです。INPUT は .kel\n"
      "ファイル、.sgf ファイル（その問題ごとに import と同じ図にします）かフォルダ（その中の\n"
      ".kel と .sgf を名前の順に。サブフォルダは見ません）。五路盤×２横のページは横向きに\n"

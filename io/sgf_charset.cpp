@@ -107,7 +107,6 @@ constexpr CodeRange kLikelihood[] = {
     {0x3040, 0x30FF, 2},    // hiragana, katakana
     {0x4E00, 0x9FFF, 1},    // ideographs
     {0xFF01, 0xFF5E, 2},    // full-width forms
-    {0xFF61, 0xFF9F, -1},   // half-width katakana
     {0x2460, 0x24FF, 1},    // circled numbers
     {0xE000, 0xF8FF, -3},   // private use
     {0x3400, 0x4DBF, -2},   // rare ideographs
@@ -228,16 +227,19 @@ bool TextDecoder::Decode(std::string_view bytes, std::string& out) {
 }
 
 int TextLikelihood(std::string_view utf8) {
-  int score = 0, hangul = 0;
+  int score = 0, hangul = 0, halfWidthKana = 0;
   bool ideographs = false;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t at = pos;
     const char32_t c = DecodeUtf8(utf8, pos);
     if (c < 0x80) continue;
-    const bool isHangul = c >= 0xAC00 && c <= 0xD7A3;
     const bool common = IsGoCharacter(utf8.substr(at, pos - at));
-    if (isHangul) {
+    if (c >= 0xAC00 && c <= 0xD7A3) {
       hangul += common ? 3 : 1;
+      continue;
+    }
+    if (c >= 0xFF61 && c <= 0xFF9F) {
+      ++halfWidthKana;
       continue;
     }
     ideographs = ideographs || (c >= 0x4E00 && c <= 0x9FFF);
@@ -253,7 +255,10 @@ int TextLikelihood(std::string_view utf8) {
       }
     score += s;
   }
-  return score + (ideographs ? -hangul : hangul);
+  // Korean text and older Japanese text in half-width kana hold no
+  // ideographs; a Chinese text read as either mixes them in.
+  const int unmixed = hangul + halfWidthKana;
+  return score + (ideographs ? -unmixed : unmixed);
 }
 
 }  // namespace kelmo

@@ -62,9 +62,9 @@ class TextDecoder {
 
 // How likely text (UTF-8, decoded from some charset) is the text of a Go
 // problem: kana, ordinary ideographs and the characters of Go terms score,
-// half-width kana, private-use and rare characters count against it, and
-// hangul counts only in text without ideographs (a Chinese text read as
-// Korean mixes both).
+// private-use and rare characters count against it, and hangul and
+// half-width kana count only in text without ideographs (a Chinese text read
+// as Korean or as Shift_JIS mixes both).
 int TextLikelihood(std::string_view utf8);
 
 }  // namespace kelmo

@@ -166,6 +166,7 @@ TEST(SgfReader, DecodesTheCharsets) {
       // Without CA, the bytes of the values decide.
       {"Shift_JIS", "(;GN[\x83\x5C\x90\xE6])", "ソ先", "CP932", 0},
       {"Shift_JIS kanji", "(;GN[\x8D\x95\x90\xE6];B[aa])", "黒先", "CP932", 1},
+      {"Shift_JIS half-width kana", "(;GN[\xB8\xDB\xBE\xDD]C[\xBC\xDB\xBC])", "ｸﾛｾﾝ", "CP932", 0},
       {"GB2312", "(;GN[\xBA\xDA\xCF\xC8\xB0\xD7\xCB\xC0])", "黑先白死", "GB18030", 0},
       // 妙 ends in EE, a CP932 lead byte: read as CP932 it would eat "]" and the move
       {"GB2312 ending in a CP932 lead byte", "(;SZ[19]AB[dd]GN[\xBE\xAB\xC3\xEE];B[dn])", "精妙", "GB18030", 1},
