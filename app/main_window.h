@@ -173,6 +173,7 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   void SetUpKeyboard();
   void StartEditing();
   void StepApplied();
+  void StepThroughHistory(bool undo);
   void UpdateChanged();
   void ShowPointCursor();
   void SyncModeButton();

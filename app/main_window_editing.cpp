@@ -56,8 +56,8 @@ void MainWindow::BuildEditMenu() {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
-  connect(UndoM, &QAction::triggered, this, [this] { history_->Undo(); });
-  connect(RedoM, &QAction::triggered, this, [this] { history_->Redo(); });
+  connect(UndoM, &QAction::triggered, this, [this] { StepThroughHistory(true); });
+  connect(RedoM, &QAction::triggered, this, [this] { StepThroughHistory(false); });
   QUndoStack& stack = history_->Stack();
   connect(&stack, &QUndoStack::canUndoChanged, UndoM, &QAction::setEnabled);
   connect(&stack, &QUndoStack::canRedoChanged, RedoM, &QAction::setEnabled);
@@ -136,6 +136,17 @@ void MainWindow::StepApplied() {
   SyncModeButton();
   DrawDiagram();
   PictureView->DescriptionChanged();
+}
+
+// Undo and redo say the step and what is now at the point: "元に戻す 黒石 盤1 2の2 空き".
+void MainWindow::StepThroughHistory(bool undo) {
+  const QUndoStack& stack = history_->Stack();
+  const QString words = undo ? QStringLiteral("元に戻す ") + stack.undoText() : QStringLiteral("やり直し ") + stack.redoText();
+  if (undo)
+    history_->Undo();
+  else
+    history_->Redo();
+  PictureView->Announce(words + QLatin1Char(' ') + SheetDescription(d_, session_));
 }
 
 // After an undo gave back a mode (a numbered stone's number): its button, if

@@ -1,6 +1,7 @@
 #include "app/sheet_view.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,11 @@ namespace {
 // Just outside a stone (radius 27), inside half the grid step.
 constexpr int kRingRadius = 30;
 constexpr int kRingReach = kRingRadius + 4;
+
+QEvent::Type SpeakEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
 }  // namespace
 
 SheetView::SheetView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
@@ -20,6 +26,11 @@ SheetView::SheetView(const QImage& picture, QWidget* parent) : QWidget(parent), 
   setFixedSize(picture.size());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+SheetView::~SheetView() {
+  for (QAccessible::Id id : {spoken_, spokenBefore_})
+    if (id) QAccessible::deleteAccessibleInterface(id);
 }
 
 QRect SheetView::RingBox(QPoint centre) {
@@ -69,6 +80,8 @@ bool SheetView::focusNextPrevChild(bool next) {
 void SheetView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   if (ring_) update(RingBox(*ring_));
+  // After the view itself is announced, what it is on.
+  Notify();
 }
 
 void SheetView::focusOutEvent(QFocusEvent* e) {
@@ -91,14 +104,37 @@ void SheetView::Announce(const QString& text) {
   Notify();
 }
 
+QAccessibleInterface* SheetView::SpokenChild() const {
+  return spoken_ ? QAccessible::accessibleInterface(spoken_) : nullptr;
+}
+
+bool SheetView::event(QEvent* e) {
+  if (e->type() != SpeakEvent()) return QWidget::event(e);
+  speechPosted_ = false;
+  Speak();
+  return true;
+}
+
 void SheetView::Notify() {
-  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
-  // A screen reader speaks the focused object again on a focus event.
-  if (hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
+  if (!QAccessible::isActive() || speechPosted_) return;
+  speechPosted_ = true;
+  // Low priority, as the repaint's own request: it comes after it.
+  QCoreApplication::postEvent(this, new QEvent(SpeakEvent()), Qt::LowEventPriority);
+}
+
+// Orca (43, over Qt 6.4) drops a focus event for the object it is already on
+// and reads a changed name or description of it as an object, not as text;
+// a new child with the focus is what it speaks, as it does a table's cells.
+void SheetView::Speak() {
+  if (!QAccessible::isActive()) return;
+  if (spokenBefore_) QAccessible::deleteAccessibleInterface(spokenBefore_);
+  spokenBefore_ = spoken_;
+  auto* point = new SpokenPoint(this, Description());
+  spoken_ = QAccessible::registerAccessibleInterface(point);
+  announced_.clear();
+  if (!hasFocus()) return;
+  QAccessibleEvent focus(point, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace kelmo

@@ -2,9 +2,11 @@
 // pictures). It shows its owner's picture, hands mouse and key events back
 // to it and, on the main sheet, draws the keyboard's point cursor over the
 // picture: on the screen only, never in the picture that is exported or
-// printed.
+// printed. A screen reader hears it through a child that takes the focus
+// with every change (see SpokenPoint).
 #pragma once
 
+#include <QAccessible>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -17,6 +19,7 @@ class SheetView : public QWidget {
   Q_OBJECT
  public:
   SheetView(const QImage& picture, QWidget* parent);
+  ~SheetView() override;
 
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
   std::function<void(Qt::KeyboardModifiers, int, int)> onMouseMove;
@@ -36,11 +39,13 @@ class SheetView : public QWidget {
 
   QString Description() const;
   // The description changed: a screen reader is told (and speaks it while
-  // the view has the focus).
+  // the view has the focus), once the repaint is done.
   void DescriptionChanged();
-  // Says text instead of the description until it next changes (a board
-  // read aloud).
+  // Says text once instead of the description (a board read aloud, a mode
+  // chosen, an undo); the description is the point again afterwards.
   void Announce(const QString& text);
+  // The child a screen reader has the focus on: what was said last.
+  QAccessibleInterface* SpokenChild() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -50,13 +55,22 @@ class SheetView : public QWidget {
   bool focusNextPrevChild(bool next) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
+  // Posted behind the repaint, so a move is on the screen before it is
+  // spoken; changes in a row are spoken once, as they stand.
   void Notify();
+  void Speak();
 
   const QImage& picture_;
   std::optional<QPoint> ring_;
   QString announced_;
+  bool speechPosted_ = false;
+  // The child said last, and the one before it (a screen reader may still
+  // ask the old focus for its state).
+  QAccessible::Id spoken_ = 0;
+  QAccessible::Id spokenBefore_ = 0;
 };
 
 }  // namespace kelmo
