@@ -116,7 +116,7 @@ bool SheetView::event(QEvent* e) {
 }
 
 void SheetView::Notify() {
-  if (!QAccessible::isActive() || speechPosted_) return;
+  if (speechPosted_) return;
   speechPosted_ = true;
   // Low priority, as the repaint's own request: it comes after it.
   QCoreApplication::postEvent(this, new QEvent(SpeakEvent()), Qt::LowEventPriority);
@@ -126,7 +126,6 @@ void SheetView::Notify() {
 // and reads a changed name or description of it as an object, not as text;
 // a new child with the focus is what it speaks, as it does a table's cells.
 void SheetView::Speak() {
-  if (!QAccessible::isActive()) return;
   if (spokenBefore_) QAccessible::deleteAccessibleInterface(spokenBefore_);
   spokenBefore_ = spoken_;
   auto* point = new SpokenPoint(this, Description());

@@ -23,6 +23,9 @@ struct PrintTransform {
   int Y(long double v) const { return static_cast<int>(std::trunc(v * Scale + OffsetY)); }
 };
 
+// A board unit on the tactile page: 0.012 inch.
+constexpr long double kTactileMillimetresPerUnit = 25.4L * 1.8L / 150.0L;
+
 // 0.012 inch a board unit from a margin of 0.4 by 2/3 inch.
 PrintTransform TactileTransform(int printerDpi);
 // 4.3273 / 360 inch a board unit at 100 %, scaled by 倍率 and shifted by
