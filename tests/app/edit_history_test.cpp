@@ -117,7 +117,7 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
        [&] {
          OnSheet({{Qt::Key_A}, {Qt::Key_3}, {Qt::Key_Space}});
        },
-       "元に戻す: 黒 3(&U)"},
+       "元に戻す: 解答 黒 3(&U)"},
   };
   std::vector<Diagram> after{d};
   std::vector<int> modes{session.EditMode};
