@@ -2,6 +2,7 @@
 // menu, the keyboard on the sheet with its point cursor, and what a screen
 // reader hears of the controls.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,7 +125,9 @@ void MainWindow::StartEditing() {
   UpdateChanged();
   session_.PointCursor = kCursorStart;
   PictureView->setAccessibleName(SheetName(d_.BoardKind));
-  PictureView->setFocus();
+  // After a file dialog the window manager need not give the window back
+  // its activation (openbox does not after 開く): it is asked for.
+  FocusSheet();
   ShowPointCursor();
 }
 
@@ -190,6 +193,10 @@ void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
 void MainWindow::FocusSheet() {
   raise();
   activateWindow();
+  // A modal dialog closing can leave no window of the program active (X
+  // focused this one while the dialog still blocked it, and says no more):
+  // the keys were with the program a moment ago, so they are here.
+  if (!QApplication::activeWindow()) QApplication::setActiveWindow(this);
   PictureView->setFocus();
 }
 
