@@ -1,8 +1,9 @@
 #include "options/help_window.h"
 
 #include <QFont>
+#include <QPushButton>
 #include <QTextBlockFormat>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,14 +42,18 @@ void WriteManual(QTextDocument& doc) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
-  setWindowTitle(QStringLiteral("　このソフトの使い方"));
+  setWindowTitle(QStringLiteral("このソフトの使い方"));
   setFont(kelmo::ControlFont());
 
-  ManualText = new QTextBrowser(this);
+  // A read-only QTextEdit, not a QTextBrowser: Qt tells a screen reader a
+  // browser is a label, which it does not read by the caret.
+  ManualText = new QTextEdit(this);
+  ManualText->setReadOnly(true);
   ManualText->setObjectName(QStringLiteral("ManualText"));
-  ManualText->setOpenLinks(false);
   ManualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
   ManualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A caret the arrows move, so a screen reader reads line by line.
+  ManualText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   WriteManual(*ManualText->document());
   // Open at the top, not where writing the text left the caret.
   ManualText->moveCursor(QTextCursor::Start);
@@ -56,6 +61,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 8, 10, 8);
   layout->addWidget(ManualText);
+  CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(CloseButton, 0, Qt::AlignRight);
   resize(639, 449);
   kelmo::CentreOnDesktop(*this);
 }

@@ -1,14 +1,16 @@
-// The help window: the manual as read-only, selectable text.
+// The help window: the manual as read-only text with a caret, and 閉じる.
 #pragma once
 
 #include <QWidget>
 
-class QTextBrowser;
+class QPushButton;
+class QTextEdit;
 
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTextBrowser* ManualText = nullptr;
+  QTextEdit* ManualText = nullptr;
+  QPushButton* CloseButton = nullptr;
 };
