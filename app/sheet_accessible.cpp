@@ -57,38 +57,15 @@ QString SheetAccessible::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-int SheetAccessible::childCount() const {
-  return static_cast<const SheetView*>(widget())->SpokenChild() ? 1 : 0;
-}
+// The child that says what the sheet said last.
+int SheetAccessible::childCount() const { return static_cast<SheetView*>(widget())->SpokenChild() ? 1 : 0; }
 
 QAccessibleInterface* SheetAccessible::child(int index) const {
-  return index == 0 ? static_cast<const SheetView*>(widget())->SpokenChild() : nullptr;
+  return index == 0 ? static_cast<SheetView*>(widget())->SpokenChild() : nullptr;
 }
 
 int SheetAccessible::indexOfChild(const QAccessibleInterface* c) const {
-  return c && c == static_cast<const SheetView*>(widget())->SpokenChild() ? 0 : -1;
-}
-
-QWindow* SpokenPoint::window() const { return view_ ? view_->window()->windowHandle() : nullptr; }
-
-QAccessibleInterface* SpokenPoint::parent() const { return QAccessible::queryAccessibleInterface(view_.data()); }
-
-QString SpokenPoint::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? words_ : QString();
-}
-
-QRect SpokenPoint::rect() const {
-  if (!view_) return {};
-  const auto* v = static_cast<const SheetView*>(view_.data());
-  const QRect box = v->Ring() ? SheetView::RingBox(*v->Ring()) : QRect(QPoint(), v->size());
-  return QRect(v->mapToGlobal(box.topLeft()), box.size());
-}
-
-QAccessible::State SpokenPoint::state() const {
-  QAccessible::State s;
-  s.focusable = true;
-  s.focused = view_ && view_->hasFocus();
-  return s;
+  return c && c == static_cast<SheetView*>(widget())->SpokenChild() ? 0 : -1;
 }
 
 QString SheetName(int boardKind) {

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QString>
-#include <utility>
 
 #include "model/diagram.h"
 #include "model/editing_session.h"
@@ -31,30 +29,6 @@ class SheetAccessible : public QAccessibleWidget {
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
-};
-
-// What the sheet says now, as a child that takes the focus: a new one for
-// every change, so a screen reader hears each as a focus moved.
-class SpokenPoint : public QAccessibleInterface {
- public:
-  SpokenPoint(QWidget* view, QString words) : view_(view), words_(std::move(words)) {}
-  bool isValid() const override { return !view_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override;
-  QAccessible::Role role() const override { return QAccessible::Cell; }
-  QAccessible::State state() const override;
-
- private:
-  QPointer<QWidget> view_;
-  QString words_;
 };
 
 // Registers the interface for every SheetView; once is enough.

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/focus_speech.h"
 #include "app/sheet_accessible.h"
 
 namespace kelmo {
@@ -26,11 +27,6 @@ SheetView::SheetView(const QImage& picture, QWidget* parent) : QWidget(parent), 
   setFixedSize(picture.size());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-SheetView::~SheetView() {
-  for (QAccessible::Id id : {spoken_, spokenBefore_})
-    if (id) QAccessible::deleteAccessibleInterface(id);
 }
 
 QRect SheetView::RingBox(QPoint centre) {
@@ -104,9 +100,7 @@ void SheetView::Announce(const QString& text) {
   Notify();
 }
 
-QAccessibleInterface* SheetView::SpokenChild() const {
-  return spoken_ ? QAccessible::accessibleInterface(spoken_) : nullptr;
-}
+QAccessibleInterface* SheetView::SpokenChild() { return FocusSpeech::Of(*this).Current(); }
 
 bool SheetView::event(QEvent* e) {
   if (e->type() != SpeakEvent()) return QWidget::event(e);
@@ -122,18 +116,9 @@ void SheetView::Notify() {
   QCoreApplication::postEvent(this, new QEvent(SpeakEvent()), Qt::LowEventPriority);
 }
 
-// Orca (43, over Qt 6.4) drops a focus event for the object it is already on
-// and reads a changed name or description of it as an object, not as text;
-// a new child with the focus is what it speaks, as it does a table's cells.
 void SheetView::Speak() {
-  if (spokenBefore_) QAccessible::deleteAccessibleInterface(spokenBefore_);
-  spokenBefore_ = spoken_;
-  auto* point = new SpokenPoint(this, Description());
-  spoken_ = QAccessible::registerAccessibleInterface(point);
+  FocusSpeech::Of(*this).Say(Description());
   announced_.clear();
-  if (!hasFocus()) return;
-  QAccessibleEvent focus(point, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace kelmo

@@ -3,11 +3,12 @@
 // to it and, on the main sheet, draws the keyboard's point cursor over the
 // picture: on the screen only, never in the picture that is exported or
 // printed. A screen reader hears it through a child that takes the focus
-// with every change (see SpokenPoint).
+// with every change (see FocusSpeech).
 #pragma once
 
-#include <QAccessible>
 #include <QImage>
+
+class QAccessibleInterface;
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -19,7 +20,6 @@ class SheetView : public QWidget {
   Q_OBJECT
  public:
   SheetView(const QImage& picture, QWidget* parent);
-  ~SheetView() override;
 
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
   std::function<void(Qt::KeyboardModifiers, int, int)> onMouseMove;
@@ -45,7 +45,7 @@ class SheetView : public QWidget {
   // chosen, an undo); the description is the point again afterwards.
   void Announce(const QString& text);
   // The child a screen reader has the focus on: what was said last.
-  QAccessibleInterface* SpokenChild() const;
+  QAccessibleInterface* SpokenChild();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -67,10 +67,6 @@ class SheetView : public QWidget {
   std::optional<QPoint> ring_;
   QString announced_;
   bool speechPosted_ = false;
-  // The child said last, and the one before it (a screen reader may still
-  // ask the old focus for its state).
-  QAccessible::Id spoken_ = 0;
-  QAccessible::Id spokenBefore_ = 0;
 };
 
 }  // namespace kelmo

@@ -1,0 +1,62 @@
+// Words a screen reader says while a widget has the focus. Orca 43 over Qt
+// 6.4 drops a focus event for the object it is already on, and reads a
+// changed name or description as an object rather than as text; what it
+// does speak is a new child taking the focus, as a table's cells do. So each
+// utterance is a new child of the widget's, handed the focus.
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace kelmo {
+
+class FocusSpeech : public QObject {
+ public:
+  // The speech of owner, made on first use; it goes with owner.
+  static FocusSpeech& Of(QWidget& owner);
+  ~FocusSpeech() override;
+
+  // Hands words over now: spoken while owner has the focus.
+  void Say(const QString& words);
+  // The child said last, nullptr before any.
+  QAccessibleInterface* Current() const;
+
+ private:
+  explicit FocusSpeech(QWidget& owner);
+
+  QWidget& owner_;
+  // The child said last, and the one before it (a screen reader may still
+  // ask the old focus for its state).
+  QAccessible::Id current_ = 0;
+  QAccessible::Id before_ = 0;
+};
+
+// One utterance: a child of the widget that says words and has the focus
+// while the widget does.
+class SpokenWords : public QAccessibleInterface {
+ public:
+  SpokenWords(QWidget* owner, QString words) : owner_(owner), words_(std::move(words)) {}
+  bool isValid() const override { return !owner_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override;
+
+ private:
+  QPointer<QWidget> owner_;
+  QString words_;
+};
+
+}  // namespace kelmo
