@@ -1,5 +1,8 @@
 #include "app/focus_speech.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QWindow>
 
 namespace kelmo {
@@ -28,6 +31,42 @@ void FocusSpeech::Say(const QString& words) {
 
 QAccessibleInterface* FocusSpeech::Current() const {
   return current_ ? QAccessible::accessibleInterface(current_) : nullptr;
+}
+
+namespace {
+
+// The name a screen reader gives the box: its own, or its label's.
+QString NameOf(const QComboBox& box) {
+  if (!box.accessibleName().isEmpty()) return box.accessibleName();
+  for (const QLabel* label : box.window()->findChildren<QLabel*>())
+    if (label->buddy() == &box) return label->text().remove(QLatin1Char('&')).trimmed();
+  return {};
+}
+
+void SayValue(QComboBox& box) {
+  const QString name = NameOf(box);
+  FocusSpeech::Of(box).Say(name.isEmpty() ? box.currentText() : name + QLatin1Char(' ') + box.currentText());
+}
+
+class ValueOnFocus : public QObject {
+ public:
+  explicit ValueOnFocus(QComboBox& box) : QObject(&box), box_(box) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    // After the box itself is announced, which follows this event.
+    if (e->type() == QEvent::FocusIn)
+      QMetaObject::invokeMethod(this, [this] { SayValue(box_); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QComboBox& box_;
+};
+
+}  // namespace
+
+void SpeakValueOf(QComboBox& box) {
+  box.installEventFilter(new ValueOnFocus(box));
+  QObject::connect(&box, qOverload<int>(&QComboBox::currentIndexChanged), &box, [&box] { SayValue(box); });
 }
 
 QWindow* SpokenWords::window() const { return owner_ ? owner_->window()->windowHandle() : nullptr; }

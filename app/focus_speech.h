@@ -12,9 +12,12 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 namespace kelmo {
 
 class FocusSpeech : public QObject {
+  Q_OBJECT
  public:
   // The speech of owner, made on first use; it goes with owner.
   static FocusSpeech& Of(QWidget& owner);
@@ -34,6 +37,10 @@ class FocusSpeech : public QObject {
   QAccessible::Id current_ = 0;
   QAccessible::Id before_ = 0;
 };
+
+// A list box that cannot be typed into says its name and value as it gets
+// the focus and whenever the value changes: Orca over Qt 6.4 names it alone.
+void SpeakValueOf(QComboBox& box);
 
 // One utterance: a child of the widget that says words and has the focus
 // while the widget does.

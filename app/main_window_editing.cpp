@@ -13,6 +13,7 @@
 #include <QComboBox>
 
 #include "app/edit_history.h"
+#include "app/focus_speech.h"
 #include "app/main_window.h"
 #include "app/sheet_accessible.h"
 #include "app/sheet_keys.h"
@@ -99,6 +100,7 @@ void MainWindow::SetUpKeyboard() {
 
   TopLabel->setBuddy(TopE);
   DisplayLabel->setBuddy(HyoujiCB);
+  SpeakValueOf(*HyoujiCB);
   FileNameE->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.
@@ -185,6 +187,14 @@ void MainWindow::ShowPointCursor() {
 
 void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
   if (!IsBoardKind(d_.BoardKind)) return;
+  // Braille is first written from the keyboard on the caption line above
+  // the boards, not on a point.
+  int x = 0, y = 0;
+  if (button == Qt::LeftButton && BrailleCursorShown() && session_.WriteX < 0 && CaptionLineClick(d_, x, y)) {
+    PictureMouseDown(button, Qt::NoModifier, x, y);
+    PictureView->DescriptionChanged();
+    return;
+  }
   PictureMouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
                    IntersectionY(d_, session_.PointCursor));
   PictureView->DescriptionChanged();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/editor_link.h"
+#include "app/focus_speech.h"
 #include "options/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -146,6 +147,7 @@ void OptionsDialog::BuildControls() {
   QLabel* fontSize = Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
   InkFontSizeCB = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
   fontSize->setBuddy(InkFontSizeCB);
+  kelmo::SpeakValueOf(*InkFontSizeCB);
   for (const FontSizeItem& item : kFontSizes) InkFontSizeCB->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);

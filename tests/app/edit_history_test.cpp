@@ -102,7 +102,8 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
        "元に戻す: トップ(&U)"},
       {"braille written in one step",
        [&] {
-         OnSheet({{Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});
+         OnSheet({{Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});  // the caption line
+         OnSheet({{Qt::Key_Space}});                              // the point
          QTest::keyClicks(brailleWriter.TenjiNyuuryokuM, QStringLiteral("abc"));
          QTest::keyClick(brailleWriter.TenjiNyuuryokuM, Qt::Key_Return);
        },

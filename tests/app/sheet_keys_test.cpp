@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "model/editing.h"
 #include "app/sheet_view.h"
 #include "support/scripted_dialogs.h"
 
@@ -116,10 +117,15 @@ TEST_F(SheetKeysTest, TwoSixLineBoardsFromTheKeyboard) {
 
 TEST_F(SheetKeysTest, KeysAndAClickAtTheSamePointDoTheSame) {
   // The keys reach the mouse's handler: in 点字 mode Space sets the write
-  // position where a click on the intersection would.
+  // position where a click on the intersection would, once the first one
+  // has put it on the caption line above the board.
   main.NewDiagram(91);
   main.TenjiRB->click();
   Press({{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
+  EXPECT_LT(session.WriteY + kCellOffsetY + 20, d.BoardY[0] - kStoneRadius) << "the first cell goes above the board";
+  EXPECT_EQ(session.WriteX + kCellOffsetX, Snap(d.BoardX[0] - kStoneRadius)) << "over its leftmost stones";
+  main.PictureView->setFocus();
+  Press({{Qt::Key_Space}});
   const int keyX = session.WriteX, keyY = session.WriteY;
   QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(d.BoardX[0] + 60, d.BoardY[0] + 60));
   EXPECT_EQ(keyX, session.WriteX);
@@ -210,7 +216,11 @@ TEST_F(SheetSpeechTest, EachKeySaysWhatIsNowAtThePoint) {
       {{{Qt::Key_Left}}, "盤1 2の2 解答 ニ 点字の位置なし"},
   };
   for (const Case& c : cases) EXPECT_EQ(HeardAfter(c.keys), QString::fromUtf8(c.heard)) << c.heard;
-  // A write position set from a point, and one moved off it by a cell.
+  // The first write position from the keyboard: the caption line.
+  const QString caption = HeardAfter({{Qt::Key_Space}});
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("盤1 2の2 解答 ニ 点字の位置 左から "))) << caption.toStdString();
+  // One set from a point, and one moved off it by a cell.
+  main.PictureView->setFocus();
   EXPECT_EQ(HeardAfter({{Qt::Key_Space}}), QStringLiteral("盤1 2の2 解答 ニ 点字の位置 盤1 2の2 の右下"));
   session.WriteX += CellPitch;
   main.PictureView->DescriptionChanged();
