@@ -12,17 +12,51 @@ FocusSpeech& FocusSpeech::Of(QWidget& owner) {
   return *new FocusSpeech(owner);
 }
 
-FocusSpeech::FocusSpeech(QWidget& owner) : QObject(&owner), owner_(owner) {}
+namespace {
+
+// Below the widget, above what it says: lists the child said last.
+class SpeechHolder : public QAccessibleInterface {
+ public:
+  explicit SpeechHolder(FocusSpeech& speech, QWidget& owner) : speech_(&speech), owner_(&owner) {}
+  bool isValid() const override { return !owner_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_.data()); }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && speech_ ? speech_->Current() : nullptr;
+  }
+  int childCount() const override { return speech_ && speech_->Current() ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c && speech_ && c == speech_->Current() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return owner_ ? QRect(owner_->mapToGlobal(QPoint(0, 0)), owner_->size()) : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Pane; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<FocusSpeech> speech_;
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace
+
+FocusSpeech::FocusSpeech(QWidget& owner)
+    : QObject(&owner), owner_(owner), holder_(QAccessible::registerAccessibleInterface(new SpeechHolder(*this, owner))) {}
 
 FocusSpeech::~FocusSpeech() {
-  for (QAccessible::Id id : {current_, before_})
+  for (QAccessible::Id id : {current_, before_, holder_})
     if (id) QAccessible::deleteAccessibleInterface(id);
 }
+
+QAccessibleInterface* FocusSpeech::Holder() const { return QAccessible::accessibleInterface(holder_); }
 
 void FocusSpeech::Say(const QString& words) {
   if (before_) QAccessible::deleteAccessibleInterface(before_);
   before_ = current_;
-  auto* spoken = new SpokenWords(&owner_, words);
+  auto* spoken = new SpokenWords(&owner_, holder_, words);
   current_ = QAccessible::registerAccessibleInterface(spoken);
   if (!owner_.hasFocus()) return;
   QAccessibleEvent focus(spoken, QAccessible::Focus);
@@ -71,7 +105,7 @@ void SpeakValueOf(QComboBox& box) {
 
 QWindow* SpokenWords::window() const { return owner_ ? owner_->window()->windowHandle() : nullptr; }
 
-QAccessibleInterface* SpokenWords::parent() const { return QAccessible::queryAccessibleInterface(owner_.data()); }
+QAccessibleInterface* SpokenWords::parent() const { return QAccessible::accessibleInterface(holder_); }
 
 QRect SpokenWords::rect() const {
   if (!owner_) return {};

@@ -2,7 +2,9 @@
 // 6.4 drops a focus event for the object it is already on, and reads a
 // changed name or description as an object rather than as text; what it
 // does speak is a new child taking the focus, as a table's cells do. So each
-// utterance is a new child of the widget's, handed the focus.
+// utterance is a new child, handed the focus, under a holder below the
+// widget that lists it (Orca drops a focus whose object has no index in its
+// parent).
 #pragma once
 
 #include <QAccessible>
@@ -27,11 +29,14 @@ class FocusSpeech : public QObject {
   void Say(const QString& words);
   // The child said last, nullptr before any.
   QAccessibleInterface* Current() const;
+  // What holds the children: the one child of owner's a screen reader finds.
+  QAccessibleInterface* Holder() const;
 
  private:
   explicit FocusSpeech(QWidget& owner);
 
   QWidget& owner_;
+  QAccessible::Id holder_ = 0;
   // The child said last, and the one before it (a screen reader may still
   // ask the old focus for its state).
   QAccessible::Id current_ = 0;
@@ -46,7 +51,8 @@ void SpeakValueOf(QComboBox& box);
 // while the widget does.
 class SpokenWords : public QAccessibleInterface {
  public:
-  SpokenWords(QWidget* owner, QString words) : owner_(owner), words_(std::move(words)) {}
+  SpokenWords(QWidget* owner, QAccessible::Id holder, QString words)
+      : owner_(owner), holder_(holder), words_(std::move(words)) {}
   bool isValid() const override { return !owner_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
@@ -63,6 +69,7 @@ class SpokenWords : public QAccessibleInterface {
 
  private:
   QPointer<QWidget> owner_;
+  QAccessible::Id holder_;
   QString words_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/focus_speech.h"
 #include "app/sheet_view.h"
 #include "braille/ink.h"
 #include "model/editing.h"
@@ -57,15 +58,15 @@ QString SheetAccessible::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-// The child that says what the sheet said last.
-int SheetAccessible::childCount() const { return static_cast<SheetView*>(widget())->SpokenChild() ? 1 : 0; }
+// The holder of what the sheet said last.
+int SheetAccessible::childCount() const { return 1; }
 
 QAccessibleInterface* SheetAccessible::child(int index) const {
-  return index == 0 ? static_cast<SheetView*>(widget())->SpokenChild() : nullptr;
+  return index == 0 ? FocusSpeech::Of(*widget()).Holder() : nullptr;
 }
 
 int SheetAccessible::indexOfChild(const QAccessibleInterface* c) const {
-  return c && c == static_cast<SheetView*>(widget())->SpokenChild() ? 0 : -1;
+  return c && c == FocusSpeech::Of(*widget()).Holder() ? 0 : -1;
 }
 
 QString SheetName(int boardKind) {

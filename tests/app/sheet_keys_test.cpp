@@ -183,7 +183,8 @@ class SheetSpeechTest : public SheetKeysTest {
     QAccessibleInterface* now = main.PictureView->SpokenChild();
     if (!now || now == before) return QStringLiteral("(nothing)");
     EXPECT_EQ(now->state().focused, main.PictureView->hasFocus());
-    EXPECT_EQ(now->parent()->object(), main.PictureView);
+    EXPECT_EQ(now->parent()->indexOfChild(now), 0) << "a screen reader finds it in its parent";
+    EXPECT_EQ(now->parent()->parent()->object(), main.PictureView);
     return now->text(QAccessible::Name);
   }
 };
