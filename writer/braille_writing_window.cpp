@@ -163,7 +163,7 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   TenjiKakikomiModeCB = new QComboBox(this);
   TenjiKakikomiModeCB->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
   TenjiKakikomiModeCB->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
-                                 QStringLiteral(" ６点点字入力"), QStringLiteral("漢字かな")});
+                                 QStringLiteral("６点点字入力"), QStringLiteral("漢字かな")});
   TenjiKakikomiModeCB->setCurrentIndex(kRomajiMethod);
   TenjiKakikomiModeCB->setGeometry(4, 6, 145, 22);
   NameList(TenjiKakikomiModeCB, QStringLiteral("入力方法"));
