@@ -1,6 +1,12 @@
 #include "app/focus_speech.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessibleWidget>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
@@ -97,6 +103,38 @@ class ValueOnFocus : public QObject {
 };
 
 }  // namespace
+
+void NameInnerTextBoxes(QWidget& window) {
+  for (QWidget* owner : window.findChildren<QWidget*>()) {
+    if (!qobject_cast<QAbstractSpinBox*>(owner) && !qobject_cast<QComboBox*>(owner)) continue;
+    auto* inner = owner->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!inner) continue;
+    QString name = owner->accessibleName();
+    if (name.isEmpty())
+      for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() == owner) name = label->text().remove(QLatin1Char('&')).trimmed();
+    if (!name.isEmpty()) inner->setAccessibleName(name);
+  }
+}
+
+namespace {
+QAccessibleInterface* WindowRoleFactory(const QString&, QObject* object) {
+  auto* w = qobject_cast<QWidget*>(object);
+  if (!w || !w->isWindow() || qobject_cast<QDialog*>(w) || qobject_cast<QMainWindow*>(w) || qobject_cast<QMenu*>(w))
+    return nullptr;
+  const Qt::WindowType type = w->windowType();
+  if (type != Qt::Window && type != Qt::Tool && type != Qt::Dialog) return nullptr;
+  return new QAccessibleWidget(w, QAccessible::Dialog);
+}
+}  // namespace
+
+void InstallWindowRoles() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&WindowRoleFactory);
+    return true;
+  }();
+  (void)installed;
+}
 
 void SpeakValueOf(QComboBox& box) {
   box.installEventFilter(new ValueOnFocus(box));

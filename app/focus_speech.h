@@ -47,6 +47,14 @@ class FocusSpeech : public QObject {
 // the focus and whenever the value changes: Orca over Qt 6.4 names it alone.
 void SpeakValueOf(QComboBox& box);
 
+// The text box inside each spin box and editable list box of window takes
+// its owner's name: a screen reader lands on it, and would find it unnamed.
+void NameInnerTextBoxes(QWidget& window);
+
+// The windows besides the main one are dialogs to a screen reader (a plain
+// QWidget window is a "filler" to it). Once is enough.
+void InstallWindowRoles();
+
 // One utterance: a child of the widget that says words and has the focus
 // while the widget does.
 class SpokenWords : public QAccessibleInterface {

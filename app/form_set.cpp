@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "app/focus_speech.h"
 #include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "options/form_placement.h"
@@ -60,6 +61,7 @@ void ShowNonModal(QWidget* w, MainWindow& main) {
     QObject::connect(esc, &QShortcut::activated, w, &QWidget::close);
     w->installEventFilter(new SheetOnClose(main, w));
     KeepAboveEditor(*w, &main);
+    NameInnerTextBoxes(*w);
     PlaceBesideEditor(*w, main.AreasToKeepClear());
   }
   w->show();
@@ -70,6 +72,7 @@ void ShowNonModal(QWidget* w, MainWindow& main) {
 // A modal window run from the menu: afterwards the keys are on the sheet.
 void RunModal(QDialog* w, MainWindow& main) {
   KeepAboveEditor(*w, &main);
+  NameInnerTextBoxes(*w);
   w->exec();
   main.FocusSheet();
 }

@@ -199,7 +199,7 @@ void MainWindow::BuildMenu() {
     return item(menu, name, text, [this, kind] { NewDiagram(kind); });
   };
 
-  SinkiSakuseiM = submenu(bar, "SinkiSakuseiM", QStringLiteral("　新規作成(&N)"));
+  SinkiSakuseiM = submenu(bar, "SinkiSakuseiM", QStringLiteral("新規作成(&N)"));
   RB51M = layout(SinkiSakuseiM, "RB51M", QStringLiteral("五路盤(&1)"), 51);
   RB52M = submenu(SinkiSakuseiM, "RB52M", QStringLiteral("五路盤×２(&2)"));
   RB52TateM = layout(RB52M, "RB52TateM", QStringLiteral("縦(&1)"), 52);
@@ -210,9 +210,9 @@ void MainWindow::BuildMenu() {
   RB81M = layout(SinkiSakuseiM, "RB81M", QStringLiteral("八路盤(&6)"), 81);
   RB91M = layout(SinkiSakuseiM, "RB91M", QStringLiteral("九路盤(&7)"), 91);
 
-  OpenM = item(bar, "OpenM", QStringLiteral("　開く(&O)"), [this] { OpenMClick(); });
+  OpenM = item(bar, "OpenM", QStringLiteral("開く(&O)"), [this] { OpenMClick(); });
 
-  SaveM = submenu(bar, "SaveM", QStringLiteral("　保存(&S)"));
+  SaveM = submenu(bar, "SaveM", QStringLiteral("保存(&S)"));
   NameSaveM = item(SaveM, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
   UwaSaveM = item(SaveM, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { UwaSaveMClick(); });
   JpegSaveM = item(SaveM, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
@@ -223,15 +223,15 @@ void MainWindow::BuildMenu() {
   SgfSaveM = item(SaveM, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SgfSaveMClick(); });
   SaveM->menuAction()->setEnabled(false);
 
-  PrintM = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
+  PrintM = submenu(bar, "PrintM", QStringLiteral("印刷(&P)"));
   Print3DM = item(PrintM, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
   ColorPrintM = item(PrintM, "C1", QStringLiteral("カラー印刷(&C)"));
   RegistrationM = item(PrintM, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
   PrintM->menuAction()->setEnabled(false);
 
-  ColorSetteiM = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
-  HelpM = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
-  QuitM = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
+  ColorSetteiM = item(bar, "ColorSetteiM", QStringLiteral("オプション(&E)"));
+  HelpM = item(bar, "H1", QStringLiteral("ヘルプ(&H)"));
+  QuitM = item(bar, "E1", QStringLiteral("終了(&Q)"), [this] { close(); });
 
   // The usual keys; the palettes and the braille window take them too.
   const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {

@@ -43,7 +43,7 @@ QString StepItemText(const QString& verb, const QString& accelerator, const QStr
 
 void MainWindow::BuildEditMenu() {
   // After 保存, before 印刷.
-  HensyuuM = new QMenu(QStringLiteral("　編集(&D)"), this);
+  HensyuuM = new QMenu(QStringLiteral("編集(&D)"), this);
   HensyuuM->setObjectName(QStringLiteral("HensyuuM"));
   menuBar()->insertMenu(PrintM->menuAction(), HensyuuM);
   UndoM = HensyuuM->addAction(QStringLiteral("元に戻す(&U)"));
@@ -99,6 +99,10 @@ void MainWindow::SetUpKeyboard() {
   SheetScroll->setFocusPolicy(Qt::NoFocus);
 
   TopLabel->setBuddy(TopE);
+  // Its label says トップ; the reader hears what it is.
+  TopE->setAccessibleName(QStringLiteral("上の余白 トップ"));
+  NameInnerTextBoxes(*this);
+  InstallWindowRoles();
   DisplayLabel->setBuddy(HyoujiCB);
   SpeakValueOf(*HyoujiCB);
   FileNameE->setAccessibleName(QStringLiteral("ファイル名"));

@@ -70,7 +70,7 @@ Control* Named(Control* c, const QString& name, const QRect& place) {
 OptionsDialog::OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), editor_(editor), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ColorSetteiForm"));
-  setWindowTitle(QStringLiteral("　オプション設定"));
+  setWindowTitle(QStringLiteral("オプション設定"));
   setFont(ControlFont());
   setFixedSize(424, 496);
   BuildControls();
@@ -93,7 +93,7 @@ OptionsDialog::OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, 
 
 void OptionsDialog::BuildControls() {
   Caption(this, QStringLiteral("白石の周"), 12, 8);
-  SiroWakuCB = Named(new QCheckBox(QStringLiteral("　白石に黒い周を付ける"), this),
+  SiroWakuCB = Named(new QCheckBox(QStringLiteral("白石に黒い周を付ける"), this),
                      QStringLiteral("SiroWakuCB"), QRect(24, 26, 220, 20));
   // The editor keeps the choice: the sheet and the colour print read it at
   // every drawing, also before this dialog is ever opened.
@@ -127,7 +127,7 @@ void OptionsDialog::BuildControls() {
     connect(choose, &QPushButton::clicked, this, [this, row] { ChooseClick(row); });
     auto* defaults = Named(new QPushButton(QStringLiteral("ﾃﾞﾌｫﾙﾄに戻す"), this),
                            stem + QStringLiteral("DefaultB"), QRect(330, y, 86, 22));
-    defaults->setAccessibleName(part + QStringLiteral("の色をﾃﾞﾌｫﾙﾄに戻す"));
+    defaults->setAccessibleName(part + QStringLiteral("の色をデフォルトに戻す"));
     connect(defaults, &QPushButton::clicked, this, [this, row] { DefaultClick(row); });
   }
 
@@ -151,7 +151,7 @@ void OptionsDialog::BuildControls() {
   for (const FontSizeItem& item : kFontSizes) InkFontSizeCB->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);
-  BoldCB = Named(new QCheckBox(QStringLiteral("　太字"), this), QStringLiteral("BoldCB"),
+  BoldCB = Named(new QCheckBox(QStringLiteral("太字"), this), QStringLiteral("BoldCB"),
                  QRect(24, 436, 120, 20));
 
   ApplyB = Named(new QPushButton(QStringLiteral("適用"), this), QStringLiteral("Button4"), QRect(220, 462, 90, 26));

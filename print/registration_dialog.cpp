@@ -130,6 +130,8 @@ RegistrationResult RegistrationDialog::Solve() const {
 void RegistrationDialog::ShowResult() {
   const RegistrationResult r = Solve();
   Result->setText(ResultText(r));
+  // A screen reader reads a label's name, not its text: the name carries it.
+  Result->setAccessibleName(QStringLiteral("計算の結果 ") + Result->text().simplified());
   Apply->setEnabled(r.refusal == RegistrationRefusal::None);
 }
 

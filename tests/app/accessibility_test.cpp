@@ -126,7 +126,7 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
     QWidget* control;
     const char* name;
   } cases[] = {
-      {editor->TopE, "トップ"},
+      {editor->TopE, "上の余白 トップ"},
       {editor->FileNameE, "ファイル名"},
       {editor->PictureView, "碁盤 五路盤×２ 縦"},
       {f.tactilePrint.Get()->Bars[0], "印刷強度 点字"},
@@ -136,7 +136,7 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
-      {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をﾃﾞﾌｫﾙﾄに戻す"},
+      {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をデフォルトに戻す"},
       {f.colourPrint.Get()->SayuuCB, "位置　：　　　左右　："},
       {f.colourPrint.Get()->ShouUD, "倍率の小数点以下"},
       {f.brailleWriter.Get()->TenjiNyuuryokuM, "点字にする文字"},
