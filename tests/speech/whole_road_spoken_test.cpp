@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <iterator>
+#include <vector>
 
 #include "support/orca_desktop.h"
 
@@ -41,7 +43,8 @@ void Walk(const OrcaDesktop& desktop, const Step* steps, size_t count) {
 }
 
 // New 九路盤, the point cursor's moves, each mode key, Space in each mode,
-// Delete, undo and redo, and the two reading keys.
+// Delete, an answer mark chosen by its digit, undo and redo, and the two
+// reading keys.
 constexpr Step kSheet[] = {
     {"alt+n 7", "盤1 1の1 空き"},
     {"Right", "盤1 2の1 空き"},
@@ -60,19 +63,86 @@ constexpr Step kSheet[] = {
     {"ctrl+y", "やり直し 消去 盤1 3の1 空き"},
     {"n", "番号モード"},
     {"Down space", "盤1 3の2 黒 1"},
+    {"a", "解答モード"},
+    {"2 Right space", "盤1 4の2 解答 黒 2"},
     {"b", "黒石モード"},
     {"r", "盤1 1行 黒石 白石 空き"},
     {"k", "点字はありません"},
 };
 
+// The braille window: romaji composed and written, the six-key method
+// chosen from its list and a chord written, and back to the sheet.
+constexpr Step kBraille[] = {
+    {"t", "点字モード"},
+    {"space", "点字にする文字"},
+    {"k", "k"},
+    {"a", "ｶ"},
+    {"Return", "書き込み か|点字の位置 左から"},
+    {"shift+Tab shift+Tab", "入力方法 ローマ字変換入力"},
+    {"Down Down", "入力方法 ６点点字入力"},
+    {"Tab Tab", "６点点字入力"},
+    {"f+d", "1 2 い"},
+    {"space", "書き込み い"},
+    {"Escape", "盤1 4の2 解答 黒 2"},
+    {"k", "かい"},
+};
+
+// Files, every dialog and back to the sheet each time; the save question.
+constexpr Step kFilesAndDialogs[] = {
+    {"ctrl+o", "データに変更がありました"},
+    {"Tab", "いいえ"},
+    {"space", "ＫＥＬファイルを開く"},
+    {"type:" KELMO_TEST_DATA "/five_black_corner.kel", "l"},
+    {"Return", "盤1 1の1 黒石"},
+    {"b", "黒石モード"},
+    {"Right space", "盤1 2の1 黒石"},
+    {"ctrl+z", "元に戻す 黒石 盤1 2の1 空き"},
+    {"ctrl+o", "ＫＥＬファイルを開く"},
+    {"type:@SGF@", "f"},
+    {"Return", "開く問題を選んでください"},
+    {"Return", "碁盤"},
+    {"ctrl+p", "印刷強度 点字"},
+    {"Tab Tab Tab Tab Tab Tab", "部数"},
+    {"Tab Tab Tab", "プレビュー"},
+    {"space", "プレビュー（３Ｄ印刷）"},
+    {"Escape", "プレビュー"},
+    {"Escape", "盤1"},
+    {"ctrl+shift+p", "カラー印刷"},
+    {"Escape", "盤1"},
+    {"alt+p a", "３Ｄ用紙を印刷 push button"},
+    {"Tab Tab", "左上の左右 0.00 mm"},
+    {"Up", "0.25 mm"},
+    {"Tab Tab Tab Tab", "計算の結果 倍率"},
+    {"Escape", "盤1"},
+    {"alt+e", "オプション設定"},
+    {"Escape", "盤1"},
+    {"F1", "このソフトの使い方"},
+    {"Escape", "盤1"},
+    {"ctrl+q", "データに変更がありました"},
+    {"Escape", "盤1"},
+};
+
 TEST(WholeRoadSpoken, EveryStepIsHeard) {
   OrcaDesktop desktop;
   if (!desktop.Failure().isEmpty()) GTEST_SKIP() << desktop.Failure().toStdString();
+  // A collection of two problems, for the chooser.
+  const QString sgf = desktop.Folder(QStringLiteral("two.sgf"));
+  QFile collection(sgf);
+  ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
+  collection.write("(;GM[1]SZ[19]PL[B]AB[aa][ba]AW[ab])(;GM[1]SZ[19]PL[B]AB[ss]AW[rs])");
+  collection.close();
+
   QProcess& editor = desktop.Start(QStringLiteral(KELMO_BINARY_DIR "/kelmo-ruvo"),
                                    {QStringLiteral("--settings"), desktop.Folder(QStringLiteral("kelmo.ini"))});
   ASSERT_TRUE(editor.waitForStarted());
-  ASSERT_TRUE(desktop.WaitToHear(0, {QStringLiteral("ファイル名")}, 15000)) << "the main window was not announced: " << desktop.Spoken().join(QLatin1Char('\n')).toStdString() << QString::fromUtf8(editor.readAllStandardError()).toStdString();
+  ASSERT_TRUE(desktop.WaitToHear(0, {QStringLiteral("ファイル名")}, 15000)) << "the main window was not announced";
   Walk(desktop, kSheet, std::size(kSheet));
+  Walk(desktop, kBraille, std::size(kBraille));
+  std::vector<Step> rest(std::begin(kFilesAndDialogs), std::end(kFilesAndDialogs));
+  const QByteArray typeSgf = "type:" + sgf.toUtf8();
+  for (Step& s : rest)
+    if (QByteArray(s.keys) == "type:@SGF@") s.keys = typeSgf.constData();
+  Walk(desktop, rest.data(), rest.size());
 }
 
 }  // namespace
