@@ -18,7 +18,7 @@ constexpr int kHearWithinMs = 2000;
 
 struct Step {
   const char* keys;   // xdotool key names, space-separated; "type:TEXT" types TEXT
-  const char* words;  // what Orca must say, every '|'-separated part in one utterance
+  const char* words;  // what Orca must say, every '|'-separated part in one utterance; "" nothing
 };
 
 QStringList Parts(const char* text, QChar separator) {
@@ -36,6 +36,7 @@ void Walk(const OrcaDesktop& desktop, const Step* steps, size_t count) {
     else
       desktop.Keys(keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     const QStringList words = Parts(s.words, QLatin1Char('|'));
+    if (words.isEmpty()) continue;
     ASSERT_TRUE(desktop.WaitToHear(from, words, kHearWithinMs))
         << "keys " << s.keys << ": Orca did not say " << s.words << "; it said:\n"
         << desktop.Spoken().mid(from).join(QLatin1Char('\n')).toStdString();
@@ -71,7 +72,8 @@ constexpr Step kSheet[] = {
 };
 
 // The braille window: romaji composed and written, the six-key method
-// chosen from its list and a chord written, and back to the sheet.
+// chosen from its list and a chord written, 漢字かな read and written, and
+// back to the sheet.
 constexpr Step kBraille[] = {
     {"t", "点字モード"},
     {"space", "点字にする文字"},
@@ -83,8 +85,13 @@ constexpr Step kBraille[] = {
     {"Tab Tab", "６点点字入力"},
     {"f+d", "1 2 い"},
     {"space", "書き込み い"},
+    {"shift+Tab shift+Tab", "入力方法 ６点点字入力"},
+    {"Down", "入力方法 漢字かな"},
+    {"Tab Tab", "漢字かな"},
+    {"type:黒先", ""},
+    {"Return", "書き込み くろせん"},
     {"Escape", "盤1 4の2 解答 黒 2"},
-    {"k", "かい"},
+    {"k", "かい|くろせん"},
 };
 
 // Files, every dialog and back to the sheet each time; the save question.
