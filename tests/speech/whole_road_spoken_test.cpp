@@ -44,8 +44,8 @@ void Walk(const OrcaDesktop& desktop, const Step* steps, size_t count) {
 }
 
 // New 九路盤, the point cursor's moves, each mode key, Space in each mode,
-// Delete, an answer mark chosen by its digit, undo and redo, and the two
-// reading keys.
+// Delete, undo and redo, an answer mark chosen by its digit and one in the
+// palette by the keys, and the two reading keys.
 constexpr Step kSheet[] = {
     {"alt+n 7", "盤1 1の1 空き"},
     {"Right", "盤1 2の1 空き"},
@@ -66,6 +66,10 @@ constexpr Step kSheet[] = {
     {"Down space", "盤1 3の2 黒 1"},
     {"a", "解答モード"},
     {"2 Right space", "盤1 4の2 解答 黒 2"},
+    {"F6", "解答用の碁石など"},
+    {"Down", "解答 白 2"},
+    {"Return", "盤1 4の2 解答 黒 2"},
+    {"Right space", "盤1 5の2 解答 白 2"},
     {"b", "黒石モード"},
     {"r", "盤1 1行 黒石 白石 空き"},
     {"k", "点字はありません"},
@@ -90,7 +94,7 @@ constexpr Step kBraille[] = {
     {"Tab Tab", "漢字かな"},
     {"type:黒先", ""},
     {"Return", "書き込み くろせん"},
-    {"Escape", "盤1 4の2 解答 黒 2"},
+    {"Escape", "盤1 5の2 解答 白 2"},
     {"k", "かい|くろせん"},
 };
 
