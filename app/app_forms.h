@@ -5,15 +5,14 @@
 #include <QString>
 #include <memory>
 
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "model/diagram.h"
 #include "model/settings.h"
-
-class MainWindow;
 
 namespace kelmo {
 
 class Dialogs;
+class MainWindow;
 class PrinterHolder;
 
 // The main window, which reads the settings files, centred on its screen and

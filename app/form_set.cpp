@@ -137,21 +137,21 @@ void FormSet::LinkMenu(MainWindow& main) {
   main_ = &main;
   // The print dialogs are modal.
   const auto modal = [&main](QDialog* w) { RunModal(w, main); };
-  LinkItem(main, main.Print3DM, tactilePrint, modal);
-  LinkItem(main, main.ColorPrintM, colourPrint, modal);
-  LinkItem(main, main.RegistrationM, registration, modal);
+  LinkItem(main, main.tactilePrintAction, tactilePrint, modal);
+  LinkItem(main, main.colourPrintAction, colourPrint, modal);
+  LinkItem(main, main.registrationAction, registration, modal);
   // ＰＤＦファイルで保存's three choices.
-  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.PdfSave3DM, PdfChoice::Tactile},
-                                                     {main.PdfSaveColorM, PdfChoice::Colour},
-                                                     {main.PdfSaveBothM, PdfChoice::Both}};
+  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.saveTactilePdfAction, PdfChoice::Tactile},
+                                                     {main.saveColourPdfAction, PdfChoice::Colour},
+                                                     {main.saveBothPdfsAction, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)
     LinkItem(main, item, pdfExport, [&main, choice = choice](PrintPdfExport* e) {
       e->Save(&main, choice, main.Session().FileName);
       main.FocusSheet();
     });
   const auto nonModal = [&main](QWidget* w) { ShowNonModal(w, main); };
-  LinkItem(main, main.ColorSetteiM, options, nonModal);
-  LinkItem(main, main.HelpM, help, nonModal);
+  LinkItem(main, main.optionsAction, options, nonModal);
+  LinkItem(main, main.helpAction, help, nonModal);
 }
 
 void FormSet::ShowPalettes(bool numberShown, bool answerShown) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace kelmo {
+
 class TactilePrintDialog;
 class ColourPrintDialog;
 class BrailleWritingWindow;
@@ -15,13 +17,8 @@ class HelpWindow;
 class NumberedStonePalette;
 class AnswerMarkPalette;
 class MainWindow;
-
-namespace kelmo {
 class RegistrationDialog;
 class PrintPdfExport;
-}
-
-namespace kelmo {
 
 template <class Window>
 class WindowOnDemand {

@@ -37,7 +37,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -116,67 +116,69 @@ void MainWindow::BuildControls() {
   client->setFont(ControlFont());
   setCentralWidget(client);
 
-  TopLabel = new QLabel(QStringLiteral("トップ"), client);
-  TopLabel->setObjectName(QStringLiteral("Label2"));
-  TopLabel->move(10, 10);
+  topMarginLabel = new QLabel(QStringLiteral("トップ"), client);
+  topMarginLabel->setObjectName(QStringLiteral("Label2"));
+  topMarginLabel->move(10, 10);
 
-  TopE = new QSpinBox(client);
-  TopE->setObjectName(QStringLiteral("TopE"));
-  TopE->setGeometry(8, 27, 37 + 17, 21);
-  TopE->setRange(kTopMarginMin, kTopMarginMax);
-  TopE->setSingleStep(kTopMarginStep);
-  TopE->setValue(kTopMarginMin);
+  topMarginSpin = new QSpinBox(client);
+  topMarginSpin->setObjectName(QStringLiteral("TopE"));
+  topMarginSpin->setGeometry(8, 27, 37 + 17, 21);
+  topMarginSpin->setRange(kTopMarginMin, kTopMarginMax);
+  topMarginSpin->setSingleStep(kTopMarginStep);
+  topMarginSpin->setValue(kTopMarginMin);
   // Only the arrows and the arrow keys change it.
-  if (auto* edit = TopE->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  connect(TopE, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindow::TopEChange);
+  if (auto* edit = topMarginSpin->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  connect(topMarginSpin, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindow::TopMarginChanged);
 
-  FileNameE = new QLineEdit(client);
-  FileNameE->setObjectName(QStringLiteral("FileNameE"));
-  FileNameE->setGeometry(71, 4, 641, 21);
-  FileNameE->setReadOnly(true);
+  fileNameBox = new QLineEdit(client);
+  fileNameBox->setObjectName(QStringLiteral("FileNameE"));
+  fileNameBox->setGeometry(71, 4, 641, 21);
+  fileNameBox->setReadOnly(true);
 
-  SheetScroll = new QScrollArea(client);
-  SheetScroll->setObjectName(QStringLiteral("ScrollBox1"));
-  SheetScroll->setGeometry(70, 27, 645, 590);
-  PictureView = new SheetView(sheetPicture_, nullptr);
-  PictureView->setObjectName(QStringLiteral("Image1"));
-  PictureView->setFocusPolicy(Qt::StrongFocus);
-  PictureView->setAccessibleName(QStringLiteral("碁盤"));
-  SheetScroll->setWidget(PictureView);
-  PictureView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+  sheetScroll = new QScrollArea(client);
+  sheetScroll->setObjectName(QStringLiteral("ScrollBox1"));
+  sheetScroll->setGeometry(70, 27, 645, 590);
+  sheetView = new SheetView(sheetPicture_, nullptr);
+  sheetView->setObjectName(QStringLiteral("Image1"));
+  sheetView->setFocusPolicy(Qt::StrongFocus);
+  sheetView->setAccessibleName(QStringLiteral("碁盤"));
+  sheetScroll->setWidget(sheetView);
+  sheetView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PictureMouseDown(b, m, x, y);
   };
-  PictureView->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PictureMouseMove(m, x, y); };
+  sheetView->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PictureMouseMove(m, x, y); };
 
-  KuroRB = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
-  SiroRB = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
-  HosiRB = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
-  NumRB = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
-  TenjiRB = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
-  AnswerRB = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
+  blackStoneRadio = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
+  whiteStoneRadio = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
+  starRadio = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
+  numberedStoneRadio = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
+  brailleRadio = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
+  answerMarkRadio = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
   modeGroup_ = new QButtonGroup(this);
-  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, AnswerRB}) modeGroup_->addButton(b);
-  for (QRadioButton* b : {KuroRB, SiroRB, HosiRB, NumRB})
+  for (QRadioButton* b :
+       {blackStoneRadio, whiteStoneRadio, starRadio, numberedStoneRadio, brailleRadio, answerMarkRadio})
+    modeGroup_->addButton(b);
+  for (QRadioButton* b : {blackStoneRadio, whiteStoneRadio, starRadio, numberedStoneRadio})
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) ModeButtonsClick();
+      if (on) StoneModeChosen();
     });
-  connect(TenjiRB, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) TenjiRBClick();
+  connect(brailleRadio, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) BrailleModeChosen();
   });
-  connect(AnswerRB, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) AnswerRBClick();
+  connect(answerMarkRadio, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) AnswerModeChosen();
   });
 
-  DisplayLabel = new QLabel(QStringLiteral("表示"), client);
-  DisplayLabel->setObjectName(QStringLiteral("Label1"));
-  DisplayLabel->move(10, 215);
-  HyoujiCB = new QComboBox(client);
-  HyoujiCB->setObjectName(QStringLiteral("HyoujiCB"));
-  HyoujiCB->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
-  HyoujiCB->setCurrentIndex(2);
-  HyoujiCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  HyoujiCB->setGeometry(8, 233, std::max(56, HyoujiCB->sizeHint().width()), 22);
-  connect(HyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::HyoujiCBChange);
+  displayLabel = new QLabel(QStringLiteral("表示"), client);
+  displayLabel->setObjectName(QStringLiteral("Label1"));
+  displayLabel->move(10, 215);
+  displayCombo = new QComboBox(client);
+  displayCombo->setObjectName(QStringLiteral("HyoujiCB"));
+  displayCombo->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
+  displayCombo->setCurrentIndex(2);
+  displayCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  displayCombo->setGeometry(8, 233, std::max(56, displayCombo->sizeHint().width()), 22);
+  connect(displayCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::DisplayChanged);
 }
 
 void MainWindow::BuildMenu() {
@@ -199,49 +201,50 @@ void MainWindow::BuildMenu() {
     return item(menu, name, text, [this, kind] { NewDiagram(kind); });
   };
 
-  SinkiSakuseiM = submenu(bar, "SinkiSakuseiM", QStringLiteral("新規作成(&N)"));
-  RB51M = layout(SinkiSakuseiM, "RB51M", QStringLiteral("五路盤(&1)"), 51);
-  RB52M = submenu(SinkiSakuseiM, "RB52M", QStringLiteral("五路盤×２(&2)"));
-  RB52TateM = layout(RB52M, "RB52TateM", QStringLiteral("縦(&1)"), 52);
-  RB52YokoM = layout(RB52M, "RB52YokoM", QStringLiteral("横(&2)"), 53);
-  RB61M = layout(SinkiSakuseiM, "RB61M", QStringLiteral("六路盤(&3)"), 61);
-  RB62M = layout(SinkiSakuseiM, "RB62M", QStringLiteral("六路盤×２(&4)"), 62);
-  RB71M = layout(SinkiSakuseiM, "RB71M", QStringLiteral("七路盤(&5)"), 71);
-  RB81M = layout(SinkiSakuseiM, "RB81M", QStringLiteral("八路盤(&6)"), 81);
-  RB91M = layout(SinkiSakuseiM, "RB91M", QStringLiteral("九路盤(&7)"), 91);
+  newDiagramMenu = submenu(bar, "SinkiSakuseiM", QStringLiteral("新規作成(&N)"));
+  fiveLinesAction = layout(newDiagramMenu, "RB51M", QStringLiteral("五路盤(&1)"), 51);
+  twoFiveLinesMenu = submenu(newDiagramMenu, "RB52M", QStringLiteral("五路盤×２(&2)"));
+  twoFiveLinesStackedAction = layout(twoFiveLinesMenu, "RB52TateM", QStringLiteral("縦(&1)"), 52);
+  twoFiveLinesSideBySideAction = layout(twoFiveLinesMenu, "RB52YokoM", QStringLiteral("横(&2)"), 53);
+  sixLinesAction = layout(newDiagramMenu, "RB61M", QStringLiteral("六路盤(&3)"), 61);
+  twoSixLinesAction = layout(newDiagramMenu, "RB62M", QStringLiteral("六路盤×２(&4)"), 62);
+  sevenLinesAction = layout(newDiagramMenu, "RB71M", QStringLiteral("七路盤(&5)"), 71);
+  eightLinesAction = layout(newDiagramMenu, "RB81M", QStringLiteral("八路盤(&6)"), 81);
+  nineLinesAction = layout(newDiagramMenu, "RB91M", QStringLiteral("九路盤(&7)"), 91);
 
-  OpenM = item(bar, "OpenM", QStringLiteral("開く(&O)"), [this] { OpenMClick(); });
+  openAction = item(bar, "OpenM", QStringLiteral("開く(&O)"), [this] { OpenChosenFile(); });
 
-  SaveM = submenu(bar, "SaveM", QStringLiteral("保存(&S)"));
-  NameSaveM = item(SaveM, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
-  UwaSaveM = item(SaveM, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { UwaSaveMClick(); });
-  JpegSaveM = item(SaveM, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
-  PdfSaveM = submenu(SaveM, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
-  PdfSave3DM = item(PdfSaveM, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
-  PdfSaveColorM = item(PdfSaveM, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
-  PdfSaveBothM = item(PdfSaveM, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
-  SgfSaveM = item(SaveM, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SgfSaveMClick(); });
-  SaveM->menuAction()->setEnabled(false);
+  saveMenu = submenu(bar, "SaveM", QStringLiteral("保存(&S)"));
+  saveAsAction = item(saveMenu, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
+  saveAction = item(saveMenu, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { Save(); });
+  saveJpegAction = item(saveMenu, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
+  savePdfMenu = submenu(saveMenu, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  saveTactilePdfAction = item(savePdfMenu, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
+  saveColourPdfAction = item(savePdfMenu, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
+  saveBothPdfsAction = item(savePdfMenu, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
+  saveSgfAction = item(saveMenu, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
+  saveMenu->menuAction()->setEnabled(false);
 
-  PrintM = submenu(bar, "PrintM", QStringLiteral("印刷(&P)"));
-  Print3DM = item(PrintM, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
-  ColorPrintM = item(PrintM, "C1", QStringLiteral("カラー印刷(&C)"));
-  RegistrationM = item(PrintM, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
-  PrintM->menuAction()->setEnabled(false);
+  printMenu = submenu(bar, "PrintM", QStringLiteral("印刷(&P)"));
+  tactilePrintAction = item(printMenu, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
+  colourPrintAction = item(printMenu, "C1", QStringLiteral("カラー印刷(&C)"));
+  registrationAction = item(printMenu, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
+  printMenu->menuAction()->setEnabled(false);
 
-  ColorSetteiM = item(bar, "ColorSetteiM", QStringLiteral("オプション(&E)"));
-  HelpM = item(bar, "H1", QStringLiteral("ヘルプ(&H)"));
-  QuitM = item(bar, "E1", QStringLiteral("終了(&Q)"), [this] { close(); });
+  optionsAction = item(bar, "ColorSetteiM", QStringLiteral("オプション(&E)"));
+  helpAction = item(bar, "H1", QStringLiteral("ヘルプ(&H)"));
+  quitAction = item(bar, "E1", QStringLiteral("終了(&Q)"), [this] { close(); });
 
   // The usual keys; the palettes and the braille window take them too.
   const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
-      {OpenM, QKeySequence::Open},     {UwaSaveM, QKeySequence::Save},      {NameSaveM, QKeySequence::SaveAs},
-      {Print3DM, QKeySequence::Print}, {HelpM, QKeySequence::HelpContents}, {QuitM, QKeySequence::Quit}};
+      {openAction, QKeySequence::Open},         {saveAction, QKeySequence::Save},
+      {saveAsAction, QKeySequence::SaveAs},     {tactilePrintAction, QKeySequence::Print},
+      {helpAction, QKeySequence::HelpContents}, {quitAction, QKeySequence::Quit}};
   for (const auto& [action, key] : keys) action->setShortcut(key);
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a :
-       {PdfSave3DM, PdfSaveColorM, PdfSaveBothM, Print3DM, ColorPrintM, RegistrationM, ColorSetteiM, HelpM})
+  for (QAction* a : {saveTactilePdfAction, saveColourPdfAction, saveBothPdfsAction, tactilePrintAction,
+                     colourPrintAction, registrationAction, optionsAction, helpAction})
     a->setEnabled(false);
 }
 
@@ -257,9 +260,9 @@ void MainWindow::AttachForms(FormSet forms) {
   forms_.LinkMenu(*this);
 }
 
-int MainWindow::DisplayChoice() const { return HyoujiCB->currentIndex(); }
+int MainWindow::DisplayChoice() const { return displayCombo->currentIndex(); }
 
-void MainWindow::ChooseDisplay(int index) { HyoujiCB->setCurrentIndex(index); }
+void MainWindow::ChooseDisplay(int index) { displayCombo->setCurrentIndex(index); }
 
 void MainWindow::DrawDiagram(SheetTarget target) {
   ApplyGeometry(d_);
@@ -276,14 +279,14 @@ void MainWindow::DrawDiagram(SheetTarget target) {
   } else {
     DrawSheet(sheetPicture_, d_, s_, look);
   }
-  PictureView->update();
+  sheetView->update();
 }
 
 bool MainWindow::BrailleCursorShown() const {
   return session_.EditMode == kModeBraille && session_.WritePositionActive;
 }
 
-void MainWindow::RefreshSheet(const QRect& area) { PictureView->update(area); }
+void MainWindow::RefreshSheet(const QRect& area) { sheetView->update(area); }
 
 void MainWindow::NewDiagram(int kind) {
   // Unlike older versions, a cancelled or failed save keeps the diagram.
@@ -292,11 +295,11 @@ void MainWindow::NewDiagram(int kind) {
   ClearContent(d_);
   d_.TopMargin = DefaultTopMargin(kind);
   ApplyGeometry(d_);
-  TopE->setEnabled(!HasFixedTopMargin(kind));
-  TopE->setValue(d_.TopMargin);
-  d_.TopMargin = TopE->value();
+  topMarginSpin->setEnabled(!HasFixedTopMargin(kind));
+  topMarginSpin->setValue(d_.TopMargin);
+  d_.TopMargin = topMarginSpin->value();
   DrawDiagram();
-  if (!KuroRB->isChecked()) KuroRB->setChecked(true);
+  if (!blackStoneRadio->isChecked()) blackStoneRadio->setChecked(true);
   session_.EditMode = kBlack;
   EnableDocumentMenus();
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
@@ -311,38 +314,40 @@ void MainWindow::ShowSheetWhole() {
 }
 
 void MainWindow::EnableDocumentMenus() {
-  SaveM->menuAction()->setEnabled(true);
-  PrintM->menuAction()->setEnabled(true);
+  saveMenu->menuAction()->setEnabled(true);
+  printMenu->menuAction()->setEnabled(true);
   documentMenusEnabled_ = true;
 }
 
-void MainWindow::ShowFileName() { FileNameE->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName))); }
+void MainWindow::ShowFileName() {
+  fileNameBox->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
+}
 
 void MainWindow::ClearModeButton(ModeChoice which) {
-  QRadioButton* button = which == ModeChoice::Numbered ? NumRB : TenjiRB;
+  QRadioButton* button = which == ModeChoice::Numbered ? numberedStoneRadio : brailleRadio;
   const QSignalBlocker block(button);
   modeGroup_->setExclusive(false);
   button->setChecked(false);
   modeGroup_->setExclusive(true);
 }
 
-void MainWindow::ModeButtonsClick() {
-  if (KuroRB->isChecked()) {
+void MainWindow::StoneModeChosen() {
+  if (blackStoneRadio->isChecked()) {
     session_.EditMode = kBlack;
     forms_.ShowPalettes(false, false);
-  } else if (SiroRB->isChecked()) {
+  } else if (whiteStoneRadio->isChecked()) {
     session_.EditMode = kWhite;
     forms_.ShowPalettes(false, false);
-  } else if (HosiRB->isChecked()) {
+  } else if (starRadio->isChecked()) {
     session_.EditMode = kStar;
     forms_.ShowPalettes(false, false);
-  } else if (NumRB->isChecked()) {
+  } else if (numberedStoneRadio->isChecked()) {
     session_.EditMode = kNumberedFirst;
     forms_.ShowPalettes(true, false);
   }
 }
 
-void MainWindow::TenjiRBClick() {
+void MainWindow::BrailleModeChosen() {
   session_.EditMode = kModeBraille;
   forms_.ShowPalettes(false, false);
   session_.WritePositionActive = true;
@@ -350,17 +355,17 @@ void MainWindow::TenjiRBClick() {
   session_.WriteY = -100;
 }
 
-void MainWindow::AnswerRBClick() {
+void MainWindow::AnswerModeChosen() {
   session_.EditMode = kBlack;
   forms_.ShowPalettes(false, true);
 }
 
-void MainWindow::HyoujiCBChange(int index) {
+void MainWindow::DisplayChanged(int index) {
   forms_.MirrorDisplay(index);
   DrawDiagram();
 }
 
-void MainWindow::TopEChange(int value) {
+void MainWindow::TopMarginChanged(int value) {
   // The file keeps the margin: moving it is a change to save, and to undo.
   if (IsBoardKind(d_.BoardKind))
     RecordEdit(QStringLiteral("トップ"), [this, value] { d_.TopMargin = value; }, kTopMarginMerge);
@@ -403,9 +408,9 @@ void MainWindow::PictureMouseMove(Qt::KeyboardModifiers, int X, int Y) {
     session_.CursorY = sy;
     FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
   }
-  PictureView->update(old);
-  PictureView->update(QRect(sx - 6, sy - 8, 12, 20));
-  PictureView->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
+  sheetView->update(old);
+  sheetView->update(QRect(sx - 6, sy - 8, 12, 20));
+  sheetView->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
 }
 
 namespace {
@@ -454,3 +459,5 @@ void MainWindow::WriteSettingsFile() {
     std::fprintf(stderr, "kelmo-ruvo: could not write the settings file %s\n",
                  QFile::encodeName(path).constData());
 }
+
+}  // namespace kelmo

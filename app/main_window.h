@@ -13,7 +13,7 @@
 
 #include "app/editor_link.h"
 #include "app/form_set.h"
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "draw/sheet_drawing.h"
 #include "io/file_snapshot.h"
 #include "model/diagram.h"
@@ -32,38 +32,38 @@ class QSpinBox;
 class QButtonGroup;
 
 namespace kelmo {
+
 class Dialogs;
 class EditHistory;
 class SheetKeys;
 class SheetView;
 enum class CursorMove;
-}  // namespace kelmo
 
-class MainWindow : public QMainWindow, public kelmo::EditorLink {
+class MainWindow : public QMainWindow, public EditorLink {
   Q_OBJECT
  public:
   // Reads the settings files while it is built and writes one at close
   // (none for an empty set), keeps the colours in range and draws the sheet.
-  MainWindow(kelmo::Diagram& diagram, kelmo::Settings& settings, kelmo::Dialogs& dialogs,
-             const kelmo::SettingsFiles& settingsFiles, QWidget* parent = nullptr);
+  MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs,
+             const SettingsFiles& settingsFiles, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Takes the other windows; they live as long as the main window.
-  void AttachForms(kelmo::FormSet forms);
-  kelmo::FormSet& Forms() { return forms_; }
+  void AttachForms(FormSet forms);
+  FormSet& Forms() { return forms_; }
   // The menu items that have a key of their own (Ctrl+O, ...).
   QList<QAction*> ShortcutActions() const;
   // The editor's state around the diagram: mode, write position, file, changes.
-  kelmo::EditingSession& Session() { return session_; }
-  const kelmo::Diagram& Document() const { return d_; }
-  kelmo::EditHistory& History() { return *history_; }
+  EditingSession& Session() { return session_; }
+  const Diagram& Document() const { return d_; }
+  EditHistory& History() { return *history_; }
 
   // Every change of the diagram goes through here: edit runs one function of
   // model/ and becomes one undo step named text (see EditHistory::Record).
   bool RecordEdit(const QString& text, const std::function<void()>& edit, int mergeId = -1) override;
   // The keyboard's point cursor: a move within the layout (false when it
   // leaves the sheet), and a mouse button pressed at its intersection.
-  bool MovePointCursor(kelmo::CursorMove move);
+  bool MovePointCursor(CursorMove move);
   void ClickAtPointCursor(Qt::MouseButton button);
   // What a click on the answer palette's mark does.
   void ChooseAnswerMark(int mark);
@@ -73,33 +73,33 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   bool FocusToolWindow();
 
   // Full redraw of both pictures, the visible one in the look of target.
-  void DrawDiagram(kelmo::SheetTarget target = kelmo::SheetTarget::Screen);
+  void DrawDiagram(SheetTarget target = SheetTarget::Screen);
   void NewDiagram(int kind);
   void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
   void PictureMouseMove(Qt::KeyboardModifiers shift, int X, int Y);
 
   // File commands. Each returns true when it did what it was asked.
-  bool OpenMClick();
+  bool OpenChosenFile();
   bool OpenPath(const std::string& path);  // the bytes of the name; the save question first
   bool SaveAs();
-  bool UwaSaveMClick();
+  bool Save();
   bool SaveJpeg();
   // main_window_sgf.cpp: the diagram as SGF, through the same writer as kelmo export.
-  bool SgfSaveMClick();
+  bool SaveSgf();
   // The save question when Changed: true to go on, false when the user
   // cancelled (Esc, closing the box) or the save was cancelled or failed.
   bool ConfirmDiscard();
 
   // What the other windows ask of the editor.
   void Redraw() override { DrawDiagram(); }
-  void ClearModeButton(kelmo::ModeChoice button) override;
+  void ClearModeButton(ModeChoice button) override;
   int DisplayChoice() const override;
   void ChooseDisplay(int index) override;
   bool WhiteRim() const override { return whiteRim_; }
   void SetWhiteRim(bool on) override { whiteRim_ = on; }
   QImage& SheetPicture() override { return sheetPicture_; }
   void RefreshSheet(const QRect& area) override;
-  kelmo::KeepClear AreasToKeepClear() const override;
+  KeepClear AreasToKeepClear() const override;
 
   const QImage& SheetPicture() const { return sheetPicture_; }
   const QImage& SheetWithoutCursor() const { return sheetWithoutCursor_; }
@@ -110,50 +110,50 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   void FitSheetOnScreen(const QSize& sheet);
 
   // Controls, named as in the layout.
-  QLabel* TopLabel = nullptr;
-  QSpinBox* TopE = nullptr;  // the box with its up-down arrows
-  QLineEdit* FileNameE = nullptr;
-  QScrollArea* SheetScroll = nullptr;
-  kelmo::SheetView* PictureView = nullptr;
-  QRadioButton* KuroRB = nullptr;
-  QRadioButton* SiroRB = nullptr;
-  QRadioButton* HosiRB = nullptr;
-  QRadioButton* NumRB = nullptr;
-  QRadioButton* TenjiRB = nullptr;
-  QLabel* DisplayLabel = nullptr;
-  QComboBox* HyoujiCB = nullptr;
-  QRadioButton* AnswerRB = nullptr;
+  QLabel* topMarginLabel = nullptr;
+  QSpinBox* topMarginSpin = nullptr;  // the box with its up-down arrows
+  QLineEdit* fileNameBox = nullptr;
+  QScrollArea* sheetScroll = nullptr;
+  SheetView* sheetView = nullptr;
+  QRadioButton* blackStoneRadio = nullptr;
+  QRadioButton* whiteStoneRadio = nullptr;
+  QRadioButton* starRadio = nullptr;
+  QRadioButton* numberedStoneRadio = nullptr;
+  QRadioButton* brailleRadio = nullptr;
+  QLabel* displayLabel = nullptr;
+  QComboBox* displayCombo = nullptr;
+  QRadioButton* answerMarkRadio = nullptr;
 
-  QMenu* SinkiSakuseiM = nullptr;
-  QAction* RB51M = nullptr;
-  QMenu* RB52M = nullptr;
-  QAction* RB52TateM = nullptr;
-  QAction* RB52YokoM = nullptr;
-  QAction* RB61M = nullptr;
-  QAction* RB62M = nullptr;
-  QAction* RB71M = nullptr;
-  QAction* RB81M = nullptr;
-  QAction* RB91M = nullptr;
-  QAction* OpenM = nullptr;
-  QMenu* SaveM = nullptr;
-  QAction* NameSaveM = nullptr;
-  QAction* UwaSaveM = nullptr;
-  QAction* JpegSaveM = nullptr;
-  QMenu* PdfSaveM = nullptr;
-  QAction* PdfSave3DM = nullptr;
-  QAction* PdfSaveColorM = nullptr;
-  QAction* PdfSaveBothM = nullptr;
-  QAction* SgfSaveM = nullptr;
-  QMenu* HensyuuM = nullptr;
-  QAction* UndoM = nullptr;
-  QAction* RedoM = nullptr;
-  QMenu* PrintM = nullptr;
-  QAction* Print3DM = nullptr;
-  QAction* ColorPrintM = nullptr;
-  QAction* RegistrationM = nullptr;
-  QAction* ColorSetteiM = nullptr;
-  QAction* HelpM = nullptr;
-  QAction* QuitM = nullptr;
+  QMenu* newDiagramMenu = nullptr;
+  QAction* fiveLinesAction = nullptr;
+  QMenu* twoFiveLinesMenu = nullptr;
+  QAction* twoFiveLinesStackedAction = nullptr;
+  QAction* twoFiveLinesSideBySideAction = nullptr;
+  QAction* sixLinesAction = nullptr;
+  QAction* twoSixLinesAction = nullptr;
+  QAction* sevenLinesAction = nullptr;
+  QAction* eightLinesAction = nullptr;
+  QAction* nineLinesAction = nullptr;
+  QAction* openAction = nullptr;
+  QMenu* saveMenu = nullptr;
+  QAction* saveAsAction = nullptr;
+  QAction* saveAction = nullptr;
+  QAction* saveJpegAction = nullptr;
+  QMenu* savePdfMenu = nullptr;
+  QAction* saveTactilePdfAction = nullptr;
+  QAction* saveColourPdfAction = nullptr;
+  QAction* saveBothPdfsAction = nullptr;
+  QAction* saveSgfAction = nullptr;
+  QMenu* editMenu = nullptr;
+  QAction* undoAction = nullptr;
+  QAction* redoAction = nullptr;
+  QMenu* printMenu = nullptr;
+  QAction* tactilePrintAction = nullptr;
+  QAction* colourPrintAction = nullptr;
+  QAction* registrationAction = nullptr;
+  QAction* optionsAction = nullptr;
+  QAction* helpAction = nullptr;
+  QAction* quitAction = nullptr;
 
  signals:
   // The close was allowed: the program ends.
@@ -178,11 +178,11 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   void ShowPointCursor();
   void SyncModeButton();
   void LayOutColumns();
-  void ModeButtonsClick();
-  void TenjiRBClick();
-  void AnswerRBClick();
-  void HyoujiCBChange(int index);
-  void TopEChange(int value);
+  void StoneModeChosen();
+  void BrailleModeChosen();
+  void AnswerModeChosen();
+  void DisplayChanged(int index);
+  void TopMarginChanged(int value);
   void EnableDocumentMenus();
   // Braille mode with the write position active: the cursor follows the mouse.
   bool BrailleCursorShown() const;
@@ -200,11 +200,11 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   // starts (StartEditing: a history of its own, the keys on the sheet).
   void ShowSheetWhole();
 
-  kelmo::Diagram& d_;
-  kelmo::EditingSession session_;
-  kelmo::Settings& s_;
-  kelmo::Dialogs& dialogs_;
-  kelmo::SettingsFiles settingsFiles_;
+  Diagram& d_;
+  EditingSession session_;
+  Settings& s_;
+  Dialogs& dialogs_;
+  SettingsFiles settingsFiles_;
   QImage sheetPicture_;
   QImage sheetWithoutCursor_;
   QImage cellCursorImage_;
@@ -212,13 +212,15 @@ class MainWindow : public QMainWindow, public kelmo::EditorLink {
   bool documentMenusEnabled_ = false;
   // What FileName held when last opened or saved here; nothing while the
   // diagram has no file of its own (a new diagram).
-  std::optional<kelmo::FileSnapshot> ownFile_;
-  std::unique_ptr<kelmo::EditHistory> history_;
-  std::unique_ptr<kelmo::SheetKeys> keys_;
+  std::optional<FileSnapshot> ownFile_;
+  std::unique_ptr<EditHistory> history_;
+  std::unique_ptr<SheetKeys> keys_;
   int sheetLeft_ = 70;  // where the file name box and the scroll box begin
   bool whiteRim_ = false;
   // Whether sheetWithoutCursor_ holds the last redraw (it is drawn only for the cursor).
   bool twinCurrent_ = false;
   // Last, so the other windows go before anything they may ask for.
-  kelmo::FormSet forms_;
+  FormSet forms_;
 };
+
+}  // namespace kelmo

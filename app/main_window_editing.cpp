@@ -20,7 +20,7 @@
 #include "app/sheet_view.h"
 #include "model/point_cursor.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -43,31 +43,31 @@ QString StepItemText(const QString& verb, const QString& accelerator, const QStr
 
 void MainWindow::BuildEditMenu() {
   // After 保存, before 印刷.
-  HensyuuM = new QMenu(QStringLiteral("編集(&D)"), this);
-  HensyuuM->setObjectName(QStringLiteral("HensyuuM"));
-  menuBar()->insertMenu(PrintM->menuAction(), HensyuuM);
-  UndoM = HensyuuM->addAction(QStringLiteral("元に戻す(&U)"));
-  UndoM->setObjectName(QStringLiteral("UndoM"));
-  RedoM = HensyuuM->addAction(QStringLiteral("やり直し(&R)"));
-  RedoM->setObjectName(QStringLiteral("RedoM"));
-  UndoM->setShortcuts(QKeySequence::Undo);
-  RedoM->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  editMenu = new QMenu(QStringLiteral("編集(&D)"), this);
+  editMenu->setObjectName(QStringLiteral("HensyuuM"));
+  menuBar()->insertMenu(printMenu->menuAction(), editMenu);
+  undoAction = editMenu->addAction(QStringLiteral("元に戻す(&U)"));
+  undoAction->setObjectName(QStringLiteral("UndoM"));
+  redoAction = editMenu->addAction(QStringLiteral("やり直し(&R)"));
+  redoAction->setObjectName(QStringLiteral("RedoM"));
+  undoAction->setShortcuts(QKeySequence::Undo);
+  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   // The palettes and the options undo too; the text boxes of the braille
   // window keep these keys for their own text.
-  for (QAction* a : {UndoM, RedoM}) {
+  for (QAction* a : {undoAction, redoAction}) {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
-  connect(UndoM, &QAction::triggered, this, [this] { StepThroughHistory(true); });
-  connect(RedoM, &QAction::triggered, this, [this] { StepThroughHistory(false); });
+  connect(undoAction, &QAction::triggered, this, [this] { StepThroughHistory(true); });
+  connect(redoAction, &QAction::triggered, this, [this] { StepThroughHistory(false); });
   QUndoStack& stack = history_->Stack();
-  connect(&stack, &QUndoStack::canUndoChanged, UndoM, &QAction::setEnabled);
-  connect(&stack, &QUndoStack::canRedoChanged, RedoM, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
   connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
-    UndoM->setText(StepItemText(QStringLiteral("元に戻す"), QStringLiteral("(&U)"), step));
+    undoAction->setText(StepItemText(QStringLiteral("元に戻す"), QStringLiteral("(&U)"), step));
   });
   connect(&stack, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
-    RedoM->setText(StepItemText(QStringLiteral("やり直し"), QStringLiteral("(&R)"), step));
+    redoAction->setText(StepItemText(QStringLiteral("やり直し"), QStringLiteral("(&R)"), step));
   });
   connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateChanged(); });
   connect(history_.get(), &EditHistory::cleanChanged, this, [this] { UpdateChanged(); });
@@ -79,36 +79,37 @@ void MainWindow::BuildEditMenu() {
     if (!bound.contains(fallback)) bound.append(fallback);
     a->setShortcuts(bound);
   };
-  keys(OpenM, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
-  keys(UwaSaveM, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-  keys(NameSaveM, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  keys(Print3DM, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
-  ColorPrintM->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  keys(HelpM, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
-  keys(QuitM, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  keys(openAction, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+  keys(saveAction, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+  keys(saveAsAction, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  keys(tactilePrintAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  colourPrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  keys(helpAction, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+  keys(quitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::SetUpKeyboard() {
   keys_ = std::make_unique<SheetKeys>(*this);
-  PictureView->setFocusPolicy(Qt::StrongFocus);
-  PictureView->setAccessibleName(SheetName(0));
-  PictureView->onKeyPress = [this](const QKeyEvent& e) { return keys_->KeyPress(e); };
-  PictureView->onTab = [this](bool next) { return keys_->Tab(next); };
-  PictureView->onDescribe = [this] { return SheetDescription(d_, session_); };
+  sheetView->setFocusPolicy(Qt::StrongFocus);
+  sheetView->setAccessibleName(SheetName(0));
+  sheetView->onKeyPress = [this](const QKeyEvent& e) { return keys_->KeyPress(e); };
+  sheetView->onTab = [this](bool next) { return keys_->Tab(next); };
+  sheetView->onDescribe = [this] { return SheetDescription(d_, session_); };
   // The scroll box itself is no stop: Tab goes straight to the sheet.
-  SheetScroll->setFocusPolicy(Qt::NoFocus);
+  sheetScroll->setFocusPolicy(Qt::NoFocus);
 
-  TopLabel->setBuddy(TopE);
+  topMarginLabel->setBuddy(topMarginSpin);
   // Its label says トップ; the reader hears what it is.
-  TopE->setAccessibleName(QStringLiteral("上の余白 トップ"));
+  topMarginSpin->setAccessibleName(QStringLiteral("上の余白 トップ"));
   NameInnerTextBoxes(*this);
   InstallWindowRoles();
-  DisplayLabel->setBuddy(HyoujiCB);
-  SpeakValueOf(*HyoujiCB);
-  FileNameE->setAccessibleName(QStringLiteral("ファイル名"));
+  displayLabel->setBuddy(displayCombo);
+  SpeakValueOf(*displayCombo);
+  fileNameBox->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.
-  QWidget* order[] = {FileNameE, TopE, KuroRB, SiroRB, HosiRB, NumRB, TenjiRB, HyoujiCB, AnswerRB, PictureView};
+  QWidget* order[] = {fileNameBox,        topMarginSpin, blackStoneRadio, whiteStoneRadio, starRadio,
+                      numberedStoneRadio, brailleRadio,  displayCombo,    answerMarkRadio, sheetView};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -130,7 +131,7 @@ void MainWindow::StartEditing() {
   history_->Clear();
   UpdateChanged();
   session_.PointCursor = kCursorStart;
-  PictureView->setAccessibleName(SheetName(d_.BoardKind));
+  sheetView->setAccessibleName(SheetName(d_.BoardKind));
   // After a file dialog the window manager need not give the window back
   // its activation (openbox does not after 開く): it is asked for.
   FocusSheet();
@@ -139,12 +140,12 @@ void MainWindow::StartEditing() {
 
 void MainWindow::StepApplied() {
   {
-    const QSignalBlocker quiet(TopE);
-    TopE->setValue(d_.TopMargin);
+    const QSignalBlocker quiet(topMarginSpin);
+    topMarginSpin->setValue(d_.TopMargin);
   }
   SyncModeButton();
   DrawDiagram();
-  PictureView->DescriptionChanged();
+  sheetView->DescriptionChanged();
 }
 
 // Undo and redo say the step and what is now at the point: "元に戻す 黒石 盤1 2の2 空き".
@@ -155,7 +156,7 @@ void MainWindow::StepThroughHistory(bool undo) {
     history_->Undo();
   else
     history_->Redo();
-  PictureView->Announce(words + QLatin1Char(' ') + SheetDescription(d_, session_));
+  sheetView->Announce(words + QLatin1Char(' ') + SheetDescription(d_, session_));
 }
 
 // After an undo gave back a mode (a numbered stone's number): its button, if
@@ -163,9 +164,9 @@ void MainWindow::StepThroughHistory(bool undo) {
 void MainWindow::SyncModeButton() {
   const int mode = session_.EditMode;
   const bool numbered = mode >= kNumberedFirst && mode <= kNumberedLast;
-  if (numbered && !NumRB->isChecked()) {
-    const QSignalBlocker quiet(NumRB);
-    NumRB->setChecked(true);
+  if (numbered && !numberedStoneRadio->isChecked()) {
+    const QSignalBlocker quiet(numberedStoneRadio);
+    numberedStoneRadio->setChecked(true);
     forms_.ShowPalettes(true, false);
   }
   forms_.RepaintNumberPalette();
@@ -180,13 +181,13 @@ bool MainWindow::MovePointCursor(CursorMove move) {
 
 void MainWindow::ShowPointCursor() {
   if (!IsBoardKind(d_.BoardKind)) {
-    PictureView->SetRing(std::nullopt);
+    sheetView->SetRing(std::nullopt);
     return;
   }
   const QPoint centre(IntersectionX(d_, session_.PointCursor), IntersectionY(d_, session_.PointCursor));
-  PictureView->SetRing(centre);
-  SheetScroll->ensureVisible(centre.x(), centre.y(), 40, 40);
-  PictureView->DescriptionChanged();
+  sheetView->SetRing(centre);
+  sheetScroll->ensureVisible(centre.x(), centre.y(), 40, 40);
+  sheetView->DescriptionChanged();
 }
 
 void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
@@ -196,12 +197,12 @@ void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
   int x = 0, y = 0;
   if (button == Qt::LeftButton && BrailleCursorShown() && session_.WriteX < 0 && CaptionLineClick(d_, x, y)) {
     PictureMouseDown(button, Qt::NoModifier, x, y);
-    PictureView->DescriptionChanged();
+    sheetView->DescriptionChanged();
     return;
   }
   PictureMouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
                    IntersectionY(d_, session_.PointCursor));
-  PictureView->DescriptionChanged();
+  sheetView->DescriptionChanged();
 }
 
 void MainWindow::FocusSheet() {
@@ -211,7 +212,7 @@ void MainWindow::FocusSheet() {
   // focused this one while the dialog still blocked it, and says no more):
   // the keys were with the program a moment ago, so they are here.
   if (!QApplication::activeWindow()) QApplication::setActiveWindow(this);
-  PictureView->setFocus();
+  sheetView->setFocus();
 }
 
 bool MainWindow::FocusToolWindow() { return forms_.FocusOpenToolWindow(); }
@@ -219,3 +220,5 @@ bool MainWindow::FocusToolWindow() { return forms_.FocusOpenToolWindow(); }
 void MainWindow::ChooseAnswerMark(int mark) {
   if (!forms_.PickAnswerMark(mark)) session_.EditMode = mark;
 }
+
+}  // namespace kelmo

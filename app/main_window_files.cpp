@@ -15,7 +15,7 @@
 #include "io/sgf_problem.h"
 #include "platform/dialogs.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -41,7 +41,7 @@ bool MainWindow::ConfirmDiscard() {
   }
 }
 
-bool MainWindow::OpenMClick() {
+bool MainWindow::OpenChosenFile() {
   if (!ConfirmDiscard()) return false;
   const QString path = dialogs_.OpenFileName(
       this, QStringLiteral("ＫＥＬファイルを開く"),
@@ -78,12 +78,12 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
 void MainWindow::ShowOpenedDiagram() {
   // A file opened at start has no mode yet: 黒石, as a new diagram.
   if (!modeGroup_->checkedButton()) {
-    KuroRB->setChecked(true);
+    blackStoneRadio->setChecked(true);
     session_.EditMode = kBlack;
   }
-  TopE->setEnabled(!HasFixedTopMargin(d_.BoardKind));
-  TopE->setValue(d_.TopMargin);
-  d_.TopMargin = TopE->value();
+  topMarginSpin->setEnabled(!HasFixedTopMargin(d_.BoardKind));
+  topMarginSpin->setValue(d_.TopMargin);
+  d_.TopMargin = topMarginSpin->value();
   DrawDiagram();
   ShowFileName();
   EnableDocumentMenus();
@@ -98,7 +98,7 @@ bool MainWindow::SaveAs() {
   return !path.empty() && WriteDiagramTo(path.front());
 }
 
-bool MainWindow::UwaSaveMClick() {
+bool MainWindow::Save() {
   // A new diagram's name is only a proposal: writing there could replace an
   // earlier new diagram saved the same way.
   if (!ownFile_) return SaveAs();
@@ -146,3 +146,5 @@ bool MainWindow::SaveJpeg() {
   }
   return saved;
 }
+
+}  // namespace kelmo

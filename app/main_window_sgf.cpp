@@ -12,7 +12,7 @@
 #include "io/sgf_writer.h"
 #include "platform/dialogs.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -70,7 +70,7 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   return true;
 }
 
-bool MainWindow::SgfSaveMClick() {
+bool MainWindow::SaveSgf() {
   const std::vector<std::string> chosen = ChooseFilesToWrite(
       dialogs_, this, QStringLiteral("ＳＧＦファイルで保存"), QStringLiteral("ＳＧＦファイル (*.sgf)"),
       ShownPath(WithExtension(session_.FileName, ".sgf")),
@@ -88,3 +88,5 @@ bool MainWindow::SgfSaveMClick() {
   if (!leftOut.empty()) dialogs_.Message(this, MessageKind::Warning, Lines(leftOut));
   return true;
 }
+
+}  // namespace kelmo

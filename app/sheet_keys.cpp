@@ -28,8 +28,9 @@ struct ModeKey {
   QRadioButton* MainWindow::*button;
 };
 constexpr ModeKey kModeKeys[] = {
-    {Qt::Key_B, &MainWindow::KuroRB}, {Qt::Key_W, &MainWindow::SiroRB},  {Qt::Key_S, &MainWindow::HosiRB},
-    {Qt::Key_N, &MainWindow::NumRB},  {Qt::Key_T, &MainWindow::TenjiRB}, {Qt::Key_A, &MainWindow::AnswerRB},
+    {Qt::Key_B, &MainWindow::blackStoneRadio}, {Qt::Key_W, &MainWindow::whiteStoneRadio},
+    {Qt::Key_S, &MainWindow::starRadio},       {Qt::Key_N, &MainWindow::numberedStoneRadio},
+    {Qt::Key_T, &MainWindow::brailleRadio},    {Qt::Key_A, &MainWindow::answerMarkRadio},
 };
 
 constexpr int kReadBoardKey = Qt::Key_R;
@@ -66,12 +67,12 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
       main_.ClickAtPointCursor(Qt::RightButton);
       return true;
     case kReadBoardKey:
-      main_.PictureView->Announce(BoardReadingWords(main_.Document(), main_.Session()));
+      main_.sheetView->Announce(BoardReadingWords(main_.Document(), main_.Session()));
       return true;
     case Qt::Key_F6:
       return main_.FocusToolWindow();
     case kReadBrailleKey:
-      main_.PictureView->Announce(BrailleReadingWords(main_.Document()));
+      main_.sheetView->Announce(BrailleReadingWords(main_.Document()));
       return true;
     default:
       break;
@@ -80,10 +81,10 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
     if (key == m.key) {
       QRadioButton* button = main_.*m.button;
       button->click();
-      main_.PictureView->Announce(ModeWords(button->text()));
+      main_.sheetView->Announce(ModeWords(button->text()));
       return true;
     }
-  if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.AnswerRB->isChecked()) {
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.answerMarkRadio->isChecked()) {
     main_.ChooseAnswerMark(AnswerMarkOfDigit(main_.Session().EditMode, key - Qt::Key_0));
     return true;
   }

@@ -6,9 +6,10 @@
 #include <QString>
 
 class QKeyEvent;
-class MainWindow;
 
 namespace kelmo {
+
+class MainWindow;
 
 // What a mode key says: the mode button's text as a mode ("黒石モード").
 QString ModeWords(const QString& buttonText);

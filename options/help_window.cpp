@@ -13,12 +13,14 @@
 #include "options/help_text.h"
 #include "platform/fonts.h"
 
+namespace kelmo {
+
 namespace {
 
 void WriteManual(QTextDocument& doc) {
   QTextCursor cursor(&doc);
   bool first = true;
-  for (const kelmo::ManualLine& line : kelmo::kManual) {
+  for (const ManualLine& line : kManual) {
     QTextBlockFormat block;
     QTextCharFormat chars;
     block.setHeadingLevel(line.heading);
@@ -43,28 +45,30 @@ void WriteManual(QTextDocument& doc) {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
   setWindowTitle(QStringLiteral("このソフトの使い方"));
-  setFont(kelmo::ControlFont());
+  setFont(ControlFont());
 
   // A read-only QTextEdit, not a QTextBrowser: Qt tells a screen reader a
   // browser is a label, which it does not read by the caret.
-  ManualText = new QTextEdit(this);
-  ManualText->setReadOnly(true);
-  ManualText->setObjectName(QStringLiteral("ManualText"));
-  ManualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
-  ManualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  manualText = new QTextEdit(this);
+  manualText->setReadOnly(true);
+  manualText->setObjectName(QStringLiteral("ManualText"));
+  manualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
+  manualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // A caret the arrows move, so a screen reader reads line by line.
-  ManualText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  WriteManual(*ManualText->document());
+  manualText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  WriteManual(*manualText->document());
   // Open at the top, not where writing the text left the caret.
-  ManualText->moveCursor(QTextCursor::Start);
+  manualText->moveCursor(QTextCursor::Start);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 8, 10, 8);
-  layout->addWidget(ManualText);
-  CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
-  CloseButton->setObjectName(QStringLiteral("CloseButton"));
-  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-  layout->addWidget(CloseButton, 0, Qt::AlignRight);
+  layout->addWidget(manualText);
+  closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+  closeButton->setObjectName(QStringLiteral("CloseButton"));
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(closeButton, 0, Qt::AlignRight);
   resize(639, 449);
-  kelmo::CentreOnDesktop(*this);
+  CentreOnDesktop(*this);
 }
+
+}  // namespace kelmo

@@ -6,11 +6,15 @@
 class QPushButton;
 class QTextEdit;
 
+namespace kelmo {
+
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTextEdit* ManualText = nullptr;
-  QPushButton* CloseButton = nullptr;
+  QTextEdit* manualText = nullptr;
+  QPushButton* closeButton = nullptr;
 };
+
+}  // namespace kelmo

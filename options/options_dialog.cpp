@@ -19,7 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -80,25 +80,25 @@ OptionsDialog::OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, 
   // boxes kept their initial 0.
   for (int row = 0; row < 6; ++row) {
     SetRow(row, s_.Colors.*(kRows[row].part));
-    RowChange(row);
+    ColourRowChanged(row);
   }
 
   int selected = -1;
   for (int i = 0; i < static_cast<int>(std::size(kFontSizes)); ++i)
     if (kFontSizes[i].points == s_.InkFontSize) selected = i;
-  InkFontSizeCB->setCurrentIndex(selected);
-  connect(InkFontSizeCB, qOverload<int>(&QComboBox::currentIndexChanged), this, &OptionsDialog::InkFontSizeCBChange);
+  inkFontSizeCombo->setCurrentIndex(selected);
+  connect(inkFontSizeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &OptionsDialog::InkFontSizeChanged);
   CentreOnDesktop(*this);
 }
 
 void OptionsDialog::BuildControls() {
   Caption(this, QStringLiteral("白石の周"), 12, 8);
-  SiroWakuCB = Named(new QCheckBox(QStringLiteral("白石に黒い周を付ける"), this),
+  whiteRimCheck = Named(new QCheckBox(QStringLiteral("白石に黒い周を付ける"), this),
                      QStringLiteral("SiroWakuCB"), QRect(24, 26, 220, 20));
   // The editor keeps the choice: the sheet and the colour print read it at
   // every drawing, also before this dialog is ever opened.
-  SiroWakuCB->setChecked(editor_.WhiteRim());
-  connect(SiroWakuCB, &QCheckBox::toggled, this, [this](bool on) { editor_.SetWhiteRim(on); });
+  whiteRimCheck->setChecked(editor_.WhiteRim());
+  connect(whiteRimCheck, &QCheckBox::toggled, this, [this](bool on) { editor_.SetWhiteRim(on); });
 
   Caption(this, QStringLiteral("配色"), 12, 56);
   const QString headers[3] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
@@ -117,18 +117,18 @@ void OptionsDialog::BuildControls() {
       box->setRange(0, 255);
       box->setAccessibleName(part + QLatin1Char(' ') + headers[k]);
       r.boxes[k] = box;
-      connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this, row] { RowChange(row); });
+      connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this, row] { ColourRowChanged(row); });
     }
     r.swatch = Named(new QWidget(this), stem + QStringLiteral("I"), QRect(252, y, 22, 22));
     r.swatch->setAutoFillBackground(true);
     auto* choose = Named(new QPushButton(QStringLiteral("選択"), this), stem + QStringLiteral("ChooseB"),
                          QRect(282, y, 44, 22));
     choose->setAccessibleName(part + QStringLiteral("の色を選択"));
-    connect(choose, &QPushButton::clicked, this, [this, row] { ChooseClick(row); });
+    connect(choose, &QPushButton::clicked, this, [this, row] { ChooseColour(row); });
     auto* defaults = Named(new QPushButton(QStringLiteral("ﾃﾞﾌｫﾙﾄに戻す"), this),
                            stem + QStringLiteral("DefaultB"), QRect(330, y, 86, 22));
     defaults->setAccessibleName(part + QStringLiteral("の色をデフォルトに戻す"));
-    connect(defaults, &QPushButton::clicked, this, [this, row] { DefaultClick(row); });
+    connect(defaults, &QPushButton::clicked, this, [this, row] { RestoreDefaultColour(row); });
   }
 
   Caption(this, QStringLiteral("６点点字入力のキー配置"), 12, 276);
@@ -145,46 +145,48 @@ void OptionsDialog::BuildControls() {
   Caption(this, QStringLiteral("（半角小文字 a ～ z のみ）"), 24, 340);
 
   QLabel* fontSize = Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
-  InkFontSizeCB = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
-  fontSize->setBuddy(InkFontSizeCB);
-  kelmo::SpeakValueOf(*InkFontSizeCB);
-  for (const FontSizeItem& item : kFontSizes) InkFontSizeCB->addItem(Utf16(item.text));
+  inkFontSizeCombo = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
+  fontSize->setBuddy(inkFontSizeCombo);
+  SpeakValueOf(*inkFontSizeCombo);
+  for (const FontSizeItem& item : kFontSizes) inkFontSizeCombo->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);
-  BoldCB = Named(new QCheckBox(QStringLiteral("太字"), this), QStringLiteral("BoldCB"),
+  boldCheck = Named(new QCheckBox(QStringLiteral("太字"), this), QStringLiteral("BoldCB"),
                  QRect(24, 436, 120, 20));
 
-  ApplyB = Named(new QPushButton(QStringLiteral("適用"), this), QStringLiteral("Button4"), QRect(220, 462, 90, 26));
-  connect(ApplyB, &QPushButton::clicked, this, &OptionsDialog::ApplyOptions);
-  CloseB = Named(new QPushButton(QStringLiteral("閉じる"), this), QStringLiteral("Button5"), QRect(320, 462, 90, 26));
-  connect(CloseB, &QPushButton::clicked, this, [this] {
+  applyButton =
+      Named(new QPushButton(QStringLiteral("適用"), this), QStringLiteral("Button4"), QRect(220, 462, 90, 26));
+  connect(applyButton, &QPushButton::clicked, this, &OptionsDialog::ApplyOptions);
+  closeButton =
+      Named(new QPushButton(QStringLiteral("閉じる"), this), QStringLiteral("Button5"), QRect(320, 462, 90, 26));
+  connect(closeButton, &QPushButton::clicked, this, [this] {
     ApplyOptions();
     hide();
   });
 }
 
-bool OptionsDialog::WhiteRimChecked() const { return SiroWakuCB->isChecked(); }
+bool OptionsDialog::WhiteRimChecked() const { return whiteRimCheck->isChecked(); }
 
 bool OptionsDialog::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) FormActivate();
+  if (e->type() == QEvent::WindowActivate) ReloadKeysAndBold();
   return QWidget::event(e);
 }
 
 void OptionsDialog::showEvent(QShowEvent* e) {
   // A window manager may show the dialog without activating it; the boxes
   // must not show stale keys even then.
-  FormActivate();
+  ReloadKeysAndBold();
   QWidget::showEvent(e);
 }
 
 // Keys and 太字 come back from the settings whenever the dialog is entered,
 // so what was typed but not applied is dropped.
-void OptionsDialog::FormActivate() {
+void OptionsDialog::ReloadKeysAndBold() {
   for (int d = 0; d < 6; ++d) {
     const std::string& key = s_.DotKeys[d];
     keyBoxes_[d]->setText(QString::fromLatin1(key.data(), static_cast<int>(key.size())));
   }
-  BoldCB->setChecked(s_.InkBold == 1);
+  boldCheck->setChecked(s_.InkBold == 1);
 }
 
 Rgb OptionsDialog::RowColor(int row) const {
@@ -199,7 +201,7 @@ void OptionsDialog::SetRow(int row, Rgb c) {
 }
 
 // The colour is in effect at once; the sheet shows it at its next redraw.
-void OptionsDialog::RowChange(int row) {
+void OptionsDialog::ColourRowChanged(int row) {
   const Rgb c = RowColor(row);
   s_.Colors.*(kRows[row].part) = c;
   QPalette p = rows_[row].swatch->palette();
@@ -207,16 +209,16 @@ void OptionsDialog::RowChange(int row) {
   rows_[row].swatch->setPalette(p);
 }
 
-void OptionsDialog::ChooseClick(int row) {
+void OptionsDialog::ChooseColour(int row) {
   if (const std::optional<QColor> c = dialogs_.ChooseColor(this))
     SetRow(row, Rgb{c->red(), c->green(), c->blue()});
 }
 
-void OptionsDialog::DefaultClick(int row) { SetRow(row, ColorScheme{}.*(kRows[row].part)); }
+void OptionsDialog::RestoreDefaultColour(int row) { SetRow(row, ColorScheme{}.*(kRows[row].part)); }
 
-void OptionsDialog::InkFontSizeCBChange(int index) {
+void OptionsDialog::InkFontSizeChanged(int index) {
   if (index < 0) {
-    InkFontSizeCB->setCurrentIndex(kFontSizeTen);  // comes back here with that item
+    inkFontSizeCombo->setCurrentIndex(kFontSizeTen);  // comes back here with that item
     return;
   }
   s_.InkFontSize = kFontSizes[index].points;
@@ -231,6 +233,8 @@ void OptionsDialog::ApplyOptions() {
   }
   RebuildDotKeysUpper(s_);
   for (int row = 0; row < 6; ++row) s_.Colors.*(kRows[row].part) = RowColor(row);
-  s_.InkBold = BoldCB->isChecked() ? 1 : 0;
+  s_.InkBold = boldCheck->isChecked() ? 1 : 0;
   editor_.Redraw();
 }
+
+}  // namespace kelmo

@@ -15,25 +15,25 @@ class QPushButton;
 class QSpinBox;
 
 namespace kelmo {
+
 class Dialogs;
 class EditorLink;
-}  // namespace kelmo
 
 class OptionsDialog : public QWidget {
   Q_OBJECT
  public:
-  OptionsDialog(kelmo::EditorLink& editor, kelmo::Settings& s, kelmo::Dialogs& dialogs, QWidget* parent = nullptr);
+  OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Keys, the six colours and 太字 into the settings, then a redraw.
   void ApplyOptions();
   // 白石に黒い周を付ける as the box shows it.
   bool WhiteRimChecked() const;
 
-  QCheckBox* SiroWakuCB = nullptr;
-  QComboBox* InkFontSizeCB = nullptr;
-  QCheckBox* BoldCB = nullptr;
-  QPushButton* ApplyB = nullptr;  // 適用
-  QPushButton* CloseB = nullptr;  // 閉じる
+  QCheckBox* whiteRimCheck = nullptr;
+  QComboBox* inkFontSizeCombo = nullptr;
+  QCheckBox* boldCheck = nullptr;
+  QPushButton* applyButton = nullptr;  // 適用
+  QPushButton* closeButton = nullptr;  // 閉じる
 
  protected:
   bool event(QEvent* e) override;
@@ -46,17 +46,19 @@ class OptionsDialog : public QWidget {
   };
 
   void BuildControls();
-  void FormActivate();
-  void RowChange(int row);
-  void ChooseClick(int row);
-  void DefaultClick(int row);
-  void SetRow(int row, kelmo::Rgb c);  // by value: c may be the part the row writes
-  kelmo::Rgb RowColor(int row) const;
-  void InkFontSizeCBChange(int index);
+  void ReloadKeysAndBold();
+  void ColourRowChanged(int row);
+  void ChooseColour(int row);
+  void RestoreDefaultColour(int row);
+  void SetRow(int row, Rgb c);  // by value: c may be the part the row writes
+  Rgb RowColor(int row) const;
+  void InkFontSizeChanged(int index);
 
-  kelmo::EditorLink& editor_;
-  kelmo::Settings& s_;
-  kelmo::Dialogs& dialogs_;
+  EditorLink& editor_;
+  Settings& s_;
+  Dialogs& dialogs_;
   std::array<ColorRow, 6> rows_{};
   std::array<QLineEdit*, 6> keyBoxes_{};  // the keys of dots 1 to 6 (objectNames TN61E ... TN66E)
 };
+
+}  // namespace kelmo

@@ -10,7 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -43,10 +43,10 @@ void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
 AnswerMarkPalette::AnswerMarkPalette(EditorLink& editor, EditingSession& session, QWidget* parent)
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("JakusiForm"));
-  PictureView = SetUpPalette(
+  paletteView = SetUpPalette(
       *this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)}, picture_,
       [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
-  SetUpPaletteKeys(*PictureView, QStringLiteral("解答用の碁石など"),
+  SetUpPaletteKeys(*paletteView, QStringLiteral("解答用の碁石など"),
                    {[this](int columns, int rows) {
                       const bool chosen = session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast;
                       const int at = chosen ? session_.EditMode - kAnswerFirst : 0;
@@ -121,15 +121,13 @@ void AnswerMarkPalette::DrawAnswerPalette() {
     c.SetFontSize(26);
     for (int col = 0; col < kColumns; ++col) c.TextOut(50 * col + 7, 155, QString(QChar(kKana[col])));
   }
-  PictureView->update();
+  paletteView->update();
 }
 
 void AnswerMarkPalette::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  FormShow();
+  DrawAnswerPalette();
 }
-
-void AnswerMarkPalette::FormShow() { DrawAnswerPalette(); }
 
 void AnswerMarkPalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
   // A press can be reported just outside the picture (a drag from its edge);
@@ -145,5 +143,7 @@ void AnswerMarkPalette::ChooseMark(int mark) {
     Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
   session_.EditMode = mark;
   Recolour(picture_, session_.EditMode, kWhitePixel, kYellowPixel);
-  PictureView->update();
+  paletteView->update();
 }
+
+}  // namespace kelmo

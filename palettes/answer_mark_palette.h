@@ -10,31 +10,32 @@
 #include "model/editing_session.h"
 
 namespace kelmo {
+
 class EditorLink;
 class SheetView;
-}
 
 class AnswerMarkPalette : public QWidget {
   Q_OBJECT
  public:
   // The palette only sets EditMode; the editor gets the keys back on Enter.
-  AnswerMarkPalette(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
+  AnswerMarkPalette(EditorLink& editor, EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the grid without any highlight.
   void DrawAnswerPalette();
   // What a click on mark (50 to 89) does: it becomes EditMode, highlighted.
   void ChooseMark(int mark);
 
-  kelmo::SheetView* PictureView = nullptr;
+  SheetView* paletteView = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  void FormShow();
   void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
-  kelmo::EditorLink& editor_;
-  kelmo::EditingSession& session_;
+  EditorLink& editor_;
+  EditingSession& session_;
   QImage picture_;
 };
+
+}  // namespace kelmo

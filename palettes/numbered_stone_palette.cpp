@@ -10,7 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 constexpr int kFieldWidth = 30;
@@ -21,10 +21,10 @@ constexpr int kFieldHeight = 40;  // the cream part above the colour bars
 NumberedStonePalette::NumberedStonePalette(EditorLink& editor, EditingSession& session, QWidget* parent)
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("NumberForm"));
-  PictureView =
+  paletteView =
       SetUpPalette(*this, {QStringLiteral("番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)}, picture_,
                    [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
-  SetUpPaletteKeys(*PictureView, QStringLiteral("番号付き碁石"),
+  SetUpPaletteKeys(*paletteView, QStringLiteral("番号付き碁石"),
                    {[this](int columns, int) {
                       const int at = Clamp(session_.EditMode - kNumberedFirst + columns, 0, kNumbers - 1);
                       PictureMouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
@@ -59,24 +59,22 @@ void NumberedStonePalette::DrawNumberPalette() {
       c.TextOut(kFieldWidth * n - (mode < 110 ? 20 : 25), 5, QString::number(n));
     }
   }
-  PictureView->update();
+  paletteView->update();
 }
 
 void NumberedStonePalette::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  FormShow();
+  DrawNumberPalette();
 }
 
-void NumberedStonePalette::FormShow() { DrawNumberPalette(); }
-
 void NumberedStonePalette::closeEvent(QCloseEvent* e) {
-  FormClose();
+  UncheckModeButton();
   e->accept();
 }
 
 // Only the button is cleared: EditMode keeps its number, so board clicks go
 // on placing numbered stones until another tool is chosen.
-void NumberedStonePalette::FormClose() { editor_.ClearModeButton(ModeChoice::Numbered); }
+void NumberedStonePalette::UncheckModeButton() { editor_.ClearModeButton(ModeChoice::Numbered); }
 
 void NumberedStonePalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
   // Strictly inside a field: a click on a border picks nothing.
@@ -84,3 +82,5 @@ void NumberedStonePalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifie
     if (kFieldWidth * i < X && X < kFieldWidth * i + kFieldWidth) session_.EditMode = kNumberedFirst + i;
   DrawNumberPalette();
 }
+
+}  // namespace kelmo

@@ -10,31 +10,32 @@
 #include "model/editing_session.h"
 
 namespace kelmo {
+
 class EditorLink;
 class SheetView;
-}  // namespace kelmo
 
 class NumberedStonePalette : public QWidget {
   Q_OBJECT
  public:
-  NumberedStonePalette(kelmo::EditorLink& editor, kelmo::EditingSession& session, QWidget* parent = nullptr);
+  NumberedStonePalette(EditorLink& editor, EditingSession& session, QWidget* parent = nullptr);
 
   // Paints the whole strip from EditMode; the selected number stands 5
   // pixels higher on yellow.
   void DrawNumberPalette();
 
-  kelmo::SheetView* PictureView = nullptr;
+  SheetView* paletteView = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void FormShow();
-  void FormClose();
+  void UncheckModeButton();
   void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
-  kelmo::EditorLink& editor_;
-  kelmo::EditingSession& session_;
+  EditorLink& editor_;
+  EditingSession& session_;
   QImage picture_;
 };
+
+}  // namespace kelmo

@@ -57,68 +57,65 @@ QString ScalePercentText(int whole, int fraction) {
   return QString::number(whole + fraction / 100.0, 'g', 15);
 }
 
-}  // namespace kelmo
-
-ColourPrintDialog::ColourPrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
-                                     kelmo::Dialogs& dialogs, std::function<bool()> whiteRim, QWidget* parent)
+ColourPrintDialog::ColourPrintDialog(const Diagram& d, Settings& s, PrinterHolder& printer,
+                                     Dialogs& dialogs, std::function<bool()> whiteRim, QWidget* parent)
     : QDialog(parent), d_(d), s_(s), whiteRim_(std::move(whiteRim)) {
-  using namespace kelmo;
   setObjectName(QStringLiteral("ColorForm"));
   setWindowTitle(QStringLiteral("カラー印刷"));
   setFixedSize(557, 260);
 
   const JobRow row = AddJobRow(this, 12, 437);
-  BusuUD = row.BusuUD;
-  BusuE = row.BusuE;
-  YousiSizeE = row.YousiSizeE;
-  PrintB = row.PrintB;
-  connect(PrintB, &QPushButton::clicked, this, &ColourPrintDialog::PrintBClick);
+  copiesSpin = row.copiesSpin;
+  copiesEdit = row.copiesEdit;
+  paperSizeBox = row.paperSizeBox;
+  printButton = row.printButton;
+  connect(printButton, &QPushButton::clicked, this, &ColourPrintDialog::Print);
 
-  SumiHyoujiCB = AddList("SumiHyoujiCB",
+  inkDisplayCombo = AddList("SumiHyoujiCB",
                          {QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")},
                          s_.PrintInkDisplay, QRect(84, 46, 140, 22));
-  AddLabel(this, QStringLiteral("墨訳　："), QRect(8, 46, 72, 22), kLabelAlign, SumiHyoujiCB);
+  AddLabel(this, QStringLiteral("墨訳　："), QRect(8, 46, 72, 22), kLabelAlign, inkDisplayCombo);
   QStringList sizes;
   for (int k = 0; k < kFontSizeItems; ++k) sizes << QStringLiteral("%1").arg(k + 8, 2);
-  FontSizeCB = AddList("FontSizeCB", sizes, s_.PrintFontSizeIndex, QRect(344, 46, 64, 22));
-  AddLabel(this, QStringLiteral("文字サイズ　："), QRect(240, 46, 100, 22), kLabelAlign, FontSizeCB);
+  fontSizeCombo = AddList("FontSizeCB", sizes, s_.PrintFontSizeIndex, QRect(344, 46, 64, 22));
+  AddLabel(this, QStringLiteral("文字サイズ　："), QRect(240, 46, 100, 22), kLabelAlign, fontSizeCombo);
 
-  SeiUD = AddUpDown(this, "SeiUD", "SeiE", 50, 300, QRect(84, 80, 70, 22));
-  SeiE = SeiUD->findChild<QLineEdit*>(QStringLiteral("SeiE"));
-  AddLabel(this, QStringLiteral("倍率　："), QRect(8, 80, 72, 22), kLabelAlign, SeiUD);
+  scaleWholeSpin = AddSpinBox(this, "SeiUD", "SeiE", 50, 300, QRect(84, 80, 70, 22));
+  scaleWholeEdit = scaleWholeSpin->findChild<QLineEdit*>(QStringLiteral("SeiE"));
+  AddLabel(this, QStringLiteral("倍率　："), QRect(8, 80, 72, 22), kLabelAlign, scaleWholeSpin);
   AddLabel(this, QStringLiteral("."), QRect(158, 80, 8, 22));
-  ShouUD = AddUpDown(this, "ShouUD", "ShouE", 0, 99, QRect(168, 80, 60, 22));
-  ShouE = ShouUD->findChild<QLineEdit*>(QStringLiteral("ShouE"));
-  ShouUD->setAccessibleName(QStringLiteral("倍率の小数点以下"));
+  scaleFractionSpin = AddSpinBox(this, "ShouUD", "ShouE", 0, 99, QRect(168, 80, 60, 22));
+  scaleFractionEdit = scaleFractionSpin->findChild<QLineEdit*>(QStringLiteral("ShouE"));
+  scaleFractionSpin->setAccessibleName(QStringLiteral("倍率の小数点以下"));
   AddLabel(this, QStringLiteral("→"), QRect(234, 80, 18, 22));
-  ScalePercentE = new QLineEdit(this);
-  ScalePercentE->setObjectName(QStringLiteral("Edit1"));
-  ScalePercentE->setReadOnly(true);
-  ScalePercentE->setGeometry(254, 80, 80, 22);
-  ScalePercentE->setAccessibleName(QStringLiteral("倍率（％）"));
+  scalePercentBox = new QLineEdit(this);
+  scalePercentBox->setObjectName(QStringLiteral("Edit1"));
+  scalePercentBox->setReadOnly(true);
+  scalePercentBox->setGeometry(254, 80, 80, 22);
+  scalePercentBox->setAccessibleName(QStringLiteral("倍率（％）"));
   AddLabel(this, QStringLiteral("％"), QRect(338, 80, 18, 22));
-  connect(SeiUD, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChange);
-  connect(ShouUD, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChange);
+  connect(scaleWholeSpin, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChanged);
+  connect(scaleFractionSpin, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChanged);
 
   QStringList shifts;
   for (int k = 0; k < kShiftItems; ++k) shifts << ShiftItemText(k - 20);
-  SayuuCB = AddList("SayuuCB", shifts, s_.PrintOffsetXIndex, QRect(180, 114, 80, 22));
-  AddLabel(this, QStringLiteral("位置　：　　　左右　："), QRect(8, 114, 170, 22), kLabelAlign, SayuuCB);
-  JyougeCB = AddList("JyougeCB", shifts, s_.PrintOffsetYIndex, QRect(344, 114, 80, 22));
-  AddLabel(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22), kLabelAlign, JyougeCB);
+  horizontalShiftCombo = AddList("SayuuCB", shifts, s_.PrintOffsetXIndex, QRect(180, 114, 80, 22));
+  AddLabel(this, QStringLiteral("位置　：　　　左右　："), QRect(8, 114, 170, 22), kLabelAlign, horizontalShiftCombo);
+  verticalShiftCombo = AddList("JyougeCB", shifts, s_.PrintOffsetYIndex, QRect(344, 114, 80, 22));
+  AddLabel(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22), kLabelAlign, verticalShiftCombo);
 
-  PreviewB = new QPushButton(QStringLiteral("プレビュー"), this);
-  PreviewB->setObjectName(QStringLiteral("PreviewB"));
-  PreviewB->setToolTip(QStringLiteral("カラーの面を３Ｄの面に重ねて表示します（印刷はしません）"));
-  PreviewB->setGeometry(437, 43, 110, 28);
-  connect(PreviewB, &QPushButton::clicked, this, &ColourPrintDialog::PreviewBClick);
+  previewButton = new QPushButton(QStringLiteral("プレビュー"), this);
+  previewButton->setObjectName(QStringLiteral("PreviewB"));
+  previewButton->setToolTip(QStringLiteral("カラーの面を３Ｄの面に重ねて表示します（印刷はしません）"));
+  previewButton->setGeometry(437, 43, 110, 28);
+  connect(previewButton, &QPushButton::clicked, this, &ColourPrintDialog::ShowPreview);
   // Row by row: プレビュー stands at the end of the 墨訳 row.
-  setTabOrder(FontSizeCB, PreviewB);
-  setTabOrder(PreviewB, SeiUD);
+  setTabOrder(fontSizeCombo, previewButton);
+  setTabOrder(previewButton, scaleWholeSpin);
 
-  Printer = new PrinterBlock(printer, dialogs, this);
-  Printer->TakeCopiesInto(BusuUD);
-  Printer->move(9, 156);
+  printerBlock = new PrinterBlock(printer, dialogs, this);
+  printerBlock->TakeCopiesInto(copiesSpin);
+  printerBlock->move(9, 156);
   LoadControls();
 }
 
@@ -132,68 +129,67 @@ QComboBox* ColourPrintDialog::AddList(const char* name, const QStringList& items
   box->addItems(items);
   box->setGeometry(at);
   connect(box, &QComboBox::editTextChanged, this,
-          [this, box, &setting](const QString& text) { ListChange(box, setting, text); });
+          [this, box, &setting](const QString& text) { ListTextChanged(box, setting, text); });
   return box;
 }
 
 void ColourPrintDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   LoadControls();
-  Printer->FillPrinterInfo();
+  printerBlock->FillPrinterInfo();
 }
 
 void ColourPrintDialog::LoadControls() {
-  using kelmo::Clamp;
   // The settings may come from a hand-edited file: show the nearest item,
   // but leave the stored value alone until the user chooses.
   const auto select = [](QComboBox* box, int index) {
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(Clamp(index, 0, box->count() - 1));
   };
-  select(SayuuCB, s_.PrintOffsetXIndex);
-  select(JyougeCB, s_.PrintOffsetYIndex);
-  select(SumiHyoujiCB, s_.PrintInkDisplay);
-  select(FontSizeCB, s_.PrintFontSizeIndex);
+  select(horizontalShiftCombo, s_.PrintOffsetXIndex);
+  select(verticalShiftCombo, s_.PrintOffsetYIndex);
+  select(inkDisplayCombo, s_.PrintInkDisplay);
+  select(fontSizeCombo, s_.PrintFontSizeIndex);
   {
-    const QSignalBlocker quietWhole(SeiUD), quietFraction(ShouUD);
-    SeiUD->setValue(s_.PrintScaleWhole);
-    ShouUD->setValue(s_.PrintScaleFraction);
+    const QSignalBlocker quietWhole(scaleWholeSpin), quietFraction(scaleFractionSpin);
+    scaleWholeSpin->setValue(s_.PrintScaleWhole);
+    scaleFractionSpin->setValue(s_.PrintScaleFraction);
   }
-  ScalePercentE->setText(kelmo::ScalePercentText(SeiUD->value(), ShouUD->value()));
+  scalePercentBox->setText(ScalePercentText(scaleWholeSpin->value(), scaleFractionSpin->value()));
 }
 
-void ColourPrintDialog::ListChange(QComboBox* box, int& setting, const QString& text) {
+void ColourPrintDialog::ListTextChanged(QComboBox* box, int& setting, const QString& text) {
   const int index = box->findText(text, Qt::MatchExactly);
   if (index >= 0) {
     setting = index;
     return;
   }
   const QSignalBlocker quiet(box);
-  const int stored = kelmo::Clamp(setting, 0, box->count() - 1);
+  const int stored = Clamp(setting, 0, box->count() - 1);
   box->setCurrentIndex(stored);
   box->setEditText(box->itemText(stored));
 }
 
-void ColourPrintDialog::ScaleChange() {
-  s_.PrintScaleWhole = SeiUD->value();
-  s_.PrintScaleFraction = ShouUD->value();
-  ScalePercentE->setText(kelmo::ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
+void ColourPrintDialog::ScaleChanged() {
+  s_.PrintScaleWhole = scaleWholeSpin->value();
+  s_.PrintScaleFraction = scaleFractionSpin->value();
+  scalePercentBox->setText(ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
 }
 
-void ColourPrintDialog::PreviewBClick() {
-  using namespace kelmo;
-  const int dpi = Printer->PrinterDpi();
-  const QImage page = DrawOverlayPicture(d_, s_, dpi, Printer->PagePixels(), whiteRim_ && whiteRim_());
+void ColourPrintDialog::ShowPreview() {
+  const int dpi = printerBlock->PrinterDpi();
+  const QImage page = DrawOverlayPicture(d_, s_, dpi, printerBlock->PagePixels(), whiteRim_ && whiteRim_());
   PagePreviewDialog preview(page, QStringLiteral("プレビュー（カラー印刷を３Ｄ印刷に重ねて）"),
                             CornerOffsetsText(BoardCornerOffsets(d_, s_, dpi)), this);
   preview.exec();
 }
 
-void ColourPrintDialog::PrintBClick() {
-  using namespace kelmo;
+void ColourPrintDialog::Print() {
   const bool whiteRim = whiteRim_ && whiteRim_();
-  const bool printed = Printer->PrintJob(BusuUD->value(), Printer->JobTitle(ColourPrintKind()), [this, whiteRim](Canvas& c) {
-    DrawPrintPage(c, d_, s_, false, Printer->PrinterDpi(), whiteRim);
-  });
+  const bool printed = printerBlock->PrintJob(
+      copiesSpin->value(), printerBlock->JobTitle(ColourPrintKind()),
+      [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, false, printerBlock->PrinterDpi(), whiteRim); });
   if (printed) accept();
 }
+
+}  // namespace kelmo

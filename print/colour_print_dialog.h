@@ -22,37 +22,35 @@ class PrinterHolder;
 
 // "－２０" … "　　０" … "＋２０": the 左右 and 上下 item for a shift of -20 to 20.
 QString ShiftItemText(int shift);
-// What ScalePercentE shows for 倍率 whole.fraction: 100, 112.5, 99.05.
+// What scalePercentBox shows for 倍率 whole.fraction: 100, 112.5, 99.05.
 QString ScalePercentText(int whole, int fraction);
-}  // namespace kelmo
-
 class ColourPrintDialog : public QDialog {
   Q_OBJECT
  public:
   // whiteRim answers the options' 白石に黒い周を付ける when a page is drawn.
-  ColourPrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer, kelmo::Dialogs& dialogs,
+  ColourPrintDialog(const Diagram& d, Settings& s, PrinterHolder& printer, Dialogs& dialogs,
                     std::function<bool()> whiteRim, QWidget* parent = nullptr);
 
   // The job: every copy a page of one document; closes with OK when printed.
-  void PrintBClick();
+  void Print();
   // プレビュー: the colour page over the tactile page, as the printer would get them.
-  void PreviewBClick();
+  void ShowPreview();
 
-  QSpinBox* BusuUD = nullptr;
-  QLineEdit* BusuE = nullptr;
-  QLineEdit* YousiSizeE = nullptr;
-  QPushButton* PrintB = nullptr;
-  QPushButton* PreviewB = nullptr;
-  QComboBox* SumiHyoujiCB = nullptr;
-  QComboBox* FontSizeCB = nullptr;
-  QSpinBox* SeiUD = nullptr;
-  QLineEdit* SeiE = nullptr;
-  QSpinBox* ShouUD = nullptr;
-  QLineEdit* ShouE = nullptr;
-  QLineEdit* ScalePercentE = nullptr;
-  QComboBox* SayuuCB = nullptr;
-  QComboBox* JyougeCB = nullptr;
-  kelmo::PrinterBlock* Printer = nullptr;
+  QSpinBox* copiesSpin = nullptr;
+  QLineEdit* copiesEdit = nullptr;
+  QLineEdit* paperSizeBox = nullptr;
+  QPushButton* printButton = nullptr;
+  QPushButton* previewButton = nullptr;
+  QComboBox* inkDisplayCombo = nullptr;
+  QComboBox* fontSizeCombo = nullptr;
+  QSpinBox* scaleWholeSpin = nullptr;
+  QLineEdit* scaleWholeEdit = nullptr;
+  QSpinBox* scaleFractionSpin = nullptr;
+  QLineEdit* scaleFractionEdit = nullptr;
+  QLineEdit* scalePercentBox = nullptr;
+  QComboBox* horizontalShiftCombo = nullptr;
+  QComboBox* verticalShiftCombo = nullptr;
+  PrinterBlock* printerBlock = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -62,12 +60,14 @@ class ColourPrintDialog : public QDialog {
   void LoadControls();
   // A new text in 左右, 上下, 墨訳 or 文字サイズ: a listed text is stored
   // at once; anything else brings the stored item back.
-  void ListChange(QComboBox* box, int& setting, const QString& text);
-  // 倍率's whole or fraction changed: stored, and shown in ScalePercentE.
-  void ScaleChange();
+  void ListTextChanged(QComboBox* box, int& setting, const QString& text);
+  // 倍率's whole or fraction changed: stored, and shown in scalePercentBox.
+  void ScaleChanged();
   QComboBox* AddList(const char* name, const QStringList& items, int& setting, const QRect& at);
 
-  const kelmo::Diagram& d_;
-  kelmo::Settings& s_;
+  const Diagram& d_;
+  Settings& s_;
   std::function<bool()> whiteRim_;
 };
+
+}  // namespace kelmo

@@ -28,27 +28,27 @@ PagePreviewDialog::PagePreviewDialog(const QImage& page, const QString& title,
   auto* layout = new QVBoxLayout(this);
 
   auto* zoomRow = new QHBoxLayout;
-  ZoomIn = new QPushButton(QStringLiteral("拡大(&+)"), this);
-  ZoomIn->setShortcut(QKeySequence::ZoomIn);
-  ZoomOut = new QPushButton(QStringLiteral("縮小(&-)"), this);
-  ZoomOut->setShortcut(QKeySequence::ZoomOut);
-  FitWidth = new QPushButton(QStringLiteral("幅に合わせる(&W)"), this);
-  for (QPushButton* b : {ZoomIn, ZoomOut, FitWidth}) {
+  zoomInButton = new QPushButton(QStringLiteral("拡大(&+)"), this);
+  zoomInButton->setShortcut(QKeySequence::ZoomIn);
+  zoomOutButton = new QPushButton(QStringLiteral("縮小(&-)"), this);
+  zoomOutButton->setShortcut(QKeySequence::ZoomOut);
+  fitWidthButton = new QPushButton(QStringLiteral("幅に合わせる(&W)"), this);
+  for (QPushButton* b : {zoomInButton, zoomOutButton, fitWidthButton}) {
     b->setAutoDefault(false);
     zoomRow->addWidget(b);
   }
   zoomRow->addStretch();
   layout->addLayout(zoomRow);
 
-  Picture = new QLabel;
-  Picture->setObjectName(QStringLiteral("PreviewPicture"));
-  Picture->setAccessibleName(title);
-  View = new QScrollArea(this);
-  View->setWidget(Picture);
-  View->setAlignment(Qt::AlignCenter);
-  View->setFocusPolicy(Qt::StrongFocus);  // arrow keys scroll
-  View->setAccessibleName(QStringLiteral("ページ"));
-  layout->addWidget(View, 1);
+  pictureLabel = new QLabel;
+  pictureLabel->setObjectName(QStringLiteral("PreviewPicture"));
+  pictureLabel->setAccessibleName(title);
+  pictureScroll = new QScrollArea(this);
+  pictureScroll->setWidget(pictureLabel);
+  pictureScroll->setAlignment(Qt::AlignCenter);
+  pictureScroll->setFocusPolicy(Qt::StrongFocus);  // arrow keys scroll
+  pictureScroll->setAccessibleName(QStringLiteral("ページ"));
+  layout->addWidget(pictureScroll, 1);
 
   if (!note.isEmpty()) {
     auto* noteLabel = new QLabel(note, this);
@@ -63,9 +63,9 @@ PagePreviewDialog::PagePreviewDialog(const QImage& page, const QString& title,
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
-  connect(ZoomIn, &QPushButton::clicked, this, [this] { SetZoom(zoom_ * kZoomStep); });
-  connect(ZoomOut, &QPushButton::clicked, this, [this] { SetZoom(zoom_ / kZoomStep); });
-  connect(FitWidth, &QPushButton::clicked, this, [this] { SetZoom(FitWidthZoom()); });
+  connect(zoomInButton, &QPushButton::clicked, this, [this] { SetZoom(zoom_ * kZoomStep); });
+  connect(zoomOutButton, &QPushButton::clicked, this, [this] { SetZoom(zoom_ / kZoomStep); });
+  connect(fitWidthButton, &QPushButton::clicked, this, [this] { SetZoom(FitWidthZoom()); });
 
   // Most of the screen: a page is tall.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -81,7 +81,7 @@ void PagePreviewDialog::showEvent(QShowEvent* e) {
 
 double PagePreviewDialog::FitWidthZoom() const {
   if (page_.isNull() || page_.width() == 0) return 1;
-  const int room = View->viewport()->width() - View->verticalScrollBar()->sizeHint().width();
+  const int room = pictureScroll->viewport()->width() - pictureScroll->verticalScrollBar()->sizeHint().width();
   return std::clamp(static_cast<double>(std::max(room, 50)) / page_.width(), kSmallestZoom,
                     kLargestZoom);
 }
@@ -89,17 +89,17 @@ double PagePreviewDialog::FitWidthZoom() const {
 void PagePreviewDialog::SetZoom(double zoom) {
   zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
   if (page_.isNull()) {
-    Picture->setText(QStringLiteral("ページが大きすぎて表示できません。"));
-    Picture->adjustSize();
+    pictureLabel->setText(QStringLiteral("ページが大きすぎて表示できません。"));
+    pictureLabel->adjustSize();
     return;
   }
   const QSize size(std::max(1, static_cast<int>(page_.width() * zoom_ + 0.5)),
                    std::max(1, static_cast<int>(page_.height() * zoom_ + 0.5)));
-  Picture->setPixmap(QPixmap::fromImage(
+  pictureLabel->setPixmap(QPixmap::fromImage(
       page_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-  Picture->resize(size);
-  ZoomIn->setEnabled(zoom_ < kLargestZoom);
-  ZoomOut->setEnabled(zoom_ > kSmallestZoom);
+  pictureLabel->resize(size);
+  zoomInButton->setEnabled(zoom_ < kLargestZoom);
+  zoomOutButton->setEnabled(zoom_ > kSmallestZoom);
 }
 
 }  // namespace kelmo

@@ -25,11 +25,11 @@ class PagePreviewDialog : public QDialog {
   // The zoom at which the whole page width fits the view.
   double FitWidthZoom() const;
 
-  QPushButton* ZoomIn = nullptr;
-  QPushButton* ZoomOut = nullptr;
-  QPushButton* FitWidth = nullptr;
-  QLabel* Picture = nullptr;
-  QScrollArea* View = nullptr;
+  QPushButton* zoomInButton = nullptr;
+  QPushButton* zoomOutButton = nullptr;
+  QPushButton* fitWidthButton = nullptr;
+  QLabel* pictureLabel = nullptr;
+  QScrollArea* pictureScroll = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -54,10 +54,10 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& at, Qt::Alig
   return label;
 }
 
-QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editName, int minimum,
+QSpinBox* AddSpinBox(QWidget* parent, const char* spinName, const char* editName, int minimum,
                     int maximum, const QRect& at) {
   auto* box = new QSpinBox(parent);
-  box->setObjectName(QString::fromLatin1(upDownName));
+  box->setObjectName(QString::fromLatin1(spinName));
   box->setRange(minimum, maximum);
   box->setGeometry(at);
   if (auto* edit = box->findChild<QLineEdit*>()) edit->setObjectName(QString::fromLatin1(editName));
@@ -66,18 +66,18 @@ QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editNam
 
 JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
   JobRow row;
-  row.BusuUD = AddUpDown(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
-  AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight, row.BusuUD);
-  row.BusuUD->setValue(1);
-  row.BusuE = row.BusuUD->findChild<QLineEdit*>(QStringLiteral("BusuE"));
-  row.YousiSizeE = new QLineEdit(QStringLiteral("Ａ４"), dialog);
-  row.YousiSizeE->setObjectName(QStringLiteral("YousiSizeE"));
-  row.YousiSizeE->setReadOnly(true);
-  row.YousiSizeE->setGeometry(192, y, 60, 22);
-  AddLabel(dialog, QStringLiteral("用紙 ："), QRect(136, y, 52, 22), kRight, row.YousiSizeE);
-  row.PrintB = new QPushButton(QStringLiteral("印刷開始"), dialog);
-  row.PrintB->setObjectName(QStringLiteral("PrintB"));
-  row.PrintB->setGeometry(printButtonX, y - 3, 110, 28);
+  row.copiesSpin = AddSpinBox(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
+  AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight, row.copiesSpin);
+  row.copiesSpin->setValue(1);
+  row.copiesEdit = row.copiesSpin->findChild<QLineEdit*>(QStringLiteral("BusuE"));
+  row.paperSizeBox = new QLineEdit(QStringLiteral("Ａ４"), dialog);
+  row.paperSizeBox->setObjectName(QStringLiteral("YousiSizeE"));
+  row.paperSizeBox->setReadOnly(true);
+  row.paperSizeBox->setGeometry(192, y, 60, 22);
+  AddLabel(dialog, QStringLiteral("用紙 ："), QRect(136, y, 52, 22), kRight, row.paperSizeBox);
+  row.printButton = new QPushButton(QStringLiteral("印刷開始"), dialog);
+  row.printButton->setObjectName(QStringLiteral("PrintB"));
+  row.printButton->setGeometry(printButtonX, y - 3, 110, 28);
   return row;
 }
 
@@ -91,19 +91,19 @@ PrinterBlock::PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* pa
     : QWidget(parent), printer_(printer), dialogs_(dialogs) {
   setObjectName(QStringLiteral("PrinterBlock"));
   setFixedSize(420, 84);
-  PrinterMeiE = ReadOnlyField(this, "PrinterMeiE", QRect(100, 0, 316, 22));
-  AddLabel(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22), kRight, PrinterMeiE);
-  YousiE = ReadOnlyField(this, "YousiE", QRect(100, 30, 110, 22));
-  AddLabel(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22), kRight, YousiE);
-  PrintMukiE = ReadOnlyField(this, "PrintMukiE", QRect(314, 30, 102, 22));
-  AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight, PrintMukiE);
-  DPIE = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
-  AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight, DPIE);
-  PrinterSetupB = new QPushButton(QStringLiteral("設定変更"), this);
-  PrinterSetupB->setObjectName(QStringLiteral("Button1"));
-  PrinterSetupB->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
-  PrinterSetupB->setGeometry(314, 58, 102, 26);
-  connect(PrinterSetupB, &QPushButton::clicked, this, &PrinterBlock::PrinterSetupBClick);
+  printerNameBox = ReadOnlyField(this, "PrinterMeiE", QRect(100, 0, 316, 22));
+  AddLabel(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22), kRight, printerNameBox);
+  paperBox = ReadOnlyField(this, "YousiE", QRect(100, 30, 110, 22));
+  AddLabel(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22), kRight, paperBox);
+  orientationBox = ReadOnlyField(this, "PrintMukiE", QRect(314, 30, 102, 22));
+  AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight, orientationBox);
+  resolutionBox = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
+  AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight, resolutionBox);
+  setupButton = new QPushButton(QStringLiteral("設定変更"), this);
+  setupButton->setObjectName(QStringLiteral("Button1"));
+  setupButton->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
+  setupButton->setGeometry(314, 58, 102, 26);
+  connect(setupButton, &QPushButton::clicked, this, &PrinterBlock::ChangePrinterSetup);
 }
 
 int PrinterBlock::PrinterDpi() {
@@ -122,14 +122,14 @@ void PrinterBlock::FillPrinterInfo() {
   QPrinter& p = printer_.Printer();
   // The PDF route of the printer dialog has no printer name: the file is
   // where the pages go.
-  PrinterMeiE->setText(p.outputFormat() == QPrinter::PdfFormat && p.printerName().isEmpty()
+  printerNameBox->setText(p.outputFormat() == QPrinter::PdfFormat && p.printerName().isEmpty()
                            ? p.outputFileName()
                            : p.printerName());
   const QPageLayout layout = p.pageLayout();
-  YousiE->setText(PaperText(layout));
-  PrintMukiE->setText(OrientationText(layout));
+  paperBox->setText(PaperText(layout));
+  orientationBox->setText(OrientationText(layout));
   printerDpi_ = p.resolution();
-  DPIE->setText(QString::number(printerDpi_));
+  resolutionBox->setText(QString::number(printerDpi_));
 }
 
 QString PrinterBlock::JobTitle(const QString& kind) const {
@@ -148,7 +148,7 @@ bool PrinterBlock::SetUpPrinter() {
   return chosen;
 }
 
-void PrinterBlock::PrinterSetupBClick() {
+void PrinterBlock::ChangePrinterSetup() {
   if (SetUpPrinter()) FillPrinterInfo();
 }
 

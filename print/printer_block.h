@@ -34,7 +34,7 @@ class PrinterBlock : public QWidget {
 
   // 設定変更: Qt's printer dialog, for choosing the printer and its
   // properties; on OK the fields are read again, on Cancel nothing changes.
-  void PrinterSetupBClick();
+  void ChangePrinterSetup();
 
   // The dialog's 部数: the printer dialog opens with it as its copy count,
   // and a count set there comes back into it. The device's own count stays
@@ -54,11 +54,11 @@ class PrinterBlock : public QWidget {
   // True only when every page went out; a failure is reported here.
   bool PrintJob(int copies, const QString& title, const std::function<void(Canvas&)>& drawPage);
 
-  QLineEdit* PrinterMeiE = nullptr;
-  QLineEdit* YousiE = nullptr;
-  QLineEdit* PrintMukiE = nullptr;
-  QLineEdit* DPIE = nullptr;
-  QPushButton* PrinterSetupB = nullptr;
+  QLineEdit* printerNameBox = nullptr;
+  QLineEdit* paperBox = nullptr;
+  QLineEdit* orientationBox = nullptr;
+  QLineEdit* resolutionBox = nullptr;
+  QPushButton* setupButton = nullptr;
 
  private:
   // The printer dialog with the copy count carried over to 部数.
@@ -77,17 +77,17 @@ class PrinterBlock : public QWidget {
 QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& at,
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QWidget* buddy = nullptr);
 
-// A box with up-down arrows: the spin box carries upDownName, its edit
-// field editName (BusuUD and BusuE).
-QSpinBox* AddUpDown(QWidget* parent, const char* upDownName, const char* editName, int minimum,
+// A box with up-down arrows: the spin box carries spinName, its edit
+// field editName (BusuUD and BusuE for 部数).
+QSpinBox* AddSpinBox(QWidget* parent, const char* spinName, const char* editName, int minimum,
                     int maximum, const QRect& at);
 
 // 部数, 用紙 and 印刷開始: the row both dialogs start a job from.
 struct JobRow {
-  QSpinBox* BusuUD = nullptr;
-  QLineEdit* BusuE = nullptr;
-  QLineEdit* YousiSizeE = nullptr;
-  QPushButton* PrintB = nullptr;
+  QSpinBox* copiesSpin = nullptr;
+  QLineEdit* copiesEdit = nullptr;
+  QLineEdit* paperSizeBox = nullptr;
+  QPushButton* printButton = nullptr;
 };
 JobRow AddJobRow(QWidget* dialog, int y, int printButtonX);
 

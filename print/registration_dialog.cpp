@@ -53,12 +53,12 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
   page->addWidget(how);
 
   auto* sheets = new QHBoxLayout;
-  PrintTactileSheet = new QPushButton(QStringLiteral("３Ｄ用紙を印刷"), this);
-  PrintTactileSheet->setObjectName(QStringLiteral("PrintTactileSheet"));
-  PrintColourSheet = new QPushButton(QStringLiteral("カラー用紙を印刷"), this);
-  PrintColourSheet->setObjectName(QStringLiteral("PrintColourSheet"));
-  sheets->addWidget(PrintTactileSheet);
-  sheets->addWidget(PrintColourSheet);
+  printTactileSheetButton = new QPushButton(QStringLiteral("３Ｄ用紙を印刷"), this);
+  printTactileSheetButton->setObjectName(QStringLiteral("PrintTactileSheet"));
+  printColourSheetButton = new QPushButton(QStringLiteral("カラー用紙を印刷"), this);
+  printColourSheetButton->setObjectName(QStringLiteral("PrintColourSheet"));
+  sheets->addWidget(printTactileSheetButton);
+  sheets->addWidget(printColourSheetButton);
   page->addLayout(sheets);
 
   auto* readings = new QGroupBox(QStringLiteral("読み取った位置（mm）"), this);
@@ -80,37 +80,37 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
     grid->addWidget(label, corner, 1 + axis * 2);
     grid->addWidget(box, corner, 2 + axis * 2);
     connect(box, &QDoubleSpinBox::valueChanged, this, &RegistrationDialog::ShowResult);
-    Readings[k] = box;
+    readingSpins[k] = box;
   }
   page->addWidget(readings);
 
-  Result = new QLabel(this);
-  Result->setObjectName(QStringLiteral("Result"));
-  Result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  Result->setFocusPolicy(Qt::StrongFocus);
-  Result->setAccessibleName(QStringLiteral("計算の結果"));
-  page->addWidget(Result);
+  resultLabel = new QLabel(this);
+  resultLabel->setObjectName(QStringLiteral("Result"));
+  resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  resultLabel->setFocusPolicy(Qt::StrongFocus);
+  resultLabel->setAccessibleName(QStringLiteral("計算の結果"));
+  page->addWidget(resultLabel);
 
-  Printer = new PrinterBlock(printer, dialogs, this);
-  page->addWidget(Printer);
+  printerBlock = new PrinterBlock(printer, dialogs, this);
+  page->addWidget(printerBlock);
 
   auto* buttons = new QDialogButtonBox(this);
-  Apply = buttons->addButton(QStringLiteral("適用"), QDialogButtonBox::ApplyRole);
-  Apply->setObjectName(QStringLiteral("Apply"));
-  Apply->setToolTip(QStringLiteral("計算した倍率・左右・上下をカラー印刷に使います"));
+  applyButton = buttons->addButton(QStringLiteral("適用"), QDialogButtonBox::ApplyRole);
+  applyButton->setObjectName(QStringLiteral("Apply"));
+  applyButton->setToolTip(QStringLiteral("計算した倍率・左右・上下をカラー印刷に使います"));
   buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   page->addWidget(buttons);
 
-  connect(Apply, &QPushButton::clicked, this, &RegistrationDialog::ApplyClick);
-  connect(PrintTactileSheet, &QPushButton::clicked, this, [this] {
-    Printer->PrintJob(1, RegistrationSheetTitle(TactilePrintKind()),
-                      [this](Canvas& c) { DrawTactileRegistrationSheet(c, Printer->PrinterDpi()); });
+  connect(applyButton, &QPushButton::clicked, this, &RegistrationDialog::ApplyResult);
+  connect(printTactileSheetButton, &QPushButton::clicked, this, [this] {
+    printerBlock->PrintJob(1, RegistrationSheetTitle(TactilePrintKind()),
+                      [this](Canvas& c) { DrawTactileRegistrationSheet(c, printerBlock->PrinterDpi()); });
   });
-  connect(PrintColourSheet, &QPushButton::clicked, this, [this] {
-    Printer->PrintJob(1, RegistrationSheetTitle(ColourPrintKind()),
+  connect(printColourSheetButton, &QPushButton::clicked, this, [this] {
+    printerBlock->PrintJob(1, RegistrationSheetTitle(ColourPrintKind()),
                       [this](Canvas& c) {
-      DrawColourRegistrationSheet(c, Printer->PrinterDpi(), s_);
+      DrawColourRegistrationSheet(c, printerBlock->PrinterDpi(), s_);
     });
   });
   ShowResult();
@@ -118,24 +118,24 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
 
 void RegistrationDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  Printer->FillPrinterInfo();
+  printerBlock->FillPrinterInfo();
   ShowResult();
 }
 
 RegistrationResult RegistrationDialog::Solve() const {
-  auto value = [this](int k) { return Readings[k]->value(); };
-  return SolveRegistration(s_, Printer->PrinterDpi(), {value(0), value(1)}, {value(2), value(3)});
+  auto value = [this](int k) { return readingSpins[k]->value(); };
+  return SolveRegistration(s_, printerBlock->PrinterDpi(), {value(0), value(1)}, {value(2), value(3)});
 }
 
 void RegistrationDialog::ShowResult() {
   const RegistrationResult r = Solve();
-  Result->setText(ResultText(r));
+  resultLabel->setText(ResultText(r));
   // A screen reader reads a label's name, not its text: the name carries it.
-  Result->setAccessibleName(QStringLiteral("計算の結果 ") + Result->text().simplified());
-  Apply->setEnabled(r.refusal == RegistrationRefusal::None);
+  resultLabel->setAccessibleName(QStringLiteral("計算の結果 ") + resultLabel->text().simplified());
+  applyButton->setEnabled(r.refusal == RegistrationRefusal::None);
 }
 
-void RegistrationDialog::ApplyClick() {
+void RegistrationDialog::ApplyResult() {
   const RegistrationResult r = Solve();
   if (r.refusal != RegistrationRefusal::None) return;
   s_.PrintScaleWhole = r.scaleWhole;
@@ -144,12 +144,12 @@ void RegistrationDialog::ApplyClick() {
   s_.PrintOffsetYIndex = r.offsetYIndex;
   // The readings were taken at the old values: applied twice they would
   // move the colour sheet twice.
-  for (QDoubleSpinBox* box : Readings) {
+  for (QDoubleSpinBox* box : readingSpins) {
     const QSignalBlocker block(box);
     box->setValue(0);
   }
-  Result->setText(QStringLiteral("適用しました。\n") + ResultText(r));
-  Apply->setEnabled(false);
+  resultLabel->setText(QStringLiteral("適用しました。\n") + ResultText(r));
+  applyButton->setEnabled(false);
 }
 
 }  // namespace kelmo

@@ -25,12 +25,12 @@ class RegistrationDialog : public QDialog {
                      QWidget* parent = nullptr);
 
   // The readings in the order 左上 左右, 左上 上下, 右下 左右, 右下 上下.
-  std::array<QDoubleSpinBox*, 4> Readings{};
-  QPushButton* PrintTactileSheet = nullptr;
-  QPushButton* PrintColourSheet = nullptr;
-  QPushButton* Apply = nullptr;
-  QLabel* Result = nullptr;
-  PrinterBlock* Printer = nullptr;
+  std::array<QDoubleSpinBox*, 4> readingSpins{};
+  QPushButton* printTactileSheetButton = nullptr;
+  QPushButton* printColourSheetButton = nullptr;
+  QPushButton* applyButton = nullptr;
+  QLabel* resultLabel = nullptr;
+  PrinterBlock* printerBlock = nullptr;
 
   // What the readings give with the values the colour sheet was printed
   // with.
@@ -41,7 +41,7 @@ class RegistrationDialog : public QDialog {
 
  private:
   void ShowResult();
-  void ApplyClick();
+  void ApplyResult();
 
   Settings& s_;
 };

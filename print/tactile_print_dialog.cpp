@@ -123,12 +123,9 @@ void StrengthBar::mousePressEvent(QMouseEvent* e) {
   mouseDown_(at.x(), at.y());
 }
 
-}  // namespace kelmo
-
-TactilePrintDialog::TactilePrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
-                                       kelmo::Dialogs& dialogs, QWidget* parent)
+TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHolder& printer,
+                                       Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), d_(d), s_(s) {
-  using namespace kelmo;
   setObjectName(QStringLiteral("Print3DForm"));
   setWindowTitle(QStringLiteral("３D印刷"));
   setFixedSize(438, 338);
@@ -141,29 +138,29 @@ TactilePrintDialog::TactilePrintDialog(const kelmo::Diagram& d, kelmo::Settings&
     const int y = kBarTop + kBarStep * i;
     AddLabel(this, QString::fromUtf16(kBarLabels[i]), QRect(4, y, kBarLeft - 10, kBarHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    Bars[i] = new StrengthBar(
+    strengthBars[i] = new StrengthBar(
         this, [this, i](int x, int y) { StrengthBarMouseDown(i, x, y); },
         [this, i](int level) { StrengthBarMouseDown(i, kBarCell * level + kBarCell / 2, kBarHeight / 2); });
-    Bars[i]->setObjectName(QString::fromLatin1(kBarNames[i]));
-    Bars[i]->setAccessibleName(QStringLiteral("印刷強度 ") + QString::fromUtf16(kBarLabels[i]));
-    Bars[i]->move(kBarLeft, y);
+    strengthBars[i]->setObjectName(QString::fromLatin1(kBarNames[i]));
+    strengthBars[i]->setAccessibleName(QStringLiteral("印刷強度 ") + QString::fromUtf16(kBarLabels[i]));
+    strengthBars[i]->move(kBarLeft, y);
   }
 
   const JobRow row = AddJobRow(this, 190, 318);
-  BusuUD = row.BusuUD;
-  BusuE = row.BusuE;
-  YousiSizeE = row.YousiSizeE;
-  PrintB = row.PrintB;
-  connect(PrintB, &QPushButton::clicked, this, &TactilePrintDialog::PrintBClick);
+  copiesSpin = row.copiesSpin;
+  copiesEdit = row.copiesEdit;
+  paperSizeBox = row.paperSizeBox;
+  printButton = row.printButton;
+  connect(printButton, &QPushButton::clicked, this, &TactilePrintDialog::Print);
 
-  PreviewB = new QPushButton(QStringLiteral("プレビュー"), this);
-  PreviewB->setObjectName(QStringLiteral("PreviewB"));
-  PreviewB->setGeometry(318, 214, 110, 24);
-  connect(PreviewB, &QPushButton::clicked, this, &TactilePrintDialog::PreviewBClick);
+  previewButton = new QPushButton(QStringLiteral("プレビュー"), this);
+  previewButton->setObjectName(QStringLiteral("PreviewB"));
+  previewButton->setGeometry(318, 214, 110, 24);
+  connect(previewButton, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
 
-  Printer = new PrinterBlock(printer, dialogs, this);
-  Printer->TakeCopiesInto(BusuUD);
-  Printer->move(9, 242);
+  printerBlock = new PrinterBlock(printer, dialogs, this);
+  printerBlock->TakeCopiesInto(copiesSpin);
+  printerBlock->move(9, 242);
   DrawStrengthBars();
 }
 
@@ -171,16 +168,15 @@ void TactilePrintDialog::showEvent(QShowEvent* e) {
   // Shown modally each time, so this is also the activation: the printer
   // may have been changed from the other dialog.
   QDialog::showEvent(e);
-  Printer->FillPrinterInfo();
+  printerBlock->FillPrinterInfo();
   DrawStrengthBars();
 }
 
 void TactilePrintDialog::DrawStrengthBars() {
-  using namespace kelmo;
   for (int i = 0; i < 6; ++i) {
     const int level = Clamp(s_.PrintStrength[i], 0, 9);
     {
-      Canvas c(&Bars[i]->Picture());
+      Canvas c(&strengthBars[i]->Picture());
       c.SetBrush(Qt::white);
       c.FillRect(0, 0, kBarWidth, kBarHeight);
       c.SetPen(Qt::black);
@@ -196,8 +192,8 @@ void TactilePrintDialog::DrawStrengthBars() {
         c.LineTo(kBarCell * k, kBarHeight);
       }
     }
-    Bars[i]->ShowLevel(level);
-    Bars[i]->update();
+    strengthBars[i]->ShowLevel(level);
+    strengthBars[i]->update();
   }
 }
 
@@ -208,18 +204,18 @@ void TactilePrintDialog::StrengthBarMouseDown(int i, int X, int Y) {
   DrawStrengthBars();
 }
 
-void TactilePrintDialog::PreviewBClick() {
-  using namespace kelmo;
-  const int dpi = Printer->PrinterDpi();
-  PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, Printer->PagePixels()),
+void TactilePrintDialog::ShowPreview() {
+  const int dpi = printerBlock->PrinterDpi();
+  PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, printerBlock->PagePixels()),
                             QStringLiteral("プレビュー（３Ｄ印刷）"), QString(), this);
   preview.exec();
 }
 
-void TactilePrintDialog::PrintBClick() {
-  using namespace kelmo;
-  const bool printed = Printer->PrintJob(BusuUD->value(), Printer->JobTitle(TactilePrintKind()), [this](Canvas& c) {
-    DrawPrintPage(c, d_, s_, true, Printer->PrinterDpi());
-  });
+void TactilePrintDialog::Print() {
+  const bool printed =
+      printerBlock->PrintJob(copiesSpin->value(), printerBlock->JobTitle(TactilePrintKind()),
+                             [this](Canvas& c) { DrawPrintPage(c, d_, s_, true, printerBlock->PrinterDpi()); });
   if (printed) accept();
 }
+
+}  // namespace kelmo

@@ -50,13 +50,11 @@ class StrengthBar : public QWidget {
   std::function<void(int)> levelChosen_;
   int level_ = 0;
 };
-}  // namespace kelmo
-
 class TactilePrintDialog : public QDialog {
   Q_OBJECT
  public:
-  TactilePrintDialog(const kelmo::Diagram& d, kelmo::Settings& s, kelmo::PrinterHolder& printer,
-                     kelmo::Dialogs& dialogs, QWidget* parent = nullptr);
+  TactilePrintDialog(const Diagram& d, Settings& s, PrinterHolder& printer,
+                     Dialogs& dialogs, QWidget* parent = nullptr);
 
   // All six bars from PrintStrength.
   void DrawStrengthBars();
@@ -64,23 +62,25 @@ class TactilePrintDialog : public QDialog {
   // the strength to k; borders and the top row leave it. Redraws always.
   void StrengthBarMouseDown(int i, int X, int Y);
   // The job: every copy a page of one document; closes with OK when printed.
-  void PrintBClick();
+  void Print();
   // プレビュー: the page of greys as the printer would get it.
-  void PreviewBClick();
+  void ShowPreview();
 
-  QSpinBox* BusuUD = nullptr;
-  QLineEdit* BusuE = nullptr;
-  QLineEdit* YousiSizeE = nullptr;
-  QPushButton* PrintB = nullptr;
-  QPushButton* PreviewB = nullptr;
+  QSpinBox* copiesSpin = nullptr;
+  QLineEdit* copiesEdit = nullptr;
+  QLineEdit* paperSizeBox = nullptr;
+  QPushButton* printButton = nullptr;
+  QPushButton* previewButton = nullptr;
   // TenjiI, KuroishiI, SiroishiI, HosiI, BangouI, MeI
-  std::array<kelmo::StrengthBar*, 6> Bars{};
-  kelmo::PrinterBlock* Printer = nullptr;
+  std::array<StrengthBar*, 6> strengthBars{};
+  PrinterBlock* printerBlock = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  const kelmo::Diagram& d_;
-  kelmo::Settings& s_;
+  const Diagram& d_;
+  Settings& s_;
 };
+
+}  // namespace kelmo

@@ -29,7 +29,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
-using namespace kelmo;
+namespace kelmo {
 
 namespace {
 
@@ -160,54 +160,54 @@ BrailleWritingWindow::BrailleWritingWindow(EditorLink& editor, Diagram& diagram,
 }
 
 void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
-  TenjiKakikomiModeCB = new QComboBox(this);
-  TenjiKakikomiModeCB->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
-  TenjiKakikomiModeCB->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
+  inputMethodCombo = new QComboBox(this);
+  inputMethodCombo->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
+  inputMethodCombo->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
                                  QStringLiteral("６点点字入力"), QStringLiteral("漢字かな")});
-  TenjiKakikomiModeCB->setCurrentIndex(kRomajiMethod);
-  TenjiKakikomiModeCB->setGeometry(4, 6, 145, 22);
-  NameList(TenjiKakikomiModeCB, QStringLiteral("入力方法"));
-  connect(TenjiKakikomiModeCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &BrailleWritingWindow::TenjiKakikomiModeCBChange);
+  inputMethodCombo->setCurrentIndex(kRomajiMethod);
+  inputMethodCombo->setGeometry(4, 6, 145, 22);
+  NameList(inputMethodCombo, QStringLiteral("入力方法"));
+  connect(inputMethodCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &BrailleWritingWindow::InputMethodChanged);
 
-  SumiHyoujiCB = new QComboBox(this);
-  SumiHyoujiCB->setObjectName(QStringLiteral("SumiHyoujiCB"));
-  SumiHyoujiCB->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
-  SumiHyoujiCB->setCurrentIndex(editor_.DisplayChoice());
-  SumiHyoujiCB->setGeometry(153, 6, 98, 22);
-  NameList(SumiHyoujiCB, QStringLiteral("表示"));
-  connect(SumiHyoujiCB, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &BrailleWritingWindow::SumiHyoujiCBChange);
+  inkDisplayCombo = new QComboBox(this);
+  inkDisplayCombo->setObjectName(QStringLiteral("SumiHyoujiCB"));
+  inkDisplayCombo->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
+  inkDisplayCombo->setCurrentIndex(editor_.DisplayChoice());
+  inkDisplayCombo->setGeometry(153, 6, 98, 22);
+  NameList(inkDisplayCombo, QStringLiteral("表示"));
+  connect(inkDisplayCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &BrailleWritingWindow::InkDisplayChanged);
 
-  TenjiNyuuryokuM = new RomajiLineEdit(this);
-  TenjiNyuuryokuM->setObjectName(QStringLiteral("TenjiNyuuryokuM"));
+  brailleInputBox = new RomajiLineEdit(this);
+  brailleInputBox->setObjectName(QStringLiteral("TenjiNyuuryokuM"));
   QFont face(ProportionalFace());
   face.setPointSize(10);
-  TenjiNyuuryokuM->setFont(face);
-  TenjiNyuuryokuM->setGeometry(4, 38, 247, 22);
-  TenjiNyuuryokuM->setAccessibleName(QStringLiteral("点字にする文字"));
-  connect(TenjiNyuuryokuM, &QLineEdit::textEdited, this, &BrailleWritingWindow::TenjiNyuuryokuMChange);
-  TenjiNyuuryokuM->installEventFilter(this);
+  brailleInputBox->setFont(face);
+  brailleInputBox->setGeometry(4, 38, 247, 22);
+  brailleInputBox->setAccessibleName(QStringLiteral("点字にする文字"));
+  connect(brailleInputBox, &QLineEdit::textEdited, this, &BrailleWritingWindow::InputTextEdited);
+  brailleInputBox->installEventFilter(this);
 
   // Chord letters land here and are thrown away after each chord; no input
   // method may compose them.
-  SixKeyBox = new QLineEdit(this);
-  SixKeyBox->setObjectName(QStringLiteral("TN6M"));
-  SixKeyBox->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
-  SixKeyBox->setMaxLength(100);
-  SixKeyBox->setAttribute(Qt::WA_InputMethodEnabled, false);
-  SixKeyBox->setAccessibleName(QStringLiteral("６点点字入力"));
-  SixKeyBox->installEventFilter(this);
+  sixKeyBox = new QLineEdit(this);
+  sixKeyBox->setObjectName(QStringLiteral("TN6M"));
+  sixKeyBox->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
+  sixKeyBox->setMaxLength(100);
+  sixKeyBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+  sixKeyBox->setAccessibleName(QStringLiteral("６点点字入力"));
+  sixKeyBox->installEventFilter(this);
 
-  KanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
-  KanjiKana->TextBox()->installEventFilter(this);
-  KanjiKana->ReadingBox()->installEventFilter(this);
+  kanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
+  kanjiKana->TextBox()->installEventFilter(this);
+  kanjiKana->ReadingBox()->installEventFilter(this);
 
   // Runs only while a romaji change waits to be written.
-  RomajiTimer = new QTimer(this);
-  RomajiTimer->setObjectName(QStringLiteral("Timer1"));
-  RomajiTimer->setInterval(1);
-  connect(RomajiTimer, &QTimer::timeout, this, &BrailleWritingWindow::RomajiTimerTick);
+  romajiTimer = new QTimer(this);
+  romajiTimer->setObjectName(QStringLiteral("Timer1"));
+  romajiTimer->setInterval(1);
+  connect(romajiTimer, &QTimer::timeout, this, &BrailleWritingWindow::RomajiTimerTick);
 }
 
 void BrailleWritingWindow::ShowForWriting() {
@@ -227,27 +227,27 @@ void BrailleWritingWindow::TakeKeys() {
 }
 
 void BrailleWritingWindow::SetDisplayIndex(int index) {
-  const QSignalBlocker quiet(SumiHyoujiCB);
-  SumiHyoujiCB->setCurrentIndex(Clamp(index, 0, SumiHyoujiCB->count() - 1));
+  const QSignalBlocker quiet(inkDisplayCombo);
+  inkDisplayCombo->setCurrentIndex(Clamp(index, 0, inkDisplayCombo->count() - 1));
 }
 
 void BrailleWritingWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!e->spontaneous()) FormShow();
+  if (!e->spontaneous()) StartFresh();
 }
 
 void BrailleWritingWindow::closeEvent(QCloseEvent* e) {
-  FormClose();
+  LeaveBrailleMode();
   QWidget::closeEvent(e);
 }
 
-void BrailleWritingWindow::FormShow() {
+void BrailleWritingWindow::StartFresh() {
   DiscardInput();
   chord_.Reset();
   CurrentBox()->setFocus();
 }
 
-void BrailleWritingWindow::FormClose() {
+void BrailleWritingWindow::LeaveBrailleMode() {
   session_.EditMode = kModeNone;
   editor_.ClearModeButton(ModeChoice::Braille);
   session_.WritePositionActive = false;
@@ -255,99 +255,99 @@ void BrailleWritingWindow::FormClose() {
 }
 
 void BrailleWritingWindow::ApplyInputMethod() {
-  const int method = TenjiKakikomiModeCB->currentIndex();
-  SixKeyMode = method == kSixKeyMethod;
+  const int method = inputMethodCombo->currentIndex();
+  sixKeyMode_ = method == kSixKeyMethod;
   // Half-width katakana has no hint of its own; romaji is left to the input
   // method (or to our composition), direct input asks for Latin.
-  TenjiNyuuryokuM->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
-  TenjiNyuuryokuM->setVisible(method != kKanjiKanaMethod);
-  KanjiKana->SetVisible(method == kKanjiKanaMethod);
-  setFixedSize(kClientWidth, SixKeyMode                   ? kShortClientHeight
+  brailleInputBox->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
+  brailleInputBox->setVisible(method != kKanjiKanaMethod);
+  kanjiKana->SetVisible(method == kKanjiKanaMethod);
+  setFixedSize(kClientWidth, sixKeyMode_                   ? kShortClientHeight
                              : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
                                                           : kClientHeight);
   // Tab reaches the box the keys are written in, never the six-key one
   // outside its method.
-  TenjiNyuuryokuM->setFocusPolicy(SixKeyMode ? Qt::NoFocus : Qt::StrongFocus);
-  SixKeyBox->setFocusPolicy(SixKeyMode ? Qt::StrongFocus : Qt::NoFocus);
+  brailleInputBox->setFocusPolicy(sixKeyMode_ ? Qt::NoFocus : Qt::StrongFocus);
+  sixKeyBox->setFocusPolicy(sixKeyMode_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void BrailleWritingWindow::TenjiKakikomiModeCBChange() {
+void BrailleWritingWindow::InputMethodChanged() {
   ApplyInputMethod();
   // Changed from the list with its arrows: the keys stay there, and the
   // list says the new method.
-  if (!TenjiKakikomiModeCB->hasFocus()) CurrentBox()->setFocus();
+  if (!inputMethodCombo->hasFocus()) CurrentBox()->setFocus();
   // The pending cells belong to the boxes being emptied; their previews go
   // with the redraw.
   DiscardInput();
   editor_.Redraw();
   // The dictionary is opened when the method is first chosen, not at start;
   // one that cannot be is said then, once.
-  if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) {
-    const std::string unreadable = KanjiKana->Prepare();
+  if (inputMethodCombo->currentIndex() == kKanjiKanaMethod) {
+    const std::string unreadable = kanjiKana->Prepare();
     if (!unreadable.empty()) dialogs_.Message(this, MessageKind::Warning, QString::fromStdString(unreadable));
   }
 }
 
-void BrailleWritingWindow::SumiHyoujiCBChange(int index) {
+void BrailleWritingWindow::InkDisplayChanged(int index) {
   editor_.ChooseDisplay(index);
   editor_.Redraw();
   CurrentBox()->setFocus();
 }
 
 QLineEdit* BrailleWritingWindow::CurrentBox() const {
-  if (SixKeyMode) return SixKeyBox;
-  if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod) return KanjiKana->TextBox();
-  return TenjiNyuuryokuM;
+  if (sixKeyMode_) return sixKeyBox;
+  if (inputMethodCombo->currentIndex() == kKanjiKanaMethod) return kanjiKana->TextBox();
+  return brailleInputBox;
 }
 
 void BrailleWritingWindow::ClearCurrentBox() {
-  if (SixKeyMode)
-    SixKeyBox->clear();
-  else if (TenjiKakikomiModeCB->currentIndex() == kKanjiKanaMethod)
-    KanjiKana->Clear();
+  if (sixKeyMode_)
+    sixKeyBox->clear();
+  else if (inputMethodCombo->currentIndex() == kKanjiKanaMethod)
+    kanjiKana->Clear();
   else
-    TenjiNyuuryokuM->Empty();
+    brailleInputBox->Empty();
 }
 
 void BrailleWritingWindow::DiscardInput() {
-  TenjiNyuuryokuM->Empty();
-  SixKeyBox->clear();
-  KanjiKana->Clear();
+  brailleInputBox->Empty();
+  sixKeyBox->clear();
+  kanjiKana->Clear();
   StopRomajiWait();
   pending_ = PendingBuffer{};
 }
 
 void BrailleWritingWindow::StopRomajiWait() {
-  RomajiTicks = 0;
-  RomajiTimer->stop();
+  romajiTicks_ = 0;
+  romajiTimer->stop();
 }
 
 void BrailleWritingWindow::ConvertTextBox() {
   // The box holds Unicode; the converter reads its single bytes.
-  const std::string InputText = FoldToConverterBytes(TenjiNyuuryokuM->text().toStdString());
+  const std::string InputText = FoldToConverterBytes(brailleInputBox->text().toStdString());
   ConvertToBraille(InputText, pending_);
 }
 
 void BrailleWritingWindow::ConvertReading() {
-  ConvertToBraille(FoldToConverterBytes(KanjiKana->ReadingBox()->text().toStdString()), pending_);
+  ConvertToBraille(FoldToConverterBytes(kanjiKana->ReadingBox()->text().toStdString()), pending_);
 }
 
-void BrailleWritingWindow::TenjiNyuuryokuMChange() {
-  if (!SixKeyMode) ConvertTextBox();
-  if (TenjiKakikomiModeCB->currentIndex() == kRomajiMethod) {
-    RomajiTicks = 1;
-    RomajiTimer->start();
+void BrailleWritingWindow::InputTextEdited() {
+  if (!sixKeyMode_) ConvertTextBox();
+  if (inputMethodCombo->currentIndex() == kRomajiMethod) {
+    romajiTicks_ = 1;
+    romajiTimer->start();
   }
 }
 
 // Runs only while a romaji change waits: every way of dropping the wait or
 // leaving the romaji method stops the timer.
 void BrailleWritingWindow::RomajiTimerTick() {
-  if (++RomajiTicks < kRomajiWriteTicks) return;
+  if (++romajiTicks_ < kRomajiWriteTicks) return;
   ConvertTextBox();
   if (!WritePendingCells()) return;
-  TenjiNyuuryokuM->Empty();
-  SixKeyBox->clear();
+  brailleInputBox->Empty();
+  sixKeyBox->clear();
 }
 
 bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -365,31 +365,31 @@ bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {
     // menu keys are shortcuts and reach the main window before this; the
     // box keeps its own editing keys, the rest go nowhere.
     if (IsCommandKey(key)) return !IsEditingKey(key);
-    if (watched == TenjiNyuuryokuM && TenjiKakikomiModeCB->currentIndex() == kRomajiMethod &&
-        TenjiNyuuryokuM->ComposeKey(key))
+    if (watched == brailleInputBox && inputMethodCombo->currentIndex() == kRomajiMethod &&
+        brailleInputBox->ComposeKey(key))
       return true;
-    TenjiNyuuryokuMKeyDown(key);
+    InputKeyDown(key);
   } else if (e->type() == QEvent::KeyRelease) {
     const auto& key = *static_cast<QKeyEvent*>(e);
     // A chord key pressed plainly still finishes its chord when a modifier
     // came down meanwhile; a command key's release is no chord.
     if (IsCommandKey(key) && !chord_.Holds(s_, key.key())) return false;
-    TenjiNyuuryokuMKeyUp(key);
+    InputKeyUp(key);
   }
   return false;
 }
 
-void BrailleWritingWindow::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
+void BrailleWritingWindow::InputKeyDown(const QKeyEvent& e) {
   const int key = e.key();
   // A held key repeats as an editing key, never as a chord.
-  if (SixKeyMode && !e.isAutoRepeat()) chord_.KeyDown(s_, key);
+  if (sixKeyMode_ && !e.isAutoRepeat()) chord_.KeyDown(s_, key);
 
   if (IsEnter(key)) {
     if ((pending_.PendingCount != 0 || pending_.Overflow) && WritePendingCells()) ClearCurrentBox();
     return;
   }
   if (key == Qt::Key_Backspace) {
-    if (pending_.PendingCount != 0 && SixKeyMode) {
+    if (pending_.PendingCount != 0 && sixKeyMode_) {
       pending_.PendingCells[--pending_.PendingCount] = 0;
       editor_.Redraw();
       for (int i = 0; i < pending_.PendingCount; ++i) DrawPendingCell(i);
@@ -404,12 +404,12 @@ void BrailleWritingWindow::TenjiNyuuryokuMKeyDown(const QKeyEvent& e) {
     case Qt::Key_Down: MoveWritePosition(d_, session_, WriteMove::Down); break;
     default: return;
   }
-  TenjiNyuuryokuM->Empty();
+  brailleInputBox->Empty();
   editor_.Redraw();
 }
 
-void BrailleWritingWindow::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
-  if (!SixKeyMode || e.isAutoRepeat()) return;
+void BrailleWritingWindow::InputKeyUp(const QKeyEvent& e) {
+  if (!sixKeyMode_ || e.isAutoRepeat()) return;
   const std::optional<int> cell = chord_.KeyUp(s_, e.key());
   if (!cell) return;
   StopRomajiWait();
@@ -420,12 +420,12 @@ void BrailleWritingWindow::TenjiNyuuryokuMKeyUp(const QKeyEvent& e) {
       DrawPendingCell(pending_.PendingCount);
       ++pending_.PendingCount;
     }
-    SixKeyBox->clear();
-    FocusSpeech::Of(*SixKeyBox).Say(ChordWords(*cell));
+    sixKeyBox->clear();
+    FocusSpeech::Of(*sixKeyBox).Say(ChordWords(*cell));
   }
   if (e.key() == kSpaceKey) {
     WritePendingCells(true);
-    SixKeyBox->clear();
+    sixKeyBox->clear();
   }
 }
 
@@ -458,7 +458,7 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
   editor_.Redraw();
   pending_ = PendingBuffer{};
   if (refusal) {
-    SixKeyBox->clear();
+    sixKeyBox->clear();
     dialogs_.Message(this, MessageKind::Warning, *refusal);
   }
   CurrentBox()->setFocus();
@@ -476,5 +476,7 @@ void BrailleWritingWindow::DrawPendingCell(int i) {
     DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
   }
   editor_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
-  SixKeyBox->setFocus();
+  sixKeyBox->setFocus();
 }
+
+}  // namespace kelmo

@@ -50,15 +50,13 @@ class RomajiLineEdit : public QLineEdit {
   QString shown_;
 };
 
-}  // namespace kelmo
-
 class BrailleWritingWindow : public QWidget {
   Q_OBJECT
  public:
   // dictionaryDir: the MeCab dictionary 漢字かな reads with.
-  BrailleWritingWindow(kelmo::EditorLink& editor, kelmo::Diagram& diagram, kelmo::EditingSession& session,
-                       kelmo::Settings& settings, kelmo::Dialogs& dialogs,
-                       std::string dictionaryDir = kelmo::kDefaultDictionaryDir);
+  BrailleWritingWindow(EditorLink& editor, Diagram& diagram, EditingSession& session,
+                       Settings& settings, Dialogs& dialogs,
+                       std::string dictionaryDir = kDefaultDictionaryDir);
 
   // After a board click in braille mode: shows the window, focuses the box of
   // the current input method, empties both boxes and drops what was not
@@ -74,12 +72,12 @@ class BrailleWritingWindow : public QWidget {
   int PendingCount() const { return pending_.PendingCount; }
 
   // Controls, named as in the layout.
-  QComboBox* TenjiKakikomiModeCB = nullptr;
-  QComboBox* SumiHyoujiCB = nullptr;
-  kelmo::RomajiLineEdit* TenjiNyuuryokuM = nullptr;
-  QLineEdit* SixKeyBox = nullptr;
-  QTimer* RomajiTimer = nullptr;
-  std::unique_ptr<kelmo::KanjiKanaInput> KanjiKana;  // KanjiKanaM and YomiM
+  QComboBox* inputMethodCombo = nullptr;
+  QComboBox* inkDisplayCombo = nullptr;
+  RomajiLineEdit* brailleInputBox = nullptr;
+  QLineEdit* sixKeyBox = nullptr;
+  QTimer* romajiTimer = nullptr;
+  std::unique_ptr<KanjiKanaInput> kanjiKana;  // KanjiKanaM and YomiM
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -88,13 +86,15 @@ class BrailleWritingWindow : public QWidget {
 
  private:
   void BuildControls(std::string dictionaryDir);
-  void FormShow();
-  void FormClose();
-  void TenjiKakikomiModeCBChange();
-  void SumiHyoujiCBChange(int index);
-  void TenjiNyuuryokuMChange();
-  void TenjiNyuuryokuMKeyDown(const QKeyEvent& e);
-  void TenjiNyuuryokuMKeyUp(const QKeyEvent& e);
+  // Shown: nothing left of an earlier writing, the keys in the current box.
+  void StartFresh();
+  // Closed: braille mode ends and its button is cleared.
+  void LeaveBrailleMode();
+  void InputMethodChanged();
+  void InkDisplayChanged(int index);
+  void InputTextEdited();
+  void InputKeyDown(const QKeyEvent& e);
+  void InputKeyUp(const QKeyEvent& e);
   void RomajiTimerTick();
 
   // Writes the pending cells (and, for Space, a blank cell after them) at the
@@ -111,14 +111,16 @@ class BrailleWritingWindow : public QWidget {
   void DiscardInput();
   void StopRomajiWait();
 
-  kelmo::EditorLink& editor_;
-  kelmo::Diagram& d_;
-  kelmo::EditingSession& session_;  // the editor's
-  kelmo::Settings& s_;
-  kelmo::Dialogs& dialogs_;
+  EditorLink& editor_;
+  Diagram& d_;
+  EditingSession& session_;  // the editor's
+  Settings& s_;
+  Dialogs& dialogs_;
 
-  bool SixKeyMode = false;  // the six-key method is chosen
-  int RomajiTicks = 0;
-  kelmo::PendingBuffer pending_;  // PendingCells, PendingCount
-  kelmo::Chord chord_;
+  bool sixKeyMode_ = false;  // the six-key method is chosen
+  int romajiTicks_ = 0;
+  PendingBuffer pending_;  // PendingCells, PendingCount
+  Chord chord_;
 };
+
+}  // namespace kelmo

@@ -25,8 +25,8 @@ struct WritingAt {
     set.brailleWriter = &brailleWriter;
     main.AttachForms(std::move(set));
     main.NewDiagram(91);
-    main.TenjiRB->setChecked(true);
-    brailleWriter.TenjiKakikomiModeCB->setCurrentIndex(method);
+    main.brailleRadio->setChecked(true);
+    brailleWriter.inputMethodCombo->setCurrentIndex(method);
     main.PictureMouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
     brailleWriter.ShowForWriting();
   }
@@ -45,8 +45,8 @@ void BM_SixKeyChordToPreview(benchmark::State& state) {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
   int inWord = 0;
   for (auto _ : state) {
-    QApplication::sendEvent(brailleWriter.SixKeyBox, &press);
-    QApplication::sendEvent(brailleWriter.SixKeyBox, &release);
+    QApplication::sendEvent(brailleWriter.sixKeyBox, &press);
+    QApplication::sendEvent(brailleWriter.sixKeyBox, &release);
     // Words of twenty cells keep the previews on the sheet; showing the
     // window again starts the next word.
     if (++inWord == 20) {
@@ -68,7 +68,7 @@ void BM_KanjiKanaCommitToReading(benchmark::State& state) {
   WritingAt w(3);  // 漢字かな
   BrailleWritingWindow& brailleWriter = w.brailleWriter;
 
-  QLineEdit* box = brailleWriter.KanjiKana->TextBox();
+  QLineEdit* box = brailleWriter.kanjiKana->TextBox();
   const QString caption = QStringLiteral("黒先白死。白を取ってください。正解は１の点です。");
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("詰碁"));

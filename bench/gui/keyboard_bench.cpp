@@ -34,7 +34,7 @@ struct ShownEditor {
     main.NewDiagram(91);
     FillWorstCase(d);
     main.DrawDiagram();
-    main.PictureView->setFocus();
+    main.sheetView->setFocus();
     QApplication::processEvents();
   }
   Diagram d;
@@ -64,7 +64,7 @@ void BM_PointCursorMoveRepaintSpoken(benchmark::State& state) {
     editor.main.MovePointCursor(right ? CursorMove::Right : CursorMove::Left);
     right = !right;
     QApplication::processEvents();  // the paint, then the speech event behind it
-    QAccessibleInterface* spoken = editor.main.PictureView->SpokenChild();
+    QAccessibleInterface* spoken = editor.main.sheetView->SpokenChild();
     benchmark::DoNotOptimize(spoken ? spoken->text(QAccessible::Name).size() : 0);
   }
 }

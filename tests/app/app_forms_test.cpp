@@ -43,7 +43,7 @@ class StartUpTest : public ::testing::Test {
             f.options.Built() != nullptr,       f.help.Built() != nullptr,         f.numberPalette.Built() != nullptr,
             f.answerPalette.Built() != nullptr, f.registration.Built() != nullptr, f.pdfExport.Built() != nullptr};
   }
-  void ClickSheet(int x, int y) { QTest::mouseClick(Main().PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+  void ClickSheet(int x, int y) { QTest::mouseClick(Main().sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
 
   Diagram d;
   Settings s;
@@ -57,31 +57,32 @@ const std::vector<bool> kNoneBuilt(9, false);
 TEST_F(StartUpTest, BuildsOnlyTheMainWindowYetEveryMenuItemIsThere) {
   Start();
   EXPECT_EQ(Built(), kNoneBuilt);
-  for (QAction* item : {Main().PdfSave3DM, Main().PdfSaveColorM, Main().PdfSaveBothM, Main().Print3DM,
-                        Main().ColorPrintM, Main().RegistrationM, Main().ColorSetteiM, Main().HelpM})
+  for (QAction* item :
+       {Main().saveTactilePdfAction, Main().saveColourPdfAction, Main().saveBothPdfsAction, Main().tactilePrintAction,
+        Main().colourPrintAction, Main().registrationAction, Main().optionsAction, Main().helpAction})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_FALSE(Main().WhiteRim()) << "the options' box starts unticked";
 }
 
 TEST_F(StartUpTest, EachWindowIsBuiltByWhatFirstWantsItAndOnlyOnce) {
   Start();
-  Main().ColorSetteiM->trigger();
+  Main().optionsAction->trigger();
   OptionsDialog* options = Forms().options.Built();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
-  Main().HelpM->trigger();
+  Main().helpAction->trigger();
   ASSERT_NE(Forms().help.Built(), nullptr);
   EXPECT_TRUE(Forms().help.Built()->isVisible());
   options->hide();
-  Main().ColorSetteiM->trigger();
+  Main().optionsAction->trigger();
   EXPECT_EQ(Forms().options.Built(), options) << "the same dialog comes back";
 
   Main().NewDiagram(91);
   EXPECT_EQ(Forms().numberPalette.Built(), nullptr) << "hiding a palette never built builds nothing";
-  Main().NumRB->click();
+  Main().numberedStoneRadio->click();
   ASSERT_NE(Forms().numberPalette.Built(), nullptr);
   EXPECT_TRUE(Forms().numberPalette.Built()->isVisible());
-  Main().AnswerRB->click();
+  Main().answerMarkRadio->click();
   ASSERT_NE(Forms().answerPalette.Built(), nullptr);
   EXPECT_TRUE(Forms().answerPalette.Built()->isVisible());
   EXPECT_FALSE(Forms().numberPalette.Built()->isVisible());
@@ -93,25 +94,25 @@ TEST_F(StartUpTest, EachWindowIsBuiltByWhatFirstWantsItAndOnlyOnce) {
 TEST_F(StartUpTest, TheBrailleWindowIsBuiltWhenWantedWithTheDisplayChoiceOfTheMoment) {
   Start();
   Main().NewDiagram(91);
-  Main().HyoujiCB->setCurrentIndex(0);  // かな, before the window exists
+  Main().displayCombo->setCurrentIndex(0);  // かな, before the window exists
   ASSERT_EQ(Forms().brailleWriter.Built(), nullptr);
-  Main().TenjiRB->click();
+  Main().brailleRadio->click();
   ClickSheet(102, 40);
   BrailleWritingWindow* brailleWriter = Forms().brailleWriter.Built();
   ASSERT_NE(brailleWriter, nullptr);
   EXPECT_TRUE(brailleWriter->isVisible());
-  EXPECT_EQ(brailleWriter->SumiHyoujiCB->currentIndex(), 0);
-  Main().HyoujiCB->setCurrentIndex(1);
-  EXPECT_EQ(brailleWriter->SumiHyoujiCB->currentIndex(), 1) << "mirrored once built";
+  EXPECT_EQ(brailleWriter->inkDisplayCombo->currentIndex(), 0);
+  Main().displayCombo->setCurrentIndex(1);
+  EXPECT_EQ(brailleWriter->inkDisplayCombo->currentIndex(), 1) << "mirrored once built";
 }
 
 TEST_F(StartUpTest, TheOptionsWhiteRimIsTheOneTheEditorDrawsWith) {
   Start();
-  Main().ColorSetteiM->trigger();
+  Main().optionsAction->trigger();
   OptionsDialog& options = *Forms().options.Built();
-  options.SiroWakuCB->setChecked(true);
+  options.whiteRimCheck->setChecked(true);
   EXPECT_TRUE(Main().WhiteRim());
-  options.SiroWakuCB->setChecked(false);
+  options.whiteRimCheck->setChecked(false);
   EXPECT_FALSE(Main().WhiteRim());
 }
 

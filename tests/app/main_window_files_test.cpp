@@ -97,7 +97,7 @@ TEST_F(FileSafetyTest, CancelOnTheSaveQuestionStopsEveryOperation) {
     std::function<bool(Editor&, const QString& other)> run;  // true when it went on
   } cases[] = {
       {"新規作成", [](Editor& e, const QString&) { e.main.NewDiagram(91); return e.d.BoardKind == 91; }},
-      {"開く", [](Editor& e, const QString&) { return e.main.OpenMClick(); }},
+      {"開く", [](Editor& e, const QString&) { return e.main.OpenChosenFile(); }},
       {"dropping a file",
        [](Editor& e, const QString& other) {
          Drop(e.main, QUrl::fromLocalFile(other));
@@ -137,10 +137,10 @@ TEST_F(FileSafetyTest, OverwriteOfANewDiagramGoesThroughSaveAs) {
   first.main.NewDiagram(51);
   first.Click(0, 0, 0);
   first.dialogs.ChooseFile(QString());  // cancelled: nothing written
-  EXPECT_FALSE(first.main.UwaSaveMClick());
+  EXPECT_FALSE(first.main.Save());
   EXPECT_EQ(first.session.Changed, 1);
   first.dialogs.ChooseFile(Path("newKelmo.kel"));
-  EXPECT_TRUE(first.main.UwaSaveMClick());
+  EXPECT_TRUE(first.main.Save());
   EXPECT_EQ(first.dialogs.proposals, QStringList({proposal, proposal}))
       << "the dialog opens at the documents folder with newKelmo.kel";
   EXPECT_EQ(first.dialogs.titles.value(0), QStringLiteral("現在画面をＫＥＬファイルに保存"));
@@ -148,7 +148,7 @@ TEST_F(FileSafetyTest, OverwriteOfANewDiagramGoesThroughSaveAs) {
   EXPECT_EQ(first.session.Changed, 0);
   const std::string firstText = Contents(first.session.FileName);
   first.Click(0, 1, 1);
-  EXPECT_TRUE(first.main.UwaSaveMClick()) << "its own file now: written without a dialog";
+  EXPECT_TRUE(first.main.Save()) << "its own file now: written without a dialog";
   EXPECT_EQ(first.dialogs.titles.size(), 2);
   EXPECT_NE(Contents(first.session.FileName), firstText);
 
@@ -157,7 +157,7 @@ TEST_F(FileSafetyTest, OverwriteOfANewDiagramGoesThroughSaveAs) {
   second.main.NewDiagram(91);
   second.dialogs.ChooseFile(Path("newKelmo.kel"));
   second.dialogs.AnswerMessage(Reply::Cancel);
-  EXPECT_FALSE(second.main.UwaSaveMClick());
+  EXPECT_FALSE(second.main.Save());
   EXPECT_EQ(second.dialogs.messages, QStringList{kSameName});
   Diagram onDisk;
   ASSERT_EQ(ReadDiagramFile(first.session.FileName, onDisk), FileStatus::Ok);
@@ -197,14 +197,14 @@ TEST_F(FileSafetyTest, OverwriteAsksOnlyWhenTheFileChangedOnDisk) {
     e.Click(0, 3, 3);
     c.meanwhile(e.session.FileName);
     if (c.asks) e.dialogs.AnswerMessage(Reply::Yes);
-    EXPECT_TRUE(e.main.UwaSaveMClick()) << c.what;
+    EXPECT_TRUE(e.main.Save()) << c.what;
     EXPECT_EQ(e.dialogs.messages, c.asks ? QStringList{kChangedOnDisk} : QStringList()) << c.what;
     Diagram back;
     ASSERT_EQ(ReadDiagramFile(e.session.FileName, back), FileStatus::Ok) << c.what;
     EXPECT_EQ(back.Grid[0][3][3], kBlack) << c.what;
     // Its own save is what the file holds now: the next one asks nothing.
     e.Click(0, 4, 4);
-    EXPECT_TRUE(e.main.UwaSaveMClick()) << c.what;
+    EXPECT_TRUE(e.main.Save()) << c.what;
     EXPECT_EQ(e.dialogs.messages.size(), c.asks ? 1 : 0) << c.what;
     QFile::remove(Path("shared.kel"));
   }
@@ -231,12 +231,12 @@ TEST_F(FileSafetyTest, TwoEditorsOnOneFile) {
     ASSERT_TRUE(second.main.OpenPath(shared));
     first.Click(0, 1, 1);
     second.Click(0, 2, 2);
-    ASSERT_TRUE(first.main.UwaSaveMClick()) << c.what;
+    ASSERT_TRUE(first.main.Save()) << c.what;
     EXPECT_TRUE(first.dialogs.messages.isEmpty()) << c.what;
 
     second.dialogs.AnswerMessage(c.reply);
     if (c.saveAs) second.dialogs.ChooseFile(Path(c.saveAs));
-    EXPECT_EQ(second.main.UwaSaveMClick(), c.secondSaved) << c.what;
+    EXPECT_EQ(second.main.Save(), c.secondSaved) << c.what;
     EXPECT_EQ(second.dialogs.messages, QStringList{kChangedOnDisk}) << c.what;
     EXPECT_TRUE(second.dialogs.Exhausted()) << c.what;
     EXPECT_EQ(second.session.Changed, c.secondSaved ? 0 : 1) << c.what;
@@ -265,7 +265,7 @@ TEST_F(FileSafetyTest, ReadOnlyFileIsNotOverwritten) {
   ASSERT_EQ(::chmod(e.session.FileName.c_str(), 0444), 0);
   e.Click(0, 4, 4);
   e.dialogs.AnswerMessage(Reply::Ok);
-  EXPECT_FALSE(e.main.UwaSaveMClick());
+  EXPECT_FALSE(e.main.Save());
   EXPECT_EQ(e.dialogs.messages, QStringList{QStringLiteral("ファイルの保存に失敗しました。")});
   EXPECT_EQ(Contents(e.session.FileName), before);
   EXPECT_EQ(e.session.Changed, 1);
@@ -352,7 +352,7 @@ TEST_F(FileSafetyTest, FileNamesThatAreNotUtf8KeepTheirBytes) {
       EXPECT_EQ(e.d.BoardKind, 71) << c.what << ", " << how;
       EXPECT_EQ(e.session.FileName, path) << c.what << ", " << how;
       e.Click(0, 1, 1);
-      EXPECT_TRUE(e.main.UwaSaveMClick()) << c.what << ", " << how;
+      EXPECT_TRUE(e.main.Save()) << c.what << ", " << how;
       EXPECT_EQ(Names(QFile::encodeName(dir.path()).toStdString()), std::vector<std::string>{c.name})
           << c.what << ", " << how << ": saved back under the same bytes";
       Diagram back;

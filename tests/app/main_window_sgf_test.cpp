@@ -114,8 +114,8 @@ TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
   e.dialogs.AnswerMessage(Reply::No);  // the save question: go on without saving
   e.dialogs.ChooseFile(sgf);
   e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
-  ASSERT_TRUE(e.main.OpenM->isEnabled());
-  e.main.OpenM->trigger();
+  ASSERT_TRUE(e.main.openAction->isEnabled());
+  e.main.openAction->trigger();
 
   // filters[0] is ChangedDiagram's save.
   EXPECT_TRUE(e.dialogs.filters.value(1).split(QStringLiteral(";;")).contains(QStringLiteral("ＳＧＦファイル (*.sgf)")))
@@ -134,13 +134,13 @@ TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
   EXPECT_GT(e.d.BrailleCellCount, 0) << "who plays first, under the board";
   EXPECT_EQ(e.session.Changed, 1);
   EXPECT_EQ(e.session.FileName, Bytes(QStringLiteral("corner.kel")));
-  EXPECT_EQ(e.main.FileNameE->text(), Path(QStringLiteral("corner.kel")));
-  EXPECT_TRUE(e.main.SaveM->menuAction()->isEnabled());
+  EXPECT_EQ(e.main.fileNameBox->text(), Path(QStringLiteral("corner.kel")));
+  EXPECT_TRUE(e.main.saveMenu->menuAction()->isEnabled());
 
   // 上書き保存 asks for a name first, proposing the SGF's name with .kel,
   // and the SGF itself is never replaced.
   e.dialogs.ChooseFile(Path(QStringLiteral("corner.kel")));
-  ASSERT_TRUE(e.main.UwaSaveMClick());
+  ASSERT_TRUE(e.main.Save());
   EXPECT_EQ(e.dialogs.proposals.mid(1).join('|').toStdString(), Path(QStringLiteral("corner.kel")).toStdString());
   EXPECT_EQ(e.session.Changed, 0);
   Diagram saved;
@@ -156,23 +156,23 @@ TEST_F(SgfInTheEditor, AnOpenedProblemIsOneStateOfItsOwn) {
   const QString sgf = Write(QStringLiteral("corner.sgf"), kCornerProblem);
   Editor e;
   ChangedDiagram(e);
-  ASSERT_TRUE(e.main.UndoM->isEnabled());
+  ASSERT_TRUE(e.main.undoAction->isEnabled());
   e.dialogs.AnswerMessage(Reply::No);
   e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
   ASSERT_TRUE(e.main.OpenPath(Bytes(QStringLiteral("corner.sgf"))));
-  EXPECT_FALSE(e.main.UndoM->isEnabled()) << "nothing of the diagram before can be undone into it";
+  EXPECT_FALSE(e.main.undoAction->isEnabled()) << "nothing of the diagram before can be undone into it";
   EXPECT_EQ(e.session.Changed, 1);
   const Diagram opened = e.d;
   e.Click(0, 0, 0);
   ASSERT_EQ(e.d.Grid[0][0][0], kBlack);
-  ASSERT_TRUE(e.main.UndoM->isEnabled());
-  e.main.UndoM->trigger();
+  ASSERT_TRUE(e.main.undoAction->isEnabled());
+  e.main.undoAction->trigger();
   EXPECT_EQ(e.d.Grid[0][0][0], kEmpty);
   EXPECT_EQ(e.d.Grid[0][4][4], opened.Grid[0][4][4]);
-  EXPECT_FALSE(e.main.UndoM->isEnabled());
+  EXPECT_FALSE(e.main.undoAction->isEnabled());
   EXPECT_EQ(e.session.Changed, 1) << "still not saved anywhere";
   e.dialogs.ChooseFile(Path(QStringLiteral("corner.kel")));
-  ASSERT_TRUE(e.main.UwaSaveMClick());
+  ASSERT_TRUE(e.main.Save());
   EXPECT_EQ(e.session.Changed, 0);
   EXPECT_TRUE(e.dialogs.Exhausted());
 }
@@ -205,7 +205,7 @@ TEST_F(SgfInTheEditor, ACollectionOffersItsProblems) {
     e.dialogs.ChooseFile(sgf);
     e.dialogs.PickItem(c.pick);
     if (!c.refusal.isEmpty()) e.dialogs.AnswerMessage(Reply::Ok);
-    EXPECT_EQ(e.main.OpenMClick(), c.kind != 0) << c.what;
+    EXPECT_EQ(e.main.OpenChosenFile(), c.kind != 0) << c.what;
     EXPECT_EQ(e.dialogs.choiceItems, entries) << c.what;
     EXPECT_EQ(e.dialogs.titles.value(2), QStringLiteral("ＳＧＦの問題を選ぶ")) << c.what;
     if (c.kind == 0) {
@@ -241,7 +241,7 @@ TEST_F(SgfInTheEditor, ARefusedFileShowsWhyAndChangesNothing) {
     e.dialogs.AnswerMessage(Reply::No);
     e.dialogs.ChooseFile(sgf);
     e.dialogs.AnswerMessage(Reply::Ok);
-    EXPECT_FALSE(e.main.OpenMClick()) << c.what;
+    EXPECT_FALSE(e.main.OpenChosenFile()) << c.what;
     ASSERT_EQ(e.dialogs.messages.size(), 2) << c.what;
     const QString shown = e.dialogs.messages[1];
     EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << c.what << ": " << shown.toStdString();
@@ -345,8 +345,8 @@ TEST_F(SgfInTheEditor, SavedAsSgfOpensAsTheSameBoard) {
     ++k;
   }
   e.dialogs.ChooseFile(Path(QStringLiteral("out")));  // the extension is added
-  ASSERT_TRUE(e.main.SgfSaveM->isEnabled());
-  e.main.SgfSaveM->trigger();
+  ASSERT_TRUE(e.main.saveSgfAction->isEnabled());
+  e.main.saveSgfAction->trigger();
   EXPECT_TRUE(e.dialogs.messages.isEmpty()) << e.dialogs.messages.join("|").toStdString();
   EXPECT_EQ(e.dialogs.titles.value(0), QStringLiteral("ＳＧＦファイルで保存"));
   EXPECT_EQ(e.dialogs.filters.value(0), QStringLiteral("ＳＧＦファイル (*.sgf)"));
@@ -360,7 +360,7 @@ TEST_F(SgfInTheEditor, SavedAsSgfOpensAsTheSameBoard) {
   Editor back;
   back.dialogs.ChooseFile(Path(QStringLiteral("out.sgf")));
   back.dialogs.AnswerMessage(Reply::Ok);  // no one to play first: no caption
-  ASSERT_TRUE(back.main.OpenMClick());
+  ASSERT_TRUE(back.main.OpenChosenFile());
   EXPECT_EQ(back.d.BoardKind, 71);
   for (int i = 0; i < 7; ++i)
     for (int j = 0; j < 7; ++j) EXPECT_EQ(back.d.Grid[0][i][j], e.d.Grid[0][i][j]) << i << "," << j;
@@ -377,7 +377,7 @@ TEST_F(SgfInTheEditor, AFailedSgfSaveKeepsTheOldFile) {
   e.dialogs.ChooseFile(Path(QStringLiteral("kept.sgf")));
   e.dialogs.AnswerMessage(Reply::Yes);  // overwrite
   e.dialogs.AnswerMessage(Reply::Ok);
-  EXPECT_FALSE(e.main.SgfSaveMClick());
+  EXPECT_FALSE(e.main.SaveSgf());
   EXPECT_EQ(e.dialogs.messages,
             QStringList({kSameName, QStringLiteral("ＳＧＦファイルを保存できませんでした。\n%1\n%2")
                                         .arg(Path(QStringLiteral("kept.sgf")),
@@ -390,7 +390,7 @@ TEST_F(SgfInTheEditor, AFailedSgfSaveKeepsTheOldFile) {
   e.dialogs.ChooseFile(Path(QStringLiteral("kept.sgf")));
   e.dialogs.AnswerMessage(Reply::No);
   e.dialogs.ChooseFile(Path(QStringLiteral("other.sgf")));
-  EXPECT_TRUE(e.main.SgfSaveMClick());
+  EXPECT_TRUE(e.main.SaveSgf());
   EXPECT_EQ(Contents(Bytes(QStringLiteral("kept.sgf"))), old);
   EXPECT_FALSE(Contents(Bytes(QStringLiteral("other.sgf"))).empty());
   EXPECT_TRUE(e.dialogs.Exhausted());

@@ -35,12 +35,12 @@ class MainWindowTest : public ::testing::Test {
  protected:
   explicit MainWindowTest(const QString& settingsPath = QString()) : main(d, s, dialogs, settingsPath) {}
   void ClickSheet(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(main.PictureView, b, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseClick(main.sheetView, b, Qt::NoModifier, QPoint(x, y));
   }
   void MoveOnSheet(int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), main.PictureView->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), main.sheetView->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main.PictureView, &move);
+    QApplication::sendEvent(main.sheetView, &move);
   }
   // Centre of intersection (i, j) of board b.
   QPoint Point(int b, int i, int j) const { return {d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j}; }
@@ -58,10 +58,10 @@ TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   EXPECT_EQ(d.BoardKind, 0);
   EXPECT_EQ(session.EditMode, 0);
   EXPECT_EQ(session.Changed, 0);
-  EXPECT_EQ(main.HyoujiCB->currentIndex(), 2);
-  EXPECT_EQ(main.TopE->value(), 10);
-  EXPECT_FALSE(main.SaveM->menuAction()->isEnabled());
-  EXPECT_FALSE(main.PrintM->menuAction()->isEnabled());
+  EXPECT_EQ(main.displayCombo->currentIndex(), 2);
+  EXPECT_EQ(main.topMarginSpin->value(), 10);
+  EXPECT_FALSE(main.saveMenu->menuAction()->isEnabled());
+  EXPECT_FALSE(main.printMenu->menuAction()->isEnabled());
   QStringList captions;
   for (QAction* a : main.menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions, QStringList({"新規作成(&N)", "開く(&O)", "保存(&S)", "編集(&D)", "印刷(&P)",
@@ -69,27 +69,28 @@ TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   struct Place {
     QWidget* w;
     int x, y;
-  } places[] = {{main.KuroRB, 10, 64},   {main.SiroRB, 10, 96},    {main.HosiRB, 10, 128},  {main.NumRB, 10, 160},
-                {main.TenjiRB, 10, 192}, {main.AnswerRB, 10, 268}, {main.HyoujiCB, 8, 233}, {main.TopE, 8, 27}};
+  } places[] = {{main.blackStoneRadio, 10, 64},     {main.whiteStoneRadio, 10, 96}, {main.starRadio, 10, 128},
+                {main.numberedStoneRadio, 10, 160}, {main.brailleRadio, 10, 192},   {main.answerMarkRadio, 10, 268},
+                {main.displayCombo, 8, 233},        {main.topMarginSpin, 8, 27}};
   for (const Place& p : places)
     EXPECT_EQ(p.w->pos(), QPoint(p.x, p.y)) << p.w->objectName().toStdString();
   // The sheet column starts at 70, or further right where 表示 needs room.
-  EXPECT_GE(main.SheetScroll->x(), 70);
-  EXPECT_EQ(main.SheetScroll->y(), 27);
-  EXPECT_EQ(main.FileNameE->pos(), QPoint(main.SheetScroll->x() + 1, 4));
+  EXPECT_GE(main.sheetScroll->x(), 70);
+  EXPECT_EQ(main.sheetScroll->y(), 27);
+  EXPECT_EQ(main.fileNameBox->pos(), QPoint(main.sheetScroll->x() + 1, 4));
 }
 
 TEST_F(MainWindowTest, DisplayBoxShowsEveryItemWholeBesideTheSheet) {
   QStyleOptionComboBox option;
-  option.initFrom(main.HyoujiCB);
-  const QRect field = main.HyoujiCB->style()->subControlRect(
-      QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, main.HyoujiCB);
-  for (int k = 0; k < main.HyoujiCB->count(); ++k) {
-    const QString item = main.HyoujiCB->itemText(k);
-    EXPECT_GE(field.width(), main.HyoujiCB->fontMetrics().horizontalAdvance(item))
+  option.initFrom(main.displayCombo);
+  const QRect field = main.displayCombo->style()->subControlRect(
+      QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, main.displayCombo);
+  for (int k = 0; k < main.displayCombo->count(); ++k) {
+    const QString item = main.displayCombo->itemText(k);
+    EXPECT_GE(field.width(), main.displayCombo->fontMetrics().horizontalAdvance(item))
         << item.toStdString() << " clipped";
   }
-  EXPECT_LT(main.HyoujiCB->geometry().right(), main.SheetScroll->x()) << "clear of the sheet";
+  EXPECT_LT(main.displayCombo->geometry().right(), main.sheetScroll->x()) << "clear of the sheet";
 }
 
 TEST_F(MainWindowTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
@@ -101,24 +102,24 @@ TEST_F(MainWindowTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
     const char* how;
     std::function<void()> bringUp;
   } ways[] = {
-      {"新規作成", [&] { main.RB91M->trigger(); }},
+      {"新規作成", [&] { main.nineLinesAction->trigger(); }},
       {"開く",
        [&] {
          dialogs.ChooseFile(fixture);
-         main.OpenM->trigger();
+         main.openAction->trigger();
        }},
       {"a file given to the window", [&] { main.OpenPath(QFile::encodeName(fixture).toStdString()); }},
   };
   for (const auto& way : ways) {
-    main.TopE->setFocus();
+    main.topMarginSpin->setFocus();
     way.bringUp();
     ASSERT_NE(d.BoardKind, 0) << way.how;
-    EXPECT_EQ(QApplication::focusWidget(), main.PictureView) << way.how;
-    const int margin = main.TopE->value();
+    EXPECT_EQ(QApplication::focusWidget(), main.sheetView) << way.how;
+    const int margin = main.topMarginSpin->value();
     const int boardY = d.BoardY[0];
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
       QTest::keyClick(QApplication::focusWidget(), key);
-    EXPECT_EQ(main.TopE->value(), margin) << way.how;
+    EXPECT_EQ(main.topMarginSpin->value(), margin) << way.how;
     EXPECT_EQ(d.BoardY[0], boardY) << way.how << ": the board stays where it is";
   }
 }
@@ -128,34 +129,34 @@ TEST_F(MainWindowTest, EveryLayoutFromTheMenu) {
     QAction* item;
     int kind, margin;
     bool topEnabled;
-  } cases[] = {{main.RB51M, 51, 160, true},     {main.RB52TateM, 52, 160, true},
-               {main.RB52YokoM, 53, 160, true}, {main.RB61M, 61, 160, true},
-               {main.RB62M, 62, 80, false},     {main.RB71M, 71, 160, true},
-               {main.RB81M, 81, 160, true},     {main.RB91M, 91, 160, true}};
+  } cases[] = {{main.fiveLinesAction, 51, 160, true},     {main.twoFiveLinesStackedAction, 52, 160, true},
+               {main.twoFiveLinesSideBySideAction, 53, 160, true}, {main.sixLinesAction, 61, 160, true},
+               {main.twoSixLinesAction, 62, 80, false},     {main.sevenLinesAction, 71, 160, true},
+               {main.eightLinesAction, 81, 160, true},     {main.nineLinesAction, 91, 160, true}};
   for (const Case& c : cases) {
     // A moved margin is a change of the diagram there is: the save question.
-    const bool moved = d.BoardKind != 0 && main.TopE->value() != 300;
-    main.TopE->setValue(300);
+    const bool moved = d.BoardKind != 0 && main.topMarginSpin->value() != 300;
+    main.topMarginSpin->setValue(300);
     if (moved) dialogs.AnswerMessage(Reply::No);
     c.item->trigger();
     EXPECT_TRUE(dialogs.Exhausted()) << c.kind;
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(d.BoardKind, c.kind);
     EXPECT_EQ(d.TopMargin, c.margin);
-    EXPECT_EQ(main.TopE->value(), c.margin);
-    EXPECT_EQ(main.TopE->isEnabled(), c.topEnabled);
-    EXPECT_TRUE(main.KuroRB->isChecked());
+    EXPECT_EQ(main.topMarginSpin->value(), c.margin);
+    EXPECT_EQ(main.topMarginSpin->isEnabled(), c.topEnabled);
+    EXPECT_TRUE(main.blackStoneRadio->isChecked());
     EXPECT_EQ(session.EditMode, kBlack);
     EXPECT_EQ(session.Changed, 0);
-    EXPECT_TRUE(main.SaveM->menuAction()->isEnabled());
+    EXPECT_TRUE(main.saveMenu->menuAction()->isEnabled());
     EXPECT_TRUE(QString::fromStdString(session.FileName).endsWith("/newKelmo.kel"));
-    EXPECT_EQ(main.FileNameE->text().toStdString(), session.FileName);
+    EXPECT_EQ(main.fileNameBox->text().toStdString(), session.FileName);
   }
 }
 
 TEST_F(MainWindowTest, TopMarginMovesTheBoardAndIsAChange) {
   main.NewDiagram(52);
-  QTest::keyClick(main.TopE, Qt::Key_Up);
+  QTest::keyClick(main.topMarginSpin, Qt::Key_Up);
   EXPECT_EQ(d.TopMargin, 165);
   EXPECT_EQ(d.BoardY[0], 165);
   EXPECT_EQ(d.BoardY[1], 520) << "the lower board of 52 stays";
@@ -173,11 +174,11 @@ TEST_F(MainWindowTest, ClicksPlaceReplaceAndErase) {
     Qt::MouseButton button;
     int expected;
   } steps[] = {
-      {"black", main.KuroRB, p, Qt::LeftButton, kBlack},
-      {"white replaces black", main.SiroRB, p + QPoint(26, -26), Qt::LeftButton, kWhite},
-      {"27 px off hits nothing", main.HosiRB, p + QPoint(27, 0), Qt::LeftButton, kWhite},
-      {"star", main.HosiRB, p + QPoint(-26, 26), Qt::LeftButton, kStar},
-      {"right click erases", main.HosiRB, p, Qt::RightButton, kEmpty},
+      {"black", main.blackStoneRadio, p, Qt::LeftButton, kBlack},
+      {"white replaces black", main.whiteStoneRadio, p + QPoint(26, -26), Qt::LeftButton, kWhite},
+      {"27 px off hits nothing", main.starRadio, p + QPoint(27, 0), Qt::LeftButton, kWhite},
+      {"star", main.starRadio, p + QPoint(-26, 26), Qt::LeftButton, kStar},
+      {"right click erases", main.starRadio, p, Qt::RightButton, kEmpty},
   };
   for (const Step& st : steps) {
     st.mode->click();
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, ClicksPlaceReplaceAndErase) {
 
 TEST_F(MainWindowTest, NumberedStonesFollowOnAndStopAtNineteen) {
   main.NewDiagram(91);
-  main.NumRB->click();
+  main.numberedStoneRadio->click();
   EXPECT_EQ(session.EditMode, 101);
   for (int i = 0; i < 3; ++i) ClickSheet(Point(0, i, 0).x(), Point(0, i, 0).y());
   EXPECT_EQ(d.Grid[0][0][0], 101);
@@ -201,8 +202,8 @@ TEST_F(MainWindowTest, NumberedStonesFollowOnAndStopAtNineteen) {
   ClickSheet(Point(0, 5, 4).x(), Point(0, 5, 4).y());
   EXPECT_EQ(d.Grid[0][5][4], 119);
   EXPECT_EQ(session.EditMode, 119);
-  main.KuroRB->click();
-  main.NumRB->click();
+  main.blackStoneRadio->click();
+  main.numberedStoneRadio->click();
   EXPECT_EQ(session.EditMode, 101) << "choosing 番号 again starts at 1";
 }
 
@@ -227,7 +228,7 @@ TEST_F(MainWindowTest, NoBoardYetClicksChangeNothing) {
 
 TEST_F(MainWindowTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
   main.NewDiagram(51);
-  main.TenjiRB->click();
+  main.brailleRadio->click();
   EXPECT_EQ(session.EditMode, kModeBraille);
   EXPECT_EQ(session.WriteX, -100);
   ClickSheet(203, 305);  // snaps to (198, 300)
@@ -250,7 +251,7 @@ TEST_F(MainWindowTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
 TEST_F(MainWindowTest, TheCursorRestoresWhenBrailleModeIsChosenWithoutARedraw) {
   main.NewDiagram(51);
   const QImage sheet = main.SheetPicture();
-  main.TenjiRB->click();
+  main.brailleRadio->click();
   MoveOnSheet(400, 400);
   EXPECT_EQ(Pixel1(391, 389), Red()) << "cursor dot 1";
   MoveOnSheet(100, 700);
@@ -275,13 +276,13 @@ TEST_F(MainWindowTest, DisplayChoiceRedrawsAsDotsOrInk) {
   d.BrailleCellCount = 1;
   main.DrawDiagram();
   EXPECT_EQ(Pixel1(296, 695), QColor(Qt::black)) << "dot 1";
-  main.HyoujiCB->setCurrentIndex(0);
+  main.displayCombo->setCurrentIndex(0);
   int dark = 0;
   for (int y = 692; y < 712; ++y)
     for (int x = 292; x < 312; ++x) dark += Pixel1(x, y).lightness() < 128;
   EXPECT_GT(dark, 10) << "kana drawn in the cell box";
   EXPECT_EQ(Pixel1(296, 695), QColor(Qt::white)) << "no dots under the text box";
-  main.HyoujiCB->setCurrentIndex(2);
+  main.displayCombo->setCurrentIndex(2);
   EXPECT_EQ(Pixel1(296, 695), QColor(Qt::black)) << "dots again";
 }
 
@@ -302,7 +303,7 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndClearsChanged) {
   EXPECT_TRUE(main.SaveAs());
   EXPECT_TRUE(QFile::exists(Path("problem1.kel")));
   EXPECT_EQ(session.FileName, Path("problem1.kel").toStdString());
-  EXPECT_EQ(main.FileNameE->text(), Path("problem1.kel"));
+  EXPECT_EQ(main.fileNameBox->text(), Path("problem1.kel"));
   EXPECT_EQ(session.Changed, 0);
   EXPECT_EQ(dialogs.titles.value(0), QStringLiteral("現在画面をＫＥＬファイルに保存"));
 }
@@ -375,10 +376,10 @@ TEST_F(FileCommandsTest, OpenReplacesTheDiagramAndRefusesJunk) {
   ASSERT_TRUE(main.SaveAs());
   main.NewDiagram(62);
   dialogs.ChooseFile(Path("saved.kel"));
-  EXPECT_TRUE(main.OpenMClick());
+  EXPECT_TRUE(main.OpenChosenFile());
   EXPECT_EQ(d.BoardKind, 51);
   EXPECT_EQ(d.Grid[0][0][0], kBlack);
-  EXPECT_TRUE(main.TopE->isEnabled());
+  EXPECT_TRUE(main.topMarginSpin->isEnabled());
   EXPECT_EQ(session.FileName, Path("saved.kel").toStdString());
 
   QFile junk(Path("junk.kel"));
@@ -389,7 +390,7 @@ TEST_F(FileCommandsTest, OpenReplacesTheDiagramAndRefusesJunk) {
   dialogs.AnswerMessage(Reply::No);
   dialogs.ChooseFile(Path("junk.kel"));
   dialogs.AnswerMessage(Reply::Ok);
-  EXPECT_FALSE(main.OpenMClick());
+  EXPECT_FALSE(main.OpenChosenFile());
   EXPECT_EQ(dialogs.messages.last(), QStringLiteral("ＫＥＬファイルとして読み込めませんでした。"));
   EXPECT_EQ(d.BoardKind, 51);
   EXPECT_EQ(d.Grid[0][3][3], kBlack) << "nothing changed";

@@ -95,17 +95,17 @@ class DesktopTest : public ::testing::Test {
 
   // The sheet of the current layout and its boards (with the stones' reach),
   // in desktop coordinates.
-  QRect Sheet() const { return QRect(main.PictureView->mapToGlobal(QPoint(0, 0)), QSize(d.SheetWidth, d.SheetHeight)); }
+  QRect Sheet() const { return QRect(main.sheetView->mapToGlobal(QPoint(0, 0)), QSize(d.SheetWidth, d.SheetHeight)); }
   QRect Boards() const {
     const int lines = d.BoardKind / 10;
     const int side = 60 * (lines - 1) + 60;
     QRect boards;
     for (int b = 0; b < (d.BoardKind % 10 == 1 ? 1 : 2); ++b)
-      boards |= QRect(main.PictureView->mapToGlobal(QPoint(d.BoardX[b] - 30, d.BoardY[b] - 30)), QSize(side, side));
+      boards |= QRect(main.sheetView->mapToGlobal(QPoint(d.BoardX[b] - 30, d.BoardY[b] - 30)), QSize(side, side));
     return boards;
   }
   QRect InView() const {
-    const QWidget* view = main.SheetScroll->viewport();
+    const QWidget* view = main.sheetScroll->viewport();
     return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
   }
   // Whether the desktop beside the boards, on any side, holds frame.
@@ -147,8 +147,8 @@ TEST_F(DesktopTest, EveryLayoutShowsItsWholeSheetWithoutScrolling) {
     QCoreApplication::processEvents();
     const std::string what = "layout " + std::to_string(kind);
     EXPECT_TRUE(InView().contains(Sheet())) << what << ": " << Show(Sheet()) << " in " << Show(InView());
-    EXPECT_FALSE(main.SheetScroll->horizontalScrollBar()->isVisible()) << what;
-    EXPECT_FALSE(main.SheetScroll->verticalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(main.sheetScroll->horizontalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(main.sheetScroll->verticalScrollBar()->isVisible()) << what;
     EXPECT_TRUE(desk.contains(main.frameGeometry())) << what << ": " << Show(main.frameGeometry());
   }
 }
@@ -167,15 +167,15 @@ TEST_F(DesktopTest, PalettesAndTheBrailleWindowOpenBesideTheBoards) {
       main.NewDiagram(kind);
       QCoreApplication::processEvents();
       const std::string what = std::string(place.what) + ", layout " + std::to_string(kind);
-      main.NumRB->setChecked(true);
+      main.numberedStoneRadio->setChecked(true);
       ExpectBeside(*main.Forms().numberPalette.Built(), what + ": numbered-stone palette");
-      main.AnswerRB->setChecked(true);
+      main.answerMarkRadio->setChecked(true);
       ExpectBeside(*main.Forms().answerPalette.Built(), what + ": answer-mark palette");
-      main.TenjiRB->setChecked(true);
-      QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
+      main.brailleRadio->setChecked(true);
+      QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
       ExpectBeside(*main.Forms().brailleWriter.Built(), what + ": braille window");
       main.Forms().brailleWriter.Built()->close();
-      main.KuroRB->setChecked(true);
+      main.blackStoneRadio->setChecked(true);
     }
   }
 }

@@ -36,7 +36,7 @@ class ShortcutsTest : public ::testing::Test {
         static_cast<QDialog*>(w)->reject();
       }
     });
-    QTest::keySequence(main.PictureView, keys);
+    QTest::keySequence(main.sheetView, keys);
     QApplication::processEvents();
     return modal;
   }
@@ -55,28 +55,29 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
     QKeySequence keys;
     const char* modal;  // the window it opens modally, if any
   } cases[] = {
-      {main.OpenM, QKeySequence(Qt::CTRL | Qt::Key_O), ""},
-      {main.UwaSaveM, QKeySequence(Qt::CTRL | Qt::Key_S), ""},
-      {main.NameSaveM, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), ""},
-      {main.Print3DM, QKeySequence(Qt::CTRL | Qt::Key_P), "Print3DForm"},
-      {main.ColorPrintM, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "ColorForm"},
-      {main.HelpM, QKeySequence(Qt::Key_F1), ""},
-      {main.UndoM, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
-      {main.RedoM, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ""},
-      {main.UndoM, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
-      {main.RedoM, QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
+      {main.openAction, QKeySequence(Qt::CTRL | Qt::Key_O), ""},
+      {main.saveAction, QKeySequence(Qt::CTRL | Qt::Key_S), ""},
+      {main.saveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), ""},
+      {main.tactilePrintAction, QKeySequence(Qt::CTRL | Qt::Key_P), "Print3DForm"},
+      {main.colourPrintAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "ColorForm"},
+      {main.helpAction, QKeySequence(Qt::Key_F1), ""},
+      {main.undoAction, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+      {main.redoAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ""},
+      {main.undoAction, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+      {main.redoAction, QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
   };
   // A stone to undo and redo.
-  QTest::keyClick(main.PictureView, Qt::Key_Space);
+  QTest::keyClick(main.sheetView, Qt::Key_Space);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.toString().toStdString());
     // The save question before 開く answers No, the file dialogs cancel.
-    if (c.item == main.OpenM) dialogs.AnswerMessage(Reply::No);
-    if (c.item == main.OpenM || c.item == main.UwaSaveM || c.item == main.NameSaveM) dialogs.ChooseFile(QString());
+    if (c.item == main.openAction) dialogs.AnswerMessage(Reply::No);
+    if (c.item == main.openAction || c.item == main.saveAction || c.item == main.saveAsAction)
+      dialogs.ChooseFile(QString());
     QSignalSpy triggered(c.item, &QAction::triggered);
     // The main window active again after a dialog, as a window manager makes it.
     QApplication::setActiveWindow(&main);
-    main.PictureView->setFocus();
+    main.sheetView->setFocus();
     EXPECT_EQ(Press(c.keys), QString::fromLatin1(c.modal));
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_TRUE(dialogs.Exhausted());
@@ -87,7 +88,7 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
   QSignalSpy closed(&main, &MainWindow::closed);
   dialogs.AnswerMessage(Reply::No);
   QApplication::setActiveWindow(&main);
-  main.PictureView->setFocus();
+  main.sheetView->setFocus();
   Press(QKeySequence(Qt::CTRL | Qt::Key_Q));
   EXPECT_EQ(closed.count(), 1);
   EXPECT_TRUE(dialogs.Exhausted());

@@ -50,7 +50,7 @@ struct Session {
       : editor(CreateEditor(d, s, dialogs, printer, settingsPath)), main(*editor) {
     main.show();
   }
-  void Click(int x, int y) { QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+  void Click(int x, int y) { QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
   void ClickPoint(int i, int j) { Click(d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
 
   Diagram d;
@@ -81,18 +81,18 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
   {
     Session one(settingsPath);
-    one.main.RB51M->trigger();  // 新規作成 五路盤
+    one.main.fiveLinesAction->trigger();  // 新規作成 五路盤
     ASSERT_EQ(one.d.BoardKind, 51);
     one.ClickPoint(0, 0);  // black
-    one.main.SiroRB->click();
+    one.main.whiteStoneRadio->click();
     one.ClickPoint(1, 0);
-    one.main.NumRB->click();  // 1, 2, 3
+    one.main.numberedStoneRadio->click();  // 1, 2, 3
     one.ClickPoint(2, 2);
     one.ClickPoint(3, 2);
     one.ClickPoint(2, 3);
     EXPECT_EQ(one.d.Grid[0][2][3], 103);
 
-    one.main.TenjiRB->click();
+    one.main.brailleRadio->click();
     one.Click(100, 700);
     BrailleWritingWindow& brailleWriter = *one.main.Forms().brailleWriter.Get();
     ASSERT_TRUE(brailleWriter.isVisible()) << "a click in braille mode shows the braille window";
@@ -102,14 +102,14 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     for (int k = 0; k < one.d.BrailleCellCount; ++k)
       written += (k ? " " : "") + DotNotation(one.d.BrailleCells[k].pattern);
     EXPECT_EQ(written, "4 16 2 16");
-    one.main.HyoujiCB->setCurrentIndex(0);  // かな
-    EXPECT_EQ(brailleWriter.SumiHyoujiCB->currentIndex(), 0) << "mirrored";
+    one.main.displayCombo->setCurrentIndex(0);  // かな
+    EXPECT_EQ(brailleWriter.inkDisplayCombo->currentIndex(), 0) << "mirrored";
 
     one.dialogs.ChooseFile(dir.filePath("problem"));
-    one.main.NameSaveM->trigger();
+    one.main.saveAsAction->trigger();
     ASSERT_EQ(one.session.Changed, 0);
     one.ClickPoint(4, 4);  // braille mode: moves the write position only
-    one.main.KuroRB->click();
+    one.main.blackStoneRadio->click();
     one.ClickPoint(4, 4);  // a change after the save
     one.dialogs.AnswerMessage(Reply::Yes);  // save before closing?
     one.dialogs.ChooseFile(kel);
@@ -122,7 +122,7 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
   Session two(settingsPath);
   two.dialogs.ChooseFile(kel);
-  two.main.OpenM->trigger();
+  two.main.openAction->trigger();
   ASSERT_EQ(two.d.BoardKind, 51);
   EXPECT_EQ(two.d.Grid[0][4][4], kBlack);
   EXPECT_EQ(two.d.Grid[0][3][2], 102);
@@ -131,9 +131,9 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
   EXPECT_EQ(two.d.BrailleCells[0].y, 696);
 
   // The picture export: the same bytes as kelmo's JPEG of the saved file.
-  two.main.HyoujiCB->setCurrentIndex(0);
+  two.main.displayCombo->setCurrentIndex(0);
   two.dialogs.ChooseFile(dir.filePath("picture"));
-  two.main.JpegSaveM->trigger();
+  two.main.saveJpegAction->trigger();
   ASSERT_EQ(Kelmo({"export", kel, dir.filePath("kelmo.jpg"), "--display", "kana", "--settings", settingsPath}), 0);
   const QByteArray editorJpeg = Contents(dir.filePath("picture.JPG"));
   ASSERT_FALSE(editorJpeg.isEmpty());
@@ -149,10 +149,10 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     const char* kind;
     QString title;
   } prints[] = {
-      {two.main.Print3DM, two.main.Forms().tactilePrint.Get(), two.main.Forms().tactilePrint.Get()->PrintB, "tactile",
-       QStringLiteral("problem.kel — ３Ｄ印刷")},
-      {two.main.ColorPrintM, two.main.Forms().colourPrint.Get(), two.main.Forms().colourPrint.Get()->PrintB, "colour",
-       QStringLiteral("problem.kel — カラー印刷")},
+      {two.main.tactilePrintAction, two.main.Forms().tactilePrint.Get(),
+       two.main.Forms().tactilePrint.Get()->printButton, "tactile", QStringLiteral("problem.kel — ３Ｄ印刷")},
+      {two.main.colourPrintAction, two.main.Forms().colourPrint.Get(), two.main.Forms().colourPrint.Get()->printButton,
+       "colour", QStringLiteral("problem.kel — カラー印刷")},
   };
   for (const PrintCase& c : prints) {
     QPrinter& printer = two.printer.Printer();

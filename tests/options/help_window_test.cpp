@@ -12,7 +12,7 @@
 namespace {
 
 TEST(HelpWindowTest, HoldsTheTopicsInMenuOrder) {
-  HelpWindow help;
+  kelmo::HelpWindow help;
   auto* text = help.findChild<QTextEdit*>("ManualText");
   ASSERT_NE(text, nullptr);
   QStringList headings;
@@ -27,7 +27,7 @@ TEST(HelpWindowTest, HoldsTheTopicsInMenuOrder) {
 }
 
 TEST(HelpWindowTest, IsReadOnlySelectableAndOpensAtTheTop) {
-  HelpWindow help;
+  kelmo::HelpWindow help;
   help.show();
   auto* text = help.findChild<QTextEdit*>("ManualText");
   ASSERT_NE(text, nullptr);

@@ -59,8 +59,8 @@ class OptionsTest : public ::testing::Test {
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  MainWindow main;
-  OptionsDialog options;
+  kelmo::MainWindow main;
+  kelmo::OptionsDialog options;
 };
 
 TEST_F(OptionsTest, RowChangeIsInEffectAtOnceAndReachesTheBoardOnApply) {
@@ -82,13 +82,13 @@ TEST_F(OptionsTest, RimCheckBoxActsAtTheNextRedraw) {
   main.DrawDiagram();
   const int x = d.BoardX[0] + 120 + 24, y = d.BoardY[0] + 120;  // inside r 27, outside r 22
   ASSERT_EQ(Sheet(x, y), QColor(Qt::white));
-  EXPECT_FALSE(options.SiroWakuCB->isChecked()) << "unticked at every start";
+  EXPECT_FALSE(options.whiteRimCheck->isChecked()) << "unticked at every start";
   options.show();
-  Tick(options.SiroWakuCB);
+  Tick(options.whiteRimCheck);
   ASSERT_TRUE(options.WhiteRimChecked());
   main.DrawDiagram();
   EXPECT_EQ(Sheet(x, y), QColor(Qt::black)) << "rim in the black-stone colour";
-  Tick(options.SiroWakuCB);
+  Tick(options.whiteRimCheck);
   main.DrawDiagram();
   EXPECT_EQ(Sheet(x, y), QColor(Qt::white)) << "rim gone again";
 }
@@ -119,7 +119,7 @@ TEST_F(OptionsTest, AppliedKeysReachDotKeysAndTheirUpperPartners) {
 TEST_F(OptionsTest, CloseBoxDropsKeysAndBoldButKeepsColours) {
   options.show();
   Type("TN61E", "a");
-  Tick(options.BoldCB);
+  Tick(options.boldCheck);
   Type("WhiteRE", "0");
   ASSERT_TRUE(options.close());
   EXPECT_FALSE(options.isVisible());
@@ -128,13 +128,13 @@ TEST_F(OptionsTest, CloseBoxDropsKeysAndBoldButKeepsColours) {
   EXPECT_EQ(s.Colors.White.r, 0) << "colours are in effect without 適用";
   options.show();
   EXPECT_EQ(Find<QLineEdit>("TN61E")->text(), "f") << "the stored key shows again";
-  EXPECT_FALSE(options.BoldCB->isChecked());
+  EXPECT_FALSE(options.boldCheck->isChecked());
 }
 
 TEST_F(OptionsTest, CloseButtonAppliesThenHides) {
   options.show();
   Type("TN61E", "a");
-  Tick(options.BoldCB);
+  Tick(options.boldCheck);
   Click("Button5");
   EXPECT_FALSE(options.isVisible());
   EXPECT_EQ(s.DotKeys[0], "a");
@@ -172,7 +172,7 @@ TEST_F(OptionsTest, DefaultAndColourDialogSetTheRow) {
 
 TEST_F(OptionsTest, FontSizeListSetsInkFontSize) {
   options.show();
-  QComboBox* list = options.InkFontSizeCB;
+  QComboBox* list = options.inkFontSizeCombo;
   ASSERT_EQ(list->currentText(), "１０");
   for (int i = 0; i < list->count() && list->currentText() != "１８"; ++i)
     QTest::keyClick(list, Qt::Key_Down);
@@ -190,11 +190,11 @@ TEST(OptionsCreationTest, SelectsTheItemShowingInkFontSize) {
     kelmo::Diagram d;
     kelmo::Settings s;
     kelmo::ScriptedDialogs dialogs;
-    MainWindow main(d, s, dialogs, QString());
+    kelmo::MainWindow main(d, s, dialogs, QString());
     s.InkFontSize = c.size;
-    OptionsDialog options(main, s, dialogs);
-    EXPECT_EQ(options.InkFontSizeCB->currentIndex(), c.index) << "size " << c.size;
-    EXPECT_EQ(options.InkFontSizeCB->currentText(), QString::fromUtf8(c.text)) << "size " << c.size;
+    kelmo::OptionsDialog options(main, s, dialogs);
+    EXPECT_EQ(options.inkFontSizeCombo->currentIndex(), c.index) << "size " << c.size;
+    EXPECT_EQ(options.inkFontSizeCombo->currentText(), QString::fromUtf8(c.text)) << "size " << c.size;
     EXPECT_EQ(s.InkFontSize, c.size) << "creation does not change the size " << c.size;
   }
 }
@@ -203,9 +203,9 @@ TEST(OptionsCreationTest, OpensWithEverySwatchFilledAndHandEditedColoursClamped)
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  MainWindow main(d, s, dialogs, QString());
+  kelmo::MainWindow main(d, s, dialogs, QString());
   s.Colors.Board = {300, -5, 50};  // as a hand-edited settings file may hold
-  OptionsDialog options(main, s, dialogs);
+  kelmo::OptionsDialog options(main, s, dialogs);
   auto swatch = [&](const char* row) {
     return options.findChild<QWidget*>(QString::fromLatin1(row) + "I")->grab().toImage().pixelColor(11, 11);
   };
@@ -227,7 +227,7 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
     int box;
     const char* typed;
   } typed[] = {{3, ""}, {4, " "}, {1, "q"}, {6, "-"}};
-  auto shownKeys = [](const OptionsDialog& options) {
+  auto shownKeys = [](const kelmo::OptionsDialog& options) {
     QStringList keys;
     for (int k = 1; k <= 6; ++k)
       keys << options.findChild<QLineEdit*>(QStringLiteral("TN6%1E").arg(k))->text();
@@ -238,8 +238,8 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
     kelmo::Diagram d;
     kelmo::Settings s;
     kelmo::ScriptedDialogs dialogs;
-    MainWindow main(d, s, dialogs, path);
-    OptionsDialog options(main, s, dialogs);
+    kelmo::MainWindow main(d, s, dialogs, path);
+    kelmo::OptionsDialog options(main, s, dialogs);
     kelmo::FormSet set;
     set.options = &options;
     main.AttachForms(std::move(set));
@@ -250,7 +250,7 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
       QTest::keyClick(box, Qt::Key_Backspace);
       QTest::keyClicks(box, QString::fromLatin1(t.typed));
     }
-    QTest::mouseClick(options.ApplyB, Qt::LeftButton);
+    QTest::mouseClick(options.applyButton, Qt::LeftButton);
     options.hide();
     options.show();  // activation shows what is stored
     afterApply = shownKeys(options);
@@ -261,8 +261,8 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  MainWindow main(d, s, dialogs, path);
-  OptionsDialog options(main, s, dialogs);
+  kelmo::MainWindow main(d, s, dialogs, path);
+  kelmo::OptionsDialog options(main, s, dialogs);
   options.show();
   EXPECT_EQ(shownKeys(options), afterApply);
 }

@@ -22,8 +22,8 @@ class AnswerPaletteTest : public ::testing::Test {
     set.answerPalette = &answerPalette;
     main.AttachForms(std::move(set));
   }
-  void Click(int x, int y) { QTest::mouseClick(answerPalette.PictureView, Qt::LeftButton, {}, QPoint(x, y)); }
-  QImage Shown() const { return answerPalette.PictureView->grab().toImage(); }
+  void Click(int x, int y) { QTest::mouseClick(answerPalette.paletteView, Qt::LeftButton, {}, QPoint(x, y)); }
+  QImage Shown() const { return answerPalette.paletteView->grab().toImage(); }
   // Pixels of one colour in field (row, col), or in the whole picture.
   static int Count(const QImage& image, const QColor& c, QRect area) {
     int n = 0;
@@ -36,9 +36,9 @@ class AnswerPaletteTest : public ::testing::Test {
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  MainWindow main;
+  kelmo::MainWindow main;
   kelmo::EditingSession& session = main.Session();
-  AnswerMarkPalette answerPalette;
+  kelmo::AnswerMarkPalette answerPalette;
 };
 
 TEST_F(AnswerPaletteTest, ShowPaintsTheFortyMarks) {
@@ -132,7 +132,7 @@ TEST_F(AnswerPaletteTest, ShowingAgainClearsTheHighlightAndKeepsTheMark) {
 
 TEST_F(AnswerPaletteTest, AnswerModePlacesBlackUntilAMarkIsPicked) {
   main.NewDiagram(51);
-  main.AnswerRB->click();
+  main.answerMarkRadio->click();
   answerPalette.show();
   const int x = d.BoardX[0], y = d.BoardY[0];
   main.PictureMouseDown(Qt::LeftButton, {}, x, y);

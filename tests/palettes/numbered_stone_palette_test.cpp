@@ -27,12 +27,12 @@ class NumberPaletteTest : public ::testing::Test {
     main.AttachForms(std::move(set));
   }
   void Click(int x, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(number.PictureView, button, {}, QPoint(x, 20));
+    QTest::mouseClick(number.paletteView, button, {}, QPoint(x, 20));
   }
-  QColor At(int x, int y) const { return number.PictureView->grab().toImage().pixelColor(x, y); }
+  QColor At(int x, int y) const { return number.paletteView->grab().toImage().pixelColor(x, y); }
   // Topmost and leftmost dark pixel of the digits in field n.
   QPoint InkCorner(int n) const {
-    const QImage shown = number.PictureView->grab().toImage();
+    const QImage shown = number.paletteView->grab().toImage();
     QPoint corner(1000, 1000);
     for (int y = 0; y < 40; ++y)
       for (int x = 30 * n - 30; x < 30 * n; ++x)
@@ -47,9 +47,9 @@ class NumberPaletteTest : public ::testing::Test {
   kelmo::Diagram d;
   kelmo::Settings s;
   kelmo::ScriptedDialogs dialogs;
-  MainWindow main;
+  kelmo::MainWindow main;
   kelmo::EditingSession& session = main.Session();
-  NumberedStonePalette number;
+  kelmo::NumberedStonePalette number;
 };
 
 TEST_F(NumberPaletteTest, ShowPaintsTheStripWithTheCurrentNumber) {
@@ -108,7 +108,7 @@ TEST_F(NumberPaletteTest, SelectedNumberStandsFivePixelsHigherOnYellow) {
 
 TEST_F(NumberPaletteTest, BoardClicksFollowOnAndStopAtNineteen) {
   main.NewDiagram(51);
-  main.NumRB->click();
+  main.numberedStoneRadio->click();
   number.show();
   Place(0, 0);
   Place(1, 0);
@@ -130,12 +130,12 @@ TEST_F(NumberPaletteTest, BoardClicksFollowOnAndStopAtNineteen) {
 
 TEST_F(NumberPaletteTest, CloseBoxClearsNumberButtonButKeepsTheNumber) {
   main.NewDiagram(51);
-  main.NumRB->click();
+  main.numberedStoneRadio->click();
   number.show();
   Click(135);  // 5
   ASSERT_TRUE(number.close());
   EXPECT_FALSE(number.isVisible());
-  EXPECT_FALSE(main.NumRB->isChecked()) << "番号 is turned off";
+  EXPECT_FALSE(main.numberedStoneRadio->isChecked()) << "番号 is turned off";
   EXPECT_EQ(session.EditMode, 105) << "EditMode is left as it was";
   Place(2, 2);
   EXPECT_EQ(d.Grid[0][2][2], 105) << "a board click still places the numbered stone";
@@ -145,7 +145,7 @@ TEST_F(NumberPaletteTest, TheMainWindowsMenuKeysWorkFromThePalette) {
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   main.NewDiagram(51);
-  main.NumRB->click();
+  main.numberedStoneRadio->click();
   ASSERT_TRUE(number.isVisible());
   number.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&number));
@@ -155,7 +155,7 @@ TEST_F(NumberPaletteTest, TheMainWindowsMenuKeysWorkFromThePalette) {
   number.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&number));
   QTest::keyClick(&number, Qt::Key_P, Qt::AltModifier);
-  EXPECT_EQ(main.menuBar()->activeAction(), main.PrintM->menuAction()) << "Alt+P opens 印刷";
+  EXPECT_EQ(main.menuBar()->activeAction(), main.printMenu->menuAction()) << "Alt+P opens 印刷";
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 

@@ -40,9 +40,9 @@ class PaletteKeysTest : public ::testing::Test {
   Diagram d;
   Settings s;
   ScriptedDialogs dialogs;
-  MainWindow main;
-  NumberedStonePalette number;
-  AnswerMarkPalette answerPalette;
+  kelmo::MainWindow main;
+  kelmo::NumberedStonePalette number;
+  kelmo::AnswerMarkPalette answerPalette;
 };
 
 TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
@@ -56,25 +56,25 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
       {"numbers: two to the right",
        {Qt::Key_N, Qt::Key_F6},
        {Qt::Key_Right, Qt::Key_Right},
-       number.PictureView,
+       number.paletteView,
        103,
        "番号 3"},
       {"numbers: not before 1",
        {Qt::Key_F6},
        {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
-       number.PictureView,
+       number.paletteView,
        101,
        "番号 1"},
       {"answer marks: a digit, then down and right",
        {Qt::Key_A, Qt::Key_2, Qt::Key_F6},
        {Qt::Key_Down, Qt::Key_Right},
-       answerPalette.PictureView,
+       answerPalette.paletteView,
        62,
        "解答 白 3"},
       {"answer marks: to the kana",
        {Qt::Key_F6},
        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left},
-       answerPalette.PictureView,
+       answerPalette.paletteView,
        81,
        "解答 ロ"},
   };
@@ -86,7 +86,7 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
     EXPECT_EQ(main.Session().EditMode, c.mode) << c.what;
     EXPECT_EQ(Heard(c.palette), QString::fromUtf8(c.heard)) << c.what;
     Keys({Qt::Key_Return});
-    ASSERT_TRUE(FocusReaches(main.PictureView)) << c.what;
+    ASSERT_TRUE(FocusReaches(main.sheetView)) << c.what;
     Keys({Qt::Key_Space});
     EXPECT_EQ(d.Grid[0][column][0], c.mode) << c.what;
     Keys({Qt::Key_Right});
@@ -96,7 +96,7 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
 
 TEST_F(PaletteKeysTest, F6WithNoPaletteOpenStaysOnTheSheet) {
   Keys({Qt::Key_F6});
-  EXPECT_EQ(QApplication::focusWidget(), main.PictureView);
+  EXPECT_EQ(QApplication::focusWidget(), main.sheetView);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void Put(const QString& path, const QByteArray& bytes) {
 class PdfExportTest : public ::testing::Test {
  protected:
   PdfExportTest() : editor(CreateEditor(d, s, dialogs, printer, QString())), main(*editor) {
-    main.RB91M->trigger();
+    main.nineLinesAction->trigger();
     d.Grid[0][0][0] = kBlack;
     d.Grid[0][1][0] = kWhite;
     d.Grid[0][2][2] = 103;
@@ -87,9 +87,10 @@ class PdfExportTest : public ::testing::Test {
 
 TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   // The menu: under 保存, reached by its mnemonic, its three choices.
-  EXPECT_EQ(main.PdfSaveM->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
-  EXPECT_TRUE(main.SaveM->actions().contains(main.PdfSaveM->menuAction()));
-  for (QAction* a : {main.PdfSave3DM, main.PdfSaveColorM, main.PdfSaveBothM}) EXPECT_TRUE(a->isEnabled());
+  EXPECT_EQ(main.savePdfMenu->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  EXPECT_TRUE(main.saveMenu->actions().contains(main.savePdfMenu->menuAction()));
+  for (QAction* a : {main.saveTactilePdfAction, main.saveColourPdfAction, main.saveBothPdfsAction})
+    EXPECT_TRUE(a->isEnabled());
 
   // The paper and resolution through 設定変更, a strength bar clicked, the
   // colour page's display and shift chosen.
@@ -101,16 +102,16 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
     p.setResolution(300);
     return true;
   });
-  QTest::mouseClick(tactile.Printer->PrinterSetupB, Qt::LeftButton);
-  QTest::mouseClick(tactile.Bars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
+  QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+  QTest::mouseClick(tactile.strengthBars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
   ASSERT_EQ(s.PrintStrength[kStrengthBraille], 3);
-  colour.SumiHyoujiCB->setCurrentIndex(0);  // かな
-  colour.SayuuCB->setCurrentIndex(25);      // ＋５
+  colour.inkDisplayCombo->setCurrentIndex(0);  // かな
+  colour.horizontalShiftCombo->setCurrentIndex(25);      // ＋５
   ASSERT_EQ(s.PrintInkDisplay, 0);
   ASSERT_EQ(s.PrintOffsetXIndex, 25);
 
   dialogs.ChooseFile(Path(QStringLiteral("lesson.pdf")));
-  main.PdfSaveBothM->trigger();
+  main.saveBothPdfsAction->trigger();
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
   EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo.pdf")))
       << dialogs.proposals.last().toStdString();
@@ -145,14 +146,14 @@ TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
   dialogs.AnswerMessage(Reply::No);
   dialogs.ChooseFile(chosen);
   dialogs.AnswerMessage(Reply::Cancel);
-  main.PdfSave3DM->trigger();
+  main.saveTactilePdfAction->trigger();
   EXPECT_EQ(dialogs.messages, QStringList({SameNameQuestion(), SameNameQuestion()}));
   EXPECT_EQ(Contents(written), QByteArray("old"));
   EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo-3d.pdf")));
 
   dialogs.ChooseFile(chosen);
   dialogs.AnswerMessage(Reply::Yes);
-  main.PdfSave3DM->trigger();
+  main.saveTactilePdfAction->trigger();
   EXPECT_TRUE(Contents(written).startsWith("%PDF-")) << "replaced";
   const QImage page = RenderPdfPage(written, 1, kRenderDpi);
   EXPECT_TRUE(page == RenderPdfPage(KelmoPrint("tactile", {QStringLiteral("--dpi"), dpi}), 1, kRenderDpi))
@@ -181,7 +182,7 @@ TEST_F(PdfExportTest, ARefusedFileNamesItsReasonAndNoOldFileChanges) {
     dialogs.ChooseFile(Path(QStringLiteral("lesson")));
     dialogs.AnswerMessage(Reply::Yes);  // the same-name question
     dialogs.AnswerMessage(Reply::Ok);   // the failure
-    main.PdfSaveBothM->trigger();
+    main.saveBothPdfsAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 2) << c.what;
     const QStringList lines = dialogs.messages[1].split('\n');
     ASSERT_EQ(lines.size(), 3) << c.what << ": " << dialogs.messages[1].toStdString();

@@ -79,8 +79,8 @@ TEST_F(PrintDialogsTest, TactileDialogTextsAndControls) {
   for (int i = 0; i < 6; ++i) {
     auto* bar = form.findChild<QWidget*>(QString::fromLatin1(bars[i]));
     ASSERT_NE(bar, nullptr) << bars[i];
-    EXPECT_EQ(bar, form.Bars[i]) << bars[i] << " in strength order";
-    EXPECT_EQ(form.Bars[i]->Picture().size(), QSize(321, 17)) << bars[i];
+    EXPECT_EQ(bar, form.strengthBars[i]) << bars[i] << " in strength order";
+    EXPECT_EQ(form.strengthBars[i]->Picture().size(), QSize(321, 17)) << bars[i];
   }
   auto* copies = form.findChild<QSpinBox*>(QStringLiteral("BusuUD"));
   ASSERT_NE(copies, nullptr);
@@ -111,7 +111,7 @@ TEST_F(PrintDialogsTest, StrengthBarsShowEachLevelAsFilledCells) {
   TactilePrintDialog form(d, s, printer, dialogs);
   form.DrawStrengthBars();
   for (int i = 0; i < 6; ++i) {
-    const QImage& bar = form.Bars[i]->Picture();
+    const QImage& bar = form.strengthBars[i]->Picture();
     const int level = levels[i];
     const QColor grey(StrengthGreys[level], StrengthGreys[level], StrengthGreys[level]);
     for (int k = 0; k < 10; ++k)
@@ -141,11 +141,11 @@ TEST_F(PrintDialogsTest, ClickingABarCellChoosesItsLevelAndBordersChangeNothing)
   };
   for (const auto& c : cases) {
     s.PrintStrength[c.bar] = c.before;
-    form.Bars[c.bar]->Picture().fill(Qt::red);  // redrawn on every click
-    QTest::mouseClick(form.Bars[c.bar], c.bar % 2 ? Qt::RightButton : Qt::LeftButton, {},
+    form.strengthBars[c.bar]->Picture().fill(Qt::red);  // redrawn on every click
+    QTest::mouseClick(form.strengthBars[c.bar], c.bar % 2 ? Qt::RightButton : Qt::LeftButton, {},
                       QPoint(c.x, c.y));
     EXPECT_EQ(s.PrintStrength[c.bar], c.after) << c.what;
-    EXPECT_EQ(QColor(form.Bars[c.bar]->Picture().pixel(320, 8)), QColor(Qt::black))
+    EXPECT_EQ(QColor(form.strengthBars[c.bar]->Picture().pixel(320, 8)), QColor(Qt::black))
         << c.what << ": the bar was redrawn";
   }
 }
@@ -154,8 +154,8 @@ TEST_F(PrintDialogsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
   const QString path = PrintToPdf();
   TactilePrintDialog form(d, s, printer, dialogs);
   form.show();
-  form.BusuUD->setValue(3);
-  QTest::mouseClick(form.PrintB, Qt::LeftButton);
+  form.copiesSpin->setValue(3);
+  QTest::mouseClick(form.printButton, Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 3);
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -170,8 +170,8 @@ TEST_F(PrintDialogsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {
   });
   form.show();
   EXPECT_EQ(asked, 0) << "nothing asked before printing";
-  form.BusuUD->setValue(2);
-  QTest::mouseClick(form.PrintB, Qt::LeftButton);
+  form.copiesSpin->setValue(2);
+  QTest::mouseClick(form.printButton, Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 2);
   EXPECT_GT(asked, 0);
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -185,7 +185,7 @@ TEST_F(PrintDialogsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
 
   dialogs.AnswerMessage(Reply::Ok);
   dialogs.ConfirmPrinter([](QPrinter&) { return false; });
-  QTest::mouseClick(form.PrintB, Qt::LeftButton);
+  QTest::mouseClick(form.printButton, Qt::LeftButton);
   EXPECT_EQ(dialogs.messages, QStringList{NoPrinterMessage()});
   EXPECT_NE(form.result(), QDialog::Accepted) << "cancelled: nothing printed";
   EXPECT_EQ(FormatSettingsText(s), settingsBefore) << "cancelled: settings unchanged";
@@ -197,10 +197,10 @@ TEST_F(PrintDialogsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
     p.setOutputFileName(path);
     return true;
   });
-  QTest::mouseClick(form.PrintB, Qt::LeftButton);
+  QTest::mouseClick(form.printButton, Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 1) << "printed to the file chosen";
   EXPECT_EQ(form.result(), QDialog::Accepted);
-  EXPECT_EQ(form.Printer->PrinterMeiE->text(), path) << "the block shows where pages go";
+  EXPECT_EQ(form.printerBlock->printerNameBox->text(), path) << "the block shows where pages go";
 }
 
 TEST_F(PrintDialogsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
@@ -208,7 +208,7 @@ TEST_F(PrintDialogsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
   ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   dialogs.AnswerMessage(Reply::Ok);
-  QTest::mouseClick(form.PrintB, Qt::LeftButton);
+  QTest::mouseClick(form.printButton, Qt::LeftButton);
   EXPECT_EQ(dialogs.messages, QStringList{PrintFailedMessage()});
   EXPECT_NE(form.result(), QDialog::Accepted);
 }
@@ -240,12 +240,12 @@ TEST_F(PrintDialogsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeAC
       p.setResolution(c.dpi);
       return true;
     });
-    QTest::mouseClick(tactile.Printer->PrinterSetupB, Qt::LeftButton);
+    QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
     colour.show();  // opened afterwards: reads the same printer
-    for (PrinterBlock* block : {tactile.Printer, colour.Printer}) {
-      EXPECT_EQ(block->YousiE->text(), QString::fromUtf16(c.paper)) << what.toStdString();
-      EXPECT_EQ(block->PrintMukiE->text(), QString::fromUtf16(c.orientationText)) << what.toStdString();
-      EXPECT_EQ(block->DPIE->text(), QString::number(c.dpi)) << what.toStdString();
+    for (PrinterBlock* block : {tactile.printerBlock, colour.printerBlock}) {
+      EXPECT_EQ(block->paperBox->text(), QString::fromUtf16(c.paper)) << what.toStdString();
+      EXPECT_EQ(block->orientationBox->text(), QString::fromUtf16(c.orientationText)) << what.toStdString();
+      EXPECT_EQ(block->resolutionBox->text(), QString::number(c.dpi)) << what.toStdString();
       EXPECT_EQ(block->PrinterDpi(), c.dpi) << what.toStdString();
     }
     colour.hide();
@@ -255,9 +255,9 @@ TEST_F(PrintDialogsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeAC
     p.setResolution(1200);
     return false;
   });
-  QTest::mouseClick(tactile.Printer->PrinterSetupB, Qt::LeftButton);
-  EXPECT_EQ(tactile.Printer->DPIE->text(), QStringLiteral("150")) << "Cancel changes nothing";
-  EXPECT_EQ(tactile.Printer->PrinterDpi(), 150) << "Cancel changes nothing";
+  QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+  EXPECT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("150")) << "Cancel changes nothing";
+  EXPECT_EQ(tactile.printerBlock->PrinterDpi(), 150) << "Cancel changes nothing";
 }
 
 TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
@@ -272,12 +272,12 @@ TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
     EXPECT_NE(form.findChild<QLineEdit*>(QString::fromLatin1(name)), nullptr) << name;
   for (const char* name : {"BusuUD", "SeiUD", "ShouUD"})
     EXPECT_NE(form.findChild<QSpinBox*>(QString::fromLatin1(name)), nullptr) << name;
-  EXPECT_EQ(form.PrintB->text(), QStringLiteral("印刷開始"));
-  EXPECT_EQ(form.YousiSizeE->text(), QStringLiteral("Ａ４"));
+  EXPECT_EQ(form.printButton->text(), QStringLiteral("印刷開始"));
+  EXPECT_EQ(form.paperSizeBox->text(), QStringLiteral("Ａ４"));
 
-  EXPECT_EQ(Items(form.SumiHyoujiCB),
+  EXPECT_EQ(Items(form.inkDisplayCombo),
             (QStringList{QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")}));
-  const QStringList sizes = Items(form.FontSizeCB);
+  const QStringList sizes = Items(form.fontSizeCombo);
   EXPECT_EQ(sizes.size(), 13);
   EXPECT_EQ(sizes.value(0), QStringLiteral(" 8"));
   EXPECT_EQ(sizes.value(1), QStringLiteral(" 9"));
@@ -288,17 +288,17 @@ TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
     const char16_t* text;
   } shifts[] = {{0, u"－２０"}, {10, u"－１０"}, {11, u"　－９"}, {19, u"　－１"}, {20, u"　　０"},
                 {21, u"　＋１"}, {29, u"　＋９"}, {30, u"＋１０"}, {40, u"＋２０"}};
-  for (QComboBox* box : {form.SayuuCB, form.JyougeCB}) {
+  for (QComboBox* box : {form.horizontalShiftCombo, form.verticalShiftCombo}) {
     const QStringList items = Items(box);
     EXPECT_EQ(items.size(), 41) << box->objectName().toStdString();
     for (const auto& sh : shifts)
       EXPECT_EQ(items.value(sh.index), QString::fromUtf16(sh.text))
           << box->objectName().toStdString() << " item " << sh.index;
   }
-  EXPECT_EQ(form.SeiUD->minimum(), 50);
-  EXPECT_EQ(form.SeiUD->maximum(), 300);
-  EXPECT_EQ(form.ShouUD->minimum(), 0);
-  EXPECT_EQ(form.ShouUD->maximum(), 99);
+  EXPECT_EQ(form.scaleWholeSpin->minimum(), 50);
+  EXPECT_EQ(form.scaleWholeSpin->maximum(), 300);
+  EXPECT_EQ(form.scaleFractionSpin->minimum(), 0);
+  EXPECT_EQ(form.scaleFractionSpin->maximum(), 99);
 }
 
 TEST_F(PrintDialogsTest, ColourListsStoreAChoiceAtOnceAndSnapBackFromTypedText) {
@@ -308,10 +308,10 @@ TEST_F(PrintDialogsTest, ColourListsStoreAChoiceAtOnceAndSnapBackFromTypedText) 
     QComboBox* box;
     int* setting;
     int choice;
-  } lists[] = {{form.SayuuCB, &s.PrintOffsetXIndex, 27},
-               {form.JyougeCB, &s.PrintOffsetYIndex, 3},
-               {form.SumiHyoujiCB, &s.PrintInkDisplay, 2},
-               {form.FontSizeCB, &s.PrintFontSizeIndex, 12}};
+  } lists[] = {{form.horizontalShiftCombo, &s.PrintOffsetXIndex, 27},
+               {form.verticalShiftCombo, &s.PrintOffsetYIndex, 3},
+               {form.inkDisplayCombo, &s.PrintInkDisplay, 2},
+               {form.fontSizeCombo, &s.PrintFontSizeIndex, 12}};
   for (const auto& l : lists) {
     const std::string name = l.box->objectName().toStdString();
     l.box->setCurrentIndex(l.choice);
@@ -331,9 +331,9 @@ TEST_F(PrintDialogsTest, ScaleBoxesStoreAndEdit1ShowsThePercentage) {
   } cases[] = {{100, 0, "100"}, {112, 50, "112.5"}, {99, 5, "99.05"}, {300, 99, "300.99"},
                {50, 0, "50"},   {100, 10, "100.1"}, {150, 1, "150.01"}};
   for (const auto& c : cases) {
-    form.SeiUD->setValue(c.whole);
-    form.ShouUD->setValue(c.fraction);
-    EXPECT_EQ(form.ScalePercentE->text(), QString::fromLatin1(c.shown)) << c.shown;
+    form.scaleWholeSpin->setValue(c.whole);
+    form.scaleFractionSpin->setValue(c.fraction);
+    EXPECT_EQ(form.scalePercentBox->text(), QString::fromLatin1(c.shown)) << c.shown;
     EXPECT_EQ(s.PrintScaleWhole, c.whole) << c.shown;
     EXPECT_EQ(s.PrintScaleFraction, c.fraction) << c.shown;
     EXPECT_EQ(ScalePercentText(c.whole, c.fraction), QString::fromLatin1(c.shown)) << c.shown;
@@ -349,11 +349,11 @@ TEST_F(PrintDialogsTest, OpeningShowsTheStoredValuesAndLeavesHandEditedOnesAlone
   s.PrintScaleFraction = 25;
   ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
-  EXPECT_EQ(form.SayuuCB->currentIndex(), 33);
-  EXPECT_EQ(form.JyougeCB->currentIndex(), 40) << "nearest item";
-  EXPECT_EQ(form.SumiHyoujiCB->currentIndex(), 0);
-  EXPECT_EQ(form.FontSizeCB->currentIndex(), 0) << "nearest item";
-  EXPECT_EQ(form.ScalePercentE->text(), QStringLiteral("120.25"));
+  EXPECT_EQ(form.horizontalShiftCombo->currentIndex(), 33);
+  EXPECT_EQ(form.verticalShiftCombo->currentIndex(), 40) << "nearest item";
+  EXPECT_EQ(form.inkDisplayCombo->currentIndex(), 0);
+  EXPECT_EQ(form.fontSizeCombo->currentIndex(), 0) << "nearest item";
+  EXPECT_EQ(form.scalePercentBox->text(), QStringLiteral("120.25"));
   EXPECT_EQ(s.PrintOffsetYIndex, 99) << "opening writes nothing";
   EXPECT_EQ(s.PrintFontSizeIndex, -5) << "opening writes nothing";
 }

@@ -111,14 +111,14 @@ class PrinterSetupTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu) {
+TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopies) {
   ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
   QtDialogs qt;
   // Where an earlier choice sent the pages: the dialog's PDF route.
   printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
   TactilePrintDialog form(d, s, printer, qt);
   form.show();
-  form.BusuUD->setValue(2);
+  form.copiesSpin->setValue(2);
   struct Seen {
     bool dialog = false;
     QString title, accept;
@@ -172,7 +172,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
     QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("properties")), &QPushButton::click);
   });
   poll.start();
-  QTest::mouseClick(form.Printer->PrinterSetupB, Qt::LeftButton);
+  QTest::mouseClick(form.printerBlock->setupButton, Qt::LeftButton);
   poll.stop();
   ASSERT_TRUE(seen.dialog) << "the printer dialog did not open";
   EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" / ")).toStdString();
@@ -182,7 +182,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsBusu)
   EXPECT_EQ(seen.tabs, 2) << "印刷部数 and オプション read";
   EXPECT_TRUE(seen.propertiesRead) << "プロパティ opened";
   EXPECT_EQ(seen.copiesShown, 2) << "the dialog opens with 部数";
-  EXPECT_EQ(form.BusuUD->value(), 3) << "its count becomes 部数";
+  EXPECT_EQ(form.copiesSpin->value(), 3) << "its count becomes 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
 }
 
@@ -193,21 +193,21 @@ TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
   form.show();
   dialogs.AnswerMessage(Reply::Ok);  // no printer yet
   dialogs.ConfirmPrinter(ChoosePdf(path, 4));
-  QTest::mouseClick(form.PrintB, Qt::LeftButton);
-  EXPECT_EQ(form.BusuUD->value(), 4);
+  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  EXPECT_EQ(form.copiesSpin->value(), 4);
   EXPECT_EQ(PdfPageCount(path), 4) << "four copies, not four times 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
-TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherBusuNorTheDevice) {
+TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherCopiesNorTheDevice) {
   TactilePrintDialog form(d, s, printer, dialogs);
-  form.BusuUD->setValue(5);
+  form.copiesSpin->setValue(5);
   dialogs.ConfirmPrinter([](QPrinter& p) {
     p.setCopyCount(9);  // what the user typed before Cancel
     return false;
   });
-  form.Printer->PrinterSetupBClick();
-  EXPECT_EQ(form.BusuUD->value(), 5);
+  form.printerBlock->ChangePrinterSetup();
+  EXPECT_EQ(form.copiesSpin->value(), 5);
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
@@ -252,13 +252,13 @@ TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
       QPushButton* print = nullptr;
       if (tactile) {
         auto* f = new TactilePrintDialog(d, s, fresh, dialogs);
-        f->Printer->NameJobsAfter([&kel] { return kel.toStdString(); });
-        print = f->PrintB;
+        f->printerBlock->NameJobsAfter([&kel] { return kel.toStdString(); });
+        print = f->printButton;
         form.reset(f);
       } else {
         auto* f = new ColourPrintDialog(d, s, fresh, dialogs, [] { return false; });
-        f->Printer->NameJobsAfter([&kel] { return kel.toStdString(); });
-        print = f->PrintB;
+        f->printerBlock->NameJobsAfter([&kel] { return kel.toStdString(); });
+        print = f->printButton;
         form.reset(f);
       }
       form->show();

@@ -22,8 +22,8 @@ struct EditorWindow {
 
   // A black stone at intersection (i, j) of board b, through 黒石 and a click.
   void Click(int b, int i, int j) {
-    main.KuroRB->click();
-    QTest::mouseClick(main.PictureView, Qt::LeftButton, Qt::NoModifier,
+    main.blackStoneRadio->click();
+    QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier,
                       QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
   }
 };
