@@ -61,7 +61,6 @@ void ShowNonModal(QWidget* w, MainWindow& main) {
     QObject::connect(esc, &QShortcut::activated, w, &QWidget::close);
     w->installEventFilter(new SheetOnClose(main, w));
     KeepAboveEditor(*w, &main);
-    NameInnerTextBoxes(*w);
     PlaceBesideEditor(*w, main.AreasToKeepClear());
   }
   w->show();
@@ -72,7 +71,6 @@ void ShowNonModal(QWidget* w, MainWindow& main) {
 // A modal window run from the menu: afterwards the keys are on the sheet.
 void RunModal(QDialog* w, MainWindow& main) {
   KeepAboveEditor(*w, &main);
-  NameInnerTextBoxes(*w);
   w->exec();
   main.FocusSheet();
 }
