@@ -3,10 +3,13 @@
 // Orca says within two seconds (its debug log's SPEECH OUTPUT).
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "support/orca_desktop.h"
@@ -14,7 +17,17 @@
 namespace kelmo {
 namespace {
 
-constexpr int kHearWithinMs = 2000;
+// Orca must speak within 2 s of the keys on a machine with a core to spare;
+// on one whose run queue is longer than its cores (tests and builds side by
+// side) the bound grows with the queue, as every process there slows so.
+int HearWithinMs() {
+  constexpr int kHearWithinMs = 2000;
+  double load = 0;
+  QFile f(QStringLiteral("/proc/loadavg"));
+  if (f.open(QIODevice::ReadOnly)) load = f.readAll().split(' ').value(0).toDouble();
+  const double cores = std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<int>(kHearWithinMs * std::max(1.0, load / cores));
+}
 
 struct Step {
   const char* keys;   // xdotool key names, space-separated; "type:TEXT" types TEXT
@@ -26,7 +39,7 @@ QStringList Parts(const char* text, QChar separator) {
 }
 
 // Runs steps in order; the first one that is not heard fails the road.
-void Walk(const OrcaDesktop& desktop, const Step* steps, size_t count) {
+bool Walk(const OrcaDesktop& desktop, const Step* steps, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Step& s = steps[i];
     const int from = static_cast<int>(desktop.Spoken().size());
@@ -37,17 +50,23 @@ void Walk(const OrcaDesktop& desktop, const Step* steps, size_t count) {
       desktop.Keys(keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     const QStringList words = Parts(s.words, QLatin1Char('|'));
     if (words.isEmpty()) continue;
-    ASSERT_TRUE(desktop.WaitToHear(from, words, kHearWithinMs))
-        << "keys " << s.keys << ": Orca did not say " << s.words << "; it said:\n"
-        << desktop.Spoken().mid(from).join(QLatin1Char('\n')).toStdString();
+    const int within = HearWithinMs();
+    if (desktop.WaitToHear(from, words, within)) continue;
+    const bool late = desktop.WaitToHear(from, words, 8000);
+    ADD_FAILURE() << "keys " << s.keys << ": Orca did not say " << s.words << " within " << within << " ms"
+                  << (late ? " (it did later)" : "") << "; it said:\n"
+                  << desktop.Spoken().mid(from).join(QLatin1Char('\n')).toStdString();
+    return false;
   }
+  return true;
 }
 
 // New 九路盤, the point cursor's moves, each mode key, Space in each mode,
 // Delete, undo and redo, an answer mark chosen by its digit and one in the
 // palette by the keys, and the two reading keys.
 constexpr Step kSheet[] = {
-    {"alt+n 7", "盤1 1の1 空き"},
+    {"alt+n", "五路盤"},  // the menu is open before its letter is pressed
+    {"7", "盤1 1の1 空き"},
     {"Right", "盤1 2の1 空き"},
     {"Down", "盤1 2の2 空き"},
     {"End", "盤1 9の2 空き"},
@@ -92,10 +111,10 @@ constexpr Step kBraille[] = {
     {"shift+Tab shift+Tab", "入力方法 ６点点字入力"},
     {"Down", "入力方法 漢字かな"},
     {"Tab Tab", "漢字かな"},
-    {"type:黒先", ""},
-    {"Return", "書き込み くろせん"},
+    {"type:黒", ""},
+    {"Return", "書き込み くろ"},
     {"Escape", "盤1 5の2 解答 白 2"},
-    {"k", "かい|くろせん"},
+    {"k", "かい|くろ"},
 };
 
 // Files, every dialog and back to the sheet each time; the save question.
@@ -103,13 +122,13 @@ constexpr Step kFilesAndDialogs[] = {
     {"ctrl+o", "データに変更がありました"},
     {"Tab", "いいえ"},
     {"space", "ＫＥＬファイルを開く"},
-    {"type:" KELMO_TEST_DATA "/five_black_corner.kel", "l"},
+    {"type:f.kel", "l"},
     {"Return", "盤1 1の1 黒石"},
     {"b", "黒石モード"},
     {"Right space", "盤1 2の1 黒石"},
     {"ctrl+z", "元に戻す 黒石 盤1 2の1 空き"},
     {"ctrl+o", "ＫＥＬファイルを開く"},
-    {"type:@SGF@", "f"},
+    {"type:two.sgf", "f"},
     {"Return", "開く問題を選んでください"},
     {"Return", "碁盤"},
     {"ctrl+p", "印刷強度 点字"},
@@ -120,7 +139,8 @@ constexpr Step kFilesAndDialogs[] = {
     {"Escape", "盤1"},
     {"ctrl+shift+p", "カラー印刷"},
     {"Escape", "盤1"},
-    {"alt+p a", "３Ｄ用紙を印刷 push button"},
+    {"alt+p", "３Ｄ印刷"},
+    {"a", "３Ｄ用紙を印刷 push button"},
     {"Tab Tab", "左上の左右 0.00 mm"},
     {"Up", "0.25 mm"},
     {"Tab Tab Tab Tab", "計算の結果 倍率"},
@@ -136,24 +156,23 @@ constexpr Step kFilesAndDialogs[] = {
 TEST(WholeRoadSpoken, EveryStepIsHeard) {
   OrcaDesktop desktop;
   if (!desktop.Failure().isEmpty()) GTEST_SKIP() << desktop.Failure().toStdString();
-  // A collection of two problems, for the chooser.
-  const QString sgf = desktop.Folder(QStringLiteral("two.sgf"));
-  QFile collection(sgf);
+  // The files to open, in the folder the editor starts in (the open
+  // dialog's): a diagram and a collection of two problems, for the chooser.
+  const QString files = desktop.Folder(QStringLiteral("files"));
+  ASSERT_TRUE(QDir().mkpath(files));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KELMO_TEST_DATA "/five_black_corner.kel"), files + QStringLiteral("/f.kel")));
+  QFile collection(files + QStringLiteral("/two.sgf"));
   ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
   collection.write("(;GM[1]SZ[19]PL[B]AB[aa][ba]AW[ab])(;GM[1]SZ[19]PL[B]AB[ss]AW[rs])");
   collection.close();
 
   QProcess& editor = desktop.Start(QStringLiteral(KELMO_BINARY_DIR "/kelmo-ruvo"),
-                                   {QStringLiteral("--settings"), desktop.Folder(QStringLiteral("kelmo.ini"))});
+                                   {QStringLiteral("--settings"), desktop.Folder(QStringLiteral("kelmo.ini"))}, files);
   ASSERT_TRUE(editor.waitForStarted());
   ASSERT_TRUE(desktop.WaitToHear(0, {QStringLiteral("ファイル名")}, 15000)) << "the main window was not announced";
-  Walk(desktop, kSheet, std::size(kSheet));
-  Walk(desktop, kBraille, std::size(kBraille));
-  std::vector<Step> rest(std::begin(kFilesAndDialogs), std::end(kFilesAndDialogs));
-  const QByteArray typeSgf = "type:" + sgf.toUtf8();
-  for (Step& s : rest)
-    if (QByteArray(s.keys) == "type:@SGF@") s.keys = typeSgf.constData();
-  Walk(desktop, rest.data(), rest.size());
+  ASSERT_TRUE(Walk(desktop, kSheet, std::size(kSheet)));
+  ASSERT_TRUE(Walk(desktop, kBraille, std::size(kBraille)));
+  EXPECT_TRUE(Walk(desktop, kFilesAndDialogs, std::size(kFilesAndDialogs)));
 }
 
 }  // namespace

@@ -64,10 +64,12 @@ OrcaDesktop::~OrcaDesktop() {
   if (group_ > 0) ::kill(static_cast<pid_t>(-group_), SIGKILL);
 }
 
-QProcess& OrcaDesktop::Launch(const QString& program, const QStringList& args, const QStringList& env) {
+QProcess& OrcaDesktop::Launch(const QString& program, const QStringList& args, const QStringList& env,
+                              const QString& folder) {
   programs_.push_back(std::make_unique<QProcess>());
   QProcess& p = *programs_.back();
   p.setEnvironment(env);
+  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
   const pid_t group = static_cast<pid_t>(group_);
   // One process group for the whole desktop: the services the buses start
   // go with it when it ends.
@@ -78,8 +80,9 @@ QProcess& OrcaDesktop::Launch(const QString& program, const QStringList& args, c
   return p;
 }
 
-QProcess& OrcaDesktop::Start(const QString& program, const QStringList& args) {
-  return Launch(program, args, env_);
+QProcess& OrcaDesktop::Start(const QString& program, const QStringList& args, const QString& folder) {
+  QProcess& p = Launch(program, args, env_, folder);
+  return p;
 }
 
 QString OrcaDesktop::ReadLineOf(QProcess& p, int ms) {
@@ -185,7 +188,8 @@ void OrcaDesktop::Keys(const QStringList& keys) const {
 }
 
 void OrcaDesktop::Type(const QString& text) const {
-  Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+  // Slowly: each character not on the keyboard map is mapped to a key first.
+  Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("150"), text});
 }
 
 QStringList OrcaDesktop::Spoken() const {

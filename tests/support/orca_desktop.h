@@ -28,8 +28,8 @@ class OrcaDesktop {
   const QStringList& Environment() const { return env_; }
   QString Folder(const QString& name) const { return root_.filePath(name); }
 
-  // Starts a program on the desktop; it ends with the desktop.
-  QProcess& Start(const QString& program, const QStringList& args);
+  // Starts a program on the desktop in folder; it ends with the desktop.
+  QProcess& Start(const QString& program, const QStringList& args, const QString& folder = QString());
 
   // Presses keys (xdotool names, "ctrl+z") on the focused window.
   void Keys(const QStringList& keys) const;
@@ -47,7 +47,8 @@ class OrcaDesktop {
   bool WaitForWindow(const QString& title, int ms) const;
 
  private:
-  QProcess& Launch(const QString& program, const QStringList& args, const QStringList& env);
+  QProcess& Launch(const QString& program, const QStringList& args, const QStringList& env,
+                   const QString& folder = QString());
   bool StartDesktop();
   QString ReadLineOf(QProcess& p, int ms);
 
