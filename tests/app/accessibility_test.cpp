@@ -119,10 +119,11 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
     EXPECT_EQ(Unnamed(w), "") << w->objectName().toStdString();
     // The text box inside a spin or list box is an object of its own to a
     // screen reader, which lands on it.
-    for (QLineEdit* inner : w->findChildren<QLineEdit*>())
-      if (PartOfAnotherControl(inner))
-        EXPECT_FALSE(inner->accessibleName().isEmpty()) << w->objectName().toStdString() << " "
-                                                        << inner->parentWidget()->objectName().toStdString();
+    for (QLineEdit* inner : w->findChildren<QLineEdit*>()) {
+      if (!PartOfAnotherControl(inner)) continue;
+      EXPECT_FALSE(inner->accessibleName().isEmpty())
+          << w->objectName().toStdString() << " " << inner->parentWidget()->objectName().toStdString();
+    }
     // A window is a frame or a dialog to it, never a filler.
     const QAccessible::Role role = QAccessible::queryAccessibleInterface(w)->role();
     EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog) << w->objectName().toStdString();

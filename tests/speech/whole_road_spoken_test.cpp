@@ -132,7 +132,7 @@ constexpr Step kFilesAndDialogs[] = {
     {"Return", "開く問題を選んでください"},
     {"Return", "碁盤"},
     {"ctrl+p", "印刷強度 点字"},
-    {"Tab Tab Tab Tab Tab Tab", "部数"},
+    {"Tab Tab Tab Tab Tab Tab", "部数|1 部"},
     {"Tab Tab Tab", "プレビュー"},
     {"space", "プレビュー（３Ｄ印刷）"},
     {"Escape", "プレビュー"},
