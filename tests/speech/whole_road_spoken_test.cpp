@@ -175,5 +175,23 @@ TEST(WholeRoadSpoken, EveryStepIsHeard) {
   EXPECT_TRUE(Walk(desktop, kFilesAndDialogs, std::size(kFilesAndDialogs)));
 }
 
+// A diagram given on the command line: the sheet has the keys, says where
+// the cursor is, and Space places a black stone.
+constexpr Step kOpenedAtStart[] = {
+    {"Right", "盤1 2の1 空き"},
+    {"space", "盤1 2の1 黒石"},
+};
+
+TEST(WholeRoadSpoken, AFileGivenAtStartIsOnTheSheetInTheBlackStoneMode) {
+  OrcaDesktop desktop;
+  if (!desktop.Failure().isEmpty()) GTEST_SKIP() << desktop.Failure().toStdString();
+  QProcess& editor = desktop.Start(QStringLiteral(KELMO_BINARY_DIR "/kelmo-ruvo"),
+                                   {QStringLiteral("--settings"), desktop.Folder(QStringLiteral("kelmo.ini")),
+                                    QStringLiteral(KELMO_TEST_DATA "/five_black_corner.kel")});
+  ASSERT_TRUE(editor.waitForStarted());
+  ASSERT_TRUE(desktop.WaitToHear(0, {QStringLiteral("盤1 1の1 黒石")}, 15000)) << "the sheet was not announced";
+  EXPECT_TRUE(Walk(desktop, kOpenedAtStart, std::size(kOpenedAtStart)));
+}
+
 }  // namespace
 }  // namespace kelmo
