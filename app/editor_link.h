@@ -5,12 +5,12 @@
 
 #include <functional>
 
-class QImage;
 class QRect;
 class QString;
 
 namespace kelmo {
 
+class Canvas;
 struct KeepClear;
 
 // The mode buttons a window clears when it closes.
@@ -37,10 +37,10 @@ class EditorLink {
   virtual bool WhiteRim() const = 0;
   virtual void SetWhiteRim(bool on) = 0;
 
-  // The sheet picture on screen: what a window draws on it shows once the
-  // area is refreshed.
-  virtual QImage& SheetPicture() = 0;
-  virtual void RefreshSheet(const QRect& area) = 0;
+  // Draws on the sheet on screen, in its picture and in its sharp picture
+  // for the screen's pixel ratio alike (paint gets each in turn, in the
+  // sheet's units), and shows area of it again.
+  virtual void PaintOnSheet(const std::function<void(Canvas&)>& paint, const QRect& area) = 0;
 
   // What a tool window opening beside the editor should leave uncovered.
   virtual KeepClear AreasToKeepClear() const = 0;

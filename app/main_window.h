@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/editor_link.h"
 #include "app/form_set.h"
+#include "app/settings_session.h"
 #include "platform/settings_location.h"
 #include "draw/sheet_drawing.h"
 #include "io/file_snapshot.h"
@@ -97,8 +99,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   void ChooseDisplay(int index) override;
   bool WhiteRim() const override { return whiteRim_; }
   void SetWhiteRim(bool on) override { whiteRim_ = on; }
-  QImage& SheetPicture() override { return sheetPicture_; }
-  void RefreshSheet(const QRect& area) override;
+  void PaintOnSheet(const std::function<void(Canvas&)>& paint, const QRect& area) override;
   KeepClear AreasToKeepClear() const override;
 
   const QImage& SheetPicture() const { return sheetPicture_; }
@@ -135,6 +136,8 @@ class MainWindow : public QMainWindow, public EditorLink {
   QAction* eightLinesAction = nullptr;
   QAction* nineLinesAction = nullptr;
   QAction* openAction = nullptr;
+  QMenu* recentFilesMenu = nullptr;
+  QAction* newDiagramKeyAction = nullptr;  // Ctrl+N: opens 新規作成
   QMenu* saveMenu = nullptr;
   QAction* saveAsAction = nullptr;
   QAction* saveAction = nullptr;
@@ -166,6 +169,20 @@ class MainWindow : public QMainWindow, public EditorLink {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  // main_window_desktop.cpp: the title, 最近使ったファイル and Ctrl+N.
+  void BuildDesktopHabits();
+  void FillRecentFilesMenu();
+  // A diagram opened or saved goes first in 最近使ったファイル.
+  void RememberFile(const std::string& path);
+  void KeepRecentFiles();
+  // One the list names: opened, or, when it is gone, dropped with a word.
+  bool OpenRecentFile(const std::string& path);
+  // "NAME.kel[*] — 碁盤を描く…" with the window's changed mark.
+  void ShowTitle();
+  // Runs paint on the sheet at one pixel a unit and on its sharp picture, each
+  // with its own twin without the cursor and its own braille cursor.
+  void PaintOnEachSheet(
+      const std::function<void(Canvas&, const QImage& withoutCursor, const QImage& cellCursor)>& paint);
   void BuildControls();
   void BuildMenu();
   // main_window_editing.cpp: undo, the keyboard, names for screen readers.
@@ -193,7 +210,10 @@ class MainWindow : public QMainWindow, public EditorLink {
   // What every open does once the diagram and its file name are in place:
   // the controls, the picture, the whole sheet in view and a history of its own.
   void ShowOpenedDiagram();
-  bool WriteDiagramTo(const std::string& path);
+  // With expected: written only if the file still holds it at the rename;
+  // otherwise false with *changedMeanwhile set and nothing shown.
+  bool WriteDiagramTo(const std::string& path, const FileSnapshot* expected = nullptr,
+                      bool* changedMeanwhile = nullptr);
   void WriteSettingsFile();
   void ShowFileName();
   // After a new or opened diagram: the window fits its sheet and editing
@@ -204,12 +224,24 @@ class MainWindow : public QMainWindow, public EditorLink {
   EditingSession session_;
   Settings& s_;
   Dialogs& dialogs_;
-  SettingsFiles settingsFiles_;
+  SettingsSession settings_;
+  // Where the list of recent files is kept ("": it lasts the run).
+  QString recentFilesList_;
+  // The sheet at one pixel a unit: what is exported, and what the screen
+  // shows at a pixel ratio of 1.
   QImage sheetPicture_;
   QImage sheetWithoutCursor_;
   QImage cellCursorImage_;
+  // The same three at the screen's pixel ratio when it is not 1 (else none),
+  // drawn by the same painter at 875·r pixels.
+  struct SharpSheet {
+    QImage picture, withoutCursor, cellCursor;
+  } sharp_;
   QButtonGroup* modeGroup_ = nullptr;
   bool documentMenusEnabled_ = false;
+  // The diagram came from 新規作成 (or none yet): the title says 新規.
+  bool newDiagram_ = true;
+  std::vector<std::string> recentFiles_;
   // What FileName held when last opened or saved here; nothing while the
   // diagram has no file of its own (a new diagram).
   std::optional<FileSnapshot> ownFile_;

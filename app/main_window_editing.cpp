@@ -123,6 +123,7 @@ void MainWindow::UpdateChanged() {
   // A diagram that holds something but has no file of its own yet is a
   // change even with nothing to undo.
   session_.Changed = !history_->IsClean() || (!ownFile_ && HoldsSomething(d_));
+  setWindowModified(session_.Changed);
 }
 
 // A new diagram or an opened file: a history of its own, the cursor at the
@@ -211,7 +212,7 @@ void MainWindow::FocusSheet() {
   // A modal dialog closing can leave no window of the program active (X
   // focused this one while the dialog still blocked it, and says no more):
   // the keys were with the program a moment ago, so they are here.
-  if (!QApplication::activeWindow()) QApplication::setActiveWindow(this);
+  if (isVisible() && !QApplication::activeWindow()) QApplication::setActiveWindow(this);
   sheetView->setFocus();
 }
 

@@ -69,4 +69,9 @@ constexpr int ConverterByteOf(char32_t cp) {
   return -1;
 }
 
+// The character a converter byte stands for, as UTF-8: ASCII as it is,
+// 0xA1-0xDF as the half-width katakana; any other byte as the code point of
+// its value, for naming.
+std::string CharacterOfConverterByte(unsigned char b);
+
 }  // namespace kelmo

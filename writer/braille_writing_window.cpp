@@ -18,6 +18,7 @@
 #include "app/focus_speech.h"
 #include "app/text_box_undo.h"
 #include "braille/dot_notation.h"
+#include "braille/dropped_characters.h"
 #include "braille/fold.h"
 #include "braille/ink.h"
 #include "braille/romaji.h"
@@ -42,6 +43,9 @@ constexpr int kClientHeight = 67;
 constexpr int kShortClientHeight = kClientHeight - (106 - 72);
 // 漢字かな: its reading box under the text box.
 constexpr int kKanjiKanaClientHeight = kClientHeight + 26;
+// The status line under the form, there only while it names characters
+// that cannot be written.
+constexpr int kStatusLineHeight = 18;
 constexpr int kRomajiWriteTicks = 6;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -193,7 +197,8 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   // method may compose them.
   sixKeyBox = new QLineEdit(this);
   sixKeyBox->setObjectName(QStringLiteral("TN6M"));
-  sixKeyBox->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
+  // Below even 漢字かな's taller form with its status line.
+  sixKeyBox->setGeometry(4, kKanjiKanaClientHeight + kStatusLineHeight + 3, 70, 18);
   sixKeyBox->setMaxLength(100);
   sixKeyBox->setAttribute(Qt::WA_InputMethodEnabled, false);
   sixKeyBox->setAccessibleName(QStringLiteral("６点点字入力"));
@@ -202,6 +207,11 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   kanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
   kanjiKana->TextBox()->installEventFilter(this);
   kanjiKana->ReadingBox()->installEventFilter(this);
+
+  unwritableLine = new QLabel(this);
+  unwritableLine->setObjectName(QStringLiteral("UnwritableLine"));
+  unwritableLine->setAccessibleName(QStringLiteral("点字にできない文字"));
+  unwritableLine->hide();
 
   // Runs only while a romaji change waits to be written.
   romajiTimer = new QTimer(this);
@@ -262,13 +272,20 @@ void BrailleWritingWindow::ApplyInputMethod() {
   brailleInputBox->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
   brailleInputBox->setVisible(method != kKanjiKanaMethod);
   kanjiKana->SetVisible(method == kKanjiKanaMethod);
-  setFixedSize(kClientWidth, sixKeyMode_                   ? kShortClientHeight
-                             : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
-                                                          : kClientHeight);
+  FitHeight();
   // Tab reaches the box the keys are written in, never the six-key one
   // outside its method.
   brailleInputBox->setFocusPolicy(sixKeyMode_ ? Qt::NoFocus : Qt::StrongFocus);
   sixKeyBox->setFocusPolicy(sixKeyMode_ ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BrailleWritingWindow::FitHeight() {
+  const int method = inputMethodCombo->currentIndex();
+  const int formHeight = sixKeyMode_                   ? kShortClientHeight
+                         : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
+                                                      : kClientHeight;
+  unwritableLine->setGeometry(4, formHeight - 2, kClientWidth - 8, kStatusLineHeight);
+  setFixedSize(kClientWidth, formHeight + (unwritableLine->isHidden() ? 0 : kStatusLineHeight));
 }
 
 void BrailleWritingWindow::InputMethodChanged() {
@@ -307,6 +324,7 @@ void BrailleWritingWindow::ClearCurrentBox() {
     kanjiKana->Clear();
   else
     brailleInputBox->Empty();
+  ShowUnwritable({});
 }
 
 void BrailleWritingWindow::DiscardInput() {
@@ -315,6 +333,7 @@ void BrailleWritingWindow::DiscardInput() {
   kanjiKana->Clear();
   StopRomajiWait();
   pending_ = PendingBuffer{};
+  ShowUnwritable({});
 }
 
 void BrailleWritingWindow::StopRomajiWait() {
@@ -322,14 +341,28 @@ void BrailleWritingWindow::StopRomajiWait() {
   romajiTimer->stop();
 }
 
-void BrailleWritingWindow::ConvertTextBox() {
-  // The box holds Unicode; the converter reads its single bytes.
-  const std::string InputText = FoldToConverterBytes(brailleInputBox->text().toStdString());
-  ConvertToBraille(InputText, pending_);
-}
+void BrailleWritingWindow::ConvertTextBox() { ConvertText(brailleInputBox->text(), {}); }
 
 void BrailleWritingWindow::ConvertReading() {
-  ConvertToBraille(FoldToConverterBytes(kanjiKana->ReadingBox()->text().toStdString()), pending_);
+  ConvertText(kanjiKana->ReadingBox()->text(), kanjiKana->Dropped());
+}
+
+void BrailleWritingWindow::ConvertText(const QString& text, const std::string& droppedBefore) {
+  // The box holds Unicode; the converter reads its single bytes.
+  DroppedCharacters dropped;
+  dropped.AddAll(droppedBefore);
+  const std::string InputText = FoldNamingDropped(text.toStdString(), dropped);
+  ConvertToBraille(InputText, pending_);
+  NameUnwritten(pending_, dropped);
+  ShowUnwritable(dropped.List());
+}
+
+void BrailleWritingWindow::ShowUnwritable(const std::string& list) {
+  const QString shown = list.empty() ? QString() : QStringLiteral("点字にできない文字: ") + QString::fromStdString(list);
+  if (shown == unwritableLine->text()) return;
+  unwritableLine->setText(shown);
+  unwritableLine->setVisible(!shown.isEmpty());
+  FitHeight();
 }
 
 void BrailleWritingWindow::InputTextEdited() {
@@ -348,6 +381,7 @@ void BrailleWritingWindow::RomajiTimerTick() {
   if (!WritePendingCells()) return;
   brailleInputBox->Empty();
   sixKeyBox->clear();
+  ShowUnwritable({});
 }
 
 bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -470,12 +504,12 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
 void BrailleWritingWindow::DrawPendingCell(int i) {
   const int x0 = session_.WriteX + CellPitch * i + 2;
   const int y0 = session_.WriteY + 4;
-  {
-    Canvas c(&editor_.SheetPicture());
-    c.SetPenAndBrush(Red());
-    DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
-  }
-  editor_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
+  editor_.PaintOnSheet(
+      [&](Canvas& c) {
+        c.SetPenAndBrush(Red());
+        DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
+      },
+      QRect(x0 - 2, y0 - 2, 11, 20));
   sixKeyBox->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
+#include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 
@@ -85,7 +87,18 @@ class PdfExportTest : public ::testing::Test {
   MainWindow& main;
 };
 
-TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
+// On no printer and on the cups-pdf queue alike.
+class PdfExportOnPrintSetUpTest : public PdfExportTest, public ::testing::WithParamInterface<PrintSetUp> {
+ protected:
+  void SetUp() override {
+    QString why;
+    cups = StartPrintSetUp(GetParam(), &why);
+    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
+  }
+  std::unique_ptr<PrivateCups> cups;
+};
+
+TEST_P(PdfExportOnPrintSetUpTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   // The menu: under 保存, reached by its mnemonic, its three choices.
   EXPECT_EQ(main.savePdfMenu->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
   EXPECT_TRUE(main.saveMenu->actions().contains(main.savePdfMenu->menuAction()));
@@ -103,6 +116,11 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
     return true;
   });
   QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+  // The printer's resolution, which the queue's own 300 DPI happens to be.
+  ASSERT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("300"));
+  if (cups) {
+    EXPECT_EQ(tactile.printerBlock->printerNameBox->text(), PrivateCups::QueueName());
+  }
   QTest::mouseClick(tactile.strengthBars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
   ASSERT_EQ(s.PrintStrength[kStrengthBraille], 3);
   colour.inkDisplayCombo->setCurrentIndex(0);  // かな
@@ -134,6 +152,10 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   }
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("lesson.pdf"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachPrintSetUp, PdfExportOnPrintSetUpTest,
+                         ::testing::Values(PrintSetUp::NoPrinter, PrintSetUp::CupsPdfQueue),
+                         [](const auto& info) { return PrintSetUpName(info.param); });
 
 TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
   printer.Printer().setPageSize(QPageSize(QPageSize::A4));

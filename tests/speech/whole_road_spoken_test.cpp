@@ -17,11 +17,13 @@
 namespace kelmo {
 namespace {
 
-// Orca must speak within 2 s of the keys on a machine with a core to spare;
-// on one whose run queue is longer than its cores (tests and builds side by
-// side) the bound grows with the queue, as every process there slows so.
-int HearWithinMs() {
-  constexpr int kHearWithinMs = 2000;
+// Orca must speak within 2 s of the keys on a machine with a core to spare
+// (5 s where a window is built first: Qt's file dialog reads the folder and
+// the icon theme); on one whose run queue is longer than its cores (tests and
+// builds side by side) the bound grows with the queue, as every process there
+// slows so.
+int HearWithinMs(bool opensWindow) {
+  const int kHearWithinMs = opensWindow ? 5000 : 2000;
   double load = 0;
   QFile f(QStringLiteral("/proc/loadavg"));
   if (f.open(QIODevice::ReadOnly)) load = f.readAll().split(' ').value(0).toDouble();
@@ -32,6 +34,7 @@ int HearWithinMs() {
 struct Step {
   const char* keys;   // xdotool key names, space-separated; "type:TEXT" types TEXT
   const char* words;  // what Orca must say, every '|'-separated part in one utterance; "" nothing
+  bool opensWindow = false;  // a window built on its first use: its own building time too
 };
 
 QStringList Parts(const char* text, QChar separator) {
@@ -50,7 +53,7 @@ bool Walk(const OrcaDesktop& desktop, const Step* steps, size_t count) {
       desktop.Keys(keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     const QStringList words = Parts(s.words, QLatin1Char('|'));
     if (words.isEmpty()) continue;
-    const int within = HearWithinMs();
+    const int within = HearWithinMs(s.opensWindow);
     if (desktop.WaitToHear(from, words, within)) continue;
     const bool late = desktop.WaitToHear(from, words, 8000);
     ADD_FAILURE() << "keys " << s.keys << ": Orca did not say " << s.words << " within " << within << " ms"
@@ -85,7 +88,7 @@ constexpr Step kSheet[] = {
     {"Down space", "盤1 3の2 黒 1"},
     {"a", "解答モード"},
     {"2 Right space", "盤1 4の2 解答 黒 2"},
-    {"F6", "解答用の碁石など"},
+    {"F6", "解答用の碁石など", true},
     {"Down", "解答 白 2"},
     {"Return", "盤1 4の2 解答 黒 2"},
     {"Right space", "盤1 5の2 解答 白 2"},
@@ -99,7 +102,7 @@ constexpr Step kSheet[] = {
 // back to the sheet.
 constexpr Step kBraille[] = {
     {"t", "点字モード"},
-    {"space", "点字にする文字"},
+    {"space", "点字にする文字", true},
     {"k", "k"},
     {"a", "ｶ"},
     {"Return", "書き込み か|点字の位置 左から"},
@@ -119,37 +122,37 @@ constexpr Step kBraille[] = {
 
 // Files, every dialog and back to the sheet each time; the save question.
 constexpr Step kFilesAndDialogs[] = {
-    {"ctrl+o", "データに変更がありました"},
+    {"ctrl+o", "データに変更がありました", true},
     {"Tab", "いいえ"},
-    {"space", "ＫＥＬファイルを開く"},
+    {"space", "ＫＥＬファイルを開く", true},
     {"type:f.kel", "l"},
     {"Return", "盤1 1の1 黒石"},
     {"b", "黒石モード"},
     {"Right space", "盤1 2の1 黒石"},
     {"ctrl+z", "元に戻す 黒石 盤1 2の1 空き"},
-    {"ctrl+o", "ＫＥＬファイルを開く"},
+    {"ctrl+o", "ＫＥＬファイルを開く", true},
     {"type:two.sgf", "f"},
-    {"Return", "開く問題を選んでください"},
+    {"Return", "開く問題を選んでください", true},
     {"Return", "碁盤"},
-    {"ctrl+p", "印刷強度 点字"},
+    {"ctrl+p", "印刷強度 点字", true},
     {"Tab Tab Tab Tab Tab Tab", "部数|1 部"},
     {"Tab Tab Tab", "プレビュー"},
-    {"space", "プレビュー（３Ｄ印刷）"},
+    {"space", "プレビュー（３Ｄ印刷）", true},
     {"Escape", "プレビュー"},
     {"Escape", "盤1"},
-    {"ctrl+shift+p", "カラー印刷"},
+    {"ctrl+shift+p", "カラー印刷", true},
     {"Escape", "盤1"},
     {"alt+p", "３Ｄ印刷"},
-    {"a", "３Ｄ用紙を印刷 push button"},
+    {"a", "３Ｄ用紙を印刷 push button", true},
     {"Tab Tab", "左上の左右 0.00 mm"},
     {"Up", "0.25 mm"},
     {"Tab Tab Tab Tab", "計算の結果 倍率"},
     {"Escape", "盤1"},
-    {"alt+e", "オプション設定"},
+    {"alt+e", "オプション設定", true},
     {"Escape", "盤1"},
-    {"F1", "このソフトの使い方"},
+    {"F1", "このソフトの使い方", true},
     {"Escape", "盤1"},
-    {"ctrl+q", "データに変更がありました"},
+    {"ctrl+q", "データに変更がありました", true},
     {"Escape", "盤1"},
 };
 
