@@ -140,6 +140,7 @@ void FormSet::LinkMenu(MainWindow& main) {
   LinkItem(main, main.registrationAction, registration, modal);
   // ＰＤＦファイルで保存's three choices.
   const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.saveTactilePdfAction, PdfChoice::Tactile},
+                                                     {main.saveSwellPdfAction, PdfChoice::Swell},
                                                      {main.saveColourPdfAction, PdfChoice::Colour},
                                                      {main.saveBothPdfsAction, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)

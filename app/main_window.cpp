@@ -224,6 +224,7 @@ void MainWindow::BuildMenu() {
   saveJpegAction = item(saveMenu, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
   savePdfMenu = submenu(saveMenu, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
   saveTactilePdfAction = item(savePdfMenu, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
+  saveSwellPdfAction = item(savePdfMenu, "PdfSaveSwellM", QStringLiteral("立体コピーのページ(&S)"));
   saveColourPdfAction = item(savePdfMenu, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
   saveBothPdfsAction = item(savePdfMenu, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
   saveSgfAction = item(saveMenu, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
@@ -247,7 +248,7 @@ void MainWindow::BuildMenu() {
   for (const auto& [action, key] : keys) action->setShortcut(key);
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a : {saveTactilePdfAction, saveColourPdfAction, saveBothPdfsAction, tactilePrintAction,
+  for (QAction* a : {saveTactilePdfAction, saveSwellPdfAction, saveColourPdfAction, saveBothPdfsAction, tactilePrintAction,
                      colourPrintAction, registrationAction, optionsAction, helpAction})
     a->setEnabled(false);
 }

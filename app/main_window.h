@@ -144,6 +144,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   QAction* saveJpegAction = nullptr;
   QMenu* savePdfMenu = nullptr;
   QAction* saveTactilePdfAction = nullptr;
+  QAction* saveSwellPdfAction = nullptr;
   QAction* saveColourPdfAction = nullptr;
   QAction* saveBothPdfsAction = nullptr;
   QAction* saveSgfAction = nullptr;
@@ -205,8 +206,8 @@ class MainWindow : public QMainWindow, public EditorLink {
   // Braille mode with the write position active: the cursor follows the mouse.
   bool BrailleCursorShown() const;
   bool OpenFileReplacing(const std::string& path);
-  // One problem of an SGF file, chosen from a list when it holds several,
-  // as a diagram with no file of its own yet.
+  // One problem of an SGF file, chosen from the list of its problems with
+  // the import's options, as a diagram with no file of its own yet.
   bool OpenSgfReplacing(const std::string& path);
   // What every open does once the diagram and its file name are in place:
   // the controls, the picture, the whole sheet in view and a history of its own.

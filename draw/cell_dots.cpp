@@ -25,13 +25,25 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern) {
   }
 }
 
-void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern) {
+namespace {
+
+void DrawCellOnTactileCentres(Canvas& c, const PrintTransform& t, int x, int y, int pattern,
+                              long double radius) {
   const long double originX = static_cast<long double>(x) + t.OffsetX;
   const long double originY = static_cast<long double>(y) + t.OffsetY;
   const long double scale = t.Scale;
-  DrawCellDots(c, pattern, [&](int axis, long double offset) {
-    return static_cast<int>(std::trunc((axis == 0 ? originX : originY) + offset * scale));
-  });
+  DrawCellDots(
+      c, pattern,
+      [&](int axis, long double offset) {
+        return static_cast<int>(std::trunc((axis == 0 ? originX : originY) + offset * scale));
+      },
+      radius);
+}
+
+}  // namespace
+
+void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern) {
+  DrawCellOnTactileCentres(c, t, x, y, pattern, kPrintDotRadius);
 }
 
 void DrawCellAt(Canvas& c, const PrintTransform& t, CellDots dots, int x, int y, int pattern) {
@@ -45,10 +57,12 @@ void DrawCellAt(Canvas& c, const PrintTransform& t, CellDots dots, int x, int y,
       });
       break;
     case CellDots::kRelief:
+    case CellDots::kSwell:
       // The position is rounded to a printer pixel first, as the relief
       // dots have always been placed.
-      DrawReliefCell(c, t, static_cast<int>(std::trunc(x * static_cast<long double>(t.Scale))),
-                     static_cast<int>(std::trunc(y * static_cast<long double>(t.Scale))), pattern);
+      DrawCellOnTactileCentres(c, t, static_cast<int>(std::trunc(x * static_cast<long double>(t.Scale))),
+                               static_cast<int>(std::trunc(y * static_cast<long double>(t.Scale))), pattern,
+                               dots == CellDots::kSwell ? kSwellDotRadius : kPrintDotRadius);
       break;
   }
 }

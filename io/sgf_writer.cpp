@@ -4,6 +4,8 @@
 
 #include "braille/ink.h"
 #include "io/file_access.h"
+#include "io/sgf_problem.h"
+#include "kelmo_version.h"
 
 namespace kelmo {
 namespace {
@@ -115,7 +117,8 @@ std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
                            (code >= kNumberedFirst && code <= kNumberedLast);
         if (!known) warn("書き出せない点の値 " + std::to_string(code) + " を省きました");
       }
-    out += "(;FF[4]CA[UTF-8]GM[1]SZ[" + std::to_string(n) + "]";
+    // AP says the labels on stones are this program's answer marks.
+    out += "(;FF[4]CA[UTF-8]GM[1]SZ[" + std::to_string(n) + "]AP[" + std::string(kSgfApplication) + ":" KELMO_VERSION "]";
     int last = 0;
     for (int k = 0; k <= kNumberedLast - kNumberedFirst; ++k)
       if (!board.moveAt[k].empty()) last = k + 1;

@@ -64,7 +64,7 @@ std::optional<PointRef> WritePointOf(const Diagram& d, const EditingSession& ses
 }
 
 std::string Millimetres(int units) {
-  return std::to_string(static_cast<long long>(std::lround(static_cast<double>(units * kTactileMillimetresPerUnit)))) +
+  return std::to_string(static_cast<long long>(std::lround(units * kTactileUnitMm))) +
          " ミリ";
 }
 

@@ -188,7 +188,7 @@ void ColourPrintDialog::Print() {
   const bool whiteRim = whiteRim_ && whiteRim_();
   const bool printed = printerBlock->PrintJob(
       copiesSpin->value(), printerBlock->JobTitle(ColourPrintKind()),
-      [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, false, printerBlock->PrinterDpi(), whiteRim); });
+      [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, PrintKind::kColour, printerBlock->PrinterDpi(), whiteRim); });
   if (printed) accept();
 }
 

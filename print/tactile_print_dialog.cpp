@@ -3,10 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include "draw/preview_pictures.h"
@@ -15,8 +19,12 @@
 #include "platform/canvas.h"
 #include "platform/document_creator.h"
 #include "print/page_preview_dialog.h"
+#include "print/relief_export.h"
 
 namespace {
+// The rows of 方式 and of the 3D printer's choices, between the bars and
+// the job row.
+constexpr int kMachineRows = 110;
 constexpr int kBarWidth = 321;
 constexpr int kBarHeight = 17;
 constexpr int kBarCell = 32;
@@ -125,10 +133,10 @@ void StrengthBar::mousePressEvent(QMouseEvent* e) {
 
 TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHolder& printer,
                                        Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), d_(d), s_(s) {
+    : QDialog(parent), d_(d), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Print3DForm"));
   setWindowTitle(QStringLiteral("３D印刷"));
-  setFixedSize(438, 338);
+  setFixedSize(438, 338 + kMachineRows);
 
   AddLabel(this, QStringLiteral("印刷強度 ："), QRect(8, 8, 120, 18));
   AddLabel(this, QStringLiteral("薄い　←---"), QRect(kBarLeft, 28, 120, 18));
@@ -146,7 +154,47 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
     strengthBars[i]->move(kBarLeft, y);
   }
 
-  const JobRow row = AddJobRow(this, 190, 318);
+  auto* machines = new QGroupBox(QStringLiteral("方式"), this);
+  machines->setObjectName(QStringLiteral("MachineGroup"));
+  machines->setGeometry(8, 184, 422, 46);
+  reliefPrinterButton = new QRadioButton(QStringLiteral("凸版プリンタ"), machines);
+  reliefPrinterButton->setObjectName(QStringLiteral("ReliefPrinterRB"));
+  reliefPrinterButton->setGeometry(10, 18, 130, 22);
+  reliefPrinterButton->setChecked(true);
+  swellPaperButton = new QRadioButton(QStringLiteral("立体コピー"), machines);
+  swellPaperButton->setObjectName(QStringLiteral("SwellPaperRB"));
+  swellPaperButton->setGeometry(146, 18, 130, 22);
+  printer3DButton = new QRadioButton(QStringLiteral("3Dプリンタ"), machines);
+  printer3DButton->setObjectName(QStringLiteral("Printer3DRB"));
+  printer3DButton->setGeometry(282, 18, 130, 22);
+  for (QRadioButton* b : {reliefPrinterButton, swellPaperButton, printer3DButton})
+    connect(b, &QRadioButton::toggled, this, [this] { ShowMachineChoices(); });
+
+  const ReliefOptions defaults;
+  auto millimetres = [this](const char* name, double lo, double hi, double step, double value, const QRect& at) {
+    auto* box = new QDoubleSpinBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(lo, hi);
+    box->setDecimals(2);
+    box->setSingleStep(step);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setValue(value);
+    box->setGeometry(at);
+    return box;
+  };
+  baseSpin = millimetres("BaseMmSpin", kReliefBaseMin, kReliefBaseMax, 0.1, defaults.baseMm, QRect(64, 238, 90, 22));
+  AddLabel(this, QStringLiteral("土台 ："), QRect(8, 238, 52, 22), Qt::AlignRight | Qt::AlignVCenter, baseSpin);
+  levelHeightSpin = millimetres("LevelMmSpin", kReliefLevelMin, kReliefLevelMax, 0.01, defaults.mmPerLevel,
+                                QRect(262, 238, 90, 22));
+  AddLabel(this, QStringLiteral("一段の高さ ："), QRect(160, 238, 98, 22), Qt::AlignRight | Qt::AlignVCenter,
+           levelHeightSpin);
+  areaCombo = new QComboBox(this);
+  areaCombo->setObjectName(QStringLiteral("AreaCombo"));
+  areaCombo->addItems({QStringLiteral("碁盤と点字（縁 5 mm）"), QStringLiteral("用紙全体")});
+  areaCombo->setGeometry(64, 264, 190, 22);
+  AddLabel(this, QStringLiteral("範囲 ："), QRect(8, 264, 52, 22), Qt::AlignRight | Qt::AlignVCenter, areaCombo);
+
+  const JobRow row = AddJobRow(this, 190 + kMachineRows, 318);
   copiesSpin = row.copiesSpin;
   copiesEdit = row.copiesEdit;
   paperSizeBox = row.paperSizeBox;
@@ -155,13 +203,39 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
 
   previewButton = new QPushButton(QStringLiteral("プレビュー"), this);
   previewButton->setObjectName(QStringLiteral("PreviewB"));
-  previewButton->setGeometry(318, 214, 110, 24);
+  previewButton->setGeometry(318, 214 + kMachineRows, 110, 24);
   connect(previewButton, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
 
   printerBlock = new PrinterBlock(printer, dialogs, this);
   printerBlock->TakeCopiesInto(copiesSpin);
-  printerBlock->move(9, 242);
+  printerBlock->move(9, 242 + kMachineRows);
   DrawStrengthBars();
+  ShowMachineChoices();
+}
+
+PrintKind TactilePrintDialog::ChosenPage() const {
+  return swellPaperButton->isChecked() ? PrintKind::kSwell : PrintKind::kTactile;
+}
+
+void TactilePrintDialog::ShowMachineChoices() {
+  const bool solid = printer3DButton->isChecked();
+  for (QWidget* w : {static_cast<QWidget*>(baseSpin), static_cast<QWidget*>(levelHeightSpin),
+                     static_cast<QWidget*>(areaCombo)})
+    w->setEnabled(solid);
+  // A file has no copies.
+  copiesSpin->setEnabled(!solid);
+  printButton->setText(solid ? QStringLiteral("ファイルに保存") : QStringLiteral("印刷開始"));
+}
+
+ReliefOptions TactilePrintDialog::ChosenReliefOptions() const {
+  ReliefOptions o;
+  o.baseMm = baseSpin->value();
+  o.mmPerLevel = levelHeightSpin->value();
+  o.area = areaCombo->currentIndex() == 1 ? ReliefArea::kPage : ReliefArea::kContent;
+  const QSizeF paper = printerBlock->PaperMillimetres();
+  o.paperWidthMm = paper.width();
+  o.paperHeightMm = paper.height();
+  return o;
 }
 
 void TactilePrintDialog::showEvent(QShowEvent* e) {
@@ -206,15 +280,21 @@ void TactilePrintDialog::StrengthBarMouseDown(int i, int X, int Y) {
 
 void TactilePrintDialog::ShowPreview() {
   const int dpi = printerBlock->PrinterDpi();
-  PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, printerBlock->PagePixels()),
-                            QStringLiteral("プレビュー（３Ｄ印刷）"), QString(), this);
+  const PrintKind page = ChosenPage();
+  PagePreviewDialog preview(DrawPagePicture(d_, s_, page, dpi, printerBlock->PagePixels()),
+                            QStringLiteral("プレビュー（%1）").arg(PrintKindName(page)), QString(), this);
   preview.exec();
 }
 
 void TactilePrintDialog::Print() {
+  if (printer3DButton->isChecked()) {
+    if (SaveReliefFile(this, dialogs_, d_, s_, ChosenReliefOptions(), printerBlock->DiagramFile())) accept();
+    return;
+  }
+  const PrintKind page = ChosenPage();
   const bool printed =
-      printerBlock->PrintJob(copiesSpin->value(), printerBlock->JobTitle(TactilePrintKind()),
-                             [this](Canvas& c) { DrawPrintPage(c, d_, s_, true, printerBlock->PrinterDpi()); });
+      printerBlock->PrintJob(copiesSpin->value(), printerBlock->JobTitle(PrintKindName(page)),
+                             [this, page](Canvas& c) { DrawPrintPage(c, d_, s_, page, printerBlock->PrinterDpi()); });
   if (printed) accept();
 }
 

@@ -186,8 +186,10 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
       {&main, main.fileNameBox, {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
       {f.tactilePrint.Get(),
        f.tactilePrint.Get()->strengthBars[0],
-       {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "BusuUD", "YousiSizeE", "PrintB", "PreviewB",
-        "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
+       // One stop for 方式 (the arrows choose among its buttons); the 3D
+       // printer's boxes only while it is chosen.
+       {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "ReliefPrinterRB", "BusuUD", "YousiSizeE",
+        "PrintB", "PreviewB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
       {f.colourPrint.Get(),
        f.colourPrint.Get()->copiesSpin,
        {"BusuUD", "YousiSizeE", "PrintB", "SumiHyoujiCB", "FontSizeCB", "PreviewB", "SeiUD", "ShouUD", "Edit1",
