@@ -185,6 +185,7 @@ TEST(WholeRoadSpoken, EveryStepIsHeard) {
                                    {QStringLiteral("--settings"), desktop.Folder(QStringLiteral("kelmo.ini"))}, files);
   ASSERT_TRUE(editor.waitForStarted());
   ASSERT_TRUE(desktop.WaitToHear(0, {QStringLiteral("ファイル名")}, 15000)) << "the main window was not announced";
+  desktop.WaitUntilQuiet(500, 10000);
   ASSERT_TRUE(Walk(desktop, kSheet, std::size(kSheet)));
   ASSERT_TRUE(Walk(desktop, kBraille, std::size(kBraille)));
   EXPECT_TRUE(Walk(desktop, kFilesAndDialogs, std::size(kFilesAndDialogs)));
@@ -205,6 +206,7 @@ TEST(WholeRoadSpoken, AFileGivenAtStartIsOnTheSheetInTheBlackStoneMode) {
                                     QStringLiteral(KELMO_TEST_DATA "/five_black_corner.kel")});
   ASSERT_TRUE(editor.waitForStarted());
   ASSERT_TRUE(desktop.WaitToHear(0, {QStringLiteral("盤1 1の1 黒石")}, 15000)) << "the sheet was not announced";
+  desktop.WaitUntilQuiet(500, 10000);
   EXPECT_TRUE(Walk(desktop, kOpenedAtStart, std::size(kOpenedAtStart)));
 }
 

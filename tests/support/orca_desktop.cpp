@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -224,6 +225,21 @@ bool OrcaDesktop::WaitToHear(int from, const QStringList& words, int ms) const {
     QThread::msleep(40);
   } while (clock.elapsed() < ms);
   return false;
+}
+
+void OrcaDesktop::WaitUntilQuiet(int quietMs, int ms) const {
+  QElapsedTimer clock, quiet;
+  clock.start();
+  quiet.start();
+  qint64 size = QFileInfo(log_).size();
+  while (clock.elapsed() < ms && quiet.elapsed() < quietMs) {
+    QThread::msleep(50);
+    const qint64 now = QFileInfo(log_).size();
+    if (now != size) {
+      size = now;
+      quiet.restart();
+    }
+  }
 }
 
 bool OrcaDesktop::WaitForWindow(const QString& title, int ms) const {

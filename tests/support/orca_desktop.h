@@ -43,6 +43,9 @@ class OrcaDesktop {
   // Waits up to ms for an utterance after the first `from` that contains
   // every one of words; true when one came.
   bool WaitToHear(int from, const QStringList& words, int ms) const;
+  // Waits, up to ms, until Orca has written nothing for quietMs: done with
+  // what a new window gave it to read (keys pressed meanwhile may be lost).
+  void WaitUntilQuiet(int quietMs, int ms) const;
   // Waits until a window whose name contains title is mapped.
   bool WaitForWindow(const QString& title, int ms) const;
 
