@@ -2,6 +2,7 @@
 // and the save question. Nothing here may lose a diagram: a cancelled or
 // failed save stops whatever asked for it. Paths are carried as the bytes
 // the system gave (a file name need not be UTF-8); QString only shows them.
+#include <QButtonGroup>
 #include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -83,6 +84,11 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
 }
 
 void MainWindow::ShowOpenedDiagram() {
+  // A file opened at start has no mode yet: 黒石, as a new diagram.
+  if (!modeGroup_->checkedButton()) {
+    blackStoneRadio->setChecked(true);
+    session_.EditMode = kBlack;
+  }
   topMarginSpin->setEnabled(!HasFixedTopMargin(d_.BoardKind));
   topMarginSpin->setValue(d_.TopMargin);
   d_.TopMargin = topMarginSpin->value();

@@ -131,6 +131,8 @@ RegistrationResult RegistrationDialog::Solve() const {
 void RegistrationDialog::ShowResult() {
   const RegistrationResult r = Solve();
   resultLabel->setText(ResultText(r));
+  // A screen reader reads a label's name, not its text: the name carries it.
+  resultLabel->setAccessibleName(QStringLiteral("計算の結果 ") + resultLabel->text().simplified());
   applyButton->setEnabled(r.refusal == RegistrationRefusal::None);
 }
 
