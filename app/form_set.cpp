@@ -1,11 +1,14 @@
 #include "app/form_set.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVariant>
+#include <QWindow>
 #include <utility>
 
+#include "app/focus_speech.h"
 #include "app/main_window.h"
 #include "app/sheet_view.h"
 #include "options/form_placement.h"
@@ -23,11 +26,53 @@ namespace kelmo {
 
 namespace {
 
-// The options and the help window are not modal: the menu item brings them up.
-void ShowNonModal(QWidget* w) {
+// Every other window is transient for the editor's: the window manager keeps
+// it above the editor (never hidden behind it after F6 or Esc), not above
+// Qt's hidden leader window.
+void KeepAboveEditor(QWidget& w, MainWindow* main) {
+  if (!main) return;
+  w.winId();
+  main->winId();
+  if (w.windowHandle() && w.windowHandle()->transientParent() != main->windowHandle())
+    w.windowHandle()->setTransientParent(main->windowHandle());
+}
+
+// When a window of the editor's closes, the keys go back to the sheet.
+class SheetOnClose : public QObject {
+ public:
+  SheetOnClose(MainWindow& main, QObject* parent) : QObject(parent), main_(main) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Hide && main_.isVisible()) main_.FocusSheet();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  MainWindow& main_;
+};
+
+// The options and the help window are not modal: the menu item brings them
+// up beside the editor, Esc closes them and the keys go back to the sheet.
+void ShowNonModal(QWidget* w, MainWindow& main) {
+  constexpr const char* kLinked = "kelmoLinked";
+  if (!w->property(kLinked).toBool()) {
+    w->setProperty(kLinked, true);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(esc, &QShortcut::activated, w, &QWidget::close);
+    w->installEventFilter(new SheetOnClose(main, w));
+    KeepAboveEditor(*w, &main);
+    PlaceBesideEditor(*w, main.AreasToKeepClear());
+  }
   w->show();
   w->raise();
   w->activateWindow();
+}
+
+// A modal window run from the menu: afterwards the keys are on the sheet.
+void RunModal(QDialog* w, MainWindow& main) {
+  KeepAboveEditor(*w, &main);
+  w->exec();
+  main.FocusSheet();
 }
 
 // Enables item when the window can be had and connects it to open, which
@@ -70,6 +115,7 @@ void SetShown(WindowOnDemand<Window>& window, bool shown, MainWindow* main) {
   if (shown) {
     if (Window* w = window.Get()) {
       ShareMenuKeys(main, *w);
+      KeepAboveEditor(*w, main);
       if (main && !w->isVisible()) PlaceBesideEditor(*w, main->AreasToKeepClear());
       w->show();
     }
@@ -88,9 +134,10 @@ FormSet& FormSet::operator=(FormSet&&) noexcept = default;
 void FormSet::LinkMenu(MainWindow& main) {
   main_ = &main;
   // The print dialogs are modal.
-  LinkItem(main, main.tactilePrintAction, tactilePrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, main.colourPrintAction, colourPrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, main.registrationAction, registration, [](QDialog* w) { w->exec(); });
+  const auto modal = [&main](QDialog* w) { RunModal(w, main); };
+  LinkItem(main, main.tactilePrintAction, tactilePrint, modal);
+  LinkItem(main, main.colourPrintAction, colourPrint, modal);
+  LinkItem(main, main.registrationAction, registration, modal);
   // ＰＤＦファイルで保存's three choices.
   const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.saveTactilePdfAction, PdfChoice::Tactile},
                                                      {main.saveSwellPdfAction, PdfChoice::Swell},
@@ -99,9 +146,11 @@ void FormSet::LinkMenu(MainWindow& main) {
   for (const auto& [item, choice] : pdfItems)
     LinkItem(main, item, pdfExport, [&main, choice = choice](PrintPdfExport* e) {
       e->Save(&main, choice, main.Session().FileName);
+      main.FocusSheet();
     });
-  LinkItem(main, main.optionsAction, options, ShowNonModal);
-  LinkItem(main, main.helpAction, help, ShowNonModal);
+  const auto nonModal = [&main](QWidget* w) { ShowNonModal(w, main); };
+  LinkItem(main, main.optionsAction, options, nonModal);
+  LinkItem(main, main.helpAction, help, nonModal);
 }
 
 void FormSet::ShowPalettes(bool numberShown, bool answerShown) {
@@ -116,6 +165,7 @@ void FormSet::RepaintNumberPalette() {
 void FormSet::ShowForWriting() {
   if (BrailleWritingWindow* w = brailleWriter.Get()) {
     ShareMenuKeys(main_, *w);
+    KeepAboveEditor(*w, main_);
     w->ShowForWriting();
   }
 }

@@ -205,7 +205,7 @@ void MainWindow::BuildMenu() {
     return item(menu, name, text, [this, kind] { NewDiagram(kind); });
   };
 
-  newDiagramMenu = submenu(bar, "SinkiSakuseiM", QStringLiteral("　新規作成(&N)"));
+  newDiagramMenu = submenu(bar, "SinkiSakuseiM", QStringLiteral("新規作成(&N)"));
   fiveLinesAction = layout(newDiagramMenu, "RB51M", QStringLiteral("五路盤(&1)"), 51);
   twoFiveLinesMenu = submenu(newDiagramMenu, "RB52M", QStringLiteral("五路盤×２(&2)"));
   twoFiveLinesStackedAction = layout(twoFiveLinesMenu, "RB52TateM", QStringLiteral("縦(&1)"), 52);
@@ -216,9 +216,9 @@ void MainWindow::BuildMenu() {
   eightLinesAction = layout(newDiagramMenu, "RB81M", QStringLiteral("八路盤(&6)"), 81);
   nineLinesAction = layout(newDiagramMenu, "RB91M", QStringLiteral("九路盤(&7)"), 91);
 
-  openAction = item(bar, "OpenM", QStringLiteral("　開く(&O)"), [this] { OpenChosenFile(); });
+  openAction = item(bar, "OpenM", QStringLiteral("開く(&O)"), [this] { OpenChosenFile(); });
 
-  saveMenu = submenu(bar, "SaveM", QStringLiteral("　保存(&S)"));
+  saveMenu = submenu(bar, "SaveM", QStringLiteral("保存(&S)"));
   saveAsAction = item(saveMenu, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
   saveAction = item(saveMenu, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { Save(); });
   saveJpegAction = item(saveMenu, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
@@ -230,15 +230,15 @@ void MainWindow::BuildMenu() {
   saveSgfAction = item(saveMenu, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
   saveMenu->menuAction()->setEnabled(false);
 
-  printMenu = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
+  printMenu = submenu(bar, "PrintM", QStringLiteral("印刷(&P)"));
   tactilePrintAction = item(printMenu, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
   colourPrintAction = item(printMenu, "C1", QStringLiteral("カラー印刷(&C)"));
   registrationAction = item(printMenu, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
   printMenu->menuAction()->setEnabled(false);
 
-  optionsAction = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
-  helpAction = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
-  quitAction = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
+  optionsAction = item(bar, "ColorSetteiM", QStringLiteral("オプション(&E)"));
+  helpAction = item(bar, "H1", QStringLiteral("ヘルプ(&H)"));
+  quitAction = item(bar, "E1", QStringLiteral("終了(&Q)"), [this] { close(); });
 
   // The usual keys; the palettes and the braille window take them too.
   const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {

@@ -166,6 +166,7 @@ class MainWindow : public QMainWindow, public EditorLink {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 
@@ -191,6 +192,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   void SetUpKeyboard();
   void StartEditing();
   void StepApplied();
+  void StepThroughHistory(bool undo);
   void UpdateChanged();
   void ShowPointCursor();
   void SyncModeButton();
@@ -249,6 +251,8 @@ class MainWindow : public QMainWindow, public EditorLink {
   std::unique_ptr<SheetKeys> keys_;
   int sheetLeft_ = 70;  // where the file name box and the scroll box begin
   bool whiteRim_ = false;
+  // Fitted once more when the window manager's frame is known.
+  bool fittedToFrame_ = false;
   // Whether sheetWithoutCursor_ holds the last redraw (it is drawn only for the cursor).
   bool twinCurrent_ = false;
   // Last, so the other windows go before anything they may ask for.

@@ -29,7 +29,7 @@ QString MainWindowTitle(const QString& name) {
 }  // namespace
 
 void MainWindow::BuildDesktopHabits() {
-  recentFilesMenu = new QMenu(QStringLiteral("　最近使ったファイル(&R)"), this);
+  recentFilesMenu = new QMenu(QStringLiteral("最近使ったファイル(&R)"), this);
   recentFilesMenu->setObjectName(QStringLiteral("RecentFilesM"));
   menuBar()->insertMenu(saveMenu->menuAction(), recentFilesMenu);
   connect(recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentFilesMenu);

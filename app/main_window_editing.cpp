@@ -2,6 +2,7 @@
 // menu, the keyboard on the sheet with its point cursor, and what a screen
 // reader hears of the controls.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 
 #include "app/edit_history.h"
+#include "app/focus_speech.h"
 #include "app/main_window.h"
 #include "app/sheet_accessible.h"
 #include "app/sheet_keys.h"
@@ -41,7 +43,7 @@ QString StepItemText(const QString& verb, const QString& accelerator, const QStr
 
 void MainWindow::BuildEditMenu() {
   // After 保存, before 印刷.
-  editMenu = new QMenu(QStringLiteral("　編集(&D)"), this);
+  editMenu = new QMenu(QStringLiteral("編集(&D)"), this);
   editMenu->setObjectName(QStringLiteral("HensyuuM"));
   menuBar()->insertMenu(printMenu->menuAction(), editMenu);
   undoAction = editMenu->addAction(QStringLiteral("元に戻す(&U)"));
@@ -56,8 +58,8 @@ void MainWindow::BuildEditMenu() {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
-  connect(undoAction, &QAction::triggered, this, [this] { history_->Undo(); });
-  connect(redoAction, &QAction::triggered, this, [this] { history_->Redo(); });
+  connect(undoAction, &QAction::triggered, this, [this] { StepThroughHistory(true); });
+  connect(redoAction, &QAction::triggered, this, [this] { StepThroughHistory(false); });
   QUndoStack& stack = history_->Stack();
   connect(&stack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
   connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
@@ -97,7 +99,12 @@ void MainWindow::SetUpKeyboard() {
   sheetScroll->setFocusPolicy(Qt::NoFocus);
 
   topMarginLabel->setBuddy(topMarginSpin);
+  // Its label says トップ; the reader hears what it is.
+  topMarginSpin->setAccessibleName(QStringLiteral("上の余白 トップ"));
+  NameInnerTextBoxes(*this);
+  InstallWindowRoles();
   displayLabel->setBuddy(displayCombo);
+  SpeakValueOf(*displayCombo);
   fileNameBox->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.
@@ -126,7 +133,9 @@ void MainWindow::StartEditing() {
   UpdateChanged();
   session_.PointCursor = kCursorStart;
   sheetView->setAccessibleName(SheetName(d_.BoardKind));
-  sheetView->setFocus();
+  // After a file dialog the window manager need not give the window back
+  // its activation (openbox does not after 開く): it is asked for.
+  FocusSheet();
   ShowPointCursor();
 }
 
@@ -138,6 +147,17 @@ void MainWindow::StepApplied() {
   SyncModeButton();
   DrawDiagram();
   sheetView->DescriptionChanged();
+}
+
+// Undo and redo say the step and what is now at the point: "元に戻す 黒石 盤1 2の2 空き".
+void MainWindow::StepThroughHistory(bool undo) {
+  const QUndoStack& stack = history_->Stack();
+  const QString words = undo ? QStringLiteral("元に戻す ") + stack.undoText() : QStringLiteral("やり直し ") + stack.redoText();
+  if (undo)
+    history_->Undo();
+  else
+    history_->Redo();
+  sheetView->Announce(words + QLatin1Char(' ') + SheetDescription(d_, session_));
 }
 
 // After an undo gave back a mode (a numbered stone's number): its button, if
@@ -173,6 +193,14 @@ void MainWindow::ShowPointCursor() {
 
 void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
   if (!IsBoardKind(d_.BoardKind)) return;
+  // Braille is first written from the keyboard on the caption line above
+  // the boards, not on a point.
+  int x = 0, y = 0;
+  if (button == Qt::LeftButton && BrailleCursorShown() && session_.WriteX < 0 && CaptionLineClick(d_, x, y)) {
+    PictureMouseDown(button, Qt::NoModifier, x, y);
+    sheetView->DescriptionChanged();
+    return;
+  }
   PictureMouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
                    IntersectionY(d_, session_.PointCursor));
   sheetView->DescriptionChanged();
@@ -181,6 +209,10 @@ void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
 void MainWindow::FocusSheet() {
   raise();
   activateWindow();
+  // A modal dialog closing can leave no window of the program active (X
+  // focused this one while the dialog still blocked it, and says no more):
+  // the keys were with the program a moment ago, so they are here.
+  if (isVisible() && !QApplication::activeWindow()) QApplication::setActiveWindow(this);
   sheetView->setFocus();
 }
 

@@ -26,6 +26,9 @@ class SheetAccessible : public QAccessibleWidget {
  public:
   explicit SheetAccessible(SheetView* view);
   QString text(QAccessible::Text t) const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
 };
 
 // Registers the interface for every SheetView; once is enough.

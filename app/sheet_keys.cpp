@@ -46,6 +46,8 @@ int AnswerMarkOfDigit(int mode, int digit) {
 
 }  // namespace
 
+QString ModeWords(const QString& buttonText) { return buttonText + QStringLiteral("モード"); }
+
 bool SheetKeys::KeyPress(const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const int key = e.key();
@@ -77,7 +79,9 @@ bool SheetKeys::KeyPress(const QKeyEvent& e) {
   }
   for (const ModeKey& m : kModeKeys)
     if (key == m.key) {
-      (main_.*m.button)->click();
+      QRadioButton* button = main_.*m.button;
+      button->click();
+      main_.sheetView->Announce(ModeWords(button->text()));
       return true;
     }
   if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.answerMarkRadio->isChecked()) {

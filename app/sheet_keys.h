@@ -3,11 +3,16 @@
 // the answer marks' digits and the two reading keys.
 #pragma once
 
+#include <QString>
+
 class QKeyEvent;
 
 namespace kelmo {
 
 class MainWindow;
+
+// What a mode key says: the mode button's text as a mode ("黒石モード").
+QString ModeWords(const QString& buttonText);
 
 class SheetKeys {
  public:

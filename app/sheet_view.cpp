@@ -1,10 +1,12 @@
 #include "app/sheet_view.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/focus_speech.h"
 #include "app/sheet_accessible.h"
 
 namespace kelmo {
@@ -13,6 +15,11 @@ namespace {
 // Just outside a stone (radius 27), inside half the grid step.
 constexpr int kRingRadius = 30;
 constexpr int kRingReach = kRingRadius + 4;
+
+QEvent::Type SpeakEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
 }  // namespace
 
 SheetView::SheetView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
@@ -77,6 +84,8 @@ bool SheetView::focusNextPrevChild(bool next) {
 void SheetView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   if (ring_) update(RingBox(*ring_));
+  // After the view itself is announced, what it is on.
+  Notify();
 }
 
 void SheetView::focusOutEvent(QFocusEvent* e) {
@@ -99,14 +108,25 @@ void SheetView::Announce(const QString& text) {
   Notify();
 }
 
+QAccessibleInterface* SheetView::SpokenChild() { return FocusSpeech::Of(*this).Current(); }
+
+bool SheetView::event(QEvent* e) {
+  if (e->type() != SpeakEvent()) return QWidget::event(e);
+  speechPosted_ = false;
+  Speak();
+  return true;
+}
+
 void SheetView::Notify() {
-  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
-  // A screen reader speaks the focused object again on a focus event.
-  if (hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
+  if (speechPosted_) return;
+  speechPosted_ = true;
+  // Low priority, as the repaint's own request: it comes after it.
+  QCoreApplication::postEvent(this, new QEvent(SpeakEvent()), Qt::LowEventPriority);
+}
+
+void SheetView::Speak() {
+  FocusSpeech::Of(*this).Say(Description());
+  announced_.clear();
 }
 
 }  // namespace kelmo

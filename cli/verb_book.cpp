@@ -150,25 +150,27 @@ class ProblemStream {
     problem_ = 0;
     number_ = 0;
     name_ = inv_.InputName(file);
+    const Messages& text = inv_.Texts();
     if (!sgf_.ok) {
-      inv_.Failure(name_ + ": " + SgfErrorMessage(sgf_.error));
+      inv_.Failure(text.Format(phrases::kAboutFile, {name_, text(SgfErrorMessage(sgf_.error))}));
       return false;
     }
     if (reporting_)
-      for (const std::string& w : sgf_.warnings) inv_.Warn(name_ + ": " + w);
+      for (const Message& w : sgf_.warnings) inv_.Warn(text.Format(phrases::kAboutFile, {name_, text(w)}));
     return true;
   }
 
   bool TakeImported(Diagram& d) {
     SgfImported& one = parts_[imported_++];
     const std::string number = std::to_string(++number_);
+    const Messages& text = inv_.Texts();
     if (one.refused) {
-      inv_.Failure(inv_.Texts().Format(phrases::kProblemRefused, {name_, number, one.refusal}));
+      inv_.Failure(text.Format(phrases::kProblemRefused, {name_, number, text(one.refusal)}));
       return false;
     }
     if (reporting_)
-      for (const std::string& line : ReportLines(one.report))
-        inv_.Warn(inv_.Texts().Format(phrases::kProblemRefused, {name_, number, line}));
+      for (const Message& line : ReportLines(one.report))
+        inv_.Warn(text.Format(phrases::kProblemRefused, {name_, number, text(line)}));
     d = std::move(one.diagram);
     return true;
   }

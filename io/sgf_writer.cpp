@@ -90,10 +90,14 @@ std::string BrailleAsKana(const Diagram& d) {
   return out;
 }
 
-std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
+std::string FormatSgf(const Diagram& d, std::vector<Message>* warnings) {
   const int n = SafeLines(d);
   const int boards = HasSecondBoard(d.BoardKind) ? 2 : 1;
-  auto warn = [&](std::string w) {
+  static constexpr Phrase kUnknownCode{"the point code %1 has no SGF form and is left out",
+                                       "書き出せない点の値 %1 を省きました"};
+  static constexpr Phrase kNumberTwice{"number %1 is on %2 stones: all but the first are left out",
+                                       "番号 %1 の石が %2 つあるため、2 つ目からを省きました"};
+  auto warn = [&](Message w) {
     if (warnings) warnings->push_back(std::move(w));
   };
   std::string out;
@@ -115,7 +119,7 @@ std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
         if (code >= kNumberedFirst && code <= kNumberedLast) board.moveAt[code - kNumberedFirst].push_back(i * 9 + j);
         const bool known = code <= kStar || (code >= kAnswerFirst && code <= kAnswerLast) ||
                            (code >= kNumberedFirst && code <= kNumberedLast);
-        if (!known) warn("書き出せない点の値 " + std::to_string(code) + " を省きました");
+        if (!known) warn(Message(kUnknownCode, {std::to_string(code)}));
       }
     // AP says the labels on stones are this program's answer marks.
     out += "(;FF[4]CA[UTF-8]GM[1]SZ[" + std::to_string(n) + "]AP[" + std::string(kSgfApplication) + ":" KELMO_VERSION "]";
@@ -137,15 +141,14 @@ std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
       if (!board.moveAt[k].empty()) out += Point(board.moveAt[k].front() / 9, board.moveAt[k].front() % 9);
       out += ']';
       if (board.moveAt[k].size() > 1)
-        warn("番号 " + std::to_string(k + 1) + " の石が " + std::to_string(board.moveAt[k].size()) +
-             " つあるため、2 つ目からを省きました");
+        warn(Message(kNumberTwice, {std::to_string(k + 1), std::to_string(board.moveAt[k].size())}));
     }
     out += ")\n";
   }
   return out;
 }
 
-bool WriteSgfFile(const std::string& path, const Diagram& d, std::vector<std::string>* warnings, int* error) {
+bool WriteSgfFile(const std::string& path, const Diagram& d, std::vector<Message>* warnings, int* error) {
   return WriteFileAtomically(path, FormatSgf(d, warnings), error);
 }
 

@@ -1,8 +1,9 @@
 #include "options/help_window.h"
 
 #include <QFont>
+#include <QPushButton>
 #include <QTextBlockFormat>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,14 +44,18 @@ void WriteManual(QTextDocument& doc) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
-  setWindowTitle(QStringLiteral("　このソフトの使い方"));
+  setWindowTitle(QStringLiteral("このソフトの使い方"));
   setFont(ControlFont());
 
-  manualText = new QTextBrowser(this);
+  // A read-only QTextEdit, not a QTextBrowser: Qt tells a screen reader a
+  // browser is a label, which it does not read by the caret.
+  manualText = new QTextEdit(this);
+  manualText->setReadOnly(true);
   manualText->setObjectName(QStringLiteral("ManualText"));
-  manualText->setOpenLinks(false);
   manualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
   manualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A caret the arrows move, so a screen reader reads line by line.
+  manualText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   WriteManual(*manualText->document());
   // Open at the top, not where writing the text left the caret.
   manualText->moveCursor(QTextCursor::Start);
@@ -58,6 +63,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 8, 10, 8);
   layout->addWidget(manualText);
+  closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+  closeButton->setObjectName(QStringLiteral("CloseButton"));
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(closeButton, 0, Qt::AlignRight);
   resize(639, 449);
   CentreOnDesktop(*this);
 }

@@ -1,9 +1,10 @@
-// The help window: the manual as read-only, selectable text.
+// The help window: the manual as read-only text with a caret, and 閉じる.
 #pragma once
 
 #include <QWidget>
 
-class QTextBrowser;
+class QPushButton;
+class QTextEdit;
 
 namespace kelmo {
 
@@ -12,7 +13,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTextBrowser* manualText = nullptr;
+  QTextEdit* manualText = nullptr;
+  QPushButton* closeButton = nullptr;
 };
 
 }  // namespace kelmo

@@ -22,7 +22,7 @@ NumberedStonePalette::NumberedStonePalette(EditorLink& editor, EditingSession& s
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("NumberForm"));
   paletteView =
-      SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)}, picture_,
+      SetUpPalette(*this, {QStringLiteral("番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)}, picture_,
                    [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
   SetUpPaletteKeys(*paletteView, QStringLiteral("番号付き碁石"),
                    {[this](int columns, int) {

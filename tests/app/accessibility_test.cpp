@@ -117,6 +117,16 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Unnamed(w), "") << w->objectName().toStdString();
+    // The text box inside a spin or list box is an object of its own to a
+    // screen reader, which lands on it.
+    for (QLineEdit* inner : w->findChildren<QLineEdit*>()) {
+      if (!PartOfAnotherControl(inner)) continue;
+      EXPECT_FALSE(inner->accessibleName().isEmpty())
+          << w->objectName().toStdString() << " " << inner->parentWidget()->objectName().toStdString();
+    }
+    // A window is a frame or a dialog to it, never a filler.
+    const QAccessible::Role role = QAccessible::queryAccessibleInterface(w)->role();
+    EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog) << w->objectName().toStdString();
   }
 }
 
@@ -126,7 +136,7 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
     QWidget* control;
     const char* name;
   } cases[] = {
-      {editor->topMarginSpin, "トップ"},
+      {editor->topMarginSpin, "上の余白 トップ"},
       {editor->fileNameBox, "ファイル名"},
       {editor->sheetView, "碁盤 五路盤×２ 縦"},
       {f.tactilePrint.Get()->strengthBars[0], "印刷強度 点字"},
@@ -136,7 +146,7 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
-      {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をﾃﾞﾌｫﾙﾄに戻す"},
+      {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をデフォルトに戻す"},
       {f.colourPrint.Get()->horizontalShiftCombo, "位置　：　　　左右　："},
       {f.colourPrint.Get()->scaleFractionSpin, "倍率の小数点以下"},
       {f.brailleWriter.Get()->brailleInputBox, "点字にする文字"},

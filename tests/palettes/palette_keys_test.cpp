@@ -70,13 +70,13 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
        {Qt::Key_Down, Qt::Key_Right},
        answerPalette.paletteView,
        62,
-       "白 3"},
+       "解答 白 3"},
       {"answer marks: to the kana",
        {Qt::Key_F6},
        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left},
        answerPalette.paletteView,
        81,
-       "ロ"},
+       "解答 ロ"},
   };
   int column = 0;
   for (const Case& c : cases) {

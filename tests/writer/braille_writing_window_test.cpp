@@ -102,7 +102,7 @@ TEST_F(BrailleWritingWindowTest, ControlsAtStart) {
   EXPECT_EQ(brailleWriter.windowTitle(), QStringLiteral("点字書き込み"));
   EXPECT_EQ(brailleWriter.size(), QSize(255, 67));
   EXPECT_EQ(Items(brailleWriter.inputMethodCombo),
-            (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", " ６点点字入力", "漢字かな"}));
+            (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", "６点点字入力", "漢字かな"}));
   EXPECT_EQ(Items(brailleWriter.inkDisplayCombo), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
   EXPECT_EQ(brailleWriter.inputMethodCombo->currentIndex(), kRomaji);
   EXPECT_EQ(brailleWriter.inkDisplayCombo->currentIndex(), 2);
