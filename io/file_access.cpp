@@ -159,48 +159,68 @@ void RemoveStaleTemporaries(FileSystem& fs, const std::string& folder) {
   }
 }
 
-std::string RandomSuffix(FileSystem& fs, int attempt) {
+std::string Suffix(unsigned bits) {
   char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "%08x", fs.RandomBits(attempt));
+  std::snprintf(suffix, sizeof suffix, "%08x", bits);
   return suffix;
+}
+
+// A temporary file's name and its slot in the table of temporaries in flight.
+struct TempName {
+  std::string path;
+  std::size_t slot = TemporaryFileTable::kNotHeld;
+};
+
+// The name is remembered before the call makes it, forgotten again when the
+// call fails; false when it failed for another reason than the name.
+template <typename Make>
+bool MadeUnderName(TempName& name, std::string path, Make&& make) {
+  name.path = std::move(path);
+  name.slot = TemporariesInFlight().Remember(name.path);
+  if (make(name.path)) return true;
+  const int code = errno;
+  TemporariesInFlight().Forget(name.slot);
+  name = {};
+  errno = code;
+  return false;
 }
 
 // Like mkstemp, but created with 0666 so that the umask applies as it does to
 // a plain fopen; mkstemp's fixed 0600 would leave no race-free way to learn
 // the umask for a new file.
-int CreateUniqueFile(FileSystem& fs, const std::string& prefix, std::string& name) {
+// The first attempt takes firstBits when given (a batch counts its names
+// up from one random start), every other one the system's random bits.
+int CreateUniqueFile(FileSystem& fs, const std::string& prefix, TempName& name,
+                     const unsigned* firstBits = nullptr) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + RandomSuffix(fs, attempt);
-    TemporariesInFlight().Remember(name);
-    const int fd = fs.Open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) return fd;
-    const int code = errno;
-    TemporariesInFlight().Forget(name);
-    errno = code;
-    if (code != EEXIST) return -1;
+    int fd = -1;
+    const unsigned bits = attempt == 0 && firstBits ? *firstBits : fs.RandomBits(attempt);
+    if (MadeUnderName(name, prefix + Suffix(bits), [&](const std::string& path) {
+          fd = fs.Open(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+          return fd >= 0;
+        }))
+      return fd;
+    if (errno != EEXIST) return -1;
   }
   return -1;
 }
 
 // Gives a finished file made with O_TMPFILE a temporary name, so that it can
 // be renamed over the target. Until then a killed save leaves nothing.
-bool LinkUnnamedFile(FileSystem& fs, int fd, const std::string& prefix, std::string& name) {
+bool LinkUnnamedFile(FileSystem& fs, int fd, const std::string& prefix, TempName& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + RandomSuffix(fs, attempt);
-    TemporariesInFlight().Remember(name);
-    if (fs.LinkUnnamed(fd, name) == 0) return true;
-    const int code = errno;
-    TemporariesInFlight().Forget(name);
-    errno = code;
-    if (code != EEXIST) return false;
+    if (MadeUnderName(name, prefix + Suffix(fs.RandomBits(attempt)),
+                      [&](const std::string& path) { return fs.LinkUnnamed(fd, path) == 0; }))
+      return true;
+    if (errno != EEXIST) return false;
   }
   return false;
 }
 
-void RemoveTemporary(FileSystem& fs, const std::string& temp) {
+void RemoveTemporary(FileSystem& fs, const std::string& path, std::size_t slot) {
   const int code = errno;
-  fs.Unlink(temp);
-  TemporariesInFlight().Forget(temp);
+  fs.Unlink(path);
+  TemporariesInFlight().Forget(slot);
   errno = code;
 }
 
@@ -317,7 +337,7 @@ bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
   unsupported = false;
   const std::string folder = FolderOf(target);
   const std::string prefix = TempPrefix(fs, folder);
-  std::string temp;
+  TempName temp;
   FileDescriptor file(fs, unnamed ? fs.OpenUnnamed(OpenableFolder(folder), 0666)
                                   : CreateUniqueFile(fs, prefix, temp));
   if (file.get() < 0) {
@@ -326,7 +346,7 @@ bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
   }
   const auto failed = [&] {
     if (errno == 0) errno = EIO;
-    if (!temp.empty()) RemoveTemporary(fs, temp);
+    if (!temp.path.empty()) RemoveTemporary(fs, temp.path, temp.slot);
     return false;
   };
   const TargetLock lock(fs, target);
@@ -348,8 +368,8 @@ bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
     errno = ECANCELED;
     return failed();
   }
-  if (fs.Rename(temp, target) != 0) return failed();
-  TemporariesInFlight().Forget(temp);
+  if (fs.Rename(temp.path, target) != 0) return failed();
+  TemporariesInFlight().Forget(temp.slot);
   SyncFolder(fs, folder);
   return true;
 }
@@ -474,7 +494,7 @@ bool WriteStreamAtomically(const std::string& path, const ContentProducer& produ
 
 AtomicFileBatch::~AtomicFileBatch() {
   for (const Pending& p : pending_)
-    if (!p.temp.empty()) RemoveTemporary(SystemFileSystem(), p.temp);
+    if (!p.temp.empty()) RemoveTemporary(SystemFileSystem(), p.temp, p.tempSlot);
 }
 
 bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, int* error) {
@@ -487,28 +507,51 @@ bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, in
   Destination to;
   if (!Resolve(fs, path, to)) return failed();
   if (to.kind == Destination::InPlace) {
-    pending_.push_back({std::string(), to.target, std::string(contents)});
+    pending_.push_back({std::string(), TemporaryFileTable::kNotHeld, to.target, false, std::string(contents)});
     return true;
   }
   const std::string folder = FolderOf(to.target);
-  if (std::find(cleanedFolders_.begin(), cleanedFolders_.end(), folder) == cleanedFolders_.end()) {
+  auto known = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
+  if (known == folders_.end()) {
     RemoveStaleTemporaries(fs, folder);
-    cleanedFolders_.push_back(folder);
+    known = folders_.insert(folders_.end(), {folder, TempPrefix(fs, folder)});
   }
-  std::string temp;
-  FileDescriptor file(fs, CreateUniqueFile(fs, TempPrefix(fs, folder), temp));
+  if (nextBits_ == 0) nextBits_ = fs.RandomBits(0) | 1;
+  const unsigned bits = nextBits_++;
+  TempName temp;
+  FileDescriptor file(fs, CreateUniqueFile(fs, known->tempPrefix, temp, &bits));
   if (file.get() < 0) return failed();
   struct stat old;
   const bool replacing = to.kind == Destination::Replace && fs.Stat(to.target, old) == 0;
   if ((replacing && !KeepOwnerAndMode(fs, file.get(), old)) || !WriteAll(fs, file.get(), contents) ||
       !file.Close()) {
     if (errno == 0) errno = EIO;
-    RemoveTemporary(fs, temp);
+    RemoveTemporary(fs, temp.path, temp.slot);
     return failed();
   }
-  pending_.push_back({temp, to.target, std::string()});
+  pending_.push_back({std::move(temp.path), temp.slot, to.target, to.kind == Destination::New, std::string()});
   return true;
 }
+
+namespace {
+
+// Puts a finished temporary in place of its target. A name that was free
+// when the batch looked is taken only while it still is (RENAME_NOREPLACE):
+// then nothing is replaced and there is no file to lock. Anything put there
+// since, and a file system without that rename, takes the way of a replaced
+// file: under the target's lock.
+int PutInPlace(FileSystem& fs, const std::string& temp, const std::string& target, bool wasFree) {
+  if (wasFree) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EEXIST && errno != EINVAL && errno != ENOSYS) return errno ? errno : EIO;
+  }
+  const TargetLock lock(fs, target);
+  if (lock.TimedOut()) return EWOULDBLOCK;
+  if (fs.Rename(temp, target) != 0) return errno ? errno : EIO;
+  return 0;
+}
+
+}  // namespace
 
 std::vector<int> AtomicFileBatch::Commit() {
   FileSystem& fs = SystemFileSystem();
@@ -534,19 +577,11 @@ std::vector<int> AtomicFileBatch::Commit() {
       if (!WriteInPlace(fs, p.target, contents)) results[k] = errno ? errno : EIO;
       continue;
     }
-    if (syncError != 0) {
-      results[k] = syncError;
-    } else {
-      const TargetLock lock(fs, p.target);
-      if (lock.TimedOut())
-        results[k] = EWOULDBLOCK;
-      else if (fs.Rename(p.temp, p.target) != 0)
-        results[k] = errno ? errno : EIO;
-    }
+    results[k] = syncError != 0 ? syncError : PutInPlace(fs, p.temp, p.target, p.targetWasFree);
     if (results[k] != 0)
-      RemoveTemporary(fs, p.temp);
+      RemoveTemporary(fs, p.temp, p.tempSlot);
     else
-      TemporariesInFlight().Forget(p.temp);
+      TemporariesInFlight().Forget(p.tempSlot);
   }
   for (const std::string& folder : folders) SyncFolder(fs, folder);
   pending_.clear();

@@ -90,7 +90,10 @@ bool WriteStreamAtomically(const std::string& path, const ContentProducer& produ
 // its target, then syncs each folder once. A folder of a thousand small
 // files then costs one journal commit instead of a thousand. A target that
 // is not a regular file is written in place at Commit, as
-// WriteFileAtomically writes it. Temporaries not committed are removed.
+// WriteFileAtomically writes it. A target that did not exist at Add is
+// created at Commit only while it still does not (nothing there to lock or
+// to keep the owner of); one that appeared since is replaced as any other.
+// Temporaries not committed are removed.
 class AtomicFileBatch {
  public:
   AtomicFileBatch() = default;
@@ -108,12 +111,20 @@ class AtomicFileBatch {
 
  private:
   struct Pending {
-    std::string temp;      // empty: written in place
+    std::string temp;       // empty: written in place
+    std::size_t tempSlot;   // in the table of temporaries in flight
     std::string target;
-    std::string contents;  // for a target written in place
+    bool targetWasFree;     // nothing was there when it was added
+    std::string contents;   // for a target written in place
+  };
+  // A folder cleaned of stale temporaries, and its names for new ones.
+  struct Folder {
+    std::string path;
+    std::string tempPrefix;
   };
   std::vector<Pending> pending_;
-  std::vector<std::string> cleanedFolders_;
+  std::vector<Folder> folders_;
+  unsigned nextBits_ = 0;  // the next temporary's name, counted up
 };
 
 // The system's text for an errno value, for messages that name the reason.

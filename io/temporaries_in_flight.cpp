@@ -3,8 +3,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace kelmo {
 namespace {
@@ -17,34 +19,61 @@ void RemoveAndEnd(int signal) {
 
 }  // namespace
 
-void TemporaryFileTable::Remember(const std::string& path) {
-  char* copy = ::strdup(path.c_str());
-  if (!copy) return;
-  for (auto& slot : slots_) {
-    char* expected = nullptr;
-    if (slot.compare_exchange_strong(expected, copy)) return;
+TemporaryFileTable::~TemporaryFileTable() {
+  for (auto& block : blocks_) {
+    Block* held = block.load();
+    if (!held) continue;
+    for (auto& slot : held->slots) std::free(slot.load());
+    delete held;
   }
-  std::free(copy);
 }
 
-void TemporaryFileTable::Forget(const std::string& path) {
-  for (auto& slot : slots_) {
-    char* held = slot.load();
-    if (held && path == held && slot.compare_exchange_strong(held, nullptr)) {
-      std::free(held);
-      return;
-    }
+std::atomic<char*>* TemporaryFileTable::Slot(std::size_t slot) {
+  std::atomic<Block*>& block = blocks_[slot / kBlockSlots];
+  if (!block.load()) {
+    Block* made = new (std::nothrow) Block;
+    if (!made) return nullptr;
+    block.store(made);
   }
+  return &block.load()->slots[slot % kBlockSlots];
+}
+
+std::size_t TemporaryFileTable::Remember(const std::string& path) {
+  char* copy = ::strdup(path.c_str());
+  if (!copy) return kNotHeld;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  for (std::size_t slot = firstFree_; slot < kBlocks * kBlockSlots; ++slot) {
+    std::atomic<char*>* held = Slot(slot);
+    if (!held) break;
+    if (held->load()) continue;
+    held->store(copy);
+    firstFree_ = slot + 1;
+    return slot;
+  }
+  std::free(copy);
+  return kNotHeld;
+}
+
+void TemporaryFileTable::Forget(std::size_t slot) {
+  if (slot == kNotHeld) return;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  std::free(Slot(slot)->exchange(nullptr));
+  firstFree_ = std::min(firstFree_, slot);
 }
 
 void TemporaryFileTable::RemoveAll() {
-  for (auto& slot : slots_)
-    if (const char* held = slot.load()) ::unlink(held);
+  for (auto& block : blocks_) {
+    const Block* held = block.load();
+    if (!held) continue;
+    for (const auto& slot : held->slots)
+      if (const char* path = slot.load()) ::unlink(path);
+  }
 }
 
 TemporaryFileTable& TemporariesInFlight() {
-  static TemporaryFileTable table;
-  return table;
+  // Never destroyed: a signal during the process's exit still finds it.
+  static TemporaryFileTable* table = new TemporaryFileTable;
+  return *table;
 }
 
 void RemoveTemporariesOnSignals() {

@@ -266,9 +266,12 @@ TEST(OutputTargets, EveryRenameIsFollowedByASyncOfItsFolder) {
     QFile trace(dir.filePath(QStringLiteral("trace.txt")));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = trace.readAll().split('\n');
+    // The target is the last argument, or the one before renameat2's flags.
+    const QByteArray target = QByteArray::fromStdString(folder) + c.renamedTo;
     qsizetype renamed = -1;
     for (qsizetype k = 0; k < lines.size(); ++k)
-      if (lines[k].contains("rename") && lines[k].contains(QByteArray::fromStdString(folder) + c.renamedTo + ")") &&
+      if (lines[k].contains("rename") &&
+          (lines[k].contains(target + ")") || lines[k].contains(target + ", RENAME_NOREPLACE)")) &&
           lines[k].endsWith("= 0"))
         renamed = k;
     ASSERT_GE(renamed, 0) << c.what << ": no rename in the trace";

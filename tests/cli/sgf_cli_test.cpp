@@ -368,28 +368,34 @@ TEST_F(KelmoSgf, ImportsAThousandProblemsIntoAFolder) {
 }
 
 // A folder import stopped by ^C or a kill while a batch of files is
-// staged: the process ends by that signal and leaves none of its hidden
-// temporaries behind; the files already in place stay whole.
+// staged, just begun or thousands of files into it: the process ends by
+// that signal and leaves none of its hidden temporaries behind; the files
+// already in place stay whole.
 TEST_F(KelmoSgf, AnInterruptedFolderImportTakesItsTemporariesWithIt) {
   std::string text;
   for (int k = 0; k < 20000; ++k) text += "(;SZ[19]AB[pd][qc]AW[qd][pe])\n";
   Write("many.sgf", text);
-  for (const int signal : {SIGINT, SIGTERM}) {
-    const QString folder = QStringLiteral("many-%1").arg(signal);
+  const struct {
+    int signal;
+    qsizetype staged;  // temporaries seen before the signal
+  } cases[] = {{SIGINT, 1}, {SIGTERM, 1}, {SIGTERM, 3000}};
+  for (const auto& c : cases) {
+    const int signal = c.signal;
+    const QString folder = QStringLiteral("many-%1-%2").arg(signal).arg(c.staged);
     ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
     QProcess p;
     p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), {"import", Path("many.sgf"), Path(folder) + "/"});
     ASSERT_TRUE(p.waitForStarted());
-    // Stopped once its first temporary is there.
+    // Stopped once that many temporaries are there.
     QElapsedTimer clock;
     clock.start();
     bool staged = false;
     while (!staged && clock.elapsed() < 20000 && p.state() == QProcess::Running) {
-      for (const QString& name : QDir(Path(folder)).entryList(QDir::Hidden | QDir::Files))
-        staged = staged || name.startsWith(QStringLiteral(".kelmo-"));
+      const QStringList names = QDir(Path(folder)).entryList({QStringLiteral(".kelmo-*")}, QDir::Hidden | QDir::Files);
+      staged = names.size() >= c.staged;
       if (!staged) QThread::usleep(200);
     }
-    ASSERT_TRUE(staged) << "no temporary seen while the import ran";
+    ASSERT_TRUE(staged) << "fewer than " << c.staged << " temporaries seen while the import ran";
     ::kill(static_cast<pid_t>(p.processId()), signal);
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "ended by the signal " << signal;

@@ -35,6 +35,22 @@ TEST(AtomicFileBatch, PutsEveryFileInPlaceOnCommitAndNothingBefore) {
   EXPECT_EQ(TempFolder::ListingOf(dir.path()), "a.kel old.kel");
 }
 
+// A name free at Add is created without replacing anything; one that
+// another program took before the commit is replaced as any other file, its
+// mode kept from what is there at the commit, and no temporary stays.
+TEST(AtomicFileBatch, ANameTakenBeforeTheCommitIsReplacedAsAnyFile) {
+  TempFolder dir;
+  ASSERT_TRUE(dir.ok());
+  AtomicFileBatch batch;
+  ASSERT_TRUE(batch.Add(dir.Path("free.kel"), "ours"));
+  ASSERT_TRUE(batch.Add(dir.Path("taken.kel"), "ours too"));
+  PutFile(dir.Path("taken.kel"), "theirs");
+  EXPECT_EQ(batch.Commit(), (std::vector<int>{0, 0}));
+  EXPECT_EQ(FileText(dir.Path("free.kel")), "ours");
+  EXPECT_EQ(FileText(dir.Path("taken.kel")), "ours too");
+  EXPECT_EQ(TempFolder::ListingOf(dir.path()), "free.kel taken.kel");
+}
+
 TEST(AtomicFileBatch, RefusalsAndAbandonedBatchesLeaveNothingBehind) {
   TempFolder dir;
   ASSERT_TRUE(dir.ok());
