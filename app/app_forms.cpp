@@ -1,7 +1,6 @@
 #include "app/app_forms.h"
 
 #include "app/main_window.h"
-#include "options/form_placement.h"
 #include "options/help_window.h"
 #include "options/options_dialog.h"
 #include "palettes/answer_mark_palette.h"
@@ -11,6 +10,7 @@
 #include "print/printer_block.h"
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
+#include "ui/form_placement.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {

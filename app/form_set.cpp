@@ -1,14 +1,12 @@
 #include "app/form_set.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVariant>
 #include <utility>
 
-#include "app/main_window.h"
-#include "app/sheet_view.h"
-#include "options/form_placement.h"
 #include "options/help_window.h"
 #include "options/options_dialog.h"
 #include "palettes/answer_mark_palette.h"
@@ -17,6 +15,9 @@
 #include "print/pdf_export.h"
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {
@@ -33,7 +34,7 @@ void ShowNonModal(QWidget* w) {
 // Enables item when the window can be had and connects it to open, which
 // builds the window on its first use.
 template <typename Window, typename Open>
-void LinkItem(MainWindow& main, QAction* item, WindowOnDemand<Window>& window, Open open) {
+void LinkItem(QMainWindow& main, QAction* item, WindowOnDemand<Window>& window, Open open) {
   item->setEnabled(window.Available());
   if (window.Available())
     QObject::connect(item, &QAction::triggered, &main, [&window, open] { open(window.Get()); });
@@ -42,11 +43,13 @@ void LinkItem(MainWindow& main, QAction* item, WindowOnDemand<Window>& window, O
 // The main window's menu keys in a tool window, once: the items' own keys
 // act there as in the main window, and Alt with a menu's letter brings the
 // main window up with that menu open (or runs an item of the bar itself).
-void ShareMenuKeys(MainWindow* main, QWidget& tool) {
+void ShareMenuKeys(QMainWindow* main, QWidget& tool) {
   constexpr const char* kShared = "kelmoMenuKeys";
   if (!main || tool.property(kShared).toBool()) return;
   tool.setProperty(kShared, true);
-  tool.addActions(main->ShortcutActions());
+  // The items that have a key of their own (Ctrl+O, ...).
+  for (QAction* a : main->findChildren<QAction*>())
+    if (!a->shortcut().isEmpty()) tool.addAction(a);
   for (QAction* top : main->menuBar()->actions()) {
     const QKeySequence letter = QKeySequence::mnemonic(top->text());
     if (letter.isEmpty()) continue;
@@ -66,11 +69,11 @@ void ShareMenuKeys(MainWindow* main, QWidget& tool) {
 // A palette coming up opens beside the editor, off its boards, with the
 // editor's menu keys.
 template <typename Window>
-void SetShown(WindowOnDemand<Window>& window, bool shown, MainWindow* main) {
+void SetShown(WindowOnDemand<Window>& window, bool shown, QMainWindow* main, const EditorLink* editor) {
   if (shown) {
     if (Window* w = window.Get()) {
       ShareMenuKeys(main, *w);
-      if (main && !w->isVisible()) PlaceBesideEditor(*w, main->AreasToKeepClear());
+      if (editor && !w->isVisible()) PlaceBesideEditor(*w, editor->AreasToKeepClear());
       w->show();
     }
   } else if (Window* w = window.Built()) {
@@ -85,27 +88,28 @@ FormSet::~FormSet() = default;
 FormSet::FormSet(FormSet&&) noexcept = default;
 FormSet& FormSet::operator=(FormSet&&) noexcept = default;
 
-void FormSet::LinkMenu(MainWindow& main) {
+void FormSet::LinkMenu(QMainWindow& main, const EditorLink& editor, const FormMenu& items,
+                       std::function<std::string()> diagramFile) {
   main_ = &main;
+  editor_ = &editor;
   // The print dialogs are modal.
-  LinkItem(main, main.tactilePrintAction, tactilePrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, main.colourPrintAction, colourPrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, main.registrationAction, registration, [](QDialog* w) { w->exec(); });
-  // ＰＤＦファイルで保存's three choices.
-  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.saveTactilePdfAction, PdfChoice::Tactile},
-                                                     {main.saveColourPdfAction, PdfChoice::Colour},
-                                                     {main.saveBothPdfsAction, PdfChoice::Both}};
+  LinkItem(main, items.tactilePrint, tactilePrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, items.colourPrint, colourPrint, [](QDialog* w) { w->exec(); });
+  LinkItem(main, items.registration, registration, [](QDialog* w) { w->exec(); });
+  const std::pair<QAction*, PdfChoice> pdfItems[] = {{items.saveTactilePdf, PdfChoice::Tactile},
+                                                     {items.saveColourPdf, PdfChoice::Colour},
+                                                     {items.saveBothPdfs, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)
-    LinkItem(main, item, pdfExport, [&main, choice = choice](PrintPdfExport* e) {
-      e->Save(&main, choice, main.Session().FileName);
+    LinkItem(main, item, pdfExport, [&main, diagramFile, choice = choice](PrintPdfExport* e) {
+      e->Save(&main, choice, diagramFile());
     });
-  LinkItem(main, main.optionsAction, options, ShowNonModal);
-  LinkItem(main, main.helpAction, help, ShowNonModal);
+  LinkItem(main, items.options, options, ShowNonModal);
+  LinkItem(main, items.help, help, ShowNonModal);
 }
 
 void FormSet::ShowPalettes(bool numberShown, bool answerShown) {
-  SetShown(numberPalette, numberShown, main_);
-  SetShown(answerPalette, answerShown, main_);
+  SetShown(numberPalette, numberShown, main_, editor_);
+  SetShown(answerPalette, answerShown, main_, editor_);
 }
 
 void FormSet::RepaintNumberPalette() {

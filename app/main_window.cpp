@@ -26,16 +26,15 @@
 #include <functional>
 
 #include "app/edit_history.h"
-#include "app/sheet_keys.h"
-#include "model/editing.h"
-#include "model/point_words.h"
-#include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
 #include "io/sgf_problem.h"
+#include "model/editing.h"
+#include "model/point_words.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 
@@ -248,16 +247,12 @@ void MainWindow::BuildMenu() {
     a->setEnabled(false);
 }
 
-QList<QAction*> MainWindow::ShortcutActions() const {
-  QList<QAction*> actions;
-  for (QAction* a : findChildren<QAction*>())
-    if (!a->shortcut().isEmpty()) actions << a;
-  return actions;
-}
-
 void MainWindow::AttachForms(FormSet forms) {
   forms_ = std::move(forms);
-  forms_.LinkMenu(*this);
+  forms_.LinkMenu(*this, *this,
+                  {tactilePrintAction, colourPrintAction, registrationAction, saveTactilePdfAction,
+                   saveColourPdfAction, saveBothPdfsAction, optionsAction, helpAction},
+                  [this] { return session_.FileName; });
 }
 
 int MainWindow::DisplayChoice() const { return displayCombo->currentIndex(); }
@@ -286,7 +281,11 @@ bool MainWindow::BrailleCursorShown() const {
   return session_.EditMode == kModeBraille && session_.WritePositionActive;
 }
 
-void MainWindow::RefreshSheet(const QRect& area) { sheetView->update(area); }
+void MainWindow::ShowPendingCells(int firstPlace, const unsigned char* cells, int count) {
+  Canvas c(&sheetPicture_);
+  for (int k = 0; k < count; ++k)
+    sheetView->update(DrawPendingCell(c, session_.WriteX, session_.WriteY, firstPlace + k, cells[k]));
+}
 
 void MainWindow::NewDiagram(int kind) {
   // Unlike older versions, a cancelled or failed save keeps the diagram.

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "app/editor_link.h"
 #include "app/form_set.h"
 #include "app/settings_location.h"
 #include "draw/sheet_drawing.h"
@@ -19,10 +18,12 @@
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
-#include "options/form_placement.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -35,7 +36,6 @@ namespace kelmo {
 
 class Dialogs;
 class EditHistory;
-class SheetKeys;
 class SheetView;
 enum class CursorMove;
 
@@ -51,8 +51,6 @@ class MainWindow : public QMainWindow, public EditorLink {
   // Takes the other windows; they live as long as the main window.
   void AttachForms(FormSet forms);
   FormSet& Forms() { return forms_; }
-  // The menu items that have a key of their own (Ctrl+O, ...).
-  QList<QAction*> ShortcutActions() const;
   // The editor's state around the diagram: mode, write position, file, changes.
   EditingSession& Session() { return session_; }
   const Diagram& Document() const { return d_; }
@@ -97,8 +95,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   void ChooseDisplay(int index) override;
   bool WhiteRim() const override { return whiteRim_; }
   void SetWhiteRim(bool on) override { whiteRim_ = on; }
-  QImage& SheetPicture() override { return sheetPicture_; }
-  void RefreshSheet(const QRect& area) override;
+  void ShowPendingCells(int firstPlace, const unsigned char* cells, int count) override;
   KeepClear AreasToKeepClear() const override;
 
   const QImage& SheetPicture() const { return sheetPicture_; }
@@ -171,6 +168,11 @@ class MainWindow : public QMainWindow, public EditorLink {
   // main_window_editing.cpp: undo, the keyboard, names for screen readers.
   void BuildEditMenu();
   void SetUpKeyboard();
+  // main_window_keys.cpp: a key on the sheet, true when it was for the
+  // sheet; Tab and Shift+Tab between the two boards, false when the focus
+  // leaves the sheet.
+  bool SheetKeyPress(const QKeyEvent& e);
+  bool SheetTab(bool next);
   void StartEditing();
   void StepApplied();
   void UpdateChanged();
@@ -213,7 +215,6 @@ class MainWindow : public QMainWindow, public EditorLink {
   // diagram has no file of its own (a new diagram).
   std::optional<FileSnapshot> ownFile_;
   std::unique_ptr<EditHistory> history_;
-  std::unique_ptr<SheetKeys> keys_;
   int sheetLeft_ = 70;  // where the file name box and the scroll box begin
   bool whiteRim_ = false;
   // Whether sheetWithoutCursor_ holds the last redraw (it is drawn only for the cursor).

@@ -14,9 +14,8 @@
 #include "app/edit_history.h"
 #include "app/main_window.h"
 #include "app/sheet_accessible.h"
-#include "app/sheet_keys.h"
-#include "app/sheet_view.h"
 #include "model/point_cursor.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 
@@ -87,11 +86,10 @@ void MainWindow::BuildEditMenu() {
 }
 
 void MainWindow::SetUpKeyboard() {
-  keys_ = std::make_unique<SheetKeys>(*this);
   sheetView->setFocusPolicy(Qt::StrongFocus);
   sheetView->setAccessibleName(SheetName(0));
-  sheetView->onKeyPress = [this](const QKeyEvent& e) { return keys_->KeyPress(e); };
-  sheetView->onTab = [this](bool next) { return keys_->Tab(next); };
+  sheetView->onKeyPress = [this](const QKeyEvent& e) { return SheetKeyPress(e); };
+  sheetView->onTab = [this](bool next) { return SheetTab(next); };
   sheetView->onDescribe = [this] { return SheetDescription(d_, session_); };
   // The scroll box itself is no stop: Tab goes straight to the sheet.
   sheetScroll->setFocusPolicy(Qt::NoFocus);

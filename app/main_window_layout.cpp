@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
-#include "options/form_placement.h"
+#include "ui/form_placement.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/sheet_view.h"
 #include "braille/ink.h"
 #include "model/editing.h"
 #include "model/point_cursor.h"
@@ -64,20 +63,7 @@ class KanaCollector : public InkSink {
   std::optional<int> lastY_;
 };
 
-QAccessibleInterface* SheetFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(SheetView::staticMetaObject.className())) return nullptr;
-  auto* view = qobject_cast<SheetView*>(object);
-  return view ? new SheetAccessible(view) : nullptr;
-}
 }  // namespace
-
-SheetAccessible::SheetAccessible(SheetView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
-
-QString SheetAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Description || t == QAccessible::Value)
-    return static_cast<const SheetView*>(widget())->Description();
-  return QAccessibleWidget::text(t);
-}
 
 QString SheetName(int boardKind) {
   for (const LayoutName& l : kLayoutNames)
@@ -102,14 +88,6 @@ QString BrailleReadingWords(const Diagram& d) {
   KanaCollector kana;
   TranslateInk(d, kInkKana, kana);
   return kana.out.isEmpty() ? QStringLiteral("点字はありません") : kana.out;
-}
-
-void InstallSheetAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&SheetFactory);
-    return true;
-  }();
-  (void)installed;
 }
 
 }  // namespace kelmo

@@ -5,7 +5,6 @@
 #include "braille/ink.h"
 #include "draw/board_walk.h"
 #include "draw/mark_shapes.h"
-#include "draw/sheet_drawing.h"
 #include "platform/fonts.h"
 
 namespace kelmo {
@@ -125,6 +124,11 @@ class CellInkSink : public InkSink {
 };
 
 }  // namespace
+
+QColor PaleNumberColor(const Rgb& number) {
+  return QColor(234 + (number.r & 255) * 20 / 256, 234 + (number.g & 255) * 20 / 256,
+                234 + (number.b & 255) * 20 / 256);
+}
 
 MarkStyle SchemeStyle(const ColorScheme& colours) {
   MarkStyle st;

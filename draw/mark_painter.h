@@ -10,6 +10,14 @@
 
 namespace kelmo {
 
+// Display choice of braille: 0 kana, 1 Latin letters, 2 dots.
+constexpr int kDisplayKana = 0;
+constexpr int kDisplayLetters = 1;
+constexpr int kDisplayDots = 2;
+
+// The pale inside of numbered stones, from the Number colour.
+QColor PaleNumberColor(const Rgb& number);
+
 // Point sizes of the answer marks' numerals.
 struct NumeralPoints {
   int onBlack = 0;     // 1 to 9 on a black stone (50 to 58)

@@ -8,9 +8,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "options/form_placement.h"
 #include "options/help_text.h"
 #include "platform/fonts.h"
+#include "ui/form_placement.h"
 
 namespace kelmo {
 

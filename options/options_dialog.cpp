@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "app/editor_link.h"
-#include "options/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
 
 namespace kelmo {
 

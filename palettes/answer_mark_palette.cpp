@@ -2,13 +2,13 @@
 
 #include <QShowEvent>
 
-#include "app/editor_link.h"
-#include "app/sheet_view.h"
-#include "palettes/palette_picture.h"
 #include "model/point_words.h"
 #include "model/settings.h"
+#include "palettes/palette_picture.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "ui/editor_link.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 

@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
-#include "app/editor_link.h"
-#include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "palettes/palette_picture.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "ui/editor_link.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 

@@ -7,23 +7,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRect>
 #include <QShowEvent>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
 
-#include "app/editor_link.h"
-#include "app/text_box_undo.h"
 #include "braille/fold.h"
 #include "braille/romaji.h"
-#include "draw/sheet_drawing.h"
 #include "model/editing.h"
-#include "options/form_placement.h"
-#include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
+#include "ui/text_box_undo.h"
 
 namespace kelmo {
 
@@ -372,7 +369,7 @@ void BrailleWritingWindow::InputKeyDown(const QKeyEvent& e) {
     if (pending_.PendingCount != 0 && sixKeyMode_) {
       pending_.PendingCells[--pending_.PendingCount] = 0;
       editor_.Redraw();
-      for (int i = 0; i < pending_.PendingCount; ++i) DrawPendingCell(i);
+      ShowPendingCells(0, pending_.PendingCount);
     }
     return;
   }
@@ -397,7 +394,7 @@ void BrailleWritingWindow::InputKeyUp(const QKeyEvent& e) {
     // A chord past the buffer's end is not kept.
     if (pending_.PendingCount < kPendingCapacity) {
       pending_.PendingCells[pending_.PendingCount] = static_cast<unsigned char>(*cell);
-      DrawPendingCell(pending_.PendingCount);
+      ShowPendingCells(pending_.PendingCount, 1);
       ++pending_.PendingCount;
     }
     sixKeyBox->clear();
@@ -441,15 +438,8 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
   return true;
 }
 
-void BrailleWritingWindow::DrawPendingCell(int i) {
-  const int x0 = session_.WriteX + CellPitch * i + 2;
-  const int y0 = session_.WriteY + 4;
-  {
-    Canvas c(&editor_.SheetPicture());
-    c.SetPenAndBrush(Red());
-    DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
-  }
-  editor_.RefreshSheet(QRect(x0 - 2, y0 - 2, 11, 20));
+void BrailleWritingWindow::ShowPendingCells(int first, int count) {
+  editor_.ShowPendingCells(first, pending_.PendingCells + first, count);
   sixKeyBox->setFocus();
 }
 

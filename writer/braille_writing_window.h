@@ -101,7 +101,8 @@ class BrailleWritingWindow : public QWidget {
   // write position. False when the text did not fit the converter: then
   // nothing is written and the text stays for the user to shorten.
   bool WritePendingCells(bool trailingBlank = false);
-  void DrawPendingCell(int i);
+  // The red preview of count pending cells from the first-th on.
+  void ShowPendingCells(int first, int count);
 
   void ApplyInputMethod();
   void ConvertTextBox();

@@ -7,10 +7,10 @@
 
 #include "app/edit_history.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "model/editing.h"
 #include "model/point_cursor.h"
 #include "platform/dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {

@@ -12,7 +12,6 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
 #include "options/help_window.h"
@@ -24,6 +23,7 @@
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {

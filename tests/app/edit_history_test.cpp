@@ -17,8 +17,8 @@
 #include "app/edit_history.h"
 #include "app/form_set.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {

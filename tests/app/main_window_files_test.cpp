@@ -29,11 +29,11 @@
 
 #include <QRadioButton>
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "support/editor_window.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {

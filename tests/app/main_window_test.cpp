@@ -22,11 +22,11 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/kel_file.h"
 #include "platform/canvas.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {

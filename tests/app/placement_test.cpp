@@ -13,12 +13,12 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
-#include "options/form_placement.h"
 #include "palettes/answer_mark_palette.h"
 #include "palettes/numbered_stone_palette.h"
 #include "platform/printer_holder.h"
 #include "support/scripted_dialogs.h"
+#include "ui/form_placement.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {

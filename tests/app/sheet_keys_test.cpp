@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {

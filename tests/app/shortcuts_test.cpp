@@ -11,10 +11,10 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "options/help_window.h"
 #include "platform/printer_holder.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {

@@ -19,7 +19,6 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "braille/dot_notation.h"
 #include "platform/printer_holder.h"
 #include "print/colour_print_dialog.h"
@@ -27,6 +26,7 @@
 #include "support/pdf_files.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {

@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "palettes/numbered_stone_palette.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace {
 

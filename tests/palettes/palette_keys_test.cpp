@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "palettes/answer_mark_palette.h"
 #include "palettes/numbered_stone_palette.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 

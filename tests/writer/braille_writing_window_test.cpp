@@ -19,10 +19,10 @@
 
 #include "app/form_set.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "braille/dot_notation.h"
 #include "draw/sheet_drawing.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
 #include "writer/kanji_kana_input.h"
 

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QImage;
-class QRect;
 class QString;
 
 namespace kelmo {
@@ -37,10 +35,10 @@ class EditorLink {
   virtual bool WhiteRim() const = 0;
   virtual void SetWhiteRim(bool on) = 0;
 
-  // The sheet picture on screen: what a window draws on it shows once the
-  // area is refreshed.
-  virtual QImage& SheetPicture() = 0;
-  virtual void RefreshSheet(const QRect& area) = 0;
+  // Shows cells as the red preview of what the braille window is about to
+  // write: cells[k] in the (firstPlace + k)-th box right of the write
+  // position. The next redraw takes them away.
+  virtual void ShowPendingCells(int firstPlace, const unsigned char* cells, int count) = 0;
 
   // What a tool window opening beside the editor should leave uncovered.
   virtual KeepClear AreasToKeepClear() const = 0;

@@ -1,11 +1,10 @@
-#include "app/sheet_view.h"
+#include "ui/sheet_view.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include "app/sheet_accessible.h"
 
 namespace kelmo {
 
@@ -13,6 +12,34 @@ namespace {
 // Just outside a stone (radius 27), inside half the grid step.
 constexpr int kRingRadius = 30;
 constexpr int kRingReach = kRingRadius + 4;
+
+// The view as a screen reader sees it: a canvas whose description and value
+// are what its owner says of it now.
+class SheetAccessible : public QAccessibleWidget {
+ public:
+  explicit SheetAccessible(SheetView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description || t == QAccessible::Value)
+      return static_cast<const SheetView*>(widget())->Description();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* SheetFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(SheetView::staticMetaObject.className())) return nullptr;
+  auto* view = qobject_cast<SheetView*>(object);
+  return view ? new SheetAccessible(view) : nullptr;
+}
+
+// Registers the interface for every SheetView; once is enough.
+void InstallSheetAccessible() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&SheetFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
 }  // namespace
 
 SheetView::SheetView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {

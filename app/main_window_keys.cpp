@@ -1,12 +1,13 @@
-#include "app/sheet_keys.h"
-
+// The sheet from the keyboard: the point cursor's moves, Space/Enter and
+// Delete/Backspace as the two mouse buttons at the cursor, the mode keys,
+// the answer marks' digits and the two reading keys.
 #include <QKeyEvent>
 #include <QRadioButton>
 
 #include "app/main_window.h"
 #include "app/sheet_accessible.h"
-#include "app/sheet_view.h"
 #include "model/point_cursor.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 
@@ -46,49 +47,49 @@ int AnswerMarkOfDigit(int mode, int digit) {
 
 }  // namespace
 
-bool SheetKeys::KeyPress(const QKeyEvent& e) {
+bool MainWindow::SheetKeyPress(const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const int key = e.key();
   for (const MoveKey& m : kMoveKeys)
     if (key == m.key) {
-      main_.MovePointCursor(m.move);
+      MovePointCursor(m.move);
       return true;
     }
   switch (key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      main_.ClickAtPointCursor(Qt::LeftButton);
+      ClickAtPointCursor(Qt::LeftButton);
       return true;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-      main_.ClickAtPointCursor(Qt::RightButton);
+      ClickAtPointCursor(Qt::RightButton);
       return true;
     case kReadBoardKey:
-      main_.sheetView->Announce(BoardReadingWords(main_.Document(), main_.Session()));
+      sheetView->Announce(BoardReadingWords(d_, session_));
       return true;
     case Qt::Key_F6:
-      return main_.FocusToolWindow();
+      return FocusToolWindow();
     case kReadBrailleKey:
-      main_.sheetView->Announce(BrailleReadingWords(main_.Document()));
+      sheetView->Announce(BrailleReadingWords(d_));
       return true;
     default:
       break;
   }
   for (const ModeKey& m : kModeKeys)
     if (key == m.key) {
-      (main_.*m.button)->click();
+      (this->*m.button)->click();
       return true;
     }
-  if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.answerMarkRadio->isChecked()) {
-    main_.ChooseAnswerMark(AnswerMarkOfDigit(main_.Session().EditMode, key - Qt::Key_0));
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && answerMarkRadio->isChecked()) {
+    ChooseAnswerMark(AnswerMarkOfDigit(session_.EditMode, key - Qt::Key_0));
     return true;
   }
   return false;
 }
 
-bool SheetKeys::Tab(bool next) {
-  return main_.MovePointCursor(next ? CursorMove::NextBoard : CursorMove::PreviousBoard);
+bool MainWindow::SheetTab(bool next) {
+  return MovePointCursor(next ? CursorMove::NextBoard : CursorMove::PreviousBoard);
 }
 
 }  // namespace kelmo
