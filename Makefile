@@ -1,4 +1,4 @@
-# Kelmo Ruvo: make run | make test | make build | make bench | make asan | make fuzz | make install | make uninstall
+# Kelmo Ruvo: make run | make test | make build | make bench | make asan | make fuzz | make install | make uninstall | make deb
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench asan fuzz install uninstall clean
+.PHONY: deps configure build run test bench asan fuzz install uninstall deb clean
 
 deps:
 	@scripts/install-deps
@@ -38,11 +38,16 @@ fuzz: deps
 	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Binaries stripped, as cmake's install/strip target does. DESTDIR stages them.
-install: deps build
+# Installs no package: what the build needs is `make deps`'s (or the package's).
+install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 uninstall: configure
 	cmake -DCMAKE_INSTALL_PREFIX=$(PREFIX) -P $(BUILD)/kelmo-uninstall.cmake
 
+# The Debian package (build-deb/kelmo-ruvo_*.deb), checked by lintian.
+deb: deps
+	@scripts/build-deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-deb

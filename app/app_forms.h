@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "model/diagram.h"
 #include "model/settings.h"
 

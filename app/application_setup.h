@@ -5,8 +5,9 @@ class QApplication;
 
 namespace kelmo {
 
-// The name of the menu entry (kelmo-ruvo.desktop) and of the icon in the theme.
-constexpr const char* kDesktopName = "kelmo-ruvo";
+// The name of the menu entry (org.kelmoruvo.KelmoRuvo.desktop, after the
+// AppStream id), which the window manager matches windows with.
+constexpr const char* kDesktopName = "org.kelmoruvo.KelmoRuvo";
 
 // Qt's own Japanese texts, so standard buttons and the file, print, colour and
 // message dialogs speak Japanese like the rest of the program, whatever the

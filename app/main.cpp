@@ -11,7 +11,7 @@
 #include "app/application_setup.h"
 #include "app/argument_bytes.h"
 #include "app/main_window.h"
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "kelmo_version.h"
 #include "platform/dialogs.h"
 #include "platform/font_system_warm_up.h"
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   kelmo::PrinterHolder printer;
   const kelmo::SettingsFiles settingsFiles = parser.isSet(settingsOption)
                                                 ? kelmo::SettingsFiles(parser.value(settingsOption))
-                                                : kelmo::DefaultSettingsFiles();
+                                                : kelmo::DefaultSettingsFiles(QCoreApplication::applicationDirPath());
 
   fontSystem.Wait();
   kelmo::ResolveApplicationFont();

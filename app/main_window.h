@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/form_set.h"
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "draw/sheet_drawing.h"
 #include "io/file_snapshot.h"
 #include "model/diagram.h"

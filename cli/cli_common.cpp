@@ -1,8 +1,11 @@
 #include "cli/cli_common.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 #include <cctype>
 #include <iterator>
 
@@ -11,6 +14,7 @@
 #include "io/kel_file.h"
 #include "io/settings_file.h"
 #include "platform/fonts.h"
+#include "platform/settings_location.h"
 
 namespace kelmo::cli {
 namespace {
@@ -64,11 +68,28 @@ bool LoadText(const Invocation& inv, const std::string& path, const Phrase& fail
   return false;
 }
 
+int RefuseBothSettings(const Invocation& inv) {
+  return inv.Has("settings") && inv.Has("user-settings") ? inv.UsageError(inv.Texts()(phrases::kBothSettings)) : 0;
+}
+
 bool LoadSettings(const Invocation& inv, Settings& s) {
-  if (!inv.Has("settings")) return true;
-  std::string text;
-  if (!LoadText(inv, inv.Value("settings"), phrases::kCannotReadSettings, text)) return false;
-  ReadSettingsText(text, s);
+  std::vector<std::string> layers;
+  if (inv.Has("settings")) layers.push_back(inv.Value("settings"));
+  if (inv.Has("user-settings")) {
+    // The folder kelmo runs from is the editor's: they are installed together.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const QString programFolder = error ? QString() : QFile::decodeName(self.parent_path().c_str());
+    for (const QString& path : DefaultSettingsFiles(programFolder).read)
+      layers.push_back(QFile::encodeName(path).toStdString());
+    if (layers.empty()) inv.Warn(inv.Texts()(phrases::kNoUserSettings));
+  }
+  for (const std::string& path : layers) {
+    std::string text;
+    if (!LoadText(inv, path, phrases::kCannotReadSettings, text)) return false;
+    ReadSettingsText(text, s);
+    if (inv.Has("user-settings")) inv.Warn(inv.Texts().Format(phrases::kUsingSettings, {path}));
+  }
   return true;
 }
 
@@ -83,6 +104,7 @@ bool LoadDiagram(const Invocation& inv, const std::string& path, Diagram& d) {
 int LoadInputs(const Invocation& inv, const std::string& diagramPath, Diagram& d, Settings& s) {
   if (diagramPath == "-" && inv.Value("settings") == "-")
     return inv.UsageError(inv.Texts()(phrases::kStandardInputOnce));
+  if (const int usage = RefuseBothSettings(inv)) return usage;
   return LoadSettings(inv, s) && LoadDiagram(inv, diagramPath, d) ? 0 : 1;
 }
 

@@ -21,9 +21,13 @@ namespace kelmo::cli {
 bool LoadText(const Invocation& inv, const std::string& path, const Phrase& failureText,
               std::string& contents);
 
-// The defaults, or the file named by --settings. False (with the file and
-// the reason on stderr) when a named file cannot be read.
+// The defaults, the file named by --settings, or the editor's files with
+// --user-settings (each named on stderr). False (with the file and the
+// reason on stderr) when a named or found file cannot be read.
 bool LoadSettings(const Invocation& inv, Settings& s);
+
+// 2 after a usage error when both --settings and --user-settings are given.
+int RefuseBothSettings(const Invocation& inv);
 
 // Reads a .kel file ("-": standard input); on failure the file and the
 // reason (the editor's refusal for a file that is no diagram) on stderr.
@@ -38,6 +42,12 @@ inline constexpr OptionSpec kSettingsOption{
     "settings", "FILE",
     {"draw with this settings file instead of the defaults",
      "既定の設定でなく、この設定ファイルで描きます"}};
+// The editor's own settings, found as the editor finds them; the default
+// stays the built-in values so that scripts draw the same on every machine.
+inline constexpr OptionSpec kUserSettingsOption{
+    "user-settings", nullptr,
+    {"draw with the editor's own settings (beside the program, then ~/.config/kelmo-ruvo)",
+     "エディタの設定（プログラムの隣、次に ~/.config/kelmo-ruvo）で描きます"}};
 inline constexpr OptionSpec kDisplayOption{
     "display", "dots|kana|letters", {"how the braille shows (dots)", "点字の表示のしかた（既定 dots）"}};
 

@@ -1,5 +1,6 @@
 // kelmo: what the editor does, without windows, for scripts.
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -60,6 +61,10 @@ int Run(const Messages& text, int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace kelmo::cli;
   const Messages text(LanguageFromEnvironment());
+  // The system's reasons (strerror) in the user's language and its
+  // characters; numbers keep the C locale, so stdout reads the same anywhere.
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
   // A write over the file-size limit then fails with EFBIG and is reported
   // with the file and the reason (exit 1), as a full disk is.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace kelmo::cli {
 namespace {
@@ -14,11 +15,23 @@ bool NamesJapanese(const char* locale) {
 }  // namespace
 
 Language LanguageFromEnvironment() {
+  const char* locale = nullptr;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
-    if (value && *value) return NamesJapanese(value) ? Language::kJapanese : Language::kEnglish;
+    if (value && *value) {
+      locale = value;
+      break;
+    }
   }
-  return Language::kEnglish;
+  // LANGUAGE, as gettext reads it: a list of languages in order of
+  // preference, heeded unless the locale is the untranslated C one.
+  const char* languages = std::getenv("LANGUAGE");
+  const bool plainC = !locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
+  if (languages && *languages && !plainC) {
+    const std::string first(languages, std::strcspn(languages, ":"));
+    return NamesJapanese(first.c_str()) ? Language::kJapanese : Language::kEnglish;
+  }
+  return locale && NamesJapanese(locale) ? Language::kJapanese : Language::kEnglish;
 }
 
 std::string Messages::Format(const Phrase& phrase, std::initializer_list<std::string_view> args) const {

@@ -20,7 +20,9 @@ struct Phrase {
 enum class Language { kEnglish, kJapanese };
 
 // The language of messages: the first of LC_ALL, LC_MESSAGES and LANG that
-// is set and not empty decides; Japanese when it names ja, English otherwise.
+// is set and not empty names the locale; LANGUAGE's first entry, when set
+// and the locale is not C, decides over it; Japanese when that names ja,
+// English otherwise.
 Language LanguageFromEnvironment();
 
 class Messages {
@@ -62,6 +64,11 @@ inline constexpr Phrase kFormatFromName{
     "%1: 名前が %2 のどれでも終わっていません。--format を指定してください"};
 inline constexpr Phrase kStandardInputOnce{"standard input can be read only once",
                                            "標準入力は一度しか読めません"};
+inline constexpr Phrase kBothSettings{"--settings and --user-settings exclude each other",
+                                      "--settings と --user-settings は一緒に使えません"};
+inline constexpr Phrase kUsingSettings{"settings from %1", "設定ファイル %1 を使います"};
+inline constexpr Phrase kNoUserSettings{"the editor has no settings file yet; the defaults are used",
+                                        "エディタの設定ファイルがまだないので、既定の設定で描きます"};
 inline constexpr Phrase kStandardInput{"standard input", "標準入力"};
 inline constexpr Phrase kStandardOutput{"standard output", "標準出力"};
 inline constexpr Phrase kCannotRead{"%1: cannot read the file: %2",

@@ -1,5 +1,5 @@
 // kelmo book tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
-//   [--settings FILE] [--display dots|kana|letters (colour)] [--number]
+//   [--settings FILE | --user-settings] [--display dots|kana|letters (colour)] [--number]
 // A workbook: one page per problem, in input order, each the page `kelmo
 // print` draws for it with the same options, a landscape layout on a turned
 // page; an SGF file gives each of its problems as `kelmo import` makes it.
@@ -37,6 +37,7 @@ constexpr OptionSpec kOptions[] = {
      {"every page on its side (a two-boards-side-by-side diagram gets one anyway)",
       "すべてのページを横向きに（五路盤×２横はいつも横向き）"}},
     kSettingsOption,
+    kUserSettingsOption,
     {"display", "dots|kana|letters",
      {"how the braille shows on the colour pages (the settings' choice)",
       "カラーのページの点字の表示のしかた（既定は設定の値）"}},
@@ -128,6 +129,7 @@ int Run(const Invocation& inv) {
   if (const int usage = ChooseDisplay(inv, display)) return usage;
 
   Settings settings;
+  if (const int usage = RefuseBothSettings(inv)) return usage;
   if (!LoadSettings(inv, settings)) return 1;
   if (display >= 0) settings.PrintInkDisplay = display;
   std::vector<std::string> files;
@@ -168,7 +170,7 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kBookVerb = {
     "book",
-    "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE]"
+    "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
     " [--display dots|kana|letters (colour)] [--number]",
     {"A workbook: one PDF of the tactile or of the colour pages of many problems,\n"
      "one page per problem in the order of the inputs, each the page print draws\n"

@@ -1,5 +1,5 @@
 // kelmo calibrate tactile|colour OUT.pdf|OUT.png [--dpi N] [--paper A4|A3|B4|B5]
-//   [--settings FILE] [--format png|pdf]
+//   [--settings FILE | --user-settings] [--format png|pdf]
 // The registration sheets exactly as 位置合わせ prints them: raised crosses
 // for the tactile printer, red crosses with millimetre scales at the current
 // 倍率, 左右 and 上下 for the colour printer.
@@ -19,6 +19,7 @@ constexpr OptionSpec kOptions[] = {
     kDpiOption,
     kPaperOption,
     kSettingsOption,
+    kUserSettingsOption,
     {"format", "png|pdf",
      {"the file format (needed when OUT is -)", "ファイルの形式（OUT が - のときは必須）"}},
 };
@@ -39,6 +40,7 @@ int Run(const Invocation& inv) {
   if (const int usage = ChoosePaper(inv, paper)) return usage;
   Settings settings;
   if (const int status = RefuseSameFile(inv, "", output)) return status;
+  if (const int usage = RefuseBothSettings(inv)) return usage;
   if (!LoadSettings(inv, settings)) return 1;
   auto app = StartDrawing();
   const QString title = RegistrationSheetTitle(tactile ? TactilePrintKind() : ColourPrintKind());
@@ -54,7 +56,7 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kCalibrateVerb = {
     "calibrate",
-    "tactile|colour OUT.pdf|OUT.png [--dpi N] [--paper A4|A3|B4|B5] [--settings FILE]"
+    "tactile|colour OUT.pdf|OUT.png [--dpi N] [--paper A4|A3|B4|B5] [--settings FILE | --user-settings]"
     " [--format png|pdf]",
     {"The registration sheets as 位置合わせ prints them: tactile draws raised\n"
      "crosses at the first, the last and the centre intersection of a 9x9 board;\n"

@@ -1,5 +1,5 @@
 // kelmo export FILE.kel OUT.png|OUT.jpg [--display dots|kana|letters]
-//   [--settings FILE] [--format png|jpg]: the sheet as the editor saves it.
+//   [--settings FILE | --user-settings] [--format png|jpg]: the sheet as the editor saves it.
 // kelmo export FILE.kel OUT.sgf: the boards as SGF.
 #include <QGuiApplication>
 #include <iterator>
@@ -17,6 +17,7 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     kDisplayOption,
     kSettingsOption,
+    kUserSettingsOption,
     {"format", "png|jpg|sgf",
      {"the output format (needed when OUT is -)", "出力の形式（OUT が - のときは必須）"}},
 };
@@ -61,7 +62,7 @@ int Run(const Invocation& inv) {
 }  // namespace
 
 const VerbSpec kExportVerb = {
-    "export", "FILE.kel OUT.png|OUT.jpg|OUT.sgf [--display dots|kana|letters] [--settings FILE] [--format png|jpg|sgf]",
+    "export", "FILE.kel OUT.png|OUT.jpg|OUT.sgf [--display dots|kana|letters] [--settings FILE | --user-settings] [--format png|jpg|sgf]",
     {"The sheet as a picture, as the editor saves it, or its boards as SGF.\n"
      "FILE.kel - reads standard input; OUT - writes standard output, in the\n"
      "format --format names.",

@@ -1,5 +1,5 @@
 // kelmo print tactile|colour FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5]
-//   [--landscape] [--copies N] [--settings FILE] [--format png|pdf]
+//   [--landscape] [--copies N] [--settings FILE | --user-settings] [--format png|pdf]
 //   (colour also [--display dots|kana|letters])
 // kelmo print overlay FILE.kel OUT.png [same options]
 // The page a print job sends to a printer of that resolution and paper: as
@@ -29,6 +29,7 @@ constexpr OptionSpec kOptions[] = {
     {"landscape", nullptr, {"landscape instead of portrait", "縦向きでなく横向き"}},
     {"copies", "N", {"copies, 1 to 100: the pages of the PDF (1)", "部数、1 から 100：PDF のページ数（既定 1）"}},
     kSettingsOption,
+    kUserSettingsOption,
     {"display", "dots|kana|letters",
      {"how the braille shows on the colour page (the settings' choice)",
       "カラーのページの点字の表示のしかた（既定は設定の値）"}},
@@ -94,7 +95,7 @@ int Run(const Invocation& inv) {
 const VerbSpec kPrintVerb = {
     "print",
     "tactile|colour|overlay FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5] [--landscape]"
-    " [--copies N] [--settings FILE] [--display dots|kana|letters (colour only)] [--format png|pdf]",
+    " [--copies N] [--settings FILE | --user-settings] [--display dots|kana|letters (colour only)] [--format png|pdf]",
     {"The tactile or colour page a print job sends to a printer of that resolution\n"
      "and paper: as PNG the first page, one pixel per printer pixel; as PDF every\n"
      "copy. FILE.kel - reads standard input; OUT - writes standard output, in the\n"

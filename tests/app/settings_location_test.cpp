@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "app/main_window.h"
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 #include "io/settings_file.h"
 #include "support/scripted_dialogs.h"
 

@@ -128,6 +128,11 @@ TEST(CommandLine, MessagesFollowTheLocale) {
       {{{"LC_ALL", "C.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, false},
       {{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "C"}}, true},
       {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ja_JP.UTF-8"}}, true},  // empty is unset
+      // LANGUAGE lists preferences over the locale, except under plain C.
+      {{{"LANGUAGE", "ja"}, {"LANG", "en_US.UTF-8"}}, true},
+      {{{"LANGUAGE", "en:ja"}, {"LANG", "ja_JP.UTF-8"}}, false},
+      {{{"LANGUAGE", "ja_JP:en"}, {"LC_ALL", "C"}}, false},
+      {{{"LANGUAGE", ""}, {"LANG", "ja_JP.UTF-8"}}, true},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -140,6 +145,12 @@ TEST(CommandLine, MessagesFollowTheLocale) {
     const Result usage = KelmoInEnvironment({QStringLiteral("check")}, c.env);
     EXPECT_EQ(usage.err.contains("使い方: kelmo check"), c.japanese) << what;
   }
+  // The system's reason speaks the locale's language too (Debian's libc-l10n
+  // and the ja_JP.UTF-8 locale, which scripts/install-deps makes).
+  const Result ja = KelmoInEnvironment(missing, {{"LANG", "ja_JP.UTF-8"}});
+  EXPECT_TRUE(ja.err.contains("そのようなファイルやディレクトリはありません")) << ja.err.toStdString();
+  const Result c = KelmoInEnvironment(missing, {{"LC_ALL", "C"}});
+  EXPECT_TRUE(c.err.contains("No such file or directory")) << c.err.toStdString();
   // Data on stdout is the same in either language.
   for (const QStringList& args : {QStringList{"check", Fixture("five_black_corner.kel")},
                                   QStringList{"braille", "かな"}})

@@ -35,7 +35,7 @@ inline Result KelmoInEnvironment(const QStringList& args,
                                  const QByteArray& input = QByteArray()) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(QString::fromLatin1(name));
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) env.remove(QString::fromLatin1(name));
   for (const auto& [name, value] : locale) env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), args);

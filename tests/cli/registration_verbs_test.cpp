@@ -3,6 +3,8 @@
 // settings file --write makes or updates, and the whole measuring road.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -144,6 +146,34 @@ TEST_F(RegistrationVerbs, WriteMakesOrUpdatesTheSettingsFile) {
   Settings after;
   ASSERT_TRUE(ReadSettingsFile(Path("own.ini").toStdString(), after));
   EXPECT_EQ(FormatSettingsText(after), before);
+}
+
+// --user-settings reads the file the editor keeps in its configuration
+// folder, so a registration stored there reaches kelmo print colour; the
+// file is named on stderr and the default stays the built-in values.
+TEST_F(RegistrationVerbs, UserSettingsAreTheEditorsOwnFile) {
+  Settings registered;
+  registered.PrintScaleWhole = 103;
+  registered.PrintOffsetXIndex = 30;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("home/.config/kelmo-ruvo")));
+  const QString editorsFile = Path("home/.config/kelmo-ruvo/Kelmo_Ruvo_110_Shokika.ini");
+  ASSERT_TRUE(WriteSettingsFile(editorsFile.toStdString(), registered));
+  const QString sheet = QStringLiteral(KELMO_TEST_DATA "/five_black_corner.kel");
+  const QByteArray home = QFile::encodeName(Path("home"));
+  const auto run = [&](const QStringList& extra) {
+    return KelmoInEnvironment(QStringList{"print", "colour", sheet, "-", "--format", "png", "--dpi", "100"} +
+                                  extra,
+                              {{"LC_ALL", kEnglish}, {"HOME", home.constData()}, {"XDG_CONFIG_HOME", ""}});
+  };
+  const Result user = run({"--user-settings"});
+  const Result named = run({"--settings", editorsFile});
+  const Result plain = run({});
+  ASSERT_EQ(user.exitCode, 0) << user.err.toStdString();
+  EXPECT_EQ(user.out, named.out);
+  EXPECT_NE(user.out, plain.out) << "the editor's file changed nothing";
+  EXPECT_TRUE(user.err.contains(QFile::encodeName(editorsFile))) << user.err.toStdString();
+  EXPECT_TRUE(plain.err.isEmpty()) << plain.err.toStdString();
+  EXPECT_EQ(run({"--user-settings", "--settings", editorsFile}).exitCode, 2);
 }
 
 // Both sheets drawn at 600 DPI, the crosses found in the pictures, the

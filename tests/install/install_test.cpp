@@ -21,6 +21,7 @@ namespace {
 
 const QString kBuildDir = QStringLiteral(KELMO_BINARY_DIR);
 const QString kMimeType = QStringLiteral("application/x-kelmo-ruvo-kel");
+const QString kSgfMimeType = QStringLiteral("application/x-go-sgf");
 
 struct Result {
   bool finished = false;
@@ -30,7 +31,7 @@ struct Result {
 };
 
 Result RunProgram(const QString& program, const QStringList& args,
-                  const QMap<QString, QString>& env = {}) {
+                  const QMap<QString, QString>& env = {}, int timeoutMs = 60000) {
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.remove(QStringLiteral("DESTDIR"));
   for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
@@ -42,7 +43,7 @@ Result RunProgram(const QString& program, const QStringList& args,
     r.err = p.errorString();
     return r;
   }
-  if (!p.waitForFinished(60000)) {
+  if (!p.waitForFinished(timeoutMs)) {
     p.kill();
     p.waitForFinished();
     r.err = QStringLiteral("timed out");
@@ -206,7 +207,7 @@ struct InstalledFile {
 constexpr InstalledFile kInstalledFiles[] = {
     {"bin/kelmo-ruvo", true},
     {"bin/kelmo", true},
-    {"share/applications/kelmo-ruvo.desktop", false},
+    {"share/applications/org.kelmoruvo.KelmoRuvo.desktop", false},
     {"share/icons/hicolor/scalable/apps/kelmo-ruvo.svg", false},
     {"share/mime/packages/kelmo-ruvo.xml", false},
     {"share/metainfo/org.kelmoruvo.KelmoRuvo.metainfo.xml", false},
@@ -232,7 +233,7 @@ TEST_F(StagedInstall, LeavesTheCachesToThePackage) {
 TEST_F(StagedInstall, DesktopEntryPassesTheValidator) {
   const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
   if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate not installed";
-  const Result r = RunProgram(validator, {root + QStringLiteral("share/applications/kelmo-ruvo.desktop")});
+  const Result r = RunProgram(validator, {root + QStringLiteral("share/applications/org.kelmoruvo.KelmoRuvo.desktop")});
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
   // Hints are advice; errors and warnings are faults.
@@ -242,7 +243,7 @@ TEST_F(StagedInstall, DesktopEntryPassesTheValidator) {
 }
 
 TEST_F(StagedInstall, DesktopEntryNamesWhatIsInstalled) {
-  const QMap<QString, QString> e = DesktopEntry(root + QStringLiteral("share/applications/kelmo-ruvo.desktop"));
+  const QMap<QString, QString> e = DesktopEntry(root + QStringLiteral("share/applications/org.kelmoruvo.KelmoRuvo.desktop"));
   ASSERT_FALSE(e.isEmpty()) << "no [Desktop Entry] group";
   EXPECT_EQ(e.value(QStringLiteral("Type")), QStringLiteral("Application"));
   EXPECT_EQ(e.value(QStringLiteral("Terminal")), QStringLiteral("false"));
@@ -262,10 +263,15 @@ TEST_F(StagedInstall, DesktopEntryNamesWhatIsInstalled) {
                                 QStringLiteral(".svg")))
       << "no icon named " << icon.toStdString();
 
-  // Every type it opens is defined by the installed MIME package.
-  const QMap<QString, MimeDef> defined = MimePackage(root + QStringLiteral("share/mime/packages/kelmo-ruvo.xml"));
+  // Every type it opens is defined: ours by the installed MIME package, SGF
+  // by the desktop's shared-mime-info, so file managers offer the editor for both.
+  QMap<QString, MimeDef> defined = MimePackage(root + QStringLiteral("share/mime/packages/kelmo-ruvo.xml"));
+  const QMap<QString, MimeDef> shared = MimePackage(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"));
+  ASSERT_TRUE(shared.contains(kSgfMimeType)) << "shared-mime-info no longer defines " << kSgfMimeType.toStdString();
+  defined.insert(kSgfMimeType, shared.value(kSgfMimeType));
   const QStringList types = e.value(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
   EXPECT_TRUE(types.contains(kMimeType));
+  EXPECT_TRUE(types.contains(kSgfMimeType));
   for (const QString& t : types) EXPECT_TRUE(defined.contains(t)) << t.toStdString() << " is not defined";
 
   // The plain keys are what a desktop in any other language shows: English
@@ -352,9 +358,16 @@ TEST_F(StagedInstall, MetainfoPassesAppstreamAndNamesTheInstalledFiles) {
   const QString metainfo = root + QStringLiteral("share/metainfo/org.kelmoruvo.KelmoRuvo.metainfo.xml");
   const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
   ASSERT_FALSE(appstreamcli.isEmpty()) << "appstreamcli (appstream) not installed";
-  const Result r = RunProgram(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+  const Result r = RunProgram(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                             QStringLiteral("--no-net"), metainfo});
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+  // Warnings and errors of the pedantic run are faults; its one pedantic note
+  // (the component id's capitals, as in org.gnome.TextEditor) is not.
+  EXPECT_FALSE(QRegularExpression(QStringLiteral("^[WE]: "), QRegularExpression::MultilineOption)
+                   .match(r.out + r.err)
+                   .hasMatch())
+      << r.out.toStdString() << r.err.toStdString();
 
   QFile f(metainfo);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -372,13 +385,15 @@ TEST_F(StagedInstall, MetainfoPassesAppstreamAndNamesTheInstalledFiles) {
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(QFileInfo(metainfo).fileName(), id + QStringLiteral(".metainfo.xml"));
-  EXPECT_EQ(launchables.join(QLatin1Char(' ')).toStdString(), "kelmo-ruvo.desktop");
+  EXPECT_EQ(launchables.join(QLatin1Char(' ')).toStdString(), "org.kelmoruvo.KelmoRuvo.desktop");
   for (const QString& l : launchables)
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("share/applications/") + l)) << l.toStdString();
   EXPECT_EQ(binaries.size(), 2);
   for (const QString& b : binaries)
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("bin/") + b).isExecutable()) << b.toStdString();
-  EXPECT_EQ(mediatypes.join(QLatin1Char(' ')), kMimeType);
+  EXPECT_EQ(mediatypes.join(QLatin1Char(' ')), kMimeType + QLatin1Char(' ') + kSgfMimeType);
+  // The desktop entry is named after the component, as AppStream asks.
+  EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("share/applications/") + id + QStringLiteral(".desktop")));
 }
 
 TEST_F(StagedInstall, UninstallRemovesWhatTheInstallPutAndNothingElse) {
@@ -519,7 +534,7 @@ TEST(LiveInstall, RefreshesTheMenuAndMimeCaches) {
   }
   if (desktopTool) {
     EXPECT_TRUE(ReadText(share + QStringLiteral("applications/mimeinfo.cache"))
-                    .contains(kMimeType + QStringLiteral("=kelmo-ruvo.desktop;")))
+                    .contains(kMimeType + QStringLiteral("=org.kelmoruvo.KelmoRuvo.desktop;")))
         << "the editor is not offered for .kel files";
   }
 }
@@ -565,3 +580,51 @@ TEST(CommandLine, FollowsTheUsualConventions) {
 }
 
 }  // namespace
+
+// The Debian package: built from the tree by `make deb`'s script, accepted by
+// lintian with no error or warning, holding what `make install PREFIX=/usr`
+// installs and the two files every Debian package carries, and its programs run.
+TEST(DebianPackage, BuildsCleanAndHoldsWhatTheInstallPuts) {
+  for (const char* tool : {"dpkg-buildpackage", "dh", "lintian", "dpkg-deb"})
+    if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+      GTEST_SKIP() << tool << " not installed (scripts/install-deps installs it)";
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const Result built = RunProgram(QStringLiteral(KELMO_SOURCE_DIR "/scripts/build-deb"), {out.path()}, {},
+                                  20 * 60 * 1000);
+  ASSERT_TRUE(built.finished && built.exitCode == 0) << built.out.right(4000).toStdString()
+                                                     << built.err.right(4000).toStdString();
+  const QStringList debs =
+      QDir(out.path()).entryList({QStringLiteral("kelmo-ruvo_*.deb")}, QDir::Files);
+  ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
+  const QString deb = out.filePath(debs.first());
+
+  const QString unpacked = out.filePath(QStringLiteral("root"));
+  ASSERT_TRUE(RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, unpacked}).exitCode == 0);
+  const QStringList packaged = FilesUnder(unpacked);
+
+  QStringList expected;
+  for (const InstalledFile& f : kInstalledFiles) {
+    QString path = QStringLiteral("usr/") + QLatin1String(f.path);
+    if (path.endsWith(QStringLiteral(".1"))) path += QStringLiteral(".gz");  // dh compresses man pages
+    expected << path;
+  }
+  expected << QStringLiteral("usr/share/doc/kelmo-ruvo/changelog.Debian.gz")
+           << QStringLiteral("usr/share/doc/kelmo-ruvo/copyright")
+           << QStringLiteral("usr/share/lintian/overrides/kelmo-ruvo");
+  expected.sort();
+  EXPECT_EQ(packaged.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+
+  const Result version = RunProgram(unpacked + QStringLiteral("/usr/bin/kelmo"), {QStringLiteral("--version")});
+  EXPECT_TRUE(version.finished && version.exitCode == 0) << version.err.toStdString();
+  EXPECT_TRUE(version.out.startsWith(QStringLiteral("kelmo 1.10.0"))) << version.out.toStdString();
+
+  // The fields a package manager resolves: MeCab and its dictionary are opened
+  // at run time, so no library link names them; the package must.
+  const Result control = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends"),
+                                                                 QStringLiteral("Recommends")});
+  for (const char* dependency : {"libmecab2", "mecab-ipadic-utf8", "fonts-ipafont-gothic", "fonts-motoya-l-maruberi",
+                                 "qt6-translations-l10n", "libqt6widgets6", "libc-l10n"})
+    EXPECT_TRUE(control.out.contains(QLatin1String(dependency))) << dependency << " missing from\n"
+                                                                 << control.out.toStdString();
+}

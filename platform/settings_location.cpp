@@ -1,6 +1,5 @@
-#include "app/settings_location.h"
+#include "platform/settings_location.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,11 +31,13 @@ SettingsFiles LayeredSettingsFiles(const QString& besideProgram, const QString& 
   return files;
 }
 
-SettingsFiles DefaultSettingsFiles() {
+SettingsFiles DefaultSettingsFiles(const QString& programFolder) {
   const QString name = QString::fromLatin1(kSettingsFileName);
-  return LayeredSettingsFiles(
-      QDir(QCoreApplication::applicationDirPath()).filePath(name),
-      QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name));
+  // Named by the editor's folder rather than by whichever program asks, so
+  // that kelmo --user-settings finds the very files the editor keeps.
+  const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                    QStringLiteral("/kelmo-ruvo"));
+  return LayeredSettingsFiles(QDir(programFolder).filePath(name), config.filePath(name));
 }
 
 }  // namespace kelmo

@@ -29,8 +29,9 @@ struct SettingsFiles {
 // file that is read over it would lose every change at the next start.
 SettingsFiles LayeredSettingsFiles(const QString& besideProgram, const QString& inConfigFolder);
 
-// LayeredSettingsFiles for this program's folder and the user's
-// configuration folder.
-SettingsFiles DefaultSettingsFiles();
+// LayeredSettingsFiles for the programs' folder and the user's
+// configuration folder of the editor (~/.config/kelmo-ruvo), for the editor
+// and for kelmo --user-settings alike (both are installed in one folder).
+SettingsFiles DefaultSettingsFiles(const QString& programFolder);
 
 }  // namespace kelmo
