@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/point_codes.h"
 #include "model/sheet_geometry.h"
 
 namespace kelmo {
@@ -37,18 +38,6 @@ struct PointRef {
   int board = 0;
   int column = 0;
   int row = 0;
-};
-
-// PointCode values
-enum : int {
-  kEmpty = 0,
-  kBlack = 1,
-  kWhite = 2,
-  kStar = 3,
-  kNumberedFirst = 101,
-  kNumberedLast = 119,
-  kAnswerFirst = 50,
-  kAnswerLast = 89,
 };
 
 // EditMode values besides the point codes it places
