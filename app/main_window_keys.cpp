@@ -40,9 +40,10 @@ constexpr int kReadBrailleKey = Qt::Key_K;
 // The numbered answer mark a digit chooses: 1 to 9, 0 for 10, in the colour
 // of the mark (or stone) chosen now.
 int AnswerMarkOfDigit(int mode, int digit) {
-  const bool white = mode == kWhite || (mode >= 60 && mode <= 69) || mode == 71;
-  const int n = digit == 0 ? 10 : digit;
-  return (white ? 60 : kAnswerFirst) + n - 1;
+  const PointMark& now = MarkOf(mode);
+  const bool onWhite = !now.black && (now.shape == MarkShape::kStone || now.shape == MarkShape::kNumeral ||
+                                      now.shape == MarkShape::kTriangle);
+  return NumberedAnswerMark(!onWhite, digit == 0 ? kAnswerNumbers : digit);
 }
 
 }  // namespace

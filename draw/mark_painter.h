@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 
 #include "draw/cell_dots.h"
 #include "draw/print_transform.h"
@@ -26,6 +27,29 @@ struct NumeralPoints {
   int tenOnWhite = 0;  // 10 in it (69)
 };
 
+// Where an answer mark's text starts from its point.
+struct TextPlace {
+  int dx = 0, dy = 0;
+};
+// A glyph mark's text: its place and size.
+struct GlyphText {
+  TextPlace place;
+  int points = 30;
+};
+
+// The answer marks' geometry. The sheet's and the pages' marks fill the
+// 60-unit grid; the palette draws them in its 50-pixel fields.
+struct AnswerMarkLook {
+  int stoneRadius = kStoneRadius;
+  int rimInside = 22;  // the white inside a black-rimmed stone
+  TextPlace onBlack{-10, -16}, tenOnBlack{-18, -15}, onWhite{-9, -15}, tenOnWhite{-17, -14};
+  GlyphText letter{{-18, -22}, 30}, kana{{-18, -22}, 30};
+  bool narrowGlyphs = false;  // the half-width letters and kana, else full width
+  bool roundGlyphs = false;   // the glyphs in the round face, else the ink face
+  // Every part outlined in this colour, else each in its own fill.
+  std::optional<QColor> outline;
+};
+
 struct MarkStyle {
   // The parts' colours: the scheme's, or the greys of their strengths.
   QColor board, line, star, black, white, number;
@@ -37,6 +61,7 @@ struct MarkStyle {
   bool brailleAsDots = true; // else cells are read as ink and digits are text
   int digitPoints = 10;      // the stones' digits as text
   NumeralPoints numerals;
+  AnswerMarkLook answerLook;
   bool answerMarks = true;   // for sighted readers: never raised
   // A black stone as a ring round a full-height centre, the star on a
   // cleared disc, so that fingers can tell them from the grid.

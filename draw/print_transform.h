@@ -41,23 +41,6 @@ void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int
                   int y);
 void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& text);
 
-// The raised dots of one cell in the canvas's pen and brush, dot 6 first.
-// corner(axis, offset) gives the printer pixel of a dot edge lying offset
-// board units from dot 1's centre along x (axis 0) or y (axis 1); the two
-// pages place that centre differently.
-template <typename Corner>
-void DrawCellDots(Canvas& c, int pattern, Corner corner) {
-  constexpr long double kRadius = 1.9L;
-  constexpr long double kColumn[2] = {0.0L, 6.8L};
-  constexpr long double kRow[3] = {0.0L, 8.0L, 16.0L};
-  for (int dot = 6; dot >= 1; --dot) {
-    if ((pattern & (1 << (dot - 1))) == 0) continue;
-    const long double dx = kColumn[(dot - 1) / 3], dy = kRow[(dot - 1) % 3];
-    c.Ellipse(corner(0, dx - kRadius), corner(1, dy - kRadius), corner(0, dx + kRadius),
-              corner(1, dy + kRadius));
-  }
-}
-
 // Copies of one job: upper bound of 部数 and of --copies.
 constexpr int kMaxCopies = 100;
 

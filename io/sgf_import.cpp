@@ -9,11 +9,8 @@
 namespace kelmo {
 namespace {
 
-constexpr int kNumberedLimit = 19;  // numbered stones 1 to 19
-constexpr int kMarkLimit = 10;      // answer marks 1 to 10 of each colour
-
-// Labels that stand for a diagram's mark: the letters ａ to ｈ (72 to 79) and
-// the kana イ to ヌ (80 to 89), in the forms files write them.
+// Labels that stand for a diagram's mark: the letters ａ to ｈ and the kana
+// イ to ヌ, in the forms files write them.
 constexpr std::string_view kLetterLabels[][4] = {
     {"a", "A", "ａ", "Ａ"}, {"b", "B", "ｂ", "Ｂ"}, {"c", "C", "ｃ", "Ｃ"}, {"d", "D", "ｄ", "Ｄ"},
     {"e", "E", "ｅ", "Ｅ"}, {"f", "F", "ｆ", "Ｆ"}, {"g", "G", "ｇ", "Ｇ"}, {"h", "H", "ｈ", "Ｈ"},
@@ -25,12 +22,6 @@ constexpr std::string_view kKanaLabels[][2] = {
 constexpr std::string_view kNumberLabels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 constexpr std::string_view kWideNumberLabels[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
 
-constexpr int kLetterFirst = 72;
-constexpr int kKanaFirst = 80;
-constexpr int kBlackMarkFirst = 50;  // black stone with number 1
-constexpr int kWhiteMarkFirst = 60;
-constexpr int kBlackTriangle = 70;
-constexpr int kWhiteTriangle = 71;
 
 // The one-board layouts an import makes, by their lines (5 to 9).
 constexpr std::string_view kLayoutNames[] = {"五路盤", "六路盤", "七路盤", "八路盤", "九路盤"};
@@ -44,19 +35,19 @@ std::string_view Trimmed(std::string_view s) {
 
 // The label's number 1 to 10, or 0.
 int LabelNumber(std::string_view label) {
-  for (int n = 0; n < 10; ++n)
+  for (int n = 0; n < kAnswerNumbers; ++n)
     if (label == kNumberLabels[n] || label == kWideNumberLabels[n]) return n + 1;
   return 0;
 }
 
 // The mark code of a label on an empty point, or 0.
 int LabelMark(std::string_view label) {
-  for (int k = 0; k < 8; ++k)
+  for (int k = 0; k < static_cast<int>(std::size(kLetterLabels)); ++k)
     for (std::string_view form : kLetterLabels[k])
-      if (label == form) return kLetterFirst + k;
-  for (int k = 0; k < 10; ++k)
+      if (label == form) return kLetterMarkFirst + k;
+  for (int k = 0; k < static_cast<int>(std::size(kKanaLabels)); ++k)
     for (std::string_view form : kKanaLabels[k])
-      if (label == form) return kKanaFirst + k;
+      if (label == form) return kKanaMarkFirst + k;
   return 0;
 }
 
@@ -68,14 +59,14 @@ int MarkupCode(const SgfMarkup& m, int at) {
   const bool stone = at == kBlack || at == kWhite;
   switch (m.kind) {
     case SgfMarkupKind::Triangle:
-      return stone ? (at == kBlack ? kBlackTriangle : kWhiteTriangle) : 0;
+      return stone ? (at == kBlack ? kTriangleOnBlack : kTriangleOnWhite) : 0;
     case SgfMarkupKind::Mark:
       return at == kEmpty ? kStar : 0;
     case SgfMarkupKind::Label: {
       const std::string_view label = Trimmed(m.label);
       if (stone) {
         const int n = LabelNumber(label);
-        return n == 0 ? 0 : (at == kBlack ? kBlackMarkFirst : kWhiteMarkFirst) + n - 1;
+        return n == 0 ? 0 : NumberedAnswerMark(at == kBlack, n);
       }
       return at == kEmpty ? LabelMark(label) : 0;
     }
@@ -103,7 +94,7 @@ AnswerLine ReadAnswerLine(const SgfProblem& p) {
   if (p.mainLine.empty()) return line;
   line.asMarks = p.toPlay == kSgfWhite;
   const int first = line.asMarks ? kSgfWhite : kSgfBlack;
-  const int limit = line.asMarks ? kMarkLimit : kNumberedLimit;
+  const int limit = line.asMarks ? kAnswerNumbers : kNumberedStones;
   std::vector<uint8_t> taken = p.board;
   line.stop = AnswerStop::EndOfLine;
   for (std::size_t k = 0; k < p.mainLine.size(); ++k) {
@@ -124,8 +115,7 @@ AnswerLine ReadAnswerLine(const SgfProblem& p) {
     }
     if (m.pass) continue;
     taken[static_cast<std::size_t>(m.point.y * p.width + m.point.x)] = static_cast<uint8_t>(m.colour);
-    const int code = line.asMarks ? (m.colour == kSgfBlack ? kBlackMarkFirst : kWhiteMarkFirst) + n - 1
-                                  : kNumberedFirst + n - 1;
+    const int code = line.asMarks ? NumberedAnswerMark(m.colour == kSgfBlack, n) : NumberedStoneCode(n);
     line.stones.push_back({m.point, code});
   }
   return line;

@@ -20,8 +20,7 @@ int PointsHit(const Diagram& d, int x, int y, PointRef (&hits)[2]) {
 }
 
 bool ModePlacesAPoint(int mode) {
-  return (mode >= kBlack && mode <= kStar) || (mode >= kNumberedFirst && mode <= kNumberedLast) ||
-         (mode >= kAnswerFirst && mode <= kAnswerLast);
+  return (mode >= kBlack && mode <= kStar) || IsNumberedStone(mode) || IsAnswerMark(mode);
 }
 
 void PlaceAtPoint(Diagram& d, EditingSession& e, PointRef p) {

@@ -7,7 +7,6 @@
 #include "model/settings.h"
 #include "palettes/palette_picture.h"
 #include "platform/canvas.h"
-#include "platform/fonts.h"
 #include "ui/editor_link.h"
 #include "ui/sheet_view.h"
 
@@ -41,7 +40,7 @@ AnswerMarkPalette::AnswerMarkPalette(EditorLink& editor, EditingSession& session
       [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
   SetUpPaletteKeys(*paletteView, QStringLiteral("解答用の碁石など"),
                    {[this](int columns, int rows) {
-                      const bool chosen = session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast;
+                      const bool chosen = IsAnswerMark(session_.EditMode);
                       const int at = chosen ? session_.EditMode - kAnswerFirst : 0;
                       const int col = Clamp(at % kColumns + (chosen ? columns : 0), 0, kColumns - 1);
                       const int row = Clamp(at / kColumns + (chosen ? rows : 0), 0, kRows - 1);
@@ -50,7 +49,7 @@ AnswerMarkPalette::AnswerMarkPalette(EditorLink& editor, EditingSession& session
                     },
                     [this] {
                       const int mode = session_.EditMode;
-                      return mode >= kAnswerFirst && mode <= kAnswerLast ? QString::fromStdString(PointWords(mode))
+                      return IsAnswerMark(mode) ? QString::fromStdString(PointWords(mode))
                                                                          : QStringLiteral("未選択");
                     },
                     [this] { editor_.FocusSheet(); }});
@@ -78,8 +77,8 @@ void AnswerMarkPalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifiers,
 }
 
 void AnswerMarkPalette::ChooseMark(int mark) {
-  if (mark < kAnswerFirst || mark > kAnswerLast) return;
-  if (session_.EditMode >= kAnswerFirst && session_.EditMode <= kAnswerLast)
+  if (!IsAnswerMark(mark)) return;
+  if (IsAnswerMark(session_.EditMode))
     Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
   session_.EditMode = mark;
   Recolour(picture_, session_.EditMode, kWhitePixel, kYellowPixel);

@@ -14,7 +14,7 @@ namespace kelmo {
 
 namespace {
 constexpr int kFieldWidth = 30;
-constexpr int kNumbers = 19;
+constexpr int kNumbers = kNumberedStones;
 constexpr int kFieldHeight = 40;  // the cream part above the colour bars
 }  // namespace
 
@@ -24,13 +24,14 @@ NumberedStonePalette::NumberedStonePalette(EditorLink& editor, EditingSession& s
   paletteView =
       SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)}, picture_,
                    [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
-  SetUpPaletteKeys(*paletteView, QStringLiteral("番号付き碁石"),
-                   {[this](int columns, int) {
-                      const int at = Clamp(session_.EditMode - kNumberedFirst + columns, 0, kNumbers - 1);
-                      PictureMouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
-                    },
-                    [this] { return QStringLiteral("番号 %1").arg(Clamp(session_.EditMode - 100, 1, kNumbers)); },
-                    [this] { editor_.FocusSheet(); }});
+  SetUpPaletteKeys(
+      *paletteView, QStringLiteral("番号付き碁石"),
+      {[this](int columns, int) {
+         const int at = Clamp(session_.EditMode - kNumberedFirst + columns, 0, kNumbers - 1);
+         PictureMouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
+       },
+       [this] { return QStringLiteral("番号 %1").arg(Clamp(NumberedStoneNumber(session_.EditMode), 1, kNumbers)); },
+       [this] { editor_.FocusSheet(); }});
 }
 
 void NumberedStonePalette::DrawNumberPalette() {
@@ -52,11 +53,11 @@ void NumberedStonePalette::DrawNumberPalette() {
     for (int j = 1; j <= kNumbers; ++j)
       c.TextOut(kFieldWidth * j - (j <= 9 ? 20 : 25), 10, QString::number(j));
     const int mode = session_.EditMode;
-    if (mode > 100 && mode < 120) {
-      const int n = mode - 100;
+    if (IsNumberedStone(mode)) {
+      const int n = NumberedStoneNumber(mode);
       c.SetBrush(QColor(255, 255, 0));
       c.FillRect(kFieldWidth * n - kFieldWidth, 0, kFieldWidth * n, kFieldHeight);
-      c.TextOut(kFieldWidth * n - (mode < 110 ? 20 : 25), 5, QString::number(n));
+      c.TextOut(kFieldWidth * n - (n <= 9 ? 20 : 25), 5, QString::number(n));
     }
   }
   paletteView->update();
@@ -79,7 +80,7 @@ void NumberedStonePalette::UncheckModeButton() { editor_.ClearModeButton(ModeCho
 void NumberedStonePalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
   // Strictly inside a field: a click on a border picks nothing.
   for (int i = 0; i < kNumbers; ++i)
-    if (kFieldWidth * i < X && X < kFieldWidth * i + kFieldWidth) session_.EditMode = kNumberedFirst + i;
+    if (kFieldWidth * i < X && X < kFieldWidth * i + kFieldWidth) session_.EditMode = NumberedStoneCode(i + 1);
   DrawNumberPalette();
 }
 
