@@ -100,7 +100,6 @@ class MainWindow : public QMainWindow, public EditorLink {
 
   const QImage& SheetPicture() const { return sheetPicture_; }
   const QImage& SheetWithoutCursor() const { return sheetWithoutCursor_; }
-  const QImage& CellCursorImage() const { return cellCursorImage_; }
 
   // Grows the window, within the screen's free area, until the scroll box
   // shows a sheet of the given size whole.

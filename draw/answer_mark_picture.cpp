@@ -9,8 +9,8 @@ namespace kelmo {
 namespace {
 
 // The palette's marks: smaller stones in the 50-pixel fields, everything
-// outlined in black, the glyphs half width in the round face, as the
-// palette has always shown them (its pixel sums hold them).
+// outlined in black, the glyphs half width in the round face. Users know the
+// palette so; its field sums in tests/draw hold it.
 MarkStyle PaletteStyle() {
   MarkStyle st;
   st.numerals = {23, 23, 23, 20};

@@ -58,8 +58,9 @@ void DrawCellAt(Canvas& c, const PrintTransform& t, CellDots dots, int x, int y,
       });
       break;
     case CellDots::kRelief:
-      // The position is rounded to a printer pixel first, as the relief
-      // dots have always been placed.
+      // The position is rounded to a printer pixel first: tactile sheets
+      // already printed and the colour sheets laid over them line up only so
+      // (the tactile page's pixel sums hold it).
       DrawReliefCell(c, t, static_cast<int>(std::trunc(x * static_cast<long double>(t.Scale))),
                      static_cast<int>(std::trunc(y * static_cast<long double>(t.Scale))), pattern);
       break;

@@ -26,9 +26,9 @@ void PaintNumberedStone(Canvas& c, const PrintTransform& t, const MarkStyle& st,
   PrintDisc(c, t, x, y, kStoneRadius);
   c.SetPenAndBrush(st.numberInside);
   if (mark.squareInside) {
-    // Single precision, as the square has always been measured (the pixel
-    // sums of every surface hold it); the corners themselves are mapped in
-    // extended precision.
+    // Single precision: the square's edge pixels on every page (and the
+    // mark sums of tests/draw) depend on it; the corners themselves are
+    // mapped in extended precision.
     const long double h = 27.0f * (m >= 10 ? 0.7f : 0.55f);
     PrintRectangle(c, t, x - h, y - h, x + h, y + h);
   } else {

@@ -48,7 +48,9 @@ namespace kelmo {
 QString ShiftItemText(int shift) {
   QString text = shift < 0 ? QStringLiteral("－") : (shift > 0 ? QStringLiteral("＋") : QString());
   text += FullWidthDigits(shift < 0 ? -shift : shift);
-  // Right-aligned in three full-width places, as the list has always shown.
+  // Right-aligned in three full-width places: the items users know and type,
+  // and a typed text counts only when it is one of them (ListTextChanged).
+  // The registration dialog shows them trimmed.
   while (text.size() < 3) text.prepend(u'　');
   return text;
 }
@@ -64,12 +66,7 @@ ColourPrintDialog::ColourPrintDialog(const Diagram& d, Settings& s, PrinterHolde
   setWindowTitle(QStringLiteral("カラー印刷"));
   setFixedSize(557, 260);
 
-  const JobRow row = AddJobRow(this, 12, 437);
-  copiesSpin = row.copiesSpin;
-  copiesEdit = row.copiesEdit;
-  paperSizeBox = row.paperSizeBox;
-  printButton = row.printButton;
-  connect(printButton, &QPushButton::clicked, this, &ColourPrintDialog::Print);
+  jobRow = AddJobRow(this, 12, 437, [this] { Print(); });
 
   inkDisplayCombo = AddList("SumiHyoujiCB",
                          {QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")},
@@ -114,7 +111,7 @@ ColourPrintDialog::ColourPrintDialog(const Diagram& d, Settings& s, PrinterHolde
   setTabOrder(previewButton, scaleWholeSpin);
 
   printerBlock = new PrinterBlock(printer, dialogs, this);
-  printerBlock->TakeCopiesInto(copiesSpin);
+  printerBlock->TakeCopiesInto(jobRow.copiesSpin);
   printerBlock->move(9, 156);
   LoadControls();
 }
@@ -122,7 +119,8 @@ ColourPrintDialog::ColourPrintDialog(const Diagram& d, Settings& s, PrinterHolde
 QComboBox* ColourPrintDialog::AddList(const char* name, const QStringList& items, int& setting, const QRect& at) {
   auto* box = new QComboBox(this);
   box->setObjectName(QString::fromLatin1(name));
-  // Editable like the lists have always been, but only a listed text counts.
+  // Editable, so that a value can be typed as users of earlier versions do;
+  // only a listed text counts.
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
@@ -187,7 +185,7 @@ void ColourPrintDialog::ShowPreview() {
 void ColourPrintDialog::Print() {
   const bool whiteRim = whiteRim_ && whiteRim_();
   const bool printed = printerBlock->PrintJob(
-      copiesSpin->value(), printerBlock->JobTitle(ColourPrintKind()),
+      jobRow.copiesSpin->value(), printerBlock->JobTitle(ColourPrintKind()),
       [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, false, printerBlock->PrinterDpi(), whiteRim); });
   if (printed) accept();
 }

@@ -36,10 +36,7 @@ class ColourPrintDialog : public QDialog {
   // プレビュー: the colour page over the tactile page, as the printer would get them.
   void ShowPreview();
 
-  QSpinBox* copiesSpin = nullptr;
-  QLineEdit* copiesEdit = nullptr;
-  QLineEdit* paperSizeBox = nullptr;
-  QPushButton* printButton = nullptr;
+  JobRow jobRow;  // 部数, 用紙, 印刷開始
   QPushButton* previewButton = nullptr;
   QComboBox* inkDisplayCombo = nullptr;
   QComboBox* fontSizeCombo = nullptr;

@@ -64,7 +64,7 @@ QSpinBox* AddSpinBox(QWidget* parent, const char* spinName, const char* editName
   return box;
 }
 
-JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
+JobRow AddJobRow(QWidget* dialog, int y, int printButtonX, std::function<void()> print) {
   JobRow row;
   row.copiesSpin = AddSpinBox(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
   AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight, row.copiesSpin);
@@ -78,6 +78,7 @@ JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
   row.printButton = new QPushButton(QStringLiteral("印刷開始"), dialog);
   row.printButton->setObjectName(QStringLiteral("PrintB"));
   row.printButton->setGeometry(printButtonX, y - 3, 110, 28);
+  QObject::connect(row.printButton, &QPushButton::clicked, dialog, std::move(print));
   return row;
 }
 

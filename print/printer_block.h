@@ -82,14 +82,15 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& at,
 QSpinBox* AddSpinBox(QWidget* parent, const char* spinName, const char* editName, int minimum,
                     int maximum, const QRect& at);
 
-// 部数, 用紙 and 印刷開始: the row both dialogs start a job from.
+// 部数, 用紙 and 印刷開始: the row both dialogs start a job from, at height y;
+// 印刷開始 runs print.
 struct JobRow {
   QSpinBox* copiesSpin = nullptr;
   QLineEdit* copiesEdit = nullptr;
   QLineEdit* paperSizeBox = nullptr;
   QPushButton* printButton = nullptr;
 };
-JobRow AddJobRow(QWidget* dialog, int y, int printButtonX);
+JobRow AddJobRow(QWidget* dialog, int y, int printButtonX, std::function<void()> print);
 
 // The message texts of a job that cannot go out.
 QString NoPrinterMessage();

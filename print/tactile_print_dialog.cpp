@@ -146,12 +146,7 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
     strengthBars[i]->move(kBarLeft, y);
   }
 
-  const JobRow row = AddJobRow(this, 190, 318);
-  copiesSpin = row.copiesSpin;
-  copiesEdit = row.copiesEdit;
-  paperSizeBox = row.paperSizeBox;
-  printButton = row.printButton;
-  connect(printButton, &QPushButton::clicked, this, &TactilePrintDialog::Print);
+  jobRow = AddJobRow(this, 190, 318, [this] { Print(); });
 
   previewButton = new QPushButton(QStringLiteral("プレビュー"), this);
   previewButton->setObjectName(QStringLiteral("PreviewB"));
@@ -159,7 +154,7 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
   connect(previewButton, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
 
   printerBlock = new PrinterBlock(printer, dialogs, this);
-  printerBlock->TakeCopiesInto(copiesSpin);
+  printerBlock->TakeCopiesInto(jobRow.copiesSpin);
   printerBlock->move(9, 242);
   DrawStrengthBars();
 }
@@ -213,7 +208,7 @@ void TactilePrintDialog::ShowPreview() {
 
 void TactilePrintDialog::Print() {
   const bool printed =
-      printerBlock->PrintJob(copiesSpin->value(), printerBlock->JobTitle(TactilePrintKind()),
+      printerBlock->PrintJob(jobRow.copiesSpin->value(), printerBlock->JobTitle(TactilePrintKind()),
                              [this](Canvas& c) { DrawPrintPage(c, d_, s_, true, printerBlock->PrinterDpi()); });
   if (printed) accept();
 }

@@ -66,10 +66,7 @@ class TactilePrintDialog : public QDialog {
   // プレビュー: the page of greys as the printer would get it.
   void ShowPreview();
 
-  QSpinBox* copiesSpin = nullptr;
-  QLineEdit* copiesEdit = nullptr;
-  QLineEdit* paperSizeBox = nullptr;
-  QPushButton* printButton = nullptr;
+  JobRow jobRow;  // 部数, 用紙, 印刷開始
   QPushButton* previewButton = nullptr;
   // TenjiI, KuroishiI, SiroishiI, HosiI, BangouI, MeI
   std::array<StrengthBar*, 6> strengthBars{};

@@ -150,8 +150,8 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     QString title;
   } prints[] = {
       {two.main.tactilePrintAction, two.main.Forms().tactilePrint.Get(),
-       two.main.Forms().tactilePrint.Get()->printButton, "tactile", QStringLiteral("problem.kel — ３Ｄ印刷")},
-      {two.main.colourPrintAction, two.main.Forms().colourPrint.Get(), two.main.Forms().colourPrint.Get()->printButton,
+       two.main.Forms().tactilePrint.Get()->jobRow.printButton, "tactile", QStringLiteral("problem.kel — ３Ｄ印刷")},
+      {two.main.colourPrintAction, two.main.Forms().colourPrint.Get(), two.main.Forms().colourPrint.Get()->jobRow.printButton,
        "colour", QStringLiteral("problem.kel — カラー印刷")},
   };
   for (const PrintCase& c : prints) {

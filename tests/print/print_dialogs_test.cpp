@@ -154,8 +154,8 @@ TEST_F(PrintDialogsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
   const QString path = PrintToPdf();
   TactilePrintDialog form(d, s, printer, dialogs);
   form.show();
-  form.copiesSpin->setValue(3);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  form.jobRow.copiesSpin->setValue(3);
+  QTest::mouseClick(form.jobRow.printButton, Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 3);
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -170,8 +170,8 @@ TEST_F(PrintDialogsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {
   });
   form.show();
   EXPECT_EQ(asked, 0) << "nothing asked before printing";
-  form.copiesSpin->setValue(2);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  form.jobRow.copiesSpin->setValue(2);
+  QTest::mouseClick(form.jobRow.printButton, Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 2);
   EXPECT_GT(asked, 0);
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -185,7 +185,7 @@ TEST_F(PrintDialogsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
 
   dialogs.AnswerMessage(Reply::Ok);
   dialogs.ConfirmPrinter([](QPrinter&) { return false; });
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  QTest::mouseClick(form.jobRow.printButton, Qt::LeftButton);
   EXPECT_EQ(dialogs.messages, QStringList{NoPrinterMessage()});
   EXPECT_NE(form.result(), QDialog::Accepted) << "cancelled: nothing printed";
   EXPECT_EQ(FormatSettingsText(s), settingsBefore) << "cancelled: settings unchanged";
@@ -197,7 +197,7 @@ TEST_F(PrintDialogsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
     p.setOutputFileName(path);
     return true;
   });
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  QTest::mouseClick(form.jobRow.printButton, Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 1) << "printed to the file chosen";
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(form.printerBlock->printerNameBox->text(), path) << "the block shows where pages go";
@@ -208,7 +208,7 @@ TEST_F(PrintDialogsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
   ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   dialogs.AnswerMessage(Reply::Ok);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  QTest::mouseClick(form.jobRow.printButton, Qt::LeftButton);
   EXPECT_EQ(dialogs.messages, QStringList{PrintFailedMessage()});
   EXPECT_NE(form.result(), QDialog::Accepted);
 }
@@ -272,8 +272,8 @@ TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
     EXPECT_NE(form.findChild<QLineEdit*>(QString::fromLatin1(name)), nullptr) << name;
   for (const char* name : {"BusuUD", "SeiUD", "ShouUD"})
     EXPECT_NE(form.findChild<QSpinBox*>(QString::fromLatin1(name)), nullptr) << name;
-  EXPECT_EQ(form.printButton->text(), QStringLiteral("印刷開始"));
-  EXPECT_EQ(form.paperSizeBox->text(), QStringLiteral("Ａ４"));
+  EXPECT_EQ(form.jobRow.printButton->text(), QStringLiteral("印刷開始"));
+  EXPECT_EQ(form.jobRow.paperSizeBox->text(), QStringLiteral("Ａ４"));
 
   EXPECT_EQ(Items(form.inkDisplayCombo),
             (QStringList{QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")}));

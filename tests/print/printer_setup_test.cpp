@@ -118,7 +118,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopie
   printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
   TactilePrintDialog form(d, s, printer, qt);
   form.show();
-  form.copiesSpin->setValue(2);
+  form.jobRow.copiesSpin->setValue(2);
   struct Seen {
     bool dialog = false;
     QString title, accept;
@@ -182,7 +182,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopie
   EXPECT_EQ(seen.tabs, 2) << "印刷部数 and オプション read";
   EXPECT_TRUE(seen.propertiesRead) << "プロパティ opened";
   EXPECT_EQ(seen.copiesShown, 2) << "the dialog opens with 部数";
-  EXPECT_EQ(form.copiesSpin->value(), 3) << "its count becomes 部数";
+  EXPECT_EQ(form.jobRow.copiesSpin->value(), 3) << "its count becomes 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
 }
 
@@ -193,21 +193,21 @@ TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
   form.show();
   dialogs.AnswerMessage(Reply::Ok);  // no printer yet
   dialogs.ConfirmPrinter(ChoosePdf(path, 4));
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
-  EXPECT_EQ(form.copiesSpin->value(), 4);
+  QTest::mouseClick(form.jobRow.printButton, Qt::LeftButton);
+  EXPECT_EQ(form.jobRow.copiesSpin->value(), 4);
   EXPECT_EQ(PdfPageCount(path), 4) << "four copies, not four times 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
 TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherCopiesNorTheDevice) {
   TactilePrintDialog form(d, s, printer, dialogs);
-  form.copiesSpin->setValue(5);
+  form.jobRow.copiesSpin->setValue(5);
   dialogs.ConfirmPrinter([](QPrinter& p) {
     p.setCopyCount(9);  // what the user typed before Cancel
     return false;
   });
   form.printerBlock->ChangePrinterSetup();
-  EXPECT_EQ(form.copiesSpin->value(), 5);
+  EXPECT_EQ(form.jobRow.copiesSpin->value(), 5);
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
@@ -253,12 +253,12 @@ TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
       if (tactile) {
         auto* f = new TactilePrintDialog(d, s, fresh, dialogs);
         f->printerBlock->NameJobsAfter([&kel] { return kel.toStdString(); });
-        print = f->printButton;
+        print = f->jobRow.printButton;
         form.reset(f);
       } else {
         auto* f = new ColourPrintDialog(d, s, fresh, dialogs, [] { return false; });
         f->printerBlock->NameJobsAfter([&kel] { return kel.toStdString(); });
-        print = f->printButton;
+        print = f->jobRow.printButton;
         form.reset(f);
       }
       form->show();
