@@ -260,7 +260,6 @@ int MainWindow::DisplayChoice() const { return displayCombo->currentIndex(); }
 void MainWindow::ChooseDisplay(int index) { displayCombo->setCurrentIndex(index); }
 
 void MainWindow::DrawDiagram(SheetTarget target) {
-  ApplyGeometry(d_);
   SheetLook look;
   look.target = target;
   look.display = DisplayChoice();
@@ -293,7 +292,6 @@ void MainWindow::NewDiagram(int kind) {
   d_.BoardKind = kind;
   ClearContent(d_);
   d_.TopMargin = DefaultTopMargin(kind);
-  ApplyGeometry(d_);
   topMarginSpin->setEnabled(!HasFixedTopMargin(kind));
   topMarginSpin->setValue(d_.TopMargin);
   d_.TopMargin = topMarginSpin->value();
@@ -308,7 +306,8 @@ void MainWindow::NewDiagram(int kind) {
 }
 
 void MainWindow::ShowSheetWhole() {
-  FitSheetOnScreen(QSize(d_.SheetWidth, d_.SheetHeight));
+  const BoardLayout layout = LayoutOf(d_);
+  FitSheetOnScreen(QSize(layout.sheetWidth, layout.sheetHeight));
   StartEditing();
 }
 

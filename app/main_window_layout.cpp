@@ -59,13 +59,14 @@ KeepClear MainWindow::AreasToKeepClear() const {
   const QRect inView(view->mapToGlobal(QPoint(0, 0)), view->size());
   k.view = inView;
   const QPoint sheetAt = sheetView->mapToGlobal(QPoint(0, 0));
-  k.sheet = inView.intersected(QRect(sheetAt, QSize(d_.SheetWidth, d_.SheetHeight)));
+  const BoardLayout layout = LayoutOf(d_);
+  k.sheet = inView.intersected(QRect(sheetAt, QSize(layout.sheetWidth, layout.sheetHeight)));
   const int n = SafeLines(d_);
   if (n == 0) return k;
   // Stones reach 27 pixels beyond the outer lines.
   const int side = 60 * (n - 1) + 60;
   for (int b = 0; b < (HasSecondBoard(d_.BoardKind) ? 2 : 1); ++b)
-    k.boards |= QRect(sheetAt + QPoint(d_.BoardX[b] - 30, d_.BoardY[b] - 30), QSize(side, side));
+    k.boards |= QRect(sheetAt + QPoint(layout.x[b] - 30, layout.y[b] - 30), QSize(side, side));
   k.boards = k.boards.intersected(inView);
   return k;
 }

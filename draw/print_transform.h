@@ -27,8 +27,6 @@ struct BoardPlacement {
   int sheetHeight = 875;
 };
 BoardPlacement PlaceBoards(const Diagram& d);
-// The boards where d's own geometry already puts them.
-BoardPlacement BoardsAsPlaced(const Diagram& d);
 
 // Shapes given in board units, each corner or point mapped.
 void PrintFill(Canvas& c, const PrintTransform& t, long double l, long double top, long double r,

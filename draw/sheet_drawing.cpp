@@ -51,7 +51,7 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
   // Sheet pixels are board units.
   const PrintTransform identity;
   const MarkStyle st = SheetStyle(s, look, background);
-  PaintBoards(c, identity, d, BoardsAsPlaced(d), st);
+  PaintBoards(c, identity, d, PlaceBoards(d), st);
   PaintCells(c, identity, d, st);
   if (look.display != kDisplayDots) DrawInkText(c, d, s, look.display);
 }

@@ -47,8 +47,7 @@ QImage NewSheetPicture();
 QImage UnpaintedSheetPicture();
 
 // The full redraw: paints image1 (the visible sheet) and image0 (its twin,
-// always in the on-screen look, without the write-position bar). The
-// diagram's geometry must be current (ApplyGeometry).
+// always in the on-screen look, without the write-position bar).
 void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings& s,
                const SheetLook& look);
 // The same full redraw of image1 alone, for a sheet that keeps no twin at

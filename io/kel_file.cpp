@@ -77,7 +77,6 @@ bool ReadDiagramText(std::string_view text, Diagram& d) {
   if (ReadBody(tokens, next) == Field::Bad) return false;
   next.TopMargin = HasFixedTopMargin(kind) ? DefaultTopMargin(kind)
                               : std::clamp(next.TopMargin, kTopMarginMin, kTopMarginMax);
-  ApplyGeometry(next);
   d = next;
   return true;
 }

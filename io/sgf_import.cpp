@@ -167,7 +167,6 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   Diagram& d = out.diagram;
   d.BoardKind = w.lines * 10 + 1;
   d.TopMargin = DefaultTopMargin(d.BoardKind);
-  ApplyGeometry(d);
   auto cell = [&](SgfPoint q) -> int& { return d.Grid[0][q.x - w.startX][q.y - w.startY]; };
   for (const SgfPoint& s : stones)
     if (p.At(s) != 0) cell(s) = StoneCode(p.At(s));

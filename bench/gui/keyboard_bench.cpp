@@ -67,7 +67,6 @@ struct FullDiagram {
   FullDiagram() : history(d, session) {
     d.BoardKind = 91;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     FillWorstCase(d);
     session.EditMode = kBlack;
   }

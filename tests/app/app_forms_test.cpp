@@ -144,7 +144,6 @@ TEST_F(StartUpTest, TheSheetIsDrawnBeforeTheWindowIsFirstShown) {
   Start();
   QImage visible = NewSheetPicture(), twin = NewSheetPicture();
   Diagram expected = d;
-  ApplyGeometry(expected);
   DrawSheet(visible, twin, expected, s, SheetLook{});
   EXPECT_TRUE(Main().SheetPicture() == visible);
   EXPECT_TRUE(Main().SheetWithoutCursor().isNull()) << "the twin waits for the braille cursor";

@@ -30,7 +30,7 @@ struct Key {
 };
 
 bool SameDocument(const Diagram& a, const Diagram& b) {
-  if (a.TopMargin != b.TopMargin || a.BoardY[0] != b.BoardY[0] || a.BrailleCellCount != b.BrailleCellCount)
+  if (a.TopMargin != b.TopMargin || LayoutOf(a).y[0] != LayoutOf(b).y[0] || a.BrailleCellCount != b.BrailleCellCount)
     return false;
   for (int k = 0; k < kCellCapacity; ++k) {
     const BrailleCell &p = a.BrailleCells[k], &q = b.BrailleCells[k];

@@ -179,7 +179,6 @@ TEST_F(FileSafetyTest, OverwriteAsksOnlyWhenTheFileChangedOnDisk) {
        [](const std::string& p) {
          Diagram other;
          other.BoardKind = 91;
-         ApplyGeometry(other);
          ASSERT_EQ(WriteDiagramFile(p, other), FileStatus::Ok);
        },
        true},
@@ -339,7 +338,6 @@ TEST_F(FileSafetyTest, FileNamesThatAreNotUtf8KeepTheirBytes) {
       const std::string path = Bytes(c.name);
       Diagram stored;
       stored.BoardKind = 71;
-      ApplyGeometry(stored);
       ASSERT_EQ(WriteDiagramFile(path, stored), FileStatus::Ok);
       Editor e;
       if (way == Way::CommandLine) {

@@ -43,7 +43,7 @@ class MainWindowTest : public ::testing::Test {
     QApplication::sendEvent(main.sheetView, &move);
   }
   // Centre of intersection (i, j) of board b.
-  QPoint Point(int b, int i, int j) const { return {d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j}; }
+  QPoint Point(int b, int i, int j) const { return {LayoutOf(d).x[b] + 60 * i, LayoutOf(d).y[b] + 60 * j}; }
   QColor Pixel1(int x, int y) const { return QColor(main.SheetPicture().pixel(x, y)); }
 
   Diagram d;
@@ -116,11 +116,11 @@ TEST_F(MainWindowTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
     ASSERT_NE(d.BoardKind, 0) << way.how;
     EXPECT_EQ(QApplication::focusWidget(), main.sheetView) << way.how;
     const int margin = main.topMarginSpin->value();
-    const int boardY = d.BoardY[0];
+    const int boardY = LayoutOf(d).y[0];
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
       QTest::keyClick(QApplication::focusWidget(), key);
     EXPECT_EQ(main.topMarginSpin->value(), margin) << way.how;
-    EXPECT_EQ(d.BoardY[0], boardY) << way.how << ": the board stays where it is";
+    EXPECT_EQ(LayoutOf(d).y[0], boardY) << way.how << ": the board stays where it is";
   }
 }
 
@@ -158,8 +158,8 @@ TEST_F(MainWindowTest, TopMarginMovesTheBoardAndIsAChange) {
   main.NewDiagram(52);
   QTest::keyClick(main.topMarginSpin, Qt::Key_Up);
   EXPECT_EQ(d.TopMargin, 165);
-  EXPECT_EQ(d.BoardY[0], 165);
-  EXPECT_EQ(d.BoardY[1], 520) << "the lower board of 52 stays";
+  EXPECT_EQ(LayoutOf(d).y[0], 165);
+  EXPECT_EQ(LayoutOf(d).y[1], 520) << "the lower board of 52 stays";
   EXPECT_EQ(session.Changed, 1) << "the file keeps the margin: closing must ask";
   EXPECT_EQ(Pixel1(190, 165), ToQColor(s.Colors.Line)) << "redrawn at the new margin";
 }

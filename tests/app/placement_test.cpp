@@ -95,13 +95,13 @@ class DesktopTest : public ::testing::Test {
 
   // The sheet of the current layout and its boards (with the stones' reach),
   // in desktop coordinates.
-  QRect Sheet() const { return QRect(main.sheetView->mapToGlobal(QPoint(0, 0)), QSize(d.SheetWidth, d.SheetHeight)); }
+  QRect Sheet() const { return QRect(main.sheetView->mapToGlobal(QPoint(0, 0)), QSize(LayoutOf(d).sheetWidth, LayoutOf(d).sheetHeight)); }
   QRect Boards() const {
     const int lines = d.BoardKind / 10;
     const int side = 60 * (lines - 1) + 60;
     QRect boards;
     for (int b = 0; b < (d.BoardKind % 10 == 1 ? 1 : 2); ++b)
-      boards |= QRect(main.sheetView->mapToGlobal(QPoint(d.BoardX[b] - 30, d.BoardY[b] - 30)), QSize(side, side));
+      boards |= QRect(main.sheetView->mapToGlobal(QPoint(LayoutOf(d).x[b] - 30, LayoutOf(d).y[b] - 30)), QSize(side, side));
     return boards;
   }
   QRect InView() const {

@@ -121,7 +121,7 @@ TEST_F(SheetKeysTest, KeysAndAClickAtTheSamePointDoTheSame) {
   main.brailleRadio->click();
   Press({{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
   const int keyX = session.WriteX, keyY = session.WriteY;
-  QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(d.BoardX[0] + 60, d.BoardY[0] + 60));
+  QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(LayoutOf(d).x[0] + 60, LayoutOf(d).y[0] + 60));
   EXPECT_EQ(keyX, session.WriteX);
   EXPECT_EQ(keyY, session.WriteY);
   EXPECT_GT(keyX, 0);

@@ -64,7 +64,6 @@ Diagram AllMarks() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   for (size_t k = 0; k < kCodes.size(); ++k) d.Grid[0][k / 9][k % 9] = kCodes[k];
   for (const BrailleCell& c : kCells) d.BrailleCells[d.BrailleCellCount++] = c;
   return d;

@@ -51,7 +51,7 @@ struct Session {
     main.show();
   }
   void Click(int x, int y) { QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
-  void ClickPoint(int i, int j) { Click(d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
+  void ClickPoint(int i, int j) { Click(LayoutOf(d).x[0] + 60 * i, LayoutOf(d).y[0] + 60 * j); }
 
   Diagram d;
   Settings s;

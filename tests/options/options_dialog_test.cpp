@@ -65,7 +65,7 @@ class OptionsTest : public ::testing::Test {
 
 TEST_F(OptionsTest, RowChangeIsInEffectAtOnceAndReachesTheBoardOnApply) {
   main.NewDiagram(51);
-  const int x = d.BoardX[0] - 20, y = d.BoardY[0] - 20;  // board square, off the lines
+  const int x = LayoutOf(d).x[0] - 20, y = LayoutOf(d).y[0] - 20;  // board square, off the lines
   ASSERT_EQ(Sheet(x, y), QColor(225, 150, 50));
   options.show();
   for (const char* box : {"BoardRE", "BoardGE", "BoardBE"}) Type(box, QStringLiteral("0"));
@@ -80,7 +80,7 @@ TEST_F(OptionsTest, RimCheckBoxActsAtTheNextRedraw) {
   main.NewDiagram(51);
   d.Grid[0][2][2] = kelmo::kWhite;
   main.DrawDiagram();
-  const int x = d.BoardX[0] + 120 + 24, y = d.BoardY[0] + 120;  // inside r 27, outside r 22
+  const int x = LayoutOf(d).x[0] + 120 + 24, y = LayoutOf(d).y[0] + 120;  // inside r 27, outside r 22
   ASSERT_EQ(Sheet(x, y), QColor(Qt::white));
   EXPECT_FALSE(options.whiteRimCheck->isChecked()) << "unticked at every start";
   options.show();

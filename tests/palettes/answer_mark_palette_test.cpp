@@ -134,7 +134,7 @@ TEST_F(AnswerPaletteTest, AnswerModePlacesBlackUntilAMarkIsPicked) {
   main.NewDiagram(51);
   main.answerMarkRadio->click();
   answerPalette.show();
-  const int x = d.BoardX[0], y = d.BoardY[0];
+  const int x = LayoutOf(d).x[0], y = LayoutOf(d).y[0];
   main.PictureMouseDown(Qt::LeftButton, {}, x, y);
   EXPECT_EQ(d.Grid[0][0][0], kelmo::kBlack) << "解答 before a mark";
   Click(25, 175);

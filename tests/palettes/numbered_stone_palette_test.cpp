@@ -42,7 +42,7 @@ class NumberPaletteTest : public ::testing::Test {
         }
     return corner;
   }
-  void Place(int i, int j) { main.PictureMouseDown(Qt::LeftButton, {}, d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
+  void Place(int i, int j) { main.PictureMouseDown(Qt::LeftButton, {}, LayoutOf(d).x[0] + 60 * i, LayoutOf(d).y[0] + 60 * j); }
 
   kelmo::Diagram d;
   kelmo::Settings s;

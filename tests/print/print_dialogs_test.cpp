@@ -42,7 +42,6 @@ class PrintDialogsTest : public ::testing::Test {
   PrintDialogsTest() {
     d.BoardKind = 51;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     d.Grid[0][2][2] = kBlack;
     d.BrailleCells[0] = {100, 100, 63};
     d.BrailleCellCount = 1;

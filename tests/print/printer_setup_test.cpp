@@ -80,7 +80,6 @@ class PrinterSetupTest : public ::testing::Test {
   PrinterSetupTest() {
     d.BoardKind = 51;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     d.Grid[0][0][0] = kBlack;
     d.Grid[0][2][2] = kWhite;
     d.Grid[0][4][4] = 103;

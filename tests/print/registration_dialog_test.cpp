@@ -125,7 +125,6 @@ TEST(OverlayPicture, ComposesBothPagesAndShowsTheRegistration) {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = DefaultTopMargin(91);
-  ApplyGeometry(d);
   d.Grid[0][0][0] = kBlack;
   Settings s;
   const QSize page = QPageSize(QPageSize::A4).sizePixels(dpi);
@@ -172,7 +171,6 @@ TEST(OverlayPicture, ComposesBothPagesAndShowsTheRegistration) {
   Diagram two;
   two.BoardKind = 62;
   two.TopMargin = DefaultTopMargin(62);
-  ApplyGeometry(two);
   EXPECT_EQ(BoardCornerOffsets(two, s, dpi).size(), 4u) << "both boards' corners";
 }
 
@@ -182,7 +180,6 @@ TEST(PrintPreview, BothDialogsShowTheirPageAndPrintNothing) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = DefaultTopMargin(51);
-  ApplyGeometry(d);
   Settings s;
   PrinterHolder printer;
   QTemporaryDir dir;

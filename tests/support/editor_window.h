@@ -24,7 +24,7 @@ struct EditorWindow {
   void Click(int b, int i, int j) {
     main.blackStoneRadio->click();
     QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
+                      QPoint(LayoutOf(d).x[b] + 60 * i, LayoutOf(d).y[b] + 60 * j));
   }
 };
 
