@@ -26,13 +26,13 @@ std::unique_ptr<MainWindow> CreateEditor(Diagram& d, Settings& s, Dialogs& dialo
   FormSet f;
   f.tactilePrint = WindowOnDemand<TactilePrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<TactilePrintDialog>(d, s, printer, dialogs, &main);
-    w->printerBlock->NameJobsAfter(diagramFile);
+    w->NameJobsAfter(diagramFile);
     return w;
   });
   f.colourPrint = WindowOnDemand<ColourPrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<ColourPrintDialog>(
         d, s, printer, dialogs, [&main] { return main.WhiteRim(); }, &main);
-    w->printerBlock->NameJobsAfter(diagramFile);
+    w->NameJobsAfter(diagramFile);
     return w;
   });
   f.brailleWriter = WindowOnDemand<BrailleWritingWindow>([&d, &s, &dialogs, &main] {

@@ -105,52 +105,6 @@ class MainWindow : public QMainWindow, public EditorLink {
   // shows a sheet of the given size whole.
   void FitSheetOnScreen(const QSize& sheet);
 
-  // Controls, named as in the layout.
-  QLabel* topMarginLabel = nullptr;
-  QSpinBox* topMarginSpin = nullptr;  // the box with its up-down arrows
-  QLineEdit* fileNameBox = nullptr;
-  QScrollArea* sheetScroll = nullptr;
-  SheetView* sheetView = nullptr;
-  QRadioButton* blackStoneRadio = nullptr;
-  QRadioButton* whiteStoneRadio = nullptr;
-  QRadioButton* starRadio = nullptr;
-  QRadioButton* numberedStoneRadio = nullptr;
-  QRadioButton* brailleRadio = nullptr;
-  QLabel* displayLabel = nullptr;
-  QComboBox* displayCombo = nullptr;
-  QRadioButton* answerMarkRadio = nullptr;
-
-  QMenu* newDiagramMenu = nullptr;
-  QAction* fiveLinesAction = nullptr;
-  QMenu* twoFiveLinesMenu = nullptr;
-  QAction* twoFiveLinesStackedAction = nullptr;
-  QAction* twoFiveLinesSideBySideAction = nullptr;
-  QAction* sixLinesAction = nullptr;
-  QAction* twoSixLinesAction = nullptr;
-  QAction* sevenLinesAction = nullptr;
-  QAction* eightLinesAction = nullptr;
-  QAction* nineLinesAction = nullptr;
-  QAction* openAction = nullptr;
-  QMenu* saveMenu = nullptr;
-  QAction* saveAsAction = nullptr;
-  QAction* saveAction = nullptr;
-  QAction* saveJpegAction = nullptr;
-  QMenu* savePdfMenu = nullptr;
-  QAction* saveTactilePdfAction = nullptr;
-  QAction* saveColourPdfAction = nullptr;
-  QAction* saveBothPdfsAction = nullptr;
-  QAction* saveSgfAction = nullptr;
-  QMenu* editMenu = nullptr;
-  QAction* undoAction = nullptr;
-  QAction* redoAction = nullptr;
-  QMenu* printMenu = nullptr;
-  QAction* tactilePrintAction = nullptr;
-  QAction* colourPrintAction = nullptr;
-  QAction* registrationAction = nullptr;
-  QAction* optionsAction = nullptr;
-  QAction* helpAction = nullptr;
-  QAction* quitAction = nullptr;
-
  signals:
   // The close was allowed: the program ends.
   void closed();
@@ -162,6 +116,42 @@ class MainWindow : public QMainWindow, public EditorLink {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  // The controls, in the order of the layout. Other code reaches them through
+  // what the window offers; tests find them by their object names.
+  QLabel* topMarginLabel_ = nullptr;
+  QSpinBox* topMarginSpin_ = nullptr;  // the box with its up-down arrows
+  QLineEdit* fileNameBox_ = nullptr;
+  QScrollArea* sheetScroll_ = nullptr;
+  SheetView* sheetView_ = nullptr;
+  QRadioButton* blackStoneRadio_ = nullptr;
+  QRadioButton* whiteStoneRadio_ = nullptr;
+  QRadioButton* starRadio_ = nullptr;
+  QRadioButton* numberedStoneRadio_ = nullptr;
+  QRadioButton* brailleRadio_ = nullptr;
+  QLabel* displayLabel_ = nullptr;
+  QComboBox* displayCombo_ = nullptr;
+  QRadioButton* answerMarkRadio_ = nullptr;
+  QMenu* newDiagramMenu_ = nullptr;
+  QMenu* twoFiveLinesMenu_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QMenu* saveMenu_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QMenu* savePdfMenu_ = nullptr;
+  QAction* saveTactilePdfAction_ = nullptr;
+  QAction* saveColourPdfAction_ = nullptr;
+  QAction* saveBothPdfsAction_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QMenu* printMenu_ = nullptr;
+  QAction* tactilePrintAction_ = nullptr;
+  QAction* colourPrintAction_ = nullptr;
+  QAction* registrationAction_ = nullptr;
+  QAction* optionsAction_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  QAction* quitAction_ = nullptr;
+
   void BuildControls();
   void BuildMenu();
   // main_window_editing.cpp: undo, the keyboard, names for screen readers.
@@ -209,7 +199,6 @@ class MainWindow : public QMainWindow, public EditorLink {
   QImage sheetWithoutCursor_;
   QImage cellCursorImage_;
   QButtonGroup* modeGroup_ = nullptr;
-  bool documentMenusEnabled_ = false;
   // What FileName held when last opened or saved here; nothing while the
   // diagram has no file of its own (a new diagram).
   std::optional<FileSnapshot> ownFile_;

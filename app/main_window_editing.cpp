@@ -40,31 +40,31 @@ QString StepItemText(const QString& verb, const QString& accelerator, const QStr
 
 void MainWindow::BuildEditMenu() {
   // After 保存, before 印刷.
-  editMenu = new QMenu(QStringLiteral("　編集(&D)"), this);
-  editMenu->setObjectName(QStringLiteral("HensyuuM"));
-  menuBar()->insertMenu(printMenu->menuAction(), editMenu);
-  undoAction = editMenu->addAction(QStringLiteral("元に戻す(&U)"));
-  undoAction->setObjectName(QStringLiteral("UndoM"));
-  redoAction = editMenu->addAction(QStringLiteral("やり直し(&R)"));
-  redoAction->setObjectName(QStringLiteral("RedoM"));
-  undoAction->setShortcuts(QKeySequence::Undo);
-  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  editMenu_ = new QMenu(QStringLiteral("　編集(&D)"), this);
+  editMenu_->setObjectName(QStringLiteral("HensyuuM"));
+  menuBar()->insertMenu(printMenu_->menuAction(), editMenu_);
+  undoAction_ = editMenu_->addAction(QStringLiteral("元に戻す(&U)"));
+  undoAction_->setObjectName(QStringLiteral("UndoM"));
+  redoAction_ = editMenu_->addAction(QStringLiteral("やり直し(&R)"));
+  redoAction_->setObjectName(QStringLiteral("RedoM"));
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   // The palettes and the options undo too; the text boxes of the braille
   // window keep these keys for their own text.
-  for (QAction* a : {undoAction, redoAction}) {
+  for (QAction* a : {undoAction_, redoAction_}) {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
-  connect(undoAction, &QAction::triggered, this, [this] { history_->Undo(); });
-  connect(redoAction, &QAction::triggered, this, [this] { history_->Redo(); });
+  connect(undoAction_, &QAction::triggered, this, [this] { history_->Undo(); });
+  connect(redoAction_, &QAction::triggered, this, [this] { history_->Redo(); });
   QUndoStack& stack = history_->Stack();
-  connect(&stack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-  connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
   connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
-    undoAction->setText(StepItemText(QStringLiteral("元に戻す"), QStringLiteral("(&U)"), step));
+    undoAction_->setText(StepItemText(QStringLiteral("元に戻す"), QStringLiteral("(&U)"), step));
   });
   connect(&stack, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
-    redoAction->setText(StepItemText(QStringLiteral("やり直し"), QStringLiteral("(&R)"), step));
+    redoAction_->setText(StepItemText(QStringLiteral("やり直し"), QStringLiteral("(&R)"), step));
   });
   connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateChanged(); });
   connect(history_.get(), &EditHistory::cleanChanged, this, [this] { UpdateChanged(); });
@@ -76,31 +76,31 @@ void MainWindow::BuildEditMenu() {
     if (!bound.contains(fallback)) bound.append(fallback);
     a->setShortcuts(bound);
   };
-  keys(openAction, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
-  keys(saveAction, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-  keys(saveAsAction, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  keys(tactilePrintAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
-  colourPrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  keys(helpAction, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
-  keys(quitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  keys(openAction_, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+  keys(saveAction_, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+  keys(saveAsAction_, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  keys(tactilePrintAction_, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  colourPrintAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  keys(helpAction_, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+  keys(quitAction_, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::SetUpKeyboard() {
-  sheetView->setFocusPolicy(Qt::StrongFocus);
-  sheetView->setAccessibleName(SheetName(0));
-  sheetView->onKeyPress = [this](const QKeyEvent& e) { return SheetKeyPress(e); };
-  sheetView->onTab = [this](bool next) { return SheetTab(next); };
-  sheetView->onDescribe = [this] { return SheetDescription(d_, session_); };
+  sheetView_->setFocusPolicy(Qt::StrongFocus);
+  sheetView_->setAccessibleName(SheetName(0));
+  sheetView_->onKeyPress = [this](const QKeyEvent& e) { return SheetKeyPress(e); };
+  sheetView_->onTab = [this](bool next) { return SheetTab(next); };
+  sheetView_->onDescribe = [this] { return SheetDescription(d_, session_); };
   // The scroll box itself is no stop: Tab goes straight to the sheet.
-  sheetScroll->setFocusPolicy(Qt::NoFocus);
+  sheetScroll_->setFocusPolicy(Qt::NoFocus);
 
-  topMarginLabel->setBuddy(topMarginSpin);
-  displayLabel->setBuddy(displayCombo);
-  fileNameBox->setAccessibleName(QStringLiteral("ファイル名"));
+  topMarginLabel_->setBuddy(topMarginSpin_);
+  displayLabel_->setBuddy(displayCombo_);
+  fileNameBox_->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.
-  QWidget* order[] = {fileNameBox,        topMarginSpin, blackStoneRadio, whiteStoneRadio, starRadio,
-                      numberedStoneRadio, brailleRadio,  displayCombo,    answerMarkRadio, sheetView};
+  QWidget* order[] = {fileNameBox_,        topMarginSpin_, blackStoneRadio_, whiteStoneRadio_, starRadio_,
+                      numberedStoneRadio_, brailleRadio_,  displayCombo_,    answerMarkRadio_, sheetView_};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -122,19 +122,19 @@ void MainWindow::StartEditing() {
   history_->Clear();
   UpdateChanged();
   session_.PointCursor = kCursorStart;
-  sheetView->setAccessibleName(SheetName(d_.BoardKind));
-  sheetView->setFocus();
+  sheetView_->setAccessibleName(SheetName(d_.BoardKind));
+  sheetView_->setFocus();
   ShowPointCursor();
 }
 
 void MainWindow::StepApplied() {
   {
-    const QSignalBlocker quiet(topMarginSpin);
-    topMarginSpin->setValue(d_.TopMargin);
+    const QSignalBlocker quiet(topMarginSpin_);
+    topMarginSpin_->setValue(d_.TopMargin);
   }
   SyncModeButton();
   DrawDiagram();
-  sheetView->DescriptionChanged();
+  sheetView_->DescriptionChanged();
 }
 
 // After an undo gave back a mode (a numbered stone's number): its button, if
@@ -142,9 +142,9 @@ void MainWindow::StepApplied() {
 void MainWindow::SyncModeButton() {
   const int mode = session_.EditMode;
   const bool numbered = mode >= kNumberedFirst && mode <= kNumberedLast;
-  if (numbered && !numberedStoneRadio->isChecked()) {
-    const QSignalBlocker quiet(numberedStoneRadio);
-    numberedStoneRadio->setChecked(true);
+  if (numbered && !numberedStoneRadio_->isChecked()) {
+    const QSignalBlocker quiet(numberedStoneRadio_);
+    numberedStoneRadio_->setChecked(true);
     forms_.ShowPalettes(true, false);
   }
   forms_.RepaintNumberPalette();
@@ -159,26 +159,26 @@ bool MainWindow::MovePointCursor(CursorMove move) {
 
 void MainWindow::ShowPointCursor() {
   if (!IsBoardKind(d_.BoardKind)) {
-    sheetView->SetRing(std::nullopt);
+    sheetView_->SetRing(std::nullopt);
     return;
   }
   const QPoint centre(IntersectionX(d_, session_.PointCursor), IntersectionY(d_, session_.PointCursor));
-  sheetView->SetRing(centre);
-  sheetScroll->ensureVisible(centre.x(), centre.y(), 40, 40);
-  sheetView->DescriptionChanged();
+  sheetView_->SetRing(centre);
+  sheetScroll_->ensureVisible(centre.x(), centre.y(), 40, 40);
+  sheetView_->DescriptionChanged();
 }
 
 void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
   if (!IsBoardKind(d_.BoardKind)) return;
   PictureMouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
                    IntersectionY(d_, session_.PointCursor));
-  sheetView->DescriptionChanged();
+  sheetView_->DescriptionChanged();
 }
 
 void MainWindow::FocusSheet() {
   raise();
   activateWindow();
-  sheetView->setFocus();
+  sheetView_->setFocus();
 }
 
 bool MainWindow::FocusToolWindow() { return forms_.FocusOpenToolWindow(); }

@@ -75,9 +75,9 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
 }
 
 void MainWindow::ShowOpenedDiagram() {
-  topMarginSpin->setEnabled(!HasFixedTopMargin(d_.BoardKind));
-  topMarginSpin->setValue(d_.TopMargin);
-  d_.TopMargin = topMarginSpin->value();
+  topMarginSpin_->setEnabled(!HasFixedTopMargin(d_.BoardKind));
+  topMarginSpin_->setValue(d_.TopMargin);
+  d_.TopMargin = topMarginSpin_->value();
   DrawDiagram();
   ShowFileName();
   EnableDocumentMenus();

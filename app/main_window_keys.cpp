@@ -28,11 +28,6 @@ struct ModeKey {
   int key;
   QRadioButton* MainWindow::*button;
 };
-constexpr ModeKey kModeKeys[] = {
-    {Qt::Key_B, &MainWindow::blackStoneRadio}, {Qt::Key_W, &MainWindow::whiteStoneRadio},
-    {Qt::Key_S, &MainWindow::starRadio},       {Qt::Key_N, &MainWindow::numberedStoneRadio},
-    {Qt::Key_T, &MainWindow::brailleRadio},    {Qt::Key_A, &MainWindow::answerMarkRadio},
-};
 
 constexpr int kReadBoardKey = Qt::Key_R;
 constexpr int kReadBrailleKey = Qt::Key_K;
@@ -67,22 +62,28 @@ bool MainWindow::SheetKeyPress(const QKeyEvent& e) {
       ClickAtPointCursor(Qt::RightButton);
       return true;
     case kReadBoardKey:
-      sheetView->Announce(BoardReadingWords(d_, session_));
+      sheetView_->Announce(BoardReadingWords(d_, session_));
       return true;
     case Qt::Key_F6:
       return FocusToolWindow();
     case kReadBrailleKey:
-      sheetView->Announce(BrailleReadingWords(d_));
+      sheetView_->Announce(BrailleReadingWords(d_));
       return true;
     default:
       break;
   }
+  // Inside the window: the buttons are its own.
+  static constexpr ModeKey kModeKeys[] = {
+      {Qt::Key_B, &MainWindow::blackStoneRadio_}, {Qt::Key_W, &MainWindow::whiteStoneRadio_},
+      {Qt::Key_S, &MainWindow::starRadio_},       {Qt::Key_N, &MainWindow::numberedStoneRadio_},
+      {Qt::Key_T, &MainWindow::brailleRadio_},    {Qt::Key_A, &MainWindow::answerMarkRadio_},
+  };
   for (const ModeKey& m : kModeKeys)
     if (key == m.key) {
       (this->*m.button)->click();
       return true;
     }
-  if (key >= Qt::Key_0 && key <= Qt::Key_9 && answerMarkRadio->isChecked()) {
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && answerMarkRadio_->isChecked()) {
     ChooseAnswerMark(AnswerMarkOfDigit(session_.EditMode, key - Qt::Key_0));
     return true;
   }

@@ -46,18 +46,18 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("　このソフトの使い方"));
   setFont(ControlFont());
 
-  manualText = new QTextBrowser(this);
-  manualText->setObjectName(QStringLiteral("ManualText"));
-  manualText->setOpenLinks(false);
-  manualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
-  manualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  WriteManual(*manualText->document());
+  manualText_ = new QTextBrowser(this);
+  manualText_->setObjectName(QStringLiteral("ManualText"));
+  manualText_->setOpenLinks(false);
+  manualText_->setAccessibleName(QStringLiteral("このソフトの使い方"));
+  manualText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  WriteManual(*manualText_->document());
   // Open at the top, not where writing the text left the caret.
-  manualText->moveCursor(QTextCursor::Start);
+  manualText_->moveCursor(QTextCursor::Start);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 8, 10, 8);
-  layout->addWidget(manualText);
+  layout->addWidget(manualText_);
   resize(639, 449);
   CentreOnDesktop(*this);
 }

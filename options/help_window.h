@@ -12,7 +12,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTextBrowser* manualText = nullptr;
+ private:
+  QTextBrowser* manualText_ = nullptr;
 };
 
 }  // namespace kelmo

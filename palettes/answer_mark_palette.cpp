@@ -35,10 +35,10 @@ void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
 AnswerMarkPalette::AnswerMarkPalette(EditorLink& editor, EditingSession& session, QWidget* parent)
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("JakusiForm"));
-  paletteView = SetUpPalette(
+  paletteView_ = SetUpPalette(
       *this, {QStringLiteral("解答用の碁石など"), QSize(516, 217), QSize(500, 200), QPoint(8, 8)}, picture_,
       [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
-  SetUpPaletteKeys(*paletteView, QStringLiteral("解答用の碁石など"),
+  SetUpPaletteKeys(*paletteView_, QStringLiteral("解答用の碁石など"),
                    {[this](int columns, int rows) {
                       const bool chosen = IsAnswerMark(session_.EditMode);
                       const int at = chosen ? session_.EditMode - kAnswerFirst : 0;
@@ -60,7 +60,7 @@ void AnswerMarkPalette::DrawAnswerPalette() {
     Canvas c(&picture_);
     DrawAnswerMarkPicture(c);
   }
-  paletteView->update();
+  paletteView_->update();
 }
 
 void AnswerMarkPalette::showEvent(QShowEvent* e) {
@@ -82,7 +82,7 @@ void AnswerMarkPalette::ChooseMark(int mark) {
     Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
   session_.EditMode = mark;
   Recolour(picture_, session_.EditMode, kWhitePixel, kYellowPixel);
-  paletteView->update();
+  paletteView_->update();
 }
 
 }  // namespace kelmo

@@ -21,11 +21,11 @@ constexpr int kFieldHeight = 40;  // the cream part above the colour bars
 NumberedStonePalette::NumberedStonePalette(EditorLink& editor, EditingSession& session, QWidget* parent)
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("NumberForm"));
-  paletteView =
+  paletteView_ =
       SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(570, 48), QPoint(0, 0)}, picture_,
                    [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
   SetUpPaletteKeys(
-      *paletteView, QStringLiteral("番号付き碁石"),
+      *paletteView_, QStringLiteral("番号付き碁石"),
       {[this](int columns, int) {
          const int at = Clamp(session_.EditMode - kNumberedFirst + columns, 0, kNumbers - 1);
          PictureMouseDown(Qt::LeftButton, Qt::NoModifier, kFieldWidth * at + kFieldWidth / 2, 0);
@@ -60,7 +60,7 @@ void NumberedStonePalette::DrawNumberPalette() {
       c.TextOut(kFieldWidth * n - (n <= 9 ? 20 : 25), 5, QString::number(n));
     }
   }
-  paletteView->update();
+  paletteView_->update();
 }
 
 void NumberedStonePalette::showEvent(QShowEvent* e) {

@@ -54,13 +54,13 @@ class PrinterBlock : public QWidget {
   // True only when every page went out; a failure is reported here.
   bool PrintJob(int copies, const QString& title, const std::function<void(Canvas&)>& drawPage);
 
-  QLineEdit* printerNameBox = nullptr;
-  QLineEdit* paperBox = nullptr;
-  QLineEdit* orientationBox = nullptr;
-  QLineEdit* resolutionBox = nullptr;
-  QPushButton* setupButton = nullptr;
-
  private:
+  QLineEdit* printerNameBox_ = nullptr;
+  QLineEdit* paperBox_ = nullptr;
+  QLineEdit* orientationBox_ = nullptr;
+  QLineEdit* resolutionBox_ = nullptr;
+  QPushButton* setupButton_ = nullptr;
+
   // The printer dialog with the copy count carried over to 部数.
   bool SetUpPrinter();
 
@@ -70,7 +70,6 @@ class PrinterBlock : public QWidget {
   std::function<std::string()> diagramFile_;
   int printerDpi_ = 0;
 };
-
 
 // A label of the dialogs at a fixed place; with a buddy, the label is what a
 // screen reader calls that control.

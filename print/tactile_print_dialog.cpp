@@ -24,8 +24,6 @@ constexpr int kBarLeft = 76;
 constexpr int kBarTop = 50;
 constexpr int kBarStep = 22;
 
-constexpr const char* kBarNames[6] = {"TenjiI", "KuroishiI", "SiroishiI",
-                                      "HosiI",  "BangouI",   "MeI"};
 constexpr const char16_t* kBarLabels[6] = {u"点字", u"黒石", u"白石", u"星", u"番号", u"碁盤の目"};
 
 // A bar as a screen reader sees it: a slider whose value is the level.
@@ -138,24 +136,24 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
     const int y = kBarTop + kBarStep * i;
     AddLabel(this, QString::fromUtf16(kBarLabels[i]), QRect(4, y, kBarLeft - 10, kBarHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    strengthBars[i] = new StrengthBar(
+    strengthBars_[i] = new StrengthBar(
         this, [this, i](int x, int y) { StrengthBarMouseDown(i, x, y); },
         [this, i](int level) { StrengthBarMouseDown(i, kBarCell * level + kBarCell / 2, kBarHeight / 2); });
-    strengthBars[i]->setObjectName(QString::fromLatin1(kBarNames[i]));
-    strengthBars[i]->setAccessibleName(QStringLiteral("印刷強度 ") + QString::fromUtf16(kBarLabels[i]));
-    strengthBars[i]->move(kBarLeft, y);
+    strengthBars_[i]->setObjectName(QString::fromLatin1(kStrengthBarNames[i]));
+    strengthBars_[i]->setAccessibleName(QStringLiteral("印刷強度 ") + QString::fromUtf16(kBarLabels[i]));
+    strengthBars_[i]->move(kBarLeft, y);
   }
 
-  jobRow = AddJobRow(this, 190, 318, [this] { Print(); });
+  jobRow_ = AddJobRow(this, 190, 318, [this] { Print(); });
 
-  previewButton = new QPushButton(QStringLiteral("プレビュー"), this);
-  previewButton->setObjectName(QStringLiteral("PreviewB"));
-  previewButton->setGeometry(318, 214, 110, 24);
-  connect(previewButton, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
+  previewButton_ = new QPushButton(QStringLiteral("プレビュー"), this);
+  previewButton_->setObjectName(QStringLiteral("PreviewB"));
+  previewButton_->setGeometry(318, 214, 110, 24);
+  connect(previewButton_, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
 
-  printerBlock = new PrinterBlock(printer, dialogs, this);
-  printerBlock->TakeCopiesInto(jobRow.copiesSpin);
-  printerBlock->move(9, 242);
+  printerBlock_ = new PrinterBlock(printer, dialogs, this);
+  printerBlock_->TakeCopiesInto(jobRow_.copiesSpin);
+  printerBlock_->move(9, 242);
   DrawStrengthBars();
 }
 
@@ -163,7 +161,7 @@ void TactilePrintDialog::showEvent(QShowEvent* e) {
   // Shown modally each time, so this is also the activation: the printer
   // may have been changed from the other dialog.
   QDialog::showEvent(e);
-  printerBlock->FillPrinterInfo();
+  printerBlock_->FillPrinterInfo();
   DrawStrengthBars();
 }
 
@@ -171,7 +169,7 @@ void TactilePrintDialog::DrawStrengthBars() {
   for (int i = 0; i < 6; ++i) {
     const int level = Clamp(s_.PrintStrength[i], 0, 9);
     {
-      Canvas c(&strengthBars[i]->Picture());
+      Canvas c(&strengthBars_[i]->Picture());
       c.SetBrush(Qt::white);
       c.FillRect(0, 0, kBarWidth, kBarHeight);
       c.SetPen(Qt::black);
@@ -187,8 +185,8 @@ void TactilePrintDialog::DrawStrengthBars() {
         c.LineTo(kBarCell * k, kBarHeight);
       }
     }
-    strengthBars[i]->ShowLevel(level);
-    strengthBars[i]->update();
+    strengthBars_[i]->ShowLevel(level);
+    strengthBars_[i]->update();
   }
 }
 
@@ -200,16 +198,16 @@ void TactilePrintDialog::StrengthBarMouseDown(int i, int X, int Y) {
 }
 
 void TactilePrintDialog::ShowPreview() {
-  const int dpi = printerBlock->PrinterDpi();
-  PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, printerBlock->PagePixels()),
+  const int dpi = printerBlock_->PrinterDpi();
+  PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, printerBlock_->PagePixels()),
                             QStringLiteral("プレビュー（３Ｄ印刷）"), QString(), this);
   preview.exec();
 }
 
 void TactilePrintDialog::Print() {
   const bool printed =
-      printerBlock->PrintJob(jobRow.copiesSpin->value(), printerBlock->JobTitle(TactilePrintKind()),
-                             [this](Canvas& c) { DrawPrintPage(c, d_, s_, true, printerBlock->PrinterDpi()); });
+      printerBlock_->PrintJob(jobRow_.copiesSpin->value(), printerBlock_->JobTitle(TactilePrintKind()),
+                             [this](Canvas& c) { DrawPrintPage(c, d_, s_, true, printerBlock_->PrinterDpi()); });
   if (printed) accept();
 }
 

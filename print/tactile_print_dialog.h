@@ -6,6 +6,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "model/diagram.h"
 #include "model/settings.h"
@@ -50,6 +51,9 @@ class StrengthBar : public QWidget {
   std::function<void(int)> levelChosen_;
   int level_ = 0;
 };
+// The strength bars' object names, in PrintStrength order.
+inline constexpr const char* kStrengthBarNames[6] = {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI"};
+
 class TactilePrintDialog : public QDialog {
   Q_OBJECT
  public:
@@ -61,21 +65,24 @@ class TactilePrintDialog : public QDialog {
   // A click at (X, Y) in bar i (PrintStrength order): inside cell k sets
   // the strength to k; borders and the top row leave it. Redraws always.
   void StrengthBarMouseDown(int i, int X, int Y);
+  // Jobs are titled after the diagram's file, as PrinterBlock::NameJobsAfter.
+  void NameJobsAfter(std::function<std::string()> diagramFile) { printerBlock_->NameJobsAfter(std::move(diagramFile)); }
   // The job: every copy a page of one document; closes with OK when printed.
   void Print();
   // プレビュー: the page of greys as the printer would get it.
   void ShowPreview();
 
-  JobRow jobRow;  // 部数, 用紙, 印刷開始
-  QPushButton* previewButton = nullptr;
   // TenjiI, KuroishiI, SiroishiI, HosiI, BangouI, MeI
-  std::array<StrengthBar*, 6> strengthBars{};
-  PrinterBlock* printerBlock = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
+  JobRow jobRow_;  // 部数, 用紙, 印刷開始
+  QPushButton* previewButton_ = nullptr;
+  std::array<StrengthBar*, 6> strengthBars_{};
+  PrinterBlock* printerBlock_ = nullptr;
+
   const Diagram& d_;
   Settings& s_;
 };

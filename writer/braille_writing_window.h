@@ -71,20 +71,19 @@ class BrailleWritingWindow : public QWidget {
 
   int PendingCount() const { return pending_.PendingCount; }
 
-  // Controls, named as in the layout.
-  QComboBox* inputMethodCombo = nullptr;
-  QComboBox* inkDisplayCombo = nullptr;
-  RomajiLineEdit* brailleInputBox = nullptr;
-  QLineEdit* sixKeyBox = nullptr;
-  QTimer* romajiTimer = nullptr;
-  std::unique_ptr<KanjiKanaInput> kanjiKana;  // KanjiKanaM and YomiM
-
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  QComboBox* inputMethodCombo_ = nullptr;
+  QComboBox* inkDisplayCombo_ = nullptr;
+  RomajiLineEdit* brailleInputBox_ = nullptr;
+  QLineEdit* sixKeyBox_ = nullptr;
+  QTimer* romajiTimer_ = nullptr;
+  std::unique_ptr<KanjiKanaInput> kanjiKana_;  // KanjiKanaM and YomiM
+
   void BuildControls(std::string dictionaryDir);
   // Shown: nothing left of an earlier writing, the keys in the current box.
   void StartFresh();

@@ -32,7 +32,7 @@ struct ShownEditor {
     main.NewDiagram(91);
     FillWorstCase(d);
     main.DrawDiagram();
-    main.sheetView->setFocus();
+    main.findChild<SheetView*>(QStringLiteral("Image1"))->setFocus();
     QApplication::processEvents();
   }
   Diagram d;

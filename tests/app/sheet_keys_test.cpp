@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "support/scripted_dialogs.h"
 #include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -50,10 +51,10 @@ class SheetKeysTest : public ::testing::Test {
 
   void Run(int kind, const std::vector<Step>& steps) {
     main.NewDiagram(kind);
-    ASSERT_EQ(QApplication::focusWidget(), main.sheetView) << "the sheet takes the focus";
+    ASSERT_EQ(QApplication::focusWidget(), Child<SheetView>(main, "Image1")) << "the sheet takes the focus";
     int expected[2][kMaxLines][kMaxLines] = {};
     for (const Step& st : steps) {
-      main.sheetView->setFocus();
+      Child<SheetView>(main, "Image1")->setFocus();
       Press(st.keys);
       for (const auto& p : st.placed) expected[p[0]][p[1]][p[2]] = p[3];
       for (int b = 0; b < 2; ++b)
@@ -65,7 +66,7 @@ class SheetKeysTest : public ::testing::Test {
       const std::array<int, 3> want{st.cursor.board, st.cursor.column, st.cursor.row};
       EXPECT_EQ(at, want) << st.what;
       EXPECT_EQ(session.EditMode, st.mode) << st.what;
-      EXPECT_EQ(QApplication::focusWidget() == main.sheetView, st.sheetFocused) << st.what;
+      EXPECT_EQ(QApplication::focusWidget() == Child<SheetView>(main, "Image1"), st.sheetFocused) << st.what;
     }
   }
 
@@ -118,10 +119,11 @@ TEST_F(SheetKeysTest, KeysAndAClickAtTheSamePointDoTheSame) {
   // The keys reach the mouse's handler: in 点字 mode Space sets the write
   // position where a click on the intersection would.
   main.NewDiagram(91);
-  main.brailleRadio->click();
+  Child<QRadioButton>(main, "TenjiRB")->click();
   Press({{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
   const int keyX = session.WriteX, keyY = session.WriteY;
-  QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(LayoutOf(d).x[0] + 60, LayoutOf(d).y[0] + 60));
+  QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(LayoutOf(d).x[0] + 60, LayoutOf(d).y[0] + 60));
   EXPECT_EQ(keyX, session.WriteX);
   EXPECT_EQ(keyY, session.WriteY);
   EXPECT_GT(keyX, 0);
@@ -144,9 +146,9 @@ TEST_F(SheetKeysTest, TheRingStandsOutOnEveryBoardColourAndStaysOffThePicture) {
     s.Colors.Board = c.board;
     main.NewDiagram(71);
     Press({{Qt::Key_Right}, {Qt::Key_Down}});
-    ASSERT_TRUE(main.sheetView->hasFocus());
-    const QPoint centre = *main.sheetView->Ring();
-    const QImage screen = main.sheetView->grab().toImage();
+    ASSERT_TRUE(Child<SheetView>(main, "Image1")->hasFocus());
+    const QPoint centre = *Child<SheetView>(main, "Image1")->Ring();
+    const QImage screen = Child<SheetView>(main, "Image1")->grab().toImage();
     const QRgb board = main.SheetPicture().pixel(centre + QPoint(21, 21));
     EXPECT_LT(Distance(board, qRgb(c.board.r, c.board.g, c.board.b)), 8) << c.what << ": the picture has no ring";
     // The ring's two strokes, on the diagonal clear of the lines: one of them
@@ -155,16 +157,16 @@ TEST_F(SheetKeysTest, TheRingStandsOutOnEveryBoardColourAndStaysOffThePicture) {
     const int yellow = Distance(screen.pixel(centre + QPoint(21, 21)), board);
     EXPECT_GT(std::max(black, yellow), 150) << c.what;
   }
-  main.blackStoneRadio->setFocus();
-  const QImage unfocused = main.sheetView->grab().toImage();
-  const QPoint centre = *main.sheetView->Ring();
+  Child<QRadioButton>(main, "KuroRB")->setFocus();
+  const QImage unfocused = Child<SheetView>(main, "Image1")->grab().toImage();
+  const QPoint centre = *Child<SheetView>(main, "Image1")->Ring();
   EXPECT_EQ(unfocused.pixel(centre + QPoint(21, 21)), main.SheetPicture().pixel(centre + QPoint(21, 21)))
       << "no ring while the sheet does not have the keys";
 }
 
 TEST_F(SheetKeysTest, AScreenReaderHearsThePointUnderTheCursor) {
   main.NewDiagram(91);
-  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(main.sheetView);
+  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Child<SheetView>(main, "Image1"));
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("碁盤 九路盤"));
   EXPECT_EQ(sheet->role(), QAccessible::Canvas);
@@ -196,9 +198,9 @@ TEST_F(SheetKeysTest, AScreenReaderHearsThePointUnderTheCursor) {
 
 TEST_F(SheetKeysTest, ReadingKeysSayTheBoardAndTheBraille) {
   main.NewDiagram(51);
-  main.sheetView->setFocus();
+  Child<SheetView>(main, "Image1")->setFocus();
   Press({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_W}, {Qt::Key_Space}, {Qt::Key_R}});
-  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(main.sheetView);
+  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Child<SheetView>(main, "Image1"));
   EXPECT_EQ(sheet->text(QAccessible::Description),
             QStringLiteral("盤1 1行 黒石 白石 空き 空き 空き。2行 空き 空き 空き 空き 空き。3行 空き 空き 空き 空き "
                            "空き。4行 空き 空き 空き 空き 空き。5行 空き 空き 空き 空き 空き。"));

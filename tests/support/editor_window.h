@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "support/scripted_dialogs.h"
 #include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 
@@ -22,8 +23,8 @@ struct EditorWindow {
 
   // A black stone at intersection (i, j) of board b, through 黒石 and a click.
   void Click(int b, int i, int j) {
-    main.blackStoneRadio->click();
-    QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier,
+    Child<QRadioButton>(main, "KuroRB")->click();
+    QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier,
                       QPoint(LayoutOf(d).x[b] + 60 * i, LayoutOf(d).y[b] + 60 * j));
   }
 };
