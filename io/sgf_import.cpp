@@ -9,15 +9,10 @@
 namespace kelmo {
 namespace {
 
-// Labels that stand for a diagram's mark: the letters ａ to ｈ and the kana
-// イ to ヌ, in the forms files write them.
-constexpr std::string_view kLetterLabels[][4] = {
-    {"a", "A", "ａ", "Ａ"}, {"b", "B", "ｂ", "Ｂ"}, {"c", "C", "ｃ", "Ｃ"}, {"d", "D", "ｄ", "Ｄ"},
-    {"e", "E", "ｅ", "Ｅ"}, {"f", "F", "ｆ", "Ｆ"}, {"g", "G", "ｇ", "Ｇ"}, {"h", "H", "ｈ", "Ｈ"},
-};
-constexpr std::string_view kKanaLabels[][2] = {
-    {"イ", "ｲ"}, {"ロ", "ﾛ"}, {"ハ", "ﾊ"}, {"ニ", "ﾆ"}, {"ホ", "ﾎ"},
-    {"ヘ", "ﾍ"}, {"ト", "ﾄ"}, {"チ", "ﾁ"}, {"リ", "ﾘ"}, {"ヌ", "ﾇ"},
+// The letter marks' labels in capitals, half and full width; their other
+// forms, and the kana's, are the marks' own (MarkOf).
+constexpr std::string_view kCapitalLetterLabels[][2] = {
+    {"A", "Ａ"}, {"B", "Ｂ"}, {"C", "Ｃ"}, {"D", "Ｄ"}, {"E", "Ｅ"}, {"F", "Ｆ"}, {"G", "Ｇ"}, {"H", "Ｈ"},
 };
 constexpr std::string_view kNumberLabels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 constexpr std::string_view kWideNumberLabels[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
@@ -42,12 +37,13 @@ int LabelNumber(std::string_view label) {
 
 // The mark code of a label on an empty point, or 0.
 int LabelMark(std::string_view label) {
-  for (int k = 0; k < static_cast<int>(std::size(kLetterLabels)); ++k)
-    for (std::string_view form : kLetterLabels[k])
+  for (int code = kLetterMarkFirst; code <= kKanaMarkLast; ++code) {
+    const PointMark& mark = MarkOf(code);
+    if (label == mark.glyph || label == mark.narrowGlyph || label == mark.sgfLabel) return code;
+  }
+  for (int k = 0; k < static_cast<int>(std::size(kCapitalLetterLabels)); ++k)
+    for (std::string_view form : kCapitalLetterLabels[k])
       if (label == form) return kLetterMarkFirst + k;
-  for (int k = 0; k < static_cast<int>(std::size(kKanaLabels)); ++k)
-    for (std::string_view form : kKanaLabels[k])
-      if (label == form) return kKanaMarkFirst + k;
   return 0;
 }
 
