@@ -79,7 +79,7 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
       d_(diagram),
       s_(settings),
       dialogs_(dialogs),
-      settingsFiles_(settingsFiles),
+      settings_(settingsFiles),
       // Painted once, at the end of the constructor: a picture written twice
       // at start costs its pages twice when the process has forked between.
       // The twin, sheetWithoutCursor_, is made when the braille cursor first wants it.
@@ -91,9 +91,7 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
   d_.BoardKind = 0;
   session_.EditMode = kModeNone;
   session_.Changed = false;
-  // Each file over the ones before: a later one replaces what it holds.
-  for (const QString& path : settingsFiles_.read) ReadSettingsFile(QFile::encodeName(path).toStdString(), s_);
-  KeepColoursInRange(s_.Colors);
+  settings_.Load(s_);
   BuildControls();
   BuildMenu();
   BuildEditMenu();
@@ -105,6 +103,8 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
   // scroll bars where the screen has room.
   FitSheetOnScreen(sheetPicture_.size());
   DrawDiagram();
+  if (const QString problems = settings_.Problems(); !problems.isEmpty())
+    dialogs_.Message(this, MessageKind::Warning, problems);
 }
 
 MainWindow::~MainWindow() = default;
@@ -448,13 +448,11 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::WriteSettingsFile() {
-  const QString& path = settingsFiles_.write;
-  if (path.isEmpty()) return;
-  QDir().mkpath(QFileInfo(path).absolutePath());
   // Silent in the window: the program ends either way.
-  if (!kelmo::WriteSettingsFile(QFile::encodeName(path).toStdString(), s_))
-    std::fprintf(stderr, "kelmo-ruvo: could not write the settings file %s\n",
-                 QFile::encodeName(path).constData());
+  QString failure;
+  if (!settings_.Save(s_, failure))
+    std::fprintf(stderr, "kelmo-ruvo: could not write the settings file %s: %s\n",
+                 QFile::encodeName(settings_.WrittenFile()).constData(), failure.toLocal8Bit().constData());
 }
 
 }  // namespace kelmo

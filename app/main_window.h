@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/form_set.h"
+#include "app/settings_session.h"
 #include "platform/settings_location.h"
 #include "draw/sheet_drawing.h"
 #include "io/file_snapshot.h"
@@ -183,7 +184,10 @@ class MainWindow : public QMainWindow, public EditorLink {
   // What every open does once the diagram and its file name are in place:
   // the controls, the picture, the whole sheet in view and a history of its own.
   void ShowOpenedDiagram();
-  bool WriteDiagramTo(const std::string& path);
+  // With expected: written only if the file still holds it at the rename;
+  // otherwise false with *changedMeanwhile set and nothing shown.
+  bool WriteDiagramTo(const std::string& path, const FileSnapshot* expected = nullptr,
+                      bool* changedMeanwhile = nullptr);
   void WriteSettingsFile();
   void ShowFileName();
   // After a new or opened diagram: the window fits its sheet and editing
@@ -194,7 +198,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   EditingSession session_;
   Settings& s_;
   Dialogs& dialogs_;
-  SettingsFiles settingsFiles_;
+  SettingsSession settings_;
   QImage sheetPicture_;
   QImage sheetWithoutCursor_;
   QImage cellCursorImage_;

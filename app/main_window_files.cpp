@@ -57,12 +57,17 @@ bool MainWindow::OpenPath(const std::string& path) {
 bool MainWindow::OpenFileReplacing(const std::string& path) {
   if (IsSgfName(path)) return OpenSgfReplacing(path);
   FileSnapshot read;
-  switch (ReadDiagramFile(path, d_, &read)) {
+  DiagramCutShort cut;
+  switch (ReadDiagramFile(path, d_, &read, &cut)) {
     case FileStatus::Ok:
       break;
-    case FileStatus::NotADiagram:
-      dialogs_.Message(this, MessageKind::Warning, QString::fromUtf8(NotADiagramMessage()));
+    case FileStatus::NotADiagram: {
+      const std::string reason = CutShortMessage(cut);
+      dialogs_.Message(this, MessageKind::Warning,
+                       QString::fromUtf8(NotADiagramMessage()) +
+                           (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromStdString(reason)));
       return false;
+    }
     default:
       dialogs_.Message(this, MessageKind::Warning,
                        QString::fromStdString(CannotOpenMessage(path)));
@@ -96,22 +101,34 @@ bool MainWindow::Save() {
   // A new diagram's name is only a proposal: writing there could replace an
   // earlier new diagram saved the same way.
   if (!ownFile_) return SaveAs();
-  if (ownFile_->ChangedOnDisk(session_.FileName)) {
-    switch (dialogs_.Message(this, MessageKind::QuestionYesNoCancel, ChangedOnDiskQuestion())) {
-      case Reply::Yes:
-        break;
-      case Reply::No:
-        return SaveAs();
-      default:  // both versions stay: the file as the other program left it, the diagram here
-        return false;
+  // Asked before the write, and again when someone wrote the file between
+  // that check and the rename (the write checks under the writers' lock).
+  bool changed = ownFile_->ChangedOnDisk(session_.FileName);
+  for (;;) {
+    if (changed) {
+      switch (dialogs_.Message(this, MessageKind::QuestionYesNoCancel, ChangedOnDiskQuestion())) {
+        case Reply::Yes:
+          return WriteDiagramTo(session_.FileName);
+        case Reply::No:
+          return SaveAs();
+        default:  // both versions stay: the file as the other program left it, the diagram here
+          return false;
+      }
     }
+    const FileSnapshot expected = *ownFile_;
+    if (WriteDiagramTo(session_.FileName, &expected, &changed)) return true;
+    if (!changed) return false;
   }
-  return WriteDiagramTo(session_.FileName);
 }
 
-bool MainWindow::WriteDiagramTo(const std::string& path) {
+bool MainWindow::WriteDiagramTo(const std::string& path, const FileSnapshot* expected, bool* changedMeanwhile) {
   FileSnapshot written;
-  if (WriteDiagramFile(path, d_, &written) != FileStatus::Ok) {
+  const FileStatus status = WriteDiagramFile(path, d_, &written, expected);
+  if (status == FileStatus::ChangedOnDisk && changedMeanwhile) {
+    *changedMeanwhile = true;
+    return false;
+  }
+  if (status != FileStatus::Ok) {
     dialogs_.Message(this, MessageKind::Warning, SaveFailed());
     return false;
   }

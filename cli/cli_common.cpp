@@ -88,6 +88,9 @@ bool LoadSettings(const Invocation& inv, Settings& s) {
     std::string text;
     if (!LoadText(inv, path, phrases::kCannotReadSettings, text)) return false;
     ReadSettingsText(text, s);
+    if (const SettingsFault fault = FindSettingsFault(text); fault != SettingsFault::None)
+      inv.Warn(inv.Texts().Format(phrases::kDamagedSettings,
+                                  {inv.InputName(path), inv.Texts()({SettingsFaultText(fault), SettingsFaultTextJapanese(fault)})}));
     if (inv.Has("user-settings")) inv.Warn(inv.Texts().Format(phrases::kUsingSettings, {path}));
   }
   return true;
@@ -96,8 +99,24 @@ bool LoadSettings(const Invocation& inv, Settings& s) {
 bool LoadDiagram(const Invocation& inv, const std::string& path, Diagram& d) {
   std::string text;
   if (!LoadText(inv, path, phrases::kCannotRead, text)) return false;
-  if (ReadDiagramText(text, d)) return true;
-  inv.Failure(inv.Texts().Format(phrases::kNotADiagram, {inv.InputName(path)}));
+  DiagramCutShort cut;
+  if (ReadDiagramText(text, d, &cut)) return true;
+  const std::string name = inv.InputName(path);
+  const std::string declared = std::to_string(cut.declared), present = std::to_string(cut.present);
+  switch (cut.where) {
+    case DiagramCutShort::InTheBoards:
+      inv.Failure(inv.Texts().Format(phrases::kCutShortInTheBoards, {name, declared, present}));
+      break;
+    case DiagramCutShort::BeforeTheCellCount:
+      inv.Failure(inv.Texts().Format(phrases::kCutShortBeforeTheCellCount, {name}));
+      break;
+    case DiagramCutShort::InTheCells:
+      inv.Failure(inv.Texts().Format(phrases::kCutShortInTheCells, {name, declared, present}));
+      break;
+    case DiagramCutShort::No:
+      inv.Failure(inv.Texts().Format(phrases::kNotADiagram, {name}));
+      break;
+  }
   return false;
 }
 

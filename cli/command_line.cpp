@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "io/shown_text.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -16,7 +18,7 @@ std::string ToBytes(const QString& text) { return text.toLatin1().toStdString();
 
 const QString kHelp = QStringLiteral("help");
 
-std::string Spelled(const QString& name) { return (name.size() == 1 ? "-" : "--") + ToBytes(name); }
+std::string Spelled(const QString& name) { return ShownValue((name.size() == 1 ? "-" : "--") + ToBytes(name)); }
 
 const OptionSpec* FindOption(const VerbSpec& verb, const std::string& name) {
   const OptionSpec* end = verb.options + verb.optionCount;
@@ -39,7 +41,7 @@ std::string ParseError(const VerbSpec& verb, const QCommandLineParser& parser, c
   name.erase(0, name.find_first_not_of('-'));
   const OptionSpec* option = FindOption(verb, name);
   return text.Format(option && option->valueName ? phrases::kMissingValue : phrases::kUnexpectedValue,
-                     {spelled.substr(0, spelled.find('='))});
+                     {ShownValue(spelled.substr(0, spelled.find('=')))});
 }
 
 std::string Help(const VerbSpec& verb, const Messages& text) {
@@ -82,7 +84,9 @@ int Invocation::Failure(const std::string& message) const {
 }
 
 void Invocation::Warn(const std::string& message) const {
-  std::fprintf(stderr, "kelmo %s: %s\n", verb_.name, message.c_str());
+  // Messages carry file names and values from the input: nothing in them
+  // may act on the terminal or start a line of its own.
+  std::fprintf(stderr, "kelmo %s: %s\n", verb_.name, EscapedText(message).c_str());
 }
 
 std::string Invocation::InputName(const std::string& path) const {

@@ -14,6 +14,8 @@
 #include "cli/output.h"
 #include "cli/verbs.h"
 #include "io/file_access.h"
+#include "io/shown_text.h"
+#include "io/temporaries_in_flight.h"
 
 namespace kelmo::cli {
 namespace {
@@ -32,7 +34,7 @@ std::string Usage(const Messages& text) {
 }
 
 int UsageError(const Messages& text, const std::string& message) {
-  if (!message.empty()) std::fprintf(stderr, "kelmo: %s\n", message.c_str());
+  if (!message.empty()) std::fprintf(stderr, "kelmo: %s\n", EscapedText(message).c_str());
   std::fputs(Usage(text).c_str(), stderr);
   return 2;
 }
@@ -52,7 +54,7 @@ int Run(const Messages& text, int argc, char** argv) {
                                    [&](const VerbSpec* v) { return std::strcmp(v->name, verb) == 0; });
   if (found != std::end(kVerbs)) return RunVerb(**found, text, argc - 2, argv + 2);
   const bool option = verb[0] == '-' && verb[1] != '\0';
-  return UsageError(text, text.Format(option ? phrases::kUnknownOption : phrases::kUnknownVerb, {verb}));
+  return UsageError(text, text.Format(option ? phrases::kUnknownOption : phrases::kUnknownVerb, {ShownValue(verb)}));
 }
 
 }  // namespace
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
   // A write over the file-size limit then fails with EFBIG and is reported
   // with the file and the reason (exit 1), as a full disk is.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A folder import stopped by ^C or a kill takes its unfinished files
+  // with it instead of leaving them for the next save in that folder.
+  kelmo::RemoveTemporariesOnSignals();
   int status;
   try {
     status = Run(text, argc, argv);

@@ -75,8 +75,19 @@ inline constexpr Phrase kCannotRead{"%1: cannot read the file: %2",
                                     "%1: ファイルを開けませんでした。（%2）"};
 inline constexpr Phrase kNotADiagram{"%1: not a diagram (.kel) file",
                                      "%1: ＫＥＬファイルとして読み込めませんでした。"};
+inline constexpr Phrase kCutShortInTheBoards{
+    "%1: the file ends early: its layout declares %2 point codes, it holds %3",
+    "%1: ファイルが途中で終わっています（盤の点 %2 個のうち %3 個しかありません）。"};
+inline constexpr Phrase kCutShortBeforeTheCellCount{
+    "%1: the file ends early: the braille cell count is missing",
+    "%1: ファイルが途中で終わっています（点字のマスの数がありません）。"};
+inline constexpr Phrase kCutShortInTheCells{
+    "%1: the file ends early: its cell count declares %2 numbers, it holds %3",
+    "%1: ファイルが途中で終わっています（点字のマスの値 %2 個のうち %3 個しかありません）。"};
 inline constexpr Phrase kCannotReadSettings{"%1: cannot read the settings file: %2",
                                             "%1: 設定ファイルを読み込めませんでした。（%2）"};
+inline constexpr Phrase kDamagedSettings{"%1: not a sound settings file (%2); its values are used as far as they read",
+                                         "%1: 設定ファイルが壊れています（%2）。読めた値だけを使います。"};
 inline constexpr Phrase kCannotSavePicture{"%1: cannot save the picture: %2",
                                            "%1: 画像ファイルを保存できませんでした。（%2）"};
 inline constexpr Phrase kCannotSavePrint{"%1: cannot save the print file: %2",

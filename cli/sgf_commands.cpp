@@ -11,6 +11,7 @@
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "io/sgf_caption.h"
+#include "io/shown_text.h"
 
 namespace kelmo::cli {
 namespace {
@@ -58,7 +59,7 @@ class FolderWriter {
   }
 
   static std::string Line(const SgfImported& one, const std::string& path) {
-    return path + " BoardKind " + std::to_string(one.diagram.BoardKind) + " from " +
+    return QuotedName(path) + " BoardKind " + std::to_string(one.diagram.BoardKind) + " from " +
            std::to_string(one.window.startX) + "," + std::to_string(one.window.startY) + "\n";
   }
 

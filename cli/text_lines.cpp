@@ -40,7 +40,8 @@ void DroppedCharacters::Add(char32_t cp, std::string_view bytes) {
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
     shown = buf;
   }
-  if (seen_.insert(shown).second) list_ += (list_.empty() ? "" : " ") + shown;
+  if (seen_.size() > kShownAtMost || !seen_.insert(shown).second) return;
+  list_ += seen_.size() > kShownAtMost ? " …" : (list_.empty() ? "" : " ") + shown;
 }
 
 void DroppedCharacters::AddAll(std::string_view utf8) {

@@ -83,7 +83,9 @@ int EachTextOrInputLine(const Invocation& inv, Add add, Finish finish, const Phr
 }
 
 // Characters left out, each named once, in the order they came: printable
-// ones as they are, controls and broken bytes by number.
+// ones as they are, controls and broken bytes by number; after the first
+// kShownAtMost a "…" stands for the rest, so that a long text of kanji is
+// one short line.
 class DroppedCharacters {
  public:
   // One character: its code point (kBadUtf8 for a broken byte) and bytes.
@@ -92,6 +94,8 @@ class DroppedCharacters {
   void AddAll(std::string_view utf8);
   // Space-separated; empty when nothing was left out.
   const std::string& List() const { return list_; }
+
+  static constexpr std::size_t kShownAtMost = 60;
 
  private:
   std::unordered_set<std::string> seen_;

@@ -24,6 +24,7 @@
 #include "cli/verbs.h"
 #include "io/sgf_import.h"
 #include "io/sgf_reader.h"
+#include "io/shown_text.h"
 #include "platform/document_creator.h"
 #include "platform/pdf_document.h"
 
@@ -162,7 +163,7 @@ int Run(const Invocation& inv) {
                                           {inv.OutputName(output), inv.Texts()(phrases::kOutOfMemory)}));
   }
   if (const int status = SaveOutput(inv, output, pdf, phrases::kCannotSavePrint)) return status;
-  std::printf("%s pages %zu\n", output.c_str(), problems.size());
+  std::printf("%s pages %zu\n", QuotedName(output).c_str(), problems.size());
   return 0;
 }
 

@@ -36,6 +36,8 @@ constexpr Phrase kReadingNeeded{"--top-left and --bottom-right are both needed",
                                 "--top-left と --bottom-right の両方が必要です"};
 constexpr Phrase kNotAReading{"%1 takes two numbers in mm: DX,DY",
                               "%1 には mm の数を二つ指定してください: DX,DY"};
+constexpr Phrase kNotASettingsFile{"%1: not a settings file (%2); nothing was written",
+                                   "%1: 設定ファイルではありません（%2）。何も書きませんでした。"};
 constexpr Phrase kWriteNeedsSettings{"--write needs --settings FILE",
                                      "--write には --settings FILE が必要です"};
 
@@ -73,10 +75,19 @@ int Run(const Invocation& inv) {
   if (write && (settingsPath.empty() || settingsPath == "-"))
     return inv.UsageError(inv.Texts()(kWriteNeedsSettings));
 
-  // A settings file --write is to make need not exist yet.
+  // A settings file --write is to make need not exist yet; one it would
+  // write over must be a sound settings file, not a diagram named by mistake
+  // nor a damaged file whose values would be lost.
   Settings settings;
   struct stat st;
   const bool missing = ::stat(settingsPath.c_str(), &st) != 0 && errno == ENOENT;
+  if (write && !missing) {
+    std::string text;
+    if (!LoadText(inv, settingsPath, phrases::kCannotReadSettings, text)) return 1;
+    if (const SettingsFault fault = FindSettingsFault(text); fault != SettingsFault::None)
+      return inv.Failure(inv.Texts().Format(
+          kNotASettingsFile, {settingsPath, inv.Texts()({SettingsFaultText(fault), SettingsFaultTextJapanese(fault)})}));
+  }
   if (!(write && missing) && !LoadSettings(inv, settings)) return 1;
 
   const RegistrationResult r = SolveRegistration(settings, dpi, topLeft, bottomRight);

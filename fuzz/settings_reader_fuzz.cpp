@@ -1,5 +1,6 @@
 // The settings reader on any bytes: whatever it makes of them writes and
-// reads back to the same values and the same line.
+// reads back to the same values and the same line, and what it writes is
+// never taken for a damaged file (the editor would set it aside).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string written = kelmo::FormatSettingsText(s);
   KELMO_FUZZ_CHECK(written.find('\n') == std::string::npos);
+  KELMO_FUZZ_CHECK(kelmo::FindSettingsFault(written) == kelmo::SettingsFault::None);
   kelmo::Settings back;
   kelmo::ReadSettingsText(written, back);
   KELMO_FUZZ_CHECK(kelmo::FormatSettingsText(back) == written);

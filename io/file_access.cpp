@@ -1,30 +1,28 @@
 #include "io/file_access.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/random.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <utility>
+
+#include "io/temporaries_in_flight.h"
 
 namespace kelmo {
 namespace {
 
 class FileDescriptor {
  public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileSystem& fs, int fd) : fs_(fs), fd_(fd) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) fs_.Close(fd_);
   }
   int get() const { return fd_; }
   // Closes now and says whether the close succeeded (it can report a
@@ -32,29 +30,108 @@ class FileDescriptor {
   bool Close() {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return fs_.Close(fd) == 0;
   }
 
  private:
+  FileSystem& fs_;
   int fd_;
 };
 
-std::string LinkTarget(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return path;  // dangling: the link itself is replaced
-  std::string resolved(real);
-  std::free(real);
-  return resolved;
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return path.substr(0, slash == std::string::npos ? 0 : slash + 1);
+}
+
+std::string OpenableFolder(const std::string& folder) { return folder.empty() ? "." : folder; }
+
+// Where a write to a path goes, found before anything is written.
+struct Destination {
+  enum Kind { New, Replace, InPlace } kind = New;
+  std::string target;  // the file renamed over, or the path written in place
+};
+
+// A symbolic link in a sticky folder anyone may write is followed only when
+// this user or the folder's owner owns it, as the kernel's protected_symlinks
+// rule has it: anyone else there could point it at a file of ours.
+bool MayFollow(FileSystem& fs, const std::string& link, const struct stat& linkStat) {
+  struct stat folder;
+  if (fs.Stat(OpenableFolder(FolderOf(link)), folder) != 0) return false;  // cannot tell: not followed
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  const uid_t user = fs.EffectiveUser();
+  return !shared || linkStat.st_uid == user || linkStat.st_uid == folder.st_uid;
+}
+
+// Checks every link of a chain at path. The chain is walked as far as its
+// targets are names in the file system; /proc/self/fd/1 leads to "pipe:[N]",
+// which only the kernel can follow.
+bool LinksMayBeFollowed(FileSystem& fs, std::string path, struct stat st) {
+  for (int hop = 0; S_ISLNK(st.st_mode); ++hop) {
+    if (hop == 40) {
+      errno = ELOOP;
+      return false;
+    }
+    if (!MayFollow(fs, path, st)) {
+      errno = EACCES;
+      return false;
+    }
+    std::string next;
+    if (fs.ReadLink(path, next) != 0) return false;
+    if (next.empty()) return true;
+    path = next[0] == '/' ? next : FolderOf(path) + next;
+    if (fs.Lstat(path, st) != 0) return true;
+  }
+  return true;
+}
+
+// Renaming over a file needs only the folder's write permission, and root
+// passes every access check: a file without any write bit would be replaced
+// regardless. Its bits are what the user set to keep it, so they decide.
+bool MayReplace(FileSystem& fs, const std::string& target, const struct stat& st) {
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !fs.MayWrite(target)) {
+    errno = EACCES;
+    return false;
+  }
+  return true;
+}
+
+bool Resolve(FileSystem& fs, const std::string& path, Destination& out) {
+  struct stat own;
+  if (fs.Lstat(path, own) != 0) {
+    if (errno != ENOENT) return false;
+    out = {Destination::New, path};
+    return true;
+  }
+  const bool link = S_ISLNK(own.st_mode);
+  if (link && !LinksMayBeFollowed(fs, path, own)) return false;
+  struct stat st = own;
+  if (link && fs.Stat(path, st) != 0) return false;  // ENOENT: it leads nowhere
+  if (S_ISDIR(st.st_mode)) {
+    // A folder cannot be renamed over: found out only at the rename, it
+    // would stop a batch halfway.
+    errno = EISDIR;
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    out = {Destination::InPlace, path};
+    return true;
+  }
+  std::string target = path;
+  if (link) {
+    target = fs.RealPath(path);
+    if (target.empty()) return false;
+  }
+  if (!MayReplace(fs, target, st)) return false;
+  out = {Destination::Replace, target};
+  return true;
 }
 
 // Temporary files are named ".kelmo-<pid>-<8 hex digits>": hidden, ours, and
 // stale once the process that made them is gone.
 constexpr std::string_view kTempPrefix = ".kelmo-";
 
-std::string TempPrefix(const std::string& folder) {
-  return folder + std::string(kTempPrefix) + std::to_string(::getpid()) + "-";
+std::string TempPrefix(FileSystem& fs, const std::string& folder) {
+  return folder + std::string(kTempPrefix) + std::to_string(fs.ProcessId()) + "-";
 }
 
 // The process id in one of our temporary names, or 0 for any other name.
@@ -74,89 +151,73 @@ pid_t TempOwner(std::string_view name) {
 
 // A save killed between naming its temporary file and the rename leaves it
 // behind; the next save in that folder takes it away.
-void RemoveStaleTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const pid_t owner = TempOwner(entry->d_name);
-    if (owner <= 0 || owner == ::getpid()) continue;
-    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;  // still running (or not ours to ask)
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+void RemoveStaleTemporaries(FileSystem& fs, const std::string& folder) {
+  for (const std::string& name : fs.List(OpenableFolder(folder))) {
+    const pid_t owner = TempOwner(name);
+    if (owner <= 0 || owner == fs.ProcessId() || !fs.ProcessEnded(owner)) continue;
+    fs.Unlink(folder + name);
   }
-  ::closedir(dir);
 }
 
-// From the kernel's pool where it answers; else from the clock and the
-// attempt, unique enough with O_EXCL behind it. Never throws, as
-// std::random_device may where no entropy source can be opened.
-std::string RandomSuffix(int attempt) {
-  unsigned value = 0;
-  if (::getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    value = static_cast<unsigned>(now.tv_nsec) ^ (static_cast<unsigned>(attempt) * 2654435761u);
-  }
+std::string RandomSuffix(FileSystem& fs, int attempt) {
   char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "%08x", value);
+  std::snprintf(suffix, sizeof suffix, "%08x", fs.RandomBits(attempt));
   return suffix;
 }
 
 // Like mkstemp, but created with 0666 so that the umask applies as it does to
 // a plain fopen; mkstemp's fixed 0600 would leave no race-free way to learn
 // the umask for a new file.
-int CreateUniqueFile(const std::string& prefix, std::string& name) {
+int CreateUniqueFile(FileSystem& fs, const std::string& prefix, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + RandomSuffix(attempt);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    name = prefix + RandomSuffix(fs, attempt);
+    TemporariesInFlight().Remember(name);
+    const int fd = fs.Open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) return fd;
+    const int code = errno;
+    TemporariesInFlight().Forget(name);
+    errno = code;
+    if (code != EEXIST) return -1;
   }
   return -1;
 }
 
 // Gives a finished file made with O_TMPFILE a temporary name, so that it can
 // be renamed over the target. Until then a killed save leaves nothing.
-bool LinkUnnamedFile(int fd, const std::string& prefix, std::string& name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+bool LinkUnnamedFile(FileSystem& fs, int fd, const std::string& prefix, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + RandomSuffix(attempt);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-        (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0))
-      return true;
-    if (errno != EEXIST) return false;
+    name = prefix + RandomSuffix(fs, attempt);
+    TemporariesInFlight().Remember(name);
+    if (fs.LinkUnnamed(fd, name) == 0) return true;
+    const int code = errno;
+    TemporariesInFlight().Forget(name);
+    errno = code;
+    if (code != EEXIST) return false;
   }
   return false;
 }
 
-// Renaming over a file needs only the folder's write permission, and root
-// passes every access check: a file without any write bit would be replaced
-// regardless. Its bits are what the user set to keep it, so they decide.
-bool MayReplace(const std::string& target) {
-  struct stat st;
-  if (::stat(target.c_str(), &st) != 0) return true;
-  // A folder cannot be renamed over: found out only at the rename, it would
-  // stop a batch halfway.
-  if (S_ISDIR(st.st_mode)) {
-    errno = EISDIR;
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) return true;
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-      ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    errno = EACCES;
-    return false;
-  }
-  return true;
+void RemoveTemporary(FileSystem& fs, const std::string& temp) {
+  const int code = errno;
+  fs.Unlink(temp);
+  TemporariesInFlight().Forget(temp);
+  errno = code;
 }
 
-bool KeepMode(int fd, const std::string& target) {
-  struct stat st;
-  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
-  return ::fchmod(fd, st.st_mode & 07777) == 0;
+// The replaced file's owner and group where this user may give them (root
+// always; anyone else their own group), then its permission bits: chown
+// clears the set-id bits, so the mode comes last.
+bool KeepOwnerAndMode(FileSystem& fs, int fd, const struct stat& old) {
+  struct stat now;
+  if (fs.Fstat(fd, now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      fs.Fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
+    fs.Fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // failing that, the file is simply ours
+  return fs.Fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-bool WriteAll(int fd, std::string_view data) {
+bool WriteAll(FileSystem& fs, int fd, std::string_view data) {
   while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
+    const ssize_t n = fs.Write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) {  // no progress and no errno: the device is full
@@ -168,43 +229,150 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// A rename is on the disk once its folder is: without this sync a crash can
+// bring back the old file after a save reported success. Some file systems
+// cannot sync a folder (EINVAL); the rename itself has happened either way.
+void SyncFolder(FileSystem& fs, const std::string& folder) {
+  FileDescriptor dir(fs, fs.Open(OpenableFolder(folder), O_RDONLY | O_DIRECTORY, 0));
+  if (dir.get() >= 0) fs.Fsync(dir.get());
+}
+
+// The advisory lock on the file a rename replaces, held from before the
+// last check until after the rename. A lock on a file that was replaced
+// while we waited guards nothing: then the new one is locked instead. A lock
+// held for longer than any of our saves takes is someone else's business,
+// not a reason to hang: after ten seconds the save fails (EWOULDBLOCK).
+class TargetLock {
+ public:
+  TargetLock(FileSystem& fs, const std::string& target) : fs_(fs) {
+    constexpr int kLockWaitMs = 10000, kPollMs = 5;
+    for (int waited = 0, reopened = 0; reopened < 100; ++reopened) {
+      fd_ = fs.Open(target, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0);
+      if (fd_ < 0) return;  // gone, or not ours to read: nothing to guard
+      if (fs.Fstat(fd_, held_) != 0) break;
+      int locked;
+      while ((locked = fs.Flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EWOULDBLOCK &&
+             waited < kLockWaitMs) {
+        ::usleep(kPollMs * 1000);
+        waited += kPollMs;
+      }
+      if (locked != 0 && errno == EWOULDBLOCK) {
+        timedOut_ = true;
+        break;
+      }
+      // Locks the file system cannot take (ENOLCK) only leave the save as
+      // it was before locks.
+      struct stat current;
+      if (locked != 0 || fs.Stat(target, current) != 0 ||
+          (current.st_dev == held_.st_dev && current.st_ino == held_.st_ino)) {
+        if (locked == 0) fs.Fstat(fd_, held_);
+        return;
+      }
+      fs.Close(fd_);
+    }
+    if (fd_ >= 0) fs.Close(fd_);
+    fd_ = -1;
+  }
+  TargetLock(const TargetLock&) = delete;
+  TargetLock& operator=(const TargetLock&) = delete;
+  ~TargetLock() {
+    if (fd_ >= 0) fs_.Close(fd_);  // the close releases the lock
+  }
+  // Whether another holder kept the lock for too long.
+  bool TimedOut() const { return timedOut_; }
+  // The locked file's state, or nothing when there is none.
+  const struct stat* File() const { return fd_ >= 0 ? &held_ : nullptr; }
+
+ private:
+  FileSystem& fs_;
+  int fd_ = -1;
+  bool timedOut_ = false;
+  struct stat held_ {};
+};
+
 enum class Temporary { Unnamed, Named };
 
 // One attempt at writing contents into a temporary file in folder and
 // renaming it over target. On failure nothing of it stays and errno says why;
 // unsupported is set when an unnamed file is not to be had here (no O_TMPFILE
 // on this file system, no way to link it), so that a named one can be tried.
-bool ReplaceThrough(Temporary kind, const std::string& folder, const std::string& target,
-                    std::string_view contents, bool& unsupported) {
+bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
+                    std::string_view contents, const std::function<bool()>& stillToReplace,
+                    bool& unsupported) {
   const bool unnamed = kind == Temporary::Unnamed;
   unsupported = false;
-  const std::string prefix = TempPrefix(folder);
+  const std::string folder = FolderOf(target);
+  const std::string prefix = TempPrefix(fs, folder);
   std::string temp;
-  FileDescriptor file(unnamed ? ::open(folder.empty() ? "." : folder.c_str(),
-                                       O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
-                              : CreateUniqueFile(prefix, temp));
+  FileDescriptor file(fs, unnamed ? fs.OpenUnnamed(OpenableFolder(folder), 0666)
+                                  : CreateUniqueFile(fs, prefix, temp));
   if (file.get() < 0) {
     unsupported = unnamed;
     return false;
   }
-  if (!KeepMode(file.get(), target) || !WriteAll(file.get(), contents) ||
-      ::fsync(file.get()) != 0) {
-    const int code = errno ? errno : EIO;
-    if (!unnamed) ::unlink(temp.c_str());
-    errno = code;
+  const auto failed = [&] {
+    if (errno == 0) errno = EIO;
+    if (!temp.empty()) RemoveTemporary(fs, temp);
     return false;
+  };
+  const TargetLock lock(fs, target);
+  if (lock.TimedOut()) {
+    errno = EWOULDBLOCK;
+    return failed();
   }
-  if (unnamed && !LinkUnnamedFile(file.get(), prefix, temp)) {
+  struct stat old;
+  const bool replacing = lock.File() ? (old = *lock.File(), true) : fs.Stat(target, old) == 0;
+  if ((replacing && !KeepOwnerAndMode(fs, file.get(), old)) ||
+      !WriteAll(fs, file.get(), contents) || fs.Fsync(file.get()) != 0)
+    return failed();
+  if (unnamed && !LinkUnnamedFile(fs, file.get(), prefix, temp)) {
     unsupported = true;
     return false;
   }
-  if (!file.Close() || ::rename(temp.c_str(), target.c_str()) != 0) {
-    const int code = errno;
-    ::unlink(temp.c_str());
-    errno = code;
+  if (!file.Close()) return failed();
+  if (stillToReplace && !stillToReplace()) {
+    errno = ECANCELED;
+    return failed();
+  }
+  if (fs.Rename(temp, target) != 0) return failed();
+  TemporariesInFlight().Forget(temp);
+  SyncFolder(fs, folder);
+  return true;
+}
+
+// A device, a FIFO or a socket takes the bytes as they are; there is no
+// file to replace and nothing to sync.
+// A FIFO without a reader would hold a plain open forever, and a window
+// that saved into one with it: the open waits for a reader as long as a lock
+// is waited for, then fails (ENXIO). Once open, writes block as usual.
+int OpenInPlace(FileSystem& fs, const std::string& path) {
+  struct stat st;
+  const bool fifo = fs.Stat(path, st) == 0 && S_ISFIFO(st.st_mode);
+  constexpr int kWaitMs = 10000, kPollMs = 5;
+  for (int waited = 0;; waited += kPollMs) {
+    const int fd = fs.Open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK, 0);
+    if (fd >= 0) {
+      if (fs.SetBlocking(fd) == 0) return fd;
+      const int code = errno;
+      fs.Close(fd);
+      errno = code;
+      return -1;
+    }
+    if (!fifo || errno != ENXIO || waited >= kWaitMs) return -1;
+    ::usleep(kPollMs * 1000);
+  }
+}
+
+bool WriteInPlace(FileSystem& fs, const std::string& path, std::string_view contents) {
+  FileDescriptor out(fs, OpenInPlace(fs, path));
+  if (out.get() < 0) return false;
+  struct stat st;
+  if (fs.Fstat(out.get(), st) != 0) return false;
+  if (S_ISREG(st.st_mode)) {  // put there since we looked: not ours to overwrite in place
+    errno = EAGAIN;
     return false;
   }
-  return true;
+  return WriteAll(fs, out.get(), contents) && out.Close();
 }
 
 ReadStatus Fail(ReadStatus status, int code, int* error) {
@@ -238,7 +406,7 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents, std::si
   if (path == "-") return ReadAll(STDIN_FILENO, contents, limit, error);
   // Non-blocking, so that opening a FIFO with no writer returns at once; the
   // type check below refuses it before anything is read.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  FileDescriptor file(SystemFileSystem(), ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return Fail(ReadStatus::CannotOpen, errno, error);
   struct stat st;
   if (::fstat(file.get(), &st) != 0) return Fail(ReadStatus::CannotOpen, errno, error);
@@ -249,75 +417,107 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& contents, std::si
   return ReadAll(file.get(), contents, limit, error);
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error) {
-  const std::string target = LinkTarget(path);
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = target.substr(0, slash == std::string::npos ? 0 : slash + 1);
+bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error,
+                         const std::function<bool()>& stillToReplace) {
+  return WriteFileAtomically(SystemFileSystem(), path, contents, error, stillToReplace);
+}
+
+bool WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view contents,
+                         int* error, const std::function<bool()>& stillToReplace) {
   const auto failed = [error] {
     if (error) *error = errno ? errno : EIO;
     return false;
   };
-  if (!MayReplace(target)) return failed();
-  RemoveStaleTemporaries(folder);
+  errno = 0;
+  Destination to;
+  if (!Resolve(fs, path, to)) return failed();
+  if (to.kind == Destination::InPlace) return WriteInPlace(fs, to.target, contents) || failed();
+  RemoveStaleTemporaries(fs, FolderOf(to.target));
   bool unsupported = false;
   errno = 0;
-  if (ReplaceThrough(Temporary::Unnamed, folder, target, contents, unsupported)) return true;
+  if (ReplaceThrough(fs, Temporary::Unnamed, to.target, contents, stillToReplace, unsupported)) return true;
   if (!unsupported) return failed();
   errno = 0;
-  return ReplaceThrough(Temporary::Named, folder, target, contents, unsupported) || failed();
+  return ReplaceThrough(fs, Temporary::Named, to.target, contents, stillToReplace, unsupported) ||
+         failed();
 }
 
 AtomicFileBatch::~AtomicFileBatch() {
-  for (const Pending& p : pending_) ::unlink(p.temp.c_str());
+  for (const Pending& p : pending_)
+    if (!p.temp.empty()) RemoveTemporary(SystemFileSystem(), p.temp);
 }
 
 bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, int* error) {
-  const std::string target = LinkTarget(path);
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = target.substr(0, slash == std::string::npos ? 0 : slash + 1);
+  FileSystem& fs = SystemFileSystem();
   const auto failed = [error] {
     if (error) *error = errno ? errno : EIO;
     return false;
   };
   errno = 0;
-  if (!MayReplace(target)) return failed();
+  Destination to;
+  if (!Resolve(fs, path, to)) return failed();
+  if (to.kind == Destination::InPlace) {
+    pending_.push_back({std::string(), to.target, std::string(contents)});
+    return true;
+  }
+  const std::string folder = FolderOf(to.target);
   if (std::find(cleanedFolders_.begin(), cleanedFolders_.end(), folder) == cleanedFolders_.end()) {
-    RemoveStaleTemporaries(folder);
+    RemoveStaleTemporaries(fs, folder);
     cleanedFolders_.push_back(folder);
   }
   std::string temp;
-  FileDescriptor file(CreateUniqueFile(TempPrefix(folder), temp));
+  FileDescriptor file(fs, CreateUniqueFile(fs, TempPrefix(fs, folder), temp));
   if (file.get() < 0) return failed();
-  if (!KeepMode(file.get(), target) || !WriteAll(file.get(), contents) || !file.Close()) {
-    const int code = errno ? errno : EIO;
-    ::unlink(temp.c_str());
-    errno = code;
+  struct stat old;
+  const bool replacing = to.kind == Destination::Replace && fs.Stat(to.target, old) == 0;
+  if ((replacing && !KeepOwnerAndMode(fs, file.get(), old)) || !WriteAll(fs, file.get(), contents) ||
+      !file.Close()) {
+    if (errno == 0) errno = EIO;
+    RemoveTemporary(fs, temp);
     return failed();
   }
-  pending_.push_back({temp, target});
+  pending_.push_back({temp, to.target, std::string()});
   return true;
 }
 
 std::vector<int> AtomicFileBatch::Commit() {
+  FileSystem& fs = SystemFileSystem();
   std::vector<int> results(pending_.size(), 0);
   // One sync per folder the temporaries are in covers their file systems;
   // if any fails, nothing is renamed.
-  std::vector<std::string> synced;
+  std::vector<std::string> folders;
   int syncError = 0;
   for (const Pending& p : pending_) {
-    const std::size_t slash = p.temp.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : p.temp.substr(0, slash + 1);
-    if (syncError != 0 || std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string folder = OpenableFolder(FolderOf(p.target));
+    if (p.temp.empty() || syncError != 0 ||
+        std::find(folders.begin(), folders.end(), folder) != folders.end())
+      continue;
+    FileDescriptor dir(fs, fs.Open(folder, O_RDONLY | O_DIRECTORY, 0));
     if (dir.get() < 0 || ::syncfs(dir.get()) != 0) syncError = errno ? errno : EIO;
-    synced.push_back(folder);
+    folders.push_back(folder);
   }
-  if (syncError != 0) std::fill(results.begin(), results.end(), syncError);
   for (std::size_t k = 0; k < pending_.size(); ++k) {
-    if (results[k] == 0 && ::rename(pending_[k].temp.c_str(), pending_[k].target.c_str()) != 0)
-      results[k] = errno ? errno : EIO;
-    if (results[k] != 0) ::unlink(pending_[k].temp.c_str());
+    const Pending& p = pending_[k];
+    errno = 0;
+    if (p.temp.empty()) {
+      if (!WriteInPlace(fs, p.target, p.contents)) results[k] = errno ? errno : EIO;
+      continue;
+    }
+    if (syncError != 0) {
+      results[k] = syncError;
+    } else {
+      const TargetLock lock(fs, p.target);
+      if (lock.TimedOut())
+        results[k] = EWOULDBLOCK;
+      else if (fs.Rename(p.temp, p.target) != 0)
+        results[k] = errno ? errno : EIO;
+    }
+    if (results[k] != 0)
+      RemoveTemporary(fs, p.temp);
+    else
+      TemporariesInFlight().Forget(p.temp);
   }
+  for (const std::string& folder : folders) SyncFolder(fs, folder);
   pending_.clear();
   return results;
 }

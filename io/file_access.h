@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/file_system.h"
 
 namespace kelmo {
 
@@ -28,27 +31,51 @@ enum class ReadStatus {
 ReadStatus ReadWholeFile(const std::string& path, std::string& contents,
                          std::size_t limit = kTextFileLimit, int* error = nullptr);
 
-// Writes contents to a fresh file in path's folder and renames it over path,
-// so a reader sees either the old file or the complete new one. Every write,
-// the sync and the close are checked; on any failure the temporary file is
-// removed, the old file is untouched, false is returned and, when error is
-// given, it gets the errno value behind the failure. A file without write
-// permission is not replaced (EACCES), also for root. A replaced file keeps
-// its permission bits; a new one gets 0666 less the umask. A symbolic link
-// at path stays and the file it points to is replaced.
+// Writes contents to path so that a reader sees either the old file or the
+// complete new one: a fresh file in the target's folder, every write, the
+// sync and the close checked, renamed over the target, then the folder
+// synced. On any failure the temporary file is removed, the old file is
+// untouched, false is returned and, when error is given, it gets the errno
+// value behind the failure.
+//
+// What is at path decides how:
+// - nothing: a new file, 0666 less the umask;
+// - a regular file: replaced, keeping its owner, group and permission bits
+//   as far as this user may set them. One without write permission is not
+//   replaced (EACCES), also for root;
+// - a device, a FIFO or a socket: written in place, never replaced, as any
+//   Unix tool writes /dev/null, /dev/stdout or a pipe; a FIFO's reader is
+//   waited for ten seconds at most (then ENXIO), so that no window hangs;
+// - a symbolic link: followed, and what it leads to is written as above; one
+//   that leads nowhere is refused (ENOENT), and so is one in a sticky folder
+//   that anyone may write (/tmp) when neither this user nor the folder's
+//   owner owns it (EACCES): there its owner could choose what is replaced;
+// - a folder: refused (EISDIR).
+//
+// The rename happens under an advisory lock (flock) on the file it replaces,
+// which every writer of this program takes, and stillToReplace, when given,
+// is asked under that lock just before it: false stops the write (ECANCELED),
+// so that a check for someone else's change cannot be overtaken by one of
+// ours.
 //
 // The new contents get a name only once they are complete (O_TMPFILE where
 // the file system has it); a save killed after that leaves a hidden
 // ".kelmo-<pid>-<hex>" file, which the next save in that folder removes once
 // its process is gone.
-bool WriteFileAtomically(const std::string& path, std::string_view contents,
-                         int* error = nullptr);
+bool WriteFileAtomically(const std::string& path, std::string_view contents, int* error = nullptr,
+                         const std::function<bool()>& stillToReplace = {});
+
+// The same through fs (a simulated file system, for the fuzz target).
+bool WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view contents,
+                         int* error = nullptr, const std::function<bool()>& stillToReplace = {});
 
 // Many files written as WriteFileAtomically writes one, but with one sync of
 // the file system for all of them instead of one per file: each Add writes a
 // temporary file next to its target, Commit syncs once and renames each over
-// its target. A folder of a thousand small files then costs one journal
-// commit instead of a thousand. Temporaries not committed are removed.
+// its target, then syncs each folder once. A folder of a thousand small
+// files then costs one journal commit instead of a thousand. A target that
+// is not a regular file is written in place at Commit, as
+// WriteFileAtomically writes it. Temporaries not committed are removed.
 class AtomicFileBatch {
  public:
   AtomicFileBatch() = default;
@@ -66,8 +93,9 @@ class AtomicFileBatch {
 
  private:
   struct Pending {
-    std::string temp;
+    std::string temp;      // empty: written in place
     std::string target;
+    std::string contents;  // for a target written in place
   };
   std::vector<Pending> pending_;
   std::vector<std::string> cleanedFolders_;

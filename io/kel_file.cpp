@@ -1,6 +1,8 @@
 #include "io/kel_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 
 #include "io/file_access.h"
 #include "io/text_tokens.h"
@@ -16,24 +18,39 @@ Field ReadInt(TokenReader& tokens, int& value) {
   return ParseInt(word, value) ? Field::Read : Field::Bad;
 }
 
-// Everything after BoardKind, in file order. A file may end anywhere: what
-// was read stays and the rest keeps its cleared or previous value.
-Field ReadBody(TokenReader& tokens, Diagram& d) {
+// Everything after BoardKind, in file order. Only the top margin may be
+// missing (older files end before it); a file that ends earlier says where
+// in cut.
+Field ReadBody(TokenReader& tokens, Diagram& d, DiagramCutShort& cut) {
   const int n = d.BoardKind / 10;
+  int present = 0;
   for (auto& board : d.Grid)
     for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j)
-        if (const Field f = ReadInt(tokens, board[i][j]); f != Field::Read) return f;
+      for (int j = 0; j < n; ++j, ++present)
+        if (const Field f = ReadInt(tokens, board[i][j]); f != Field::Read) {
+          if (f == Field::Missing) cut = {DiagramCutShort::InTheBoards, 2 * n * n, present};
+          return f;
+        }
   int count = 0;
-  if (const Field f = ReadInt(tokens, count); f != Field::Read) return f;
+  if (const Field f = ReadInt(tokens, count); f != Field::Read) {
+    if (f == Field::Missing) cut = {DiagramCutShort::BeforeTheCellCount, 0, 0};
+    return f;
+  }
   if (count < 0 || count > kCellCapacity) return Field::Bad;
   d.BrailleCellCount = count;
+  present = 0;
   for (int k = 0; k < count; ++k) {
     BrailleCell& c = d.BrailleCells[k];
-    for (int* v : {&c.x, &c.y, &c.pattern})
-      if (const Field f = ReadInt(tokens, *v); f != Field::Read) return f;
+    for (int* v : {&c.x, &c.y, &c.pattern}) {
+      if (const Field f = ReadInt(tokens, *v); f != Field::Read) {
+        if (f == Field::Missing) cut = {DiagramCutShort::InTheCells, 3 * count, present};
+        return f;
+      }
+      ++present;
+    }
   }
-  return ReadInt(tokens, d.TopMargin);
+  const Field margin = ReadInt(tokens, d.TopMargin);
+  return margin == Field::Missing ? Field::Read : margin;
 }
 
 }  // namespace
@@ -67,33 +84,57 @@ std::string FormatDiagramText(const Diagram& d) {
   return out;
 }
 
-bool ReadDiagramText(std::string_view text, Diagram& d) {
+bool ReadDiagramText(std::string_view text, Diagram& d, DiagramCutShort* cut) {
   TokenReader tokens(text);
   int kind = 0;
   if (ReadInt(tokens, kind) != Field::Read || !IsBoardKind(kind)) return false;
   Diagram next = d;
   next.BoardKind = kind;
   ClearContent(next);
-  if (ReadBody(tokens, next) == Field::Bad) return false;
+  DiagramCutShort where;
+  if (ReadBody(tokens, next, where) != Field::Read) {
+    if (cut) *cut = where;
+    return false;
+  }
   next.TopMargin = HasFixedTopMargin(kind) ? DefaultTopMargin(kind)
                               : std::clamp(next.TopMargin, kTopMarginMin, kTopMarginMax);
   d = next;
   return true;
 }
 
-FileStatus ReadDiagramFile(const std::string& path, Diagram& d, FileSnapshot* read) {
+FileStatus ReadDiagramFile(const std::string& path, Diagram& d, FileSnapshot* read, DiagramCutShort* cut) {
   std::string text;
   if (ReadWholeFile(path, text) != ReadStatus::Ok) return FileStatus::CannotOpen;
-  if (!ReadDiagramText(text, d)) return FileStatus::NotADiagram;
+  if (!ReadDiagramText(text, d, cut)) return FileStatus::NotADiagram;
   if (read) *read = FileSnapshot(text);
   return FileStatus::Ok;
 }
 
-FileStatus WriteDiagramFile(const std::string& path, const Diagram& d, FileSnapshot* written) {
+FileStatus WriteDiagramFile(const std::string& path, const Diagram& d, FileSnapshot* written,
+                            const FileSnapshot* expected) {
   const std::string text = FormatDiagramText(d);
-  if (!WriteFileAtomically(path, text)) return FileStatus::CannotWrite;
+  int error = 0;
+  const auto unchanged = [&] { return !expected->ChangedOnDisk(path); };
+  if (!WriteFileAtomically(path, text, &error, expected ? std::function<bool()>(unchanged) : nullptr))
+    return error == ECANCELED ? FileStatus::ChangedOnDisk : FileStatus::CannotWrite;
   if (written) *written = FileSnapshot(text);
   return FileStatus::Ok;
+}
+
+std::string CutShortMessage(const DiagramCutShort& cut) {
+  switch (cut.where) {
+    case DiagramCutShort::InTheBoards:
+      return "ファイルが途中で終わっています（盤の点 " + std::to_string(cut.declared) + " 個のうち " +
+             std::to_string(cut.present) + " 個しかありません）。";
+    case DiagramCutShort::BeforeTheCellCount:
+      return "ファイルが途中で終わっています（点字のマスの数がありません）。";
+    case DiagramCutShort::InTheCells:
+      return "ファイルが途中で終わっています（点字のマスの値 " + std::to_string(cut.declared) +
+             " 個のうち " + std::to_string(cut.present) + " 個しかありません）。";
+    case DiagramCutShort::No:
+      break;
+  }
+  return std::string();
 }
 
 std::string WithExtension(const std::string& path, const std::string& ext) {

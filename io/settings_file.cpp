@@ -1,6 +1,8 @@
 #include "io/settings_file.h"
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "io/file_access.h"
 #include "io/text_tokens.h"
@@ -97,11 +99,74 @@ void ReadSettingsText(std::string_view text, Settings& s) {
   RebuildDotKeysUpper(s);
 }
 
-bool ReadSettingsFile(const std::string& path, Settings& s) {
+SettingsFault FindSettingsFault(std::string_view text) {
+  constexpr std::size_t kNumbers = std::tuple_size_v<decltype(NumberFields(std::declval<Settings&>()))>;
+  TokenReader tokens(text);
+  std::string_view word;
+  std::size_t numbers = 0, keys = 0;
+  while (numbers < kNumbers && tokens.Next(word)) {
+    int value;
+    if (ParseInt(word, value)) {
+      ++numbers;
+      continue;
+    }
+    const std::size_t sign = word[0] == '+' || word[0] == '-' ? 1 : 0;
+    const bool digits = word.size() > sign && word.find_first_not_of("0123456789", sign) == std::string_view::npos;
+    return digits ? SettingsFault::NumberTooLarge : SettingsFault::WordForNumber;
+  }
+  while (tokens.Next(word))
+    if (++keys > Settings().DotKeys.size()) return SettingsFault::TooManyItems;
+  return SettingsFault::None;
+}
+
+const char* SettingsFaultText(SettingsFault fault) {
+  switch (fault) {
+    case SettingsFault::NumberTooLarge:
+      return "a number too large for a setting";
+    case SettingsFault::WordForNumber:
+      return "a word where a number belongs";
+    case SettingsFault::TooManyItems:
+      return "more items than a settings file holds";
+    case SettingsFault::None:
+      break;
+  }
+  return "";
+}
+
+const char* SettingsFaultTextJapanese(SettingsFault fault) {
+  switch (fault) {
+    case SettingsFault::NumberTooLarge:
+      return "設定の値として大きすぎる数があります";
+    case SettingsFault::WordForNumber:
+      return "数のあるべきところに数でない語があります";
+    case SettingsFault::TooManyItems:
+      return "設定ファイルより多くの項目があります";
+    case SettingsFault::None:
+      break;
+  }
+  return "";
+}
+
+bool ReadSettingsFile(const std::string& path, Settings& s, SettingsFault* fault, int* error) {
   std::string text;
-  if (ReadWholeFile(path, text) != ReadStatus::Ok) return false;
+  if (ReadWholeFile(path, text, kTextFileLimit, error) != ReadStatus::Ok) return false;
   ReadSettingsText(text, s);
+  if (fault) *fault = FindSettingsFault(text);
   return true;
+}
+
+void MergeChangedSettings(const Settings& before, const Settings& after, Settings& into) {
+  const auto was = NumberFields(before), now = NumberFields(after);
+  const auto target = NumberFields(into);
+  for (std::size_t k = 0; k < target.size(); ++k)
+    if (*was[k] != *now[k]) *target[k] = *now[k];
+  for (std::size_t k = 0; k < into.DotKeys.size(); ++k)
+    if (before.DotKeys[k] != after.DotKeys[k]) into.DotKeys[k] = after.DotKeys[k];
+  RebuildDotKeysUpper(into);
+}
+
+bool SameSettings(const Settings& a, const Settings& b) {
+  return FormatSettingsText(a) == FormatSettingsText(b);
 }
 
 bool WriteSettingsFile(const std::string& path, const Settings& s) {

@@ -1,5 +1,7 @@
 #include "io/sgf_problem.h"
 
+#include "io/shown_text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -57,10 +59,7 @@ int Coordinate(char c) {
   return -1;
 }
 
-std::string Shown(std::string_view raw) {
-  constexpr std::size_t kShown = 20;
-  return "[" + std::string(raw.substr(0, kShown)) + (raw.size() > kShown ? "…" : "") + "]";
-}
+std::string Shown(std::string_view raw) { return "[" + ShownValue(raw, 20) + "]"; }
 
 struct Board {
   int width;

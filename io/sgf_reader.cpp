@@ -1,5 +1,7 @@
 #include "io/sgf_reader.h"
 
+#include "io/shown_text.h"
+
 #include "io/sgf_charset.h"
 
 namespace kelmo {
@@ -75,7 +77,7 @@ bool Parser::ReadProperty(SgfError& error) {
   }
   SkipWhite();
   if (pos_ >= s_.size() || s_[pos_] != '[')
-    return Fail(start, "プロパティ " + std::string(s_.substr(start, pos_ - start)) + " に値がありません",
+    return Fail(start, "プロパティ " + ShownValue(s_.substr(start, pos_ - start)) + " に値がありません",
                 error);
   prop.firstValue = static_cast<int>(c_.values.size());
   prop.valueCount = 0;
@@ -150,7 +152,7 @@ bool Parser::Run(SgfError& error) {
     } else {
       std::size_t end = pos_ + 1;
       while (end < s_.size() && (static_cast<unsigned char>(s_[end]) & 0xC0) == 0x80) ++end;
-      return Fail(pos_, "SGF として読めない文字「" + std::string(s_.substr(pos_, end - pos_)) + "」があります",
+      return Fail(pos_, "SGF として読めない文字「" + EscapedText(s_.substr(pos_, end - pos_)) + "」があります",
                   error);
     }
   }
@@ -181,7 +183,7 @@ bool Decode(std::string_view bytes, SgfParse& out) {
   }
   DecodeStatus status = DecodeToUtf8(bytes, charset, out.collection.text, bad);
   if (status == DecodeStatus::UnknownCharset) {
-    out.warnings.push_back("文字コード「" + declared + "」は使えないため、UTF-8 か CP932 として読みました");
+    out.warnings.push_back("文字コード「" + ShownValue(declared) + "」は使えないため、UTF-8 か CP932 として読みました");
     if (IsValidUtf8(bytes)) {
       out.collection.text.assign(bytes);
       out.charset = "UTF-8";
@@ -193,7 +195,7 @@ bool Decode(std::string_view bytes, SgfParse& out) {
   if (status != DecodeStatus::Ok) {
     int line, column;
     PlaceOf(bytes, bad, line, column);
-    out.error = {"文字コード " + charset + " として読めないバイトがあります", line, column};
+    out.error = {"文字コード " + ShownValue(charset) + " として読めないバイトがあります", line, column};
     return false;
   }
   out.charset = charset;

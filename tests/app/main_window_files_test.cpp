@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,6 +254,79 @@ TEST_F(FileSafetyTest, TwoEditorsOnOneFile) {
     ::unlink(shared.c_str());
     if (c.saveAs) ::unlink(Path(c.saveAs).toStdString().c_str());
   }
+}
+
+// Another process holds the writers' lock on the file while 上書き保存 runs,
+// and writes the file just before it lets go: the save has found the file
+// unchanged and is waiting at the rename, and must ask all the same.
+TEST_F(FileSafetyTest, AChangeBetweenTheCheckAndTheRenameIsAskedAbout) {
+  const struct {
+    const char* what;
+    Reply reply;
+    bool saved;
+    bool fileIsOurs;
+  } cases[] = {
+      {"キャンセル keeps their file", Reply::Cancel, false, false},
+      {"はい writes ours over it", Reply::Yes, true, true},
+  };
+  for (const auto& c : cases) {
+    Editor e;
+    SavedDiagram(e, QStringLiteral("locked.kel"));
+    e.Click(0, 3, 3);
+    const std::string path = e.session.FileName;
+    Diagram other;
+    other.BoardKind = 91;
+    ApplyGeometry(other);
+    const std::string theirs = FormatDiagramText(other);
+    const std::string staged = path + ".theirs";
+    ASSERT_TRUE(WriteFileAtomically(staged, theirs));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+      const int fd = ::open(path.c_str(), O_RDONLY);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(1);
+      if (::write(ready[1], "x", 1) != 1) _exit(1);
+      ::usleep(600 * 1000);
+      ::rename(staged.c_str(), path.c_str());
+      _exit(0);  // and the lock goes with the process
+    }
+    ASSERT_GT(writer, 0);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << c.what;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    e.dialogs.AnswerMessage(c.reply);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(e.main.Save(), c.saved) << c.what;
+    const qint64 ms = waited.elapsed();
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+    EXPECT_GE(ms, 400) << c.what << ": the save did not wait for the lock";
+    EXPECT_EQ(e.dialogs.messages, QStringList{kChangedOnDisk}) << c.what;
+    EXPECT_EQ(Contents(path) == theirs, !c.fileIsOurs) << c.what;
+    EXPECT_EQ(e.session.Changed, c.saved ? 0 : 1) << c.what;
+    EXPECT_EQ(e.d.Grid[0][3][3], kBlack) << c.what << ": the diagram stays";
+    ::unlink(path.c_str());
+  }
+}
+
+// 開く of a file cut short shows the refusal and where the file ends, and
+// the diagram on screen stays.
+TEST_F(FileSafetyTest, AFileCutShortIsRefusedWithTheReason) {
+  Editor e;
+  SavedDiagram(e, QStringLiteral("whole.kel"));
+  const std::string whole = Contents(e.session.FileName);
+  const std::string cut = Path("cut.kel").toStdString();
+  ASSERT_TRUE(WriteFileAtomically(cut, whole.substr(0, whole.find("\r\n") + 10)));
+  e.dialogs.AnswerMessage(Reply::Ok);
+  EXPECT_FALSE(e.main.OpenPath(cut));
+  ASSERT_EQ(e.dialogs.messages.size(), 1);
+  EXPECT_TRUE(e.dialogs.messages[0].startsWith(QStringLiteral("ＫＥＬファイルとして読み込めませんでした。\n")));
+  EXPECT_TRUE(e.dialogs.messages[0].contains(QStringLiteral("ファイルが途中で終わっています"))) << e.dialogs.messages[0].toStdString();
+  EXPECT_NE(e.session.FileName, cut);
 }
 
 // A file its owner made read-only is not replaced, also for root: the usual

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -143,6 +145,79 @@ TEST_F(SettingsLayersTest, AFailedWriteIsSilentInTheWindowAndPrintedOnStderr) {
   const std::string printed = Text(log);
   EXPECT_NE(printed.find("settings file"), std::string::npos) << printed;
   EXPECT_NE(printed.find(QFile::encodeName(path).toStdString()), std::string::npos) << printed;
+}
+
+// kelmo register --write while the editor is open: a real second process
+// stores its values, and the editor's close keeps them, laying over them
+// only what the editor's session changed.
+TEST_F(SettingsLayersTest, TheCloseKeepsWhatAnotherProgramStoredMeanwhile) {
+  const struct {
+    const char* what;
+    std::function<void(Settings&)> change;
+  } cases[] = {
+      {"nothing changed in the editor", [](Settings&) {}},
+      {"the ink font changed in the editor", [](Settings& s) { s.InkFontSize = 14; }},
+  };
+  for (const auto& c : cases) {
+    Put(InConfig(), Layer::Writable, FormatSettingsText(Settings()));
+    Diagram d;
+    Settings s;
+    ScriptedDialogs dialogs;
+    MainWindow main(d, s, dialogs, InConfig());
+    QProcess kelmo;
+    kelmo.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"),
+                {"register", "--top-left", "2.5,3.3", "--bottom-right", "2.6,3.4", "--dpi", "600", "--write",
+                 "--settings", InConfig()});
+    ASSERT_TRUE(kelmo.waitForFinished(30000)) << c.what;
+    ASSERT_EQ(kelmo.exitCode(), 0) << c.what << kelmo.readAllStandardError().toStdString();
+    Settings registered;
+    ASSERT_TRUE(ReadSettingsFile(InConfig().toStdString(), registered));
+    ASSERT_NE(registered.PrintScaleWhole * 100 + registered.PrintScaleFraction, 10000) << "register stored nothing";
+    c.change(s);
+    main.show();
+    EXPECT_TRUE(main.close()) << c.what;
+    Settings after;
+    ASSERT_TRUE(ReadSettingsFile(InConfig().toStdString(), after));
+    Settings expected = registered;
+    c.change(expected);
+    EXPECT_EQ(FormatSettingsText(after), FormatSettingsText(expected)) << c.what;
+  }
+}
+
+// A settings file that cannot be used is said once, in a message, and kept
+// as NAME.broken before the close writes over it; with nothing to write it
+// stays where it is.
+TEST_F(SettingsLayersTest, ABrokenFileIsSaidOnceAndSetAsideBeforeItIsWrittenOver) {
+  const std::string broken = "0 0 0 2147483648 1 2 ";
+  const QString setAside = InConfig() + QStringLiteral(".broken");
+  for (const bool changed : {false, true}) {
+    QFile::remove(setAside);
+    Put(InConfig(), Layer::Writable, broken);
+    Diagram d;
+    Settings s;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(Reply::Ok);
+    MainWindow main(d, s, dialogs, InConfig());
+    ASSERT_EQ(dialogs.messages.size(), 1) << changed;
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("設定ファイルを読み込めませんでした。"))) << changed;
+    EXPECT_TRUE(dialogs.messages[0].contains(InConfig())) << changed;
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Kelmo_Ruvo_110_Shokika.ini.broken"))) << changed;
+    if (changed) s.InkFontSize = 12;
+    main.show();
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(dialogs.messages.size(), 1) << "said once";
+    if (!changed) {
+      EXPECT_EQ(Text(InConfig()), broken) << "nothing to write: left as it is";
+      EXPECT_FALSE(QFile::exists(setAside));
+      continue;
+    }
+    EXPECT_EQ(Text(setAside), broken) << "the old bytes kept";
+    const std::string now = Text(InConfig());
+    EXPECT_EQ(FindSettingsFault(now), SettingsFault::None) << now;
+    Settings after;
+    ASSERT_TRUE(ReadSettingsFile(InConfig().toStdString(), after));
+    EXPECT_EQ(after.InkFontSize, 12);
+  }
 }
 
 }  // namespace

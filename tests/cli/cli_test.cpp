@@ -151,6 +151,12 @@ TEST(Cli, CheckReportsOrRefuses) {
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(bad.err.contains("ＫＥＬファイルとして読み込めませんでした。"));
   EXPECT_TRUE(bad.out.isEmpty());
+  // A file cut short is no smaller diagram: the reason says where it ends.
+  const Result cut = Kelmo({"check", Fixture("cells_cut_short.kel")});
+  EXPECT_EQ(cut.exitCode, 1);
+  EXPECT_TRUE(cut.err.contains("the file ends early: its cell count declares 9 numbers, it holds 5"))
+      << cut.err.toStdString();
+  EXPECT_TRUE(cut.out.isEmpty());
 }
 
 class CliFiles : public ::testing::Test {

@@ -332,6 +332,16 @@ TEST(KelmoBraille, DroppedCharactersAreNamedOnStderr) {
       {{"braille"}, "日本\nご\n", kEnglish, "\n5 246\n", "kelmo braille: left out, no braille for: 日 本\n"},
       {{"braille", "a\tb"}, {}, kEnglish, "1 12\n", "kelmo braille: left out, no braille for: U+0009\n"},
       {{"braille"}, "a\xE9" "b\n", kEnglish, "1 12\n", "kelmo braille: left out, no braille for: \\xE9\n"},
+      {{"braille", [] {
+          QString kanji;  // 100 distinct ones from 一 on: the first 60 named
+          for (char16_t c = 0x4E00; c < 0x4E00 + 100; ++c) kanji += QChar(c);
+          return kanji;
+        }()},
+       {}, kEnglish, "\n", [] {
+         QString line = QStringLiteral("kelmo braille: left out, no braille for:");
+         for (char16_t c = 0x4E00; c < 0x4E00 + 60; ++c) line += QStringLiteral(" ") + QChar(c);
+         return (line + QStringLiteral(" …\n")).toUtf8();
+       }()},
       {{"braille", "碁"}, {}, kJapanese, "\n", "kelmo braille: 点字にできない文字を除きました: 碁\n"},
   };
   for (const auto& c : cases) {

@@ -148,6 +148,40 @@ TEST_F(RegistrationVerbs, WriteMakesOrUpdatesTheSettingsFile) {
   EXPECT_EQ(FormatSettingsText(after), before);
 }
 
+// --write over a file that is no sound settings file (a diagram named by
+// mistake, a damaged settings file) writes nothing and says why.
+TEST_F(RegistrationVerbs, WriteRefusesWhatIsNoSettingsFile) {
+  const struct {
+    const char* what;
+    QByteArray text;
+    const char* reason;
+  } cases[] = {
+      {"a diagram", "51\r\n" + QByteArray(100, ' ').replace(' ', "0 ") + "\r\n0\r\n\r\n160",
+       "more items than a settings file holds"},
+      {"an SGF file", "(;GM[1]FF[4]SZ[9]AB[aa])", "a word where a number belongs"},
+      {"a settings file with a number beyond int", "0 0 0 2147483648 1 2 ", "a number too large for a setting"},
+  };
+  for (const auto& c : cases) {
+    QFile f(Path("victim"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.text);
+    f.close();
+    const Result r = Kelmo({"register", "--top-left", "0,0", "--bottom-right", "0,0", "--write", "--settings",
+                            Path("victim")});
+    EXPECT_EQ(r.exitCode, 1) << c.what;
+    EXPECT_TRUE(r.err.contains(c.reason)) << c.what << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("nothing was written")) << c.what;
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.text) << c.what;
+    f.close();
+  }
+  // Drawing with such a file says so and goes on with what it read.
+  const Result drawn = Kelmo({"calibrate", "colour", Path("out.png"), "--dpi", "10", "--settings", Path("victim")});
+  EXPECT_EQ(drawn.exitCode, 0);
+  EXPECT_TRUE(drawn.err.contains("not a sound settings file (a number too large for a setting)"))
+      << drawn.err.toStdString();
+}
+
 // --user-settings reads the file the editor keeps in its configuration
 // folder, so a registration stored there reaches kelmo print colour; the
 // file is named on stderr and the default stays the built-in values.

@@ -2,11 +2,15 @@
 // stdout, refusals that still let the other problems through, and bad input
 // that writes nothing.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <string>
 
 #include "braille/dot_notation.h"
@@ -177,6 +181,50 @@ TEST_F(KelmoSgf, BadInputNamesThePlaceAndWritesNothing) {
   }
 }
 
+// What an SGF file or its name holds never reaches the terminal raw: ESC in
+// a point or a size, a huge CA value, a name with a line end or a space.
+TEST_F(KelmoSgf, InputTextIsEscapedOnStderrAndNamesQuotedOnStdout) {
+  const struct {
+    const char* what;
+    std::string sgf;
+    const char* shown;  // what stderr shows of it
+  } refusals[] = {
+      {"ESC in a point", "(;GM[1]SZ[9]AB[a\x1b[2J])", "[a\\x1B[2J]"},
+      {"ESC in the size", "(;GM[1]SZ[\x1b[31m]AB[aa])", "[\\x1B[31m]"},
+  };
+  for (const auto& c : refusals) {
+    Write("bad.sgf", c.sgf);
+    const Result r = Kelmo({"import", Path("bad.sgf"), Path("bad.kel")});
+    EXPECT_EQ(r.exitCode, 1) << c.what;
+    EXPECT_FALSE(r.err.contains('\x1b')) << c.what << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.shown)) << c.what << ": " << r.err.toStdString();
+  }
+  Write("ca.sgf", "(;GM[1]CA[" + std::string(100000, 'x') + "\x1b]SZ[9]AB[aa])");
+  const Result ca = Kelmo({"import", Path("ca.sgf"), Path("ca.kel")});
+  EXPECT_EQ(ca.exitCode, 0) << ca.err.toStdString();
+  EXPECT_LT(ca.err.size(), 1000) << "the CA value echoed whole";
+  EXPECT_TRUE(ca.err.contains(QByteArray(60, 'x') + "…")) << ca.err.toStdString();
+
+  const std::string problem = "(;GM[1]SZ[9]AB[aa])";
+  const struct {
+    QString name;
+    QByteArray line;  // of stdout, after the folder
+  } names[] = {
+      {QStringLiteral("two\nlines.sgf"), "\"two\\x0Alines-01.kel\" BoardKind 91 from 0,0\n"},
+      {QStringLiteral("my set.sgf"), "\"my set-01.kel\" BoardKind 91 from 0,0\n"},
+      {QStringLiteral("plain.sgf"), "plain-01.kel BoardKind 91 from 0,0\n"},
+  };
+  for (const auto& n : names) {
+    Write(n.name, problem);
+    const QString folder = Path(QStringLiteral("out")) + "/";
+    const Result r = Kelmo({"import", Path(n.name), folder});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray prefix = QFile::encodeName(folder);
+    const QByteArray expected = n.line.startsWith('"') ? "\"" + prefix + n.line.mid(1) : prefix + n.line;
+    EXPECT_EQ(r.out.toStdString(), expected.toStdString()) << n.name.toStdString();
+  }
+}
+
 TEST_F(KelmoSgf, ExportWritesWhatImportReadsBack) {
   Diagram d;
   d.BoardKind = 71;
@@ -213,6 +261,42 @@ TEST_F(KelmoSgf, ImportsAThousandProblemsIntoAFolder) {
   EXPECT_TRUE(r.out.contains("big-1000.kel BoardKind 71 from 12,0\n"));
   EXPECT_EQ(Entries("big").size(), 1000);
   std::printf("kelmo import of 1000 problems: %lld ms\n", static_cast<long long>(ms));
+}
+
+// A folder import stopped by ^C or a kill while a batch of files is
+// staged: the process ends by that signal and leaves none of its hidden
+// temporaries behind; the files already in place stay whole.
+TEST_F(KelmoSgf, AnInterruptedFolderImportTakesItsTemporariesWithIt) {
+  std::string text;
+  for (int k = 0; k < 20000; ++k) text += "(;SZ[19]AB[pd][qc]AW[qd][pe])\n";
+  Write("many.sgf", text);
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const QString folder = QStringLiteral("many-%1").arg(signal);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+    QProcess p;
+    p.start(QStringLiteral(KELMO_BINARY_DIR "/kelmo"), {"import", Path("many.sgf"), Path(folder) + "/"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Stopped once its first temporary is there.
+    QElapsedTimer clock;
+    clock.start();
+    bool staged = false;
+    while (!staged && clock.elapsed() < 20000 && p.state() == QProcess::Running) {
+      for (const QString& name : QDir(Path(folder)).entryList(QDir::Hidden | QDir::Files))
+        staged = staged || name.startsWith(QStringLiteral(".kelmo-"));
+      if (!staged) QThread::usleep(200);
+    }
+    ASSERT_TRUE(staged) << "no temporary seen while the import ran";
+    ::kill(static_cast<pid_t>(p.processId()), signal);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "ended by the signal " << signal;
+    const QStringList left = QDir(Path(folder)).entryList(QDir::Hidden | QDir::Files);
+    EXPECT_TRUE(left.filter(QStringLiteral(".kelmo-")).isEmpty())
+        << signal << ": " << left.filter(QStringLiteral(".kelmo-")).join(' ').toStdString();
+    for (const QString& name : left) {
+      Diagram d;
+      EXPECT_TRUE(ReadKel(folder + "/" + name, d)) << name.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "io/file_access.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,6 +55,58 @@ TEST(AtomicWrite, PermissionBits) {
     EXPECT_EQ(FileText(path), "new") << c.name;
     EXPECT_EQ(ModeOf(path), c.expected) << c.name;
   }
+}
+
+// Root rewriting a user's file (an administrator's batch, a tool run with
+// sudo) hands it back as it was: the user's owner, group and bits.
+TEST(AtomicWrite, ARewrittenFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string path = folder.Path("users.kel");
+  PutFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(FileText(path), "new");
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A FIFO is written in place once its reader comes, also when the reader
+// opens it only after the write began; it stays a FIFO.
+TEST(AtomicWrite, AFifoTakesTheBytesWhenItsReaderComes) {
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string fifo = folder.Path("pipe.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  int toParent[2];
+  ASSERT_EQ(::pipe(toParent), 0);
+  const pid_t reader = fork();
+  if (reader == 0) {
+    ::usleep(200 * 1000);  // the write is waiting by now
+    const int fd = ::open(fifo.c_str(), O_RDONLY);
+    char buffer[64];
+    const ssize_t n = fd < 0 ? -1 : ::read(fd, buffer, sizeof buffer);
+    if (n > 0 && ::write(toParent[1], buffer, static_cast<std::size_t>(n)) != n) _exit(1);
+    _exit(0);
+  }
+  ASSERT_GT(reader, 0);
+  ::close(toParent[1]);
+  int error = 0;
+  EXPECT_TRUE(WriteFileAtomically(fifo, "bytes", &error)) << SystemReason(error);
+  ::waitpid(reader, nullptr, 0);
+  char got[16] = {};
+  EXPECT_EQ(::read(toParent[0], got, sizeof got), 5);
+  EXPECT_STREQ(got, "bytes");
+  ::close(toParent[0]);
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(TempFolder::ListingOf(folder.path()), "pipe.png");
 }
 
 TEST(AtomicWrite, SymbolicLinkStays) {

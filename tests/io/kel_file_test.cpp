@@ -1,6 +1,8 @@
 #include "io/kel_file.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -131,21 +133,6 @@ TEST(KelReader, Inputs) {
          e.Grid[0][0][0] = 1;
          e.TopMargin = 160;
        }},
-      {"ends inside the grid", "52\r\n1 2 3",
-       [](Diagram& e) {
-         e.BoardKind = 52;
-         e.Grid[0][0][0] = 1;
-         e.Grid[0][0][1] = 2;
-         e.Grid[0][0][2] = 3;
-       }},
-      {"only the layout code", "81", [](Diagram& e) { e.BoardKind = 81; }},
-      {"ends inside the cells", Fixture("cells_cut_short.kel"),
-       [](Diagram& e) {
-         e.BoardKind = 91;
-         e.BrailleCellCount = 3;
-         e.BrailleCells[0] = {10, 20, 1};
-         e.BrailleCells[1] = {30, 40, 0};
-       }},
       {"ends before the margin", "71 " + Zeros(98) + "1 5 6 7 ",
        [](Diagram& e) {
          e.BoardKind = 71;
@@ -198,6 +185,37 @@ TEST(KelReader, Inputs) {
     EXPECT_EQ(ReadDiagramText(c.text, d), c.expect != nullptr) << c.name;
     EXPECT_EQ(Describe(d), Describe(expected)) << c.name;
   }
+}
+
+// A file cut short (a full disk, a broken copy) would open as a smaller
+// diagram: it is refused, saying where it ends. Only the top margin may be
+// missing, as in files of older copies.
+TEST(KelReader, FilesCutShortAreRefusedWithWhereTheyEnd) {
+  const struct {
+    const char* name;
+    std::string text;
+    DiagramCutShort::Where where;
+    int declared, present;
+  } cases[] = {
+      {"ends inside the grid", "52\r\n1 2 3", DiagramCutShort::InTheBoards, 50, 3},
+      {"only the layout code", "81", DiagramCutShort::InTheBoards, 128, 0},
+      {"ends before the cell count", "51 " + Zeros(50), DiagramCutShort::BeforeTheCellCount, 0, 0},
+      {"ends inside the cells", Fixture("cells_cut_short.kel"), DiagramCutShort::InTheCells, 9, 5},
+  };
+  for (const auto& c : cases) {
+    Diagram d = Sample();
+    const std::string before = Describe(d);
+    DiagramCutShort cut;
+    EXPECT_FALSE(ReadDiagramText(c.text, d, &cut)) << c.name;
+    EXPECT_EQ(Describe(d), before) << c.name;
+    EXPECT_EQ(cut.where, c.where) << c.name;
+    EXPECT_EQ(cut.declared, c.declared) << c.name;
+    EXPECT_EQ(cut.present, c.present) << c.name;
+    EXPECT_NE(CutShortMessage(cut), "") << c.name;
+  }
+  DiagramCutShort cut;
+  EXPECT_FALSE(ReadDiagramText("51 x", *std::make_unique<Diagram>(), &cut));
+  EXPECT_EQ(cut.where, DiagramCutShort::No) << "a word is no file cut short";
 }
 
 struct GeometryCase {

@@ -204,5 +204,55 @@ TEST(SettingsFile, MissingUnwritableAndHuge) {
   EXPECT_LT(elapsed, std::chrono::milliseconds(100)) << "huge file";
 }
 
+// What the editor sets aside and register --write refuses: a file of this
+// program's, or a hand-edited one with fewer numbers, is sound; a number
+// beyond int, a word among the numbers, or a diagram named by mistake is not.
+TEST(SettingsFault, SoundFilesAndTheThreeFaults) {
+  const std::string defaults = FormatSettingsText(Settings());
+  const std::string numbers = defaults.substr(0, defaults.find('f'));
+  const struct {
+    const char* what;
+    std::string text;
+    SettingsFault fault;
+  } cases[] = {
+      {"as written", defaults, SettingsFault::None},
+      {"empty", "", SettingsFault::None},
+      {"only the first 18 numbers", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18", SettingsFault::None},
+      {"keys of several letters", numbers + "ff dd ss jj kk ll", SettingsFault::None},
+      {"fewer keys", numbers + "a b", SettingsFault::None},
+      {"a number beyond int", "0 0 0 2147483648 " + defaults.substr(8), SettingsFault::NumberTooLarge},
+      {"a negative number beyond int", "-2147483649", SettingsFault::NumberTooLarge},
+      {"garbage", "hello world", SettingsFault::WordForNumber},
+      {"keys after too few numbers", "1 2 3 f d s j k l", SettingsFault::WordForNumber},
+      {"binary", std::string("\x7f" "ELF\x02\x01\x00", 7), SettingsFault::WordForNumber},
+      {"an SGF file", "(;GM[1]FF[4]SZ[9]AB[aa])", SettingsFault::WordForNumber},
+      {"a seventh key", defaults + "m", SettingsFault::TooManyItems},
+      {"a diagram", [] {
+         std::string kel = "51\r\n";
+         for (int k = 0; k < 50; ++k) kel += "0 ";
+         return kel + "\r\n0\r\n\r\n160";
+       }(),
+       SettingsFault::TooManyItems},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindSettingsFault(c.text), c.fault) << c.what;
+}
+
+// Only what the session changed goes over what the file holds now.
+TEST(SettingsMerge, OnlyTheValuesThisSessionChanged) {
+  Settings before, after, onDisk;
+  after.InkFontSize = 14;
+  after.DotKeys[0] = "a";
+  onDisk.PrintScaleWhole = 120;  // written meanwhile by another program
+  onDisk.InkFontSize = 11;
+  MergeChangedSettings(before, after, onDisk);
+  EXPECT_EQ(onDisk.PrintScaleWhole, 120);
+  EXPECT_EQ(onDisk.InkFontSize, 14);
+  EXPECT_EQ(onDisk.DotKeys[0], "a");
+  EXPECT_EQ(onDisk.DotKeysUpper[0], "A");
+  EXPECT_EQ(onDisk.DotKeys[1], "d");
+  EXPECT_TRUE(SameSettings(before, Settings()));
+  EXPECT_FALSE(SameSettings(before, after));
+}
+
 }  // namespace
 }  // namespace kelmo
