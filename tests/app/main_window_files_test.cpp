@@ -276,7 +276,6 @@ TEST_F(FileSafetyTest, AChangeBetweenTheCheckAndTheRenameIsAskedAbout) {
     const std::string path = e.session.FileName;
     Diagram other;
     other.BoardKind = 91;
-    ApplyGeometry(other);
     const std::string theirs = FormatDiagramText(other);
     const std::string staged = path + ".theirs";
     ASSERT_TRUE(WriteFileAtomically(staged, theirs));

@@ -85,7 +85,6 @@ TEST(OutputTargets, NodesAreWrittenInPlaceAndForeignOrDanglingLinksRefused) {
       d.BoardKind = 51;
       d.TopMargin = 160;
       d.Grid[0][0][0] = kBlack;
-      ApplyGeometry(d);
       ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
       {
         QFile sgf(dir.filePath(QStringLiteral("p.sgf")));
@@ -165,7 +164,6 @@ TEST(OutputTargets, DevNullAndDevStdoutTakeTheOutput) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
   const char* const commands[] = {
       "$KELMO export sheet.kel /dev/null --format png",
@@ -208,7 +206,6 @@ TEST(OutputTargets, WritersWaitForTheLockOnTheFileTheyReplace) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
   const Result r = Shell(
       "echo old > out.sgf && : > held\n"
@@ -236,7 +233,6 @@ TEST(OutputTargets, EveryRenameIsFollowedByASyncOfItsFolder) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
   {
     QFile sgf(dir.filePath(QStringLiteral("p.sgf")));
