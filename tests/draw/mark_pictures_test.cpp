@@ -6,7 +6,7 @@
 // a grey or a colour fails the row of that code and surface.
 //
 // The answer-mark palette, drawn by the same painter, is summed field by
-// field the same way.
+// field the same way, and the numbered-stone palette's strip whole.
 //
 // The text marks' sums hold for the faces scripts/install-deps installs. When
 // a picture is changed on purpose, the failure prints the new table.
@@ -24,6 +24,7 @@
 
 #include "draw/answer_mark_picture.h"
 #include "draw/colour_page.h"
+#include "draw/numbered_stone_picture.h"
 #include "draw/sheet_drawing.h"
 #include "draw/tactile_page.h"
 #include "platform/canvas.h"
@@ -356,6 +357,25 @@ TEST(MarkPictures, EveryAnswerMarkOfThePaletteIsTheSameBoxOfPixels) {
   if (::testing::Test::HasFailure()) {
     std::snprintf(hex, sizeof hex, "0x%08x", whole);
     std::printf("The palette as drawn now:\n%s\n};\nconstexpr uint32_t kPaletteWholeSum = %s;\n", table.c_str(), hex);
+  }
+}
+
+// The numbered-stone palette with nothing, a one-digit and a two-digit number chosen.
+constexpr struct {
+  int chosen;
+  uint32_t sum;
+} kNumberStripSums[] = {{0, 0x0300a2d0}, {7, 0xf9552030}, {13, 0x1b4ed50c}, {19, 0x68f48a09}};
+
+TEST(MarkPictures, TheNumberedStonePaletteIsTheSameStripOfPixels) {
+  for (const auto& c : kNumberStripSums) {
+    QImage picture(kNumberPictureWidth, kNumberPictureHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+      Canvas canvas(&picture);
+      DrawNumberedStonePicture(canvas, c.chosen);
+    }
+    const uint32_t sum = Checksum(picture, 0, 0, picture.width(), picture.height());
+    EXPECT_EQ(sum, c.sum) << "number " << c.chosen << " chosen; drawn now: " << std::hex << "0x" << sum;
   }
 }
 
