@@ -1,7 +1,5 @@
 #include "app/main_window.h"
 
-#include "kelmo_version.h"
-
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -18,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -40,16 +39,19 @@ namespace kelmo {
 
 namespace {
 
-QImage BuildCellCursorImage() {
-  QImage image(12, 20, QImage::Format_RGB32);
+// The braille cursor: six red dots of 4 x 4 sheet pixels without their
+// corners, each sheet pixel ratio x ratio pixels of the picture.
+QImage BrailleCursorPicture(qreal ratio) {
+  QImage image(qRound(12 * ratio), qRound(20 * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
-  const QRgb red = qRgb(255, 0, 0);
+  QPainter p(&image);
   for (int col : {0, 8})
     for (int row : {0, 8, 16})
       for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
           const bool corner = (x == 0 || x == 3) && (y == 0 || y == 3);
-          if (!corner) image.setPixel(col + x, row + y, red);
+          if (!corner) p.fillRect(QRectF(col + x, row + y, 1, 1), Red());
         }
   return image;
 }
@@ -80,14 +82,14 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
       s_(settings),
       dialogs_(dialogs),
       settings_(settingsFiles),
+      recentFilesList_(settingsFiles.recentFiles),
       // Painted once, at the end of the constructor: a picture written twice
       // at start costs its pages twice when the process has forked between.
       // The twin, sheetWithoutCursor_, is made when the braille cursor first wants it.
       sheetPicture_(UnpaintedSheetPicture()),
-      cellCursorImage_(BuildCellCursorImage()),
+      cellCursorImage_(BrailleCursorPicture(1)),
       history_(std::make_unique<EditHistory>(diagram, session_)) {
   setObjectName(QStringLiteral("Igo_Ruvo_MainForm"));
-  setWindowTitle(QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver." KELMO_VERSION_SHORT));
   d_.BoardKind = 0;
   session_.EditMode = kModeNone;
   session_.Changed = false;
@@ -95,6 +97,7 @@ MainWindow::MainWindow(Diagram& diagram, Settings& settings, Dialogs& dialogs, c
   BuildControls();
   BuildMenu();
   BuildEditMenu();
+  BuildDesktopHabits();
   SetUpKeyboard();
   LayOutColumns();
   setAcceptDrops(true);
@@ -141,6 +144,7 @@ void MainWindow::BuildControls() {
   sheetView_->setObjectName(QStringLiteral("Image1"));
   sheetView_->setFocusPolicy(Qt::StrongFocus);
   sheetView_->setAccessibleName(QStringLiteral("碁盤"));
+  sheetView_->onPixelRatio = [this] { DrawDiagram(); };
   sheetScroll_->setWidget(sheetView_);
   sheetView_->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PictureMouseDown(b, m, x, y);
@@ -267,23 +271,53 @@ void MainWindow::DrawDiagram(SheetTarget target) {
   look.writeBar = WriteBarOf(session_);
   // Only the braille cursor reads the twin, to put back what it covered.
   twinCurrent_ = BrailleCursorShown();
-  if (twinCurrent_) {
-    if (sheetWithoutCursor_.isNull()) sheetWithoutCursor_ = UnpaintedSheetPicture();
-    DrawSheet(sheetPicture_, sheetWithoutCursor_, d_, s_, look);
+  const auto draw = [&](QImage& picture, QImage& withoutCursor, qreal ratio) {
+    if (twinCurrent_) {
+      if (withoutCursor.isNull()) withoutCursor = UnpaintedSheetPicture(ratio);
+      DrawSheet(picture, withoutCursor, d_, s_, look);
+    } else {
+      DrawSheet(picture, d_, s_, look);
+    }
+  };
+  draw(sheetPicture_, sheetWithoutCursor_, 1);
+  // A screen of another pixel ratio gets the sheet drawn for its pixels.
+  const qreal ratio = sheetView_->devicePixelRatioF();
+  if (ratio == 1) {
+    sharp_ = SharpSheet{};
   } else {
-    DrawSheet(sheetPicture_, d_, s_, look);
+    if (sharp_.picture.devicePixelRatio() != ratio) {
+      sharp_ = SharpSheet{UnpaintedSheetPicture(ratio), QImage(), BrailleCursorPicture(ratio)};
+    }
+    draw(sharp_.picture, sharp_.withoutCursor, ratio);
   }
+  sheetView_->ShowSharp(ratio == 1 ? nullptr : &sharp_.picture);
   sheetView_->update();
+}
+
+void MainWindow::PaintOnEachSheet(
+    const std::function<void(Canvas&, const QImage& withoutCursor, const QImage& cellCursor)>& paint) {
+  {
+    Canvas c(&sheetPicture_);
+    paint(c, sheetWithoutCursor_, cellCursorImage_);
+  }
+  if (!sharp_.picture.isNull()) {
+    Canvas c(&sharp_.picture);
+    paint(c, sharp_.withoutCursor, sharp_.cellCursor);
+  }
+}
+
+void MainWindow::ShowPendingCells(int firstPlace, const unsigned char* cells, int count) {
+  for (int k = 0; k < count; ++k) {
+    QRect box;
+    PaintOnEachSheet([&](Canvas& c, const QImage&, const QImage&) {
+      box = DrawPendingCell(c, session_.WriteX, session_.WriteY, firstPlace + k, cells[k]);
+    });
+    sheetView_->update(box);
+  }
 }
 
 bool MainWindow::BrailleCursorShown() const {
   return session_.EditMode == kModeBraille && session_.WritePositionActive;
-}
-
-void MainWindow::ShowPendingCells(int firstPlace, const unsigned char* cells, int count) {
-  Canvas c(&sheetPicture_);
-  for (int k = 0; k < count; ++k)
-    sheetView_->update(DrawPendingCell(c, session_.WriteX, session_.WriteY, firstPlace + k, cells[k]));
 }
 
 void MainWindow::NewDiagram(int kind) {
@@ -301,6 +335,7 @@ void MainWindow::NewDiagram(int kind) {
   EnableDocumentMenus();
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
   ownFile_.reset();
+  newDiagram_ = true;
   ShowFileName();
   ShowSheetWhole();
 }
@@ -318,6 +353,7 @@ void MainWindow::EnableDocumentMenus() {
 
 void MainWindow::ShowFileName() {
   fileNameBox_->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
+  ShowTitle();
 }
 
 void MainWindow::ClearModeButton(ModeChoice which) {
@@ -377,12 +413,12 @@ void MainWindow::PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers,
     RecordEdit(QString::fromStdString(PointWords(mode)), [&] { PlaceAt(d_, session_, X, Y); });
     if (session_.EditMode != mode) forms_.RepaintNumberPalette();
     if (session_.EditMode == kModeBraille && session_.WritePositionActive) {
-      {
-        Canvas c(&sheetPicture_);
-        FillWriteBar(c, session_.WriteX, session_.WriteY, Qt::white);
-        SetWritePositionAt(session_, X, Y);
+      const QPoint before(session_.WriteX, session_.WriteY);
+      SetWritePositionAt(session_, X, Y);
+      PaintOnEachSheet([&](Canvas& c, const QImage&, const QImage&) {
+        FillWriteBar(c, before.x(), before.y(), Qt::white);
         FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
-      }
+      });
       forms_.ShowForWriting();
     }
   } else if (button == Qt::RightButton) {
@@ -397,14 +433,13 @@ void MainWindow::PictureMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   // Braille mode chosen since the last redraw: the twin is drawn now.
   if (!twinCurrent_) DrawDiagram();
   const QRect old(session_.CursorX - 6, session_.CursorY - 8, 12, 20);
-  {
-    Canvas c(&sheetPicture_);
-    c.CopyRect(old.x(), old.y(), sheetWithoutCursor_, old.x(), old.y(), old.width(), old.height());
-    c.CopyRect(sx - 6, sy - 8, cellCursorImage_, 0, 0, 12, 20);
-    session_.CursorX = sx;
-    session_.CursorY = sy;
+  PaintOnEachSheet([&](Canvas& c, const QImage& withoutCursor, const QImage& cellCursor) {
+    c.CopyRect(old.x(), old.y(), withoutCursor, old.x(), old.y(), old.width(), old.height());
+    c.CopyRect(sx - 6, sy - 8, cellCursor, 0, 0, 12, 20);
     FillWriteBar(c, session_.WriteX, session_.WriteY, Red());
-  }
+  });
+  session_.CursorX = sx;
+  session_.CursorY = sy;
   sheetView_->update(old);
   sheetView_->update(QRect(sx - 6, sy - 8, 12, 20));
   sheetView_->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));

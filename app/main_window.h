@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/form_set.h"
 #include "app/settings_session.h"
@@ -135,6 +136,8 @@ class MainWindow : public QMainWindow, public EditorLink {
   QMenu* newDiagramMenu_ = nullptr;
   QMenu* twoFiveLinesMenu_ = nullptr;
   QAction* openAction_ = nullptr;
+  QMenu* recentFilesMenu_ = nullptr;
+  QAction* newDiagramKeyAction_ = nullptr;  // Ctrl+N: opens 新規作成
   QMenu* saveMenu_ = nullptr;
   QAction* saveAsAction_ = nullptr;
   QAction* saveAction_ = nullptr;
@@ -153,6 +156,20 @@ class MainWindow : public QMainWindow, public EditorLink {
   QAction* helpAction_ = nullptr;
   QAction* quitAction_ = nullptr;
 
+  // main_window_desktop.cpp: the title, 最近使ったファイル and Ctrl+N.
+  void BuildDesktopHabits();
+  void FillRecentFilesMenu();
+  // A diagram opened or saved goes first in 最近使ったファイル.
+  void RememberFile(const std::string& path);
+  void KeepRecentFiles();
+  // One the list names: opened, or, when it is gone, dropped with a word.
+  bool OpenRecentFile(const std::string& path);
+  // "NAME.kel[*] — 碁盤を描く…" with the window's changed mark.
+  void ShowTitle();
+  // Runs paint on the sheet at one pixel a unit and on its sharp picture, each
+  // with its own twin without the cursor and its own braille cursor.
+  void PaintOnEachSheet(
+      const std::function<void(Canvas&, const QImage& withoutCursor, const QImage& cellCursor)>& paint);
   void BuildControls();
   void BuildMenu();
   // main_window_editing.cpp: undo, the keyboard, names for screen readers.
@@ -199,10 +216,22 @@ class MainWindow : public QMainWindow, public EditorLink {
   Settings& s_;
   Dialogs& dialogs_;
   SettingsSession settings_;
+  // Where the list of recent files is kept ("": it lasts the run).
+  QString recentFilesList_;
+  // The sheet at one pixel a unit: what is exported, and what the screen
+  // shows at a pixel ratio of 1.
   QImage sheetPicture_;
   QImage sheetWithoutCursor_;
   QImage cellCursorImage_;
+  // The same three at the screen's pixel ratio when it is not 1 (else none),
+  // drawn by the same painter at 875·r pixels.
+  struct SharpSheet {
+    QImage picture, withoutCursor, cellCursor;
+  } sharp_;
   QButtonGroup* modeGroup_ = nullptr;
+  // The diagram came from 新規作成 (or none yet): the title says 新規.
+  bool newDiagram_ = true;
+  std::vector<std::string> recentFiles_;
   // What FileName held when last opened or saved here; nothing while the
   // diagram has no file of its own (a new diagram).
   std::optional<FileSnapshot> ownFile_;

@@ -114,6 +114,7 @@ void MainWindow::UpdateChanged() {
   // A diagram that holds something but has no file of its own yet is a
   // change even with nothing to undo.
   session_.Changed = !history_->IsClean() || (!ownFile_ && HoldsSomething(d_));
+  setWindowModified(session_.Changed);
 }
 
 // A new diagram or an opened file: a history of its own, the cursor at the

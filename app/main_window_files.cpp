@@ -75,7 +75,9 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
   }
   session_.FileName = path;
   ownFile_ = read;
+  newDiagram_ = false;
   ShowOpenedDiagram();
+  RememberFile(path);
   return true;
 }
 
@@ -134,9 +136,11 @@ bool MainWindow::WriteDiagramTo(const std::string& path, const FileSnapshot* exp
   }
   session_.FileName = path;
   ownFile_ = written;
-  ShowFileName();
+  newDiagram_ = false;
   history_->MarkClean();
   UpdateChanged();
+  ShowFileName();
+  RememberFile(path);
   return true;
 }
 

@@ -62,10 +62,12 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   // Not yet a file of its own: 上書き保存 asks for a name first.
   session_.FileName = WithExtension(path, ".kel");
   ownFile_.reset();
+  newDiagram_ = false;
   // A fresh history; with no file of its own the diagram counts as changed.
   ShowOpenedDiagram();
   std::vector<std::string> notes = read.warnings;
   for (const std::string& l : ReportLines(one.report)) notes.push_back(l);
+  RememberFile(path);
   if (!notes.empty()) dialogs_.Message(this, MessageKind::Warning, Lines(notes));
   return true;
 }

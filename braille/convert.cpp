@@ -83,7 +83,8 @@ struct Single {
 };
 
 // A character by itself. Upper-case letters read as lower case (no capital
-// sign; the user types "@6@" for it). The small kana stand alone as blanks.
+// sign; the user types "@6@" for it). A small kana that makes no sound with
+// the kana before it is written as its full-size kana (ねぇ ネエ).
 constexpr Single kSingles[] = {
     {" ", "0"}, {"!", "235"}, {"\"", "236"}, {"#", "3456"}, {"$", "56"},
     {"%", "56 1234"}, {"&", "56 12346"}, {"'", "3"}, {"(", "2356"},
@@ -111,8 +112,8 @@ constexpr Single kSingles[] = {
     {"ﾔ", "34"}, {"ﾕ", "346"}, {"ﾖ", "345"},
     {"ﾗ", "15"}, {"ﾘ", "125"}, {"ﾙ", "145"}, {"ﾚ", "1245"}, {"ﾛ", "245"},
     {"ﾜ", "3"}, {"ｦ", "35"}, {"ﾝ", "356"}, {"ｯ", "2"}, {"ｰ", "25"},
-    {"ｧ", "0"}, {"ｨ", "0"}, {"ｩ", "0"}, {"ｪ", "0"}, {"ｫ", "0"},
-    {"ｬ", "0"}, {"ｭ", "0"}, {"ｮ", "0"},
+    {"ｧ", "1"}, {"ｨ", "12"}, {"ｩ", "14"}, {"ｪ", "124"}, {"ｫ", "24"},
+    {"ｬ", "34"}, {"ｭ", "346"}, {"ｮ", "345"},
 };
 
 constexpr std::array<Cells, 256> BuildSingles() {
@@ -126,8 +127,9 @@ constexpr std::array<Cells, 256> BuildSingles() {
 }
 constexpr std::array<Cells, 256> kSingleCells = BuildSingles();
 
-// A kana followed by a small kana, columns ｧ ｨ ｩ ｪ ｫ ｬ ｭ ｮ. "" is a pair
-// that emits nothing; kana not listed emit nothing before any small kana.
+// A kana followed by a small kana, columns ｧ ｨ ｩ ｪ ｫ ｬ ｭ ｮ: the special and
+// contracted sounds of the braille rules. "" (and every kana not listed) is no
+// sound of its own: the kana is written, then the small kana full size.
 struct PairRow {
   std::string_view kana;
   std::string_view dots[kSmallCount];
@@ -135,31 +137,31 @@ struct PairRow {
 
 constexpr PairRow kContractedRows[] = {
     {"ｲ", {"", "", "", "4 124", "", "", "", ""}},
-    {"ｳ", {"26 0", "26 12", "", "26 124", "26 24", "", "", ""}},
+    {"ｳ", {"", "26 12", "", "26 124", "26 24", "", "", ""}},
     {"ｷ", {"", "", "", "4 1246", "", "4 16", "4 146", "4 246"}},
     {"ｸ", {"26 16", "26 126", "", "26 1246", "26 246", "", "", ""}},
     {"ｼ", {"", "", "", "4 12456", "", "4 156", "4 1456", "4 2456"}},
-    {"ｽ", {"4 0", "4 1256", "", "", "", "", "", ""}},
+    {"ｽ", {"", "4 1256", "", "", "", "", "", ""}},
     {"ﾁ", {"", "", "", "4 12345", "", "4 135", "4 1345", "4 2345"}},
     {"ﾂ", {"26 135", "26 1235", "", "26 12345", "26 2345", "", "", ""}},
-    {"ﾃ", {"4 0", "4 1235", "", "", "", "46 0", "46 1345", "46 0"}},
+    {"ﾃ", {"", "4 1235", "", "", "", "", "46 1345", ""}},
     {"ﾄ", {"", "", "26 1345", "", "", "", "", ""}},
     {"ﾆ", {"", "", "", "4 1234", "", "4 13", "4 134", "4 234"}},
     {"ﾋ", {"", "", "", "4 12346", "", "4 136", "4 1346", "4 2346"}},
-    {"ﾌ", {"26 136", "26 1236", "", "26 12346", "26 2346", "46 0", "46 346", "46 345"}},
+    {"ﾌ", {"26 136", "26 1236", "", "26 12346", "26 2346", "", "46 346", "46 345"}},
     {"ﾐ", {"", "", "", "", "", "4 1356", "4 13456", "4 23456"}},
     {"ﾘ", {"", "", "", "", "", "4 15", "4 145", "4 245"}},
 };
 
 // The same after kana + ﾞ.
 constexpr PairRow kVoicedContractedRows[] = {
-    {"ｳ", {"256 136", "256 1236", "256 0", "256 12346", "256 2346", "456 0", "456 346", "456 345"}},
+    {"ｳ", {"256 136", "256 1236", "", "256 12346", "256 2346", "", "456 346", "456 345"}},
     {"ｷ", {"", "", "", "", "", "45 16", "45 146", "45 246"}},
-    {"ｸ", {"256 16", "256 126", "256 0", "256 1246", "256 246", "", "", ""}},
+    {"ｸ", {"256 16", "256 126", "", "256 1246", "256 246", "", "", ""}},
     {"ｼ", {"", "", "", "45 12456", "", "45 156", "45 1456", "45 2456"}},
     {"ｽ", {"", "45 1256", "", "", "", "", "", ""}},
     {"ﾁ", {"", "", "", "", "", "45 135", "45 1345", "45 2345"}},
-    {"ﾃ", {"", "45 1235", "", "", "", "456 0", "456 1345", "456 0"}},
+    {"ﾃ", {"", "45 1235", "", "", "", "", "456 1345", ""}},
     {"ﾄ", {"", "", "256 1345", "", "", "", "", ""}},
     {"ﾋ", {"", "", "", "", "", "45 136", "45 1346", "45 2346"}},
 };
@@ -290,12 +292,15 @@ int ConvertKana(const Text& t, int i, PendingBuffer& out) {
   const unsigned char next = t.At(i + 1);
   const unsigned char after = t.At(i + 2);
   const int kana = c - kFirstKana;
+  // A pair or triple that makes no sound of its own leaves the small kana
+  // to be written by itself, full size.
   if (IsSmallKana(next)) {
-    Emit(out, kContracted[kana][next - kFirstSmall]);
-    return 1;
+    const Cells& sound = kContracted[kana][next - kFirstSmall];
+    Emit(out, sound.count ? sound : kSingleCells[c]);
+    return sound.count ? 1 : 0;
   }
   if (next == kVoicedMark) {
-    if (IsSmallKana(after)) {
+    if (IsSmallKana(after) && kVoicedContracted[kana][after - kFirstSmall].count) {
       Emit(out, kVoicedContracted[kana][after - kFirstSmall]);
       return 2;
     }
@@ -351,8 +356,10 @@ int ConvertAt(const Text& t, int i, PendingBuffer& out) {
     Emit(out, kFullStop);
   else if (c == '?' && IsLetter(before))
     Emit(out, kLetterQuestion);
-  else
+  else if (kSingleCells[c].count)
     Emit(out, kSingleCells[c]);
+  else
+    out.Unwritten[out.UnwrittenCount++] = c;  // at most one a byte of the text
   return 0;
 }
 
@@ -360,6 +367,7 @@ int ConvertAt(const Text& t, int i, PendingBuffer& out) {
 
 void ConvertToBraille(const unsigned char* text, int n, PendingBuffer& out) {
   out.PendingCount = 0;
+  out.UnwrittenCount = 0;
   out.Overflow = n > kInputTextCapacity;
   if (out.Overflow || text == nullptr) return;
   const Text t{text, n};

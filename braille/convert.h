@@ -15,6 +15,10 @@ struct PendingBuffer {
   // The text does not fit: more than kInputTextCapacity bytes, or more cells
   // than kPendingCapacity. The window refuses such text and writes nothing.
   bool Overflow = false;
+  // Bytes no rule writes (a voiced mark after no kana, a control byte), in
+  // the order they came, for the caller to name: nothing is left out unsaid.
+  unsigned char Unwritten[kInputTextCapacity] = {};
+  int UnwrittenCount = 0;
 };
 
 // Rebuilds out from the first n bytes of text. Cells past PendingCount are

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "braille/utf8.h"
+
 namespace kelmo {
 namespace {
 
@@ -68,6 +70,12 @@ constexpr std::array<Folded, 256> BuildKanaFolds() {
 constexpr std::array<Folded, 256> kBlockFolds = BuildKanaFolds();
 
 }  // namespace
+
+std::string CharacterOfConverterByte(unsigned char b) {
+  std::string out;
+  AppendUtf8(out, b >= 0xA1 && b <= 0xDF ? char32_t{0xFF61} + (b - 0xA1) : char32_t{b});
+  return out;
+}
 
 std::string FoldToConverterBytes(std::string_view utf8) {
   std::string out;

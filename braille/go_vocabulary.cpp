@@ -30,8 +30,21 @@ constexpr VocabularyEntry kGoWords[] = {
     {"一人", "ヒトリ"},     {"二人", "フタリ"},
 };
 
+// The verb in them (言う, 対する, つく, よる, する) stands apart; the particle
+// joins the word before: 劫という手 コート イウ テ. もう is an adverb of its own.
+constexpr VocabularyEntry kWordsWrittenAsTwo[] = {
+    {"という", "ト イウ"},       {"といった", "ト イッタ"},   {"といって", "ト イッテ"},
+    {"について", "ニ ツイテ"},   {"につき", "ニ ツキ"},       {"に対する", "ニ タイスル"},
+    {"に対して", "ニ タイシテ"}, {"によって", "ニ ヨッテ"},   {"による", "ニ ヨル"},
+    {"にとって", "ニ トッテ"},   {"として", "ト シテ"},       {"において", "ニ オイテ"},
+    {"における", "ニ オケル"},   {"とともに", "ト トモニ"},
+    {"もう一度", "モー 1ド"},    {"もう少し", "モー スコシ"},
+};
+
 }  // namespace
 
 Vocabulary GoVocabulary() { return {kGoWords, std::size(kGoWords)}; }
+
+Vocabulary WordsWrittenAsTwo() { return {kWordsWrittenAsTwo, std::size(kWordsWrittenAsTwo)}; }
 
 }  // namespace kelmo

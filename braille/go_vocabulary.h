@@ -20,4 +20,9 @@ struct Vocabulary {
 
 Vocabulary GoVocabulary();
 
+// Words the dictionary holds as one that braille writes as two: particles
+// made of a particle and a verb (という ト イウ, について ニ ツイテ), adverbs
+// made of もう and a word (もう一度 モー 1ド).
+Vocabulary WordsWrittenAsTwo();
+
 }  // namespace kelmo

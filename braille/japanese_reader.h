@@ -6,8 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "braille/go_vocabulary.h"
+#include "braille/morpheme.h"
+#include "braille/vocabulary_index.h"
 
 namespace kelmo {
 
@@ -36,8 +39,11 @@ class JapaneseReader {
   Reading Read(std::string_view line);
 
  private:
+  void SplitOrganisationNames();
+
   std::string dictionaryDir_;
-  Vocabulary vocabulary_;
+  VocabularyIndex vocabulary_;
+  std::vector<Morpheme> words_;  // of the last line, kept for their room
   std::unique_ptr<MecabTagger> tagger_;
   std::string openError_;
   bool opened_ = false;

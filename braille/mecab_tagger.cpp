@@ -8,6 +8,8 @@
 #include <iterator>
 #include <type_traits>
 
+#include "braille/fold.h"
+
 namespace kelmo {
 namespace {
 
@@ -29,9 +31,25 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+struct NamedClass {
+  std::string_view name;
+  WordClass word;
+};
+constexpr NamedClass kWordClasses[] = {
+    {"名詞", WordClass::Noun},       {"動詞", WordClass::Verb},       {"形容詞", WordClass::Adjective},
+    {"助詞", WordClass::Particle},   {"助動詞", WordClass::Auxiliary}, {"接頭詞", WordClass::Prefix},
+    {"記号", WordClass::Symbol},
+};
+
+WordClass WordClassOf(std::string_view partOfSpeech) {
+  for (const NamedClass& c : kWordClasses)
+    if (c.name == partOfSpeech) return c.word;
+  return WordClass::Other;
+}
+
 // "名詞,一般,*,*,*,*,黒,クロ,クロ": part of speech, three subdivisions,
 // conjugation type, conjugated form, base, reading, pronunciation. Words the
-// dictionary does not know stop after the base.
+// dictionary does not know stop after the base; what they lack is empty.
 void FillFeatures(std::string_view feature, Morpheme& m) {
   std::string* fields[] = {&m.pos[0], &m.pos[1], &m.pos[2],   &m.pos[3],        nullptr,
                            &m.inflection, &m.base, &m.reading, &m.pronunciation};
@@ -43,8 +61,54 @@ void FillFeatures(std::string_view feature, Morpheme& m) {
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
+  // A word written over one of an earlier line keeps nothing of it.
+  while (++k < std::size(fields))
+    if (fields[k]) fields[k]->clear();
+  m.word = WordClassOf(m.pos[0]);
   if (m.reading == "*") m.reading.clear();
   if (m.pronunciation == "*") m.pronunciation.clear();
+}
+
+// MeCab reads a run of letters, digits, katakana or one kind of symbol as
+// unknown words of every length it can group: time grows with the square of
+// the run. Longer runs go to it in pieces of this many characters, and the
+// unknown words of a run that was cut are one word again, the whole run.
+constexpr std::size_t kLongestRunPiece = 256;
+
+// Kinds of characters MeCab groups into one unknown word; 0 for hiragana and
+// kanji, which it never groups.
+int GroupingKind(char32_t c) {
+  if ((c >= U'ぁ' && c <= U'ゟ') || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF)) return 0;
+  const char32_t narrow = (c >= 0xFF01 && c <= 0xFF5E) ? c - 0xFEE0 : c;
+  if ((narrow >= U'a' && narrow <= U'z') || (narrow >= U'A' && narrow <= U'Z')) return 1;
+  if (narrow >= U'0' && narrow <= U'9') return 2;
+  if ((c >= U'ァ' && c <= U'ヿ') || (c >= 0xFF66 && c <= 0xFF9F)) return 3;
+  return 4 + static_cast<int>(c);  // any other character: a run of it alone
+}
+
+// The piece of a line that starts at start: it ends at the line's end, or
+// where a run of one kind goes past kLongestRunPiece characters; then
+// runStart is where that run began.
+struct Piece {
+  std::size_t end;
+  std::size_t runStart;
+  bool cutInRun;
+};
+
+Piece NextPiece(std::string_view line, std::size_t start) {
+  int kind = 0;
+  std::size_t run = 0, runStart = start;
+  for (std::size_t pos = start; pos < line.size();) {
+    const std::size_t at = pos;
+    const int next = GroupingKind(DecodeUtf8(line, pos));
+    if (next == 0 || next != kind) {
+      run = 0;
+      runStart = at;
+    }
+    kind = next;
+    if (kind != 0 && ++run > kLongestRunPiece) return {at, runStart, true};
+  }
+  return {line.size(), runStart, false};
 }
 
 }  // namespace
@@ -142,17 +206,41 @@ MecabTagger::~MecabTagger() {
 }
 
 bool MecabTagger::Analyse(std::string_view line, std::vector<Morpheme>& out) {
-  out.clear();
-  library_->setSentence(lattice_, line.data(), line.size());
-  if (!library_->parse(tagger_, lattice_)) return false;
-  for (const mecab_node_t* node = library_->bosNode(lattice_); node; node = node->next) {
-    if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-    Morpheme m;
-    m.surface.assign(node->surface, node->length);
-    m.spaceBefore = node->rlength > node->length;
-    FillFeatures(node->feature ? node->feature : "", m);
-    out.push_back(std::move(m));
-  }
+  // The words of earlier lines are written over, keeping the room of their
+  // strings: no line pays for growing the list again.
+  std::size_t n = 0;
+  const char* run = nullptr;       // where a run that was cut begins; null when none
+  const char* lastEnd = nullptr;   // where the last word ends
+  bool lastJoinable = false;       // the last word is an unknown word of that run
+  std::size_t start = 0;
+  do {
+    const Piece piece = NextPiece(line, start);
+    if (piece.cutInRun && !run) run = line.data() + piece.runStart;
+    library_->setSentence(lattice_, line.data() + start, piece.end - start);
+    if (!library_->parse(tagger_, lattice_)) {
+      out.clear();
+      return false;
+    }
+    for (const mecab_node_t* node = library_->bosNode(lattice_); node; node = node->next) {
+      if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
+      const bool inRun = run && node->stat == MECAB_UNK_NODE && node->surface >= run &&
+                         node->rlength == node->length;
+      if (inRun && lastJoinable && node->surface == lastEnd) {
+        out[n - 1].surface.append(node->surface, node->length);
+      } else {
+        if (run && node->surface >= run && !inRun && !piece.cutInRun) run = nullptr;  // that run is over
+        if (n == out.size()) out.emplace_back();
+        Morpheme& m = out[n++];
+        m.surface.assign(node->surface, node->length);
+        m.spaceBefore = node->rlength > node->length;
+        FillFeatures(node->feature ? node->feature : "", m);
+      }
+      lastEnd = node->surface + node->length;
+      lastJoinable = inRun;
+    }
+    start = piece.end;
+  } while (start < line.size());
+  out.resize(n);
   return true;
 }
 

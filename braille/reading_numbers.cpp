@@ -149,4 +149,30 @@ std::optional<std::u32string> CountedWord(const std::u32string& surface) {
   return std::nullopt;
 }
 
+std::optional<std::u32string_view> CounterAfterNumber(std::string_view surface) {
+  const std::u32string s = DecodeUtf8Text(surface);
+  if (s.size() != 1) return std::nullopt;
+  for (const Counter& c : kCounters)
+    if (c.kanji == s[0]) return c.reading;
+  return std::nullopt;
+}
+
+namespace {
+
+// The days of the month and counts of days said with カ (ふつか to とおか,
+// じゅうよっか, はつか, にじゅうよっか); the others are ニチ, and 1 stays so
+// (イチニチ, and ツイタチ is written in kana by hand).
+constexpr std::u32string_view kDaysSaidKa[] = {U"2", U"3", U"4", U"5", U"6", U"7", U"8",
+                                               U"9", U"10", U"14", U"20", U"24"};
+constexpr std::u32string_view kDayCounter = U"ニチ";
+
+}  // namespace
+
+std::optional<std::u32string> NativeDayCount(std::u32string_view number, std::u32string_view counterReading) {
+  if (counterReading.substr(0, kDayCounter.size()) != kDayCounter) return std::nullopt;
+  for (std::u32string_view day : kDaysSaidKa)
+    if (number == day) return U"カ" + std::u32string(counterReading.substr(kDayCounter.size()));
+  return std::nullopt;
+}
+
 }  // namespace kelmo

@@ -24,4 +24,13 @@ std::u32string KanaOfNumber(const std::u32string& surface, const std::u32string&
 // own with an everyday reading (三目 ミツメ, 一目 ヒトメ) or the numeral in kana.
 std::optional<std::u32string> CountedWord(const std::u32string& surface);
 
+// The reading of one of those counters written as a word of its own after a
+// number (12 月 ガツ, not ツキ; 何 手 テ, not シュ); nullopt for other words.
+std::optional<std::u32string_view> CounterAfterNumber(std::string_view surface);
+
+// Days counted the native way (三日 ミッカ, 十日 トオカ, 二十日 ハツカ) are the
+// digits and カ in braille: 3カ, 10カカン. The reading of a counter of days
+// (ニチ, ニチカン, ニチメ) after number, so mended; nullopt when it needs none.
+std::optional<std::u32string> NativeDayCount(std::u32string_view number, std::u32string_view counterReading);
+
 }  // namespace kelmo

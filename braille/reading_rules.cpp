@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "braille/fold.h"
 #include "braille/kana.h"
 #include "braille/reading_numbers.h"
 
@@ -34,35 +35,141 @@ struct Token {
   bool spaceBefore = false;  // the writer put white space before it
 };
 
-bool Is(const Morpheme& m, std::string_view pos0, std::string_view pos1 = {}) {
-  return m.pos[0] == pos0 && (pos1.empty() || m.pos[1] == pos1);
+bool Is(const Morpheme& m, WordClass word, std::string_view pos1 = {}) {
+  return m.word == word && (pos1.empty() || m.pos[1] == pos1);
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// How a word meets the one before it, by the parts of speech of both: the
+// first rule that matches wins. "" (and WordClass::Other for the word before)
+// matches anything.
+struct RoleRule {
+  WordClass word;                     // of the word
+  std::string_view pos1, pos2;
+  std::string_view surface, base;
+  WordClass prevWord;                 // of the word before; Other: any, or none
+  std::string_view prevInflection;    // the word before ends in this form (a prefix: 連用 for 連用形, 連用テ接続 ...)
+  int prevAtMostCharacters = 0;       // the word before is this short; 0 any length
+  Role role;
+};
+
+constexpr RoleRule kRoleRules[] = {
+    {WordClass::Auxiliary, "", "", "", "ござる", WordClass::Other, "", 0, Role::Word},  // ありがとう ございます, で ございます
+    // する joins a noun of one kanji (察する, 得する often come as one word) and
+    // stands apart after longer ones: レンシュー スル, オマチ シマス.
+    {WordClass::Verb, "", "", "", "する", WordClass::Noun, "", 1, Role::Attached},
+    {WordClass::Verb, "", "", "", "する", WordClass::Noun, "", 0, Role::Word},
+    // ない after the く and で forms stands apart (ハヤク ナイ, タベタク ナイ,
+    // シズカデ ナイ); after a verb's 未然形 it joins (ウタナイ).
+    {WordClass::Auxiliary, "", "", "", "ない", WordClass::Adjective, "連用テ接続", 0, Role::Word},
+    {WordClass::Auxiliary, "", "", "", "ない", WordClass::Auxiliary, "連用", 0, Role::Word},
+    {WordClass::Particle, "", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Auxiliary, "", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Prefix, "", "", "", "", WordClass::Other, "", 0, Role::Prefix},
+    {WordClass::Noun, "接尾", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "特殊", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "数", "", "", "", WordClass::Other, "", 0, Role::Number},
+    // の and ん of 取るのが, よう of ように join; こと, とき stand apart.
+    {WordClass::Noun, "非自立", "", "の", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "非自立", "", "ん", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "非自立", "助動詞語幹", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Noun, "非自立", "", "", "", WordClass::Other, "", 0, Role::Word},
+    {WordClass::Noun, "代名詞", "", "", "", WordClass::Other, "", 0, Role::Word},
+    {WordClass::Noun, "", "", "", "", WordClass::Other, "", 0, Role::Noun},
+    {WordClass::Verb, "接尾", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    {WordClass::Adjective, "接尾", "", "", "", WordClass::Other, "", 0, Role::Attached},
+    // Helping verbs join a verb's stem (打ちやすい) and stand apart after て
+    // (取って ください) or a noun (ご注意 ください).
+    {WordClass::Verb, "非自立", "", "", "", WordClass::Verb, "", 0, Role::Attached},
+    {WordClass::Verb, "非自立", "", "", "", WordClass::Adjective, "", 0, Role::Attached},
+    {WordClass::Verb, "非自立", "", "", "", WordClass::Auxiliary, "", 0, Role::Attached},
+    {WordClass::Adjective, "非自立", "", "", "", WordClass::Verb, "", 0, Role::Attached},
+    {WordClass::Adjective, "非自立", "", "", "", WordClass::Adjective, "", 0, Role::Attached},
+    {WordClass::Adjective, "非自立", "", "", "", WordClass::Auxiliary, "", 0, Role::Attached},
+    {WordClass::Verb, "", "", "", "", WordClass::Verb, "連用", 0, Role::Attached},  // 取り返す
+};
+
+bool Matches(std::string_view rule, std::string_view value) { return rule.empty() || rule == value; }
+
+int CharacterCount(std::string_view utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 Role RoleOf(const Morpheme& m, const Morpheme* prev) {
-  if (Is(m, "助動詞") && m.base == "ござる") return Role::Word;  // ありがとう ございます, で ございます
-  if (Is(m, "助詞") || Is(m, "助動詞")) return Role::Attached;
-  if (Is(m, "接頭詞")) return Role::Prefix;
-  if (Is(m, "名詞")) {
-    if (m.pos[1] == "接尾" || m.pos[1] == "特殊") return Role::Attached;
-    if (m.pos[1] == "数") return Role::Number;
-    if (m.pos[1] == "非自立")  // の and ん of 取るのが, よう of ように join; こと, とき stand apart
-      return m.surface == "の" || m.surface == "ん" || m.pos[2] == "助動詞語幹" ? Role::Attached : Role::Word;
-    if (m.pos[1] == "代名詞") return Role::Word;
-    return Role::Noun;
-  }
-  if (Is(m, "動詞") || Is(m, "形容詞")) {
-    if (m.pos[1] == "接尾") return Role::Attached;
-    // Helping verbs join a verb's stem (打ちやすい) and stand apart after て
-    // (取って ください) or a noun (ご注意 ください).
-    if (m.pos[1] == "非自立") {
-      const bool afterStem = prev && (Is(*prev, "動詞") || Is(*prev, "形容詞") || Is(*prev, "助動詞"));
-      return afterStem ? Role::Attached : Role::Word;
-    }
-    if (prev && Is(*prev, "名詞") && m.base == "する") return Role::Attached;  // 失敗する
-    if (prev && Is(*prev, "動詞") && Is(m, "動詞") && prev->inflection.rfind("連用", 0) == 0)
-      return Role::Attached;  // 取り返す
+  for (const RoleRule& r : kRoleRules) {
+    if (r.word != m.word || !Matches(r.pos1, m.pos[1]) || !Matches(r.pos2, m.pos[2]) ||
+        !Matches(r.surface, m.surface) || !Matches(r.base, m.base))
+      continue;
+    if (r.prevWord != WordClass::Other && (!prev || prev->word != r.prevWord)) continue;
+    if (!r.prevInflection.empty() && (!prev || !StartsWith(prev->inflection, r.prevInflection))) continue;
+    if (r.prevAtMostCharacters && (!prev || CharacterCount(prev->surface) > r.prevAtMostCharacters)) continue;
+    return r.role;
   }
   return Role::Word;
+}
+
+// Words read by the word after them: 何 is ナン before です, だ, の, で and a
+// counter (何手 ナンテ), ナニ otherwise (何を ナニヲ).
+struct ReadingBefore {
+  std::string_view surface;
+  std::u32string_view reading;
+  std::string_view nextStarts[3];  // the word after begins so
+  bool beforeCounter;              // or is a counter; the word is then read as a number
+};
+constexpr ReadingBefore kReadingsBefore[] = {
+    {"何", U"ナン", {"で", "だ", "の"}, true},
+};
+
+// Words read by the word before them: 後 after a verb's past (打った後) is
+// アト, as the Go vocabulary reads 黒1の後; ノチ otherwise.
+struct ReadingAfter {
+  std::string_view surface;
+  std::u32string_view reading;
+  std::string_view prevSurfaces[2];
+};
+constexpr ReadingAfter kReadingsAfter[] = {
+    {"後", U"アト", {"た", "だ"}},
+};
+
+const ReadingAfter* ReadingByWordBefore(const Morpheme& m, const Morpheme* prev) {
+  if (!prev) return nullptr;
+  for (const ReadingAfter& r : kReadingsAfter)
+    if (m.surface == r.surface)
+      for (std::string_view before : r.prevSurfaces)
+        if (prev->surface == before) return &r;
+  return nullptr;
+}
+
+bool IsCounter(const Morpheme& m) { return Is(m, WordClass::Noun, "接尾") && m.pos[2] != "人名" && m.pos[2] != "地域"; }
+
+// The reading and whether it counts, for a word of kReadingsBefore; null otherwise.
+const ReadingBefore* ReadingByNextWord(const Morpheme& m, const Morpheme* next) {
+  if (!next) return nullptr;
+  for (const ReadingBefore& r : kReadingsBefore) {
+    if (m.surface != r.surface) continue;
+    if (r.beforeCounter && IsCounter(*next)) return &r;
+    for (std::string_view start : r.nextStarts)
+      if (!start.empty() && StartsWith(next->surface, start)) return &r;
+  }
+  return nullptr;
+}
+
+// Small kana, ヵ and ヶ too, written as words of their own (ゎ ヵヶ).
+bool IsAllSmallKana(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t c = ToKatakana(DecodeUtf8(utf8, pos));
+    if (!IsSmallKana(c) && c != U'ヵ' && c != U'ヶ') return false;
+  }
+  return !utf8.empty();
+}
+
+// The first character of a word, 0 for none; the words' own checks need no copy.
+char32_t FirstCharacter(std::string_view utf8) {
+  std::size_t pos = 0;
+  return utf8.empty() ? 0 : DecodeUtf8(utf8, pos);
 }
 
 // Punctuation the converter takes, and its role.
@@ -85,10 +192,7 @@ const Mark* MarkOf(char32_t c) {
 }
 
 // ASCII ? and ! come as unknown nouns.
-bool IsMarkWord(const Morpheme& m) {
-  const std::u32string s = DecodeUtf8Text(m.surface);
-  return !s.empty() && MarkOf(s.front()) != nullptr;
-}
+bool IsMarkWord(const Morpheme& m) { return !m.surface.empty() && MarkOf(FirstCharacter(m.surface)) != nullptr; }
 
 // The katakana as written, hiragana as katakana, letters and digits as ASCII;
 // anything else goes to dropped.
@@ -144,43 +248,18 @@ bool IsAllLatin(std::u32string_view s) {
 
 std::u32string KanaOfWord(const Morpheme& m, std::string& dropped) {
   const std::u32string surface = DecodeUtf8Text(m.surface);
-  if (Is(m, "助詞") && (m.pos[1] == "係助詞" || m.pos[1] == "格助詞") && m.surface == "は") return U"ワ";
-  if (Is(m, "助詞") && m.pos[1] == "格助詞" && m.surface == "へ") return U"エ";
+  if (Is(m, WordClass::Particle) && (m.pos[1] == "係助詞" || m.pos[1] == "格助詞") && m.surface == "は") return U"ワ";
+  if (Is(m, WordClass::Particle) && m.pos[1] == "格助詞" && m.surface == "へ") return U"エ";
   if (IsAllKatakana(surface)) return surface;  // katakana words are kept as written
   if (m.reading.empty() || IsAllLatin(surface)) return SpellOut(surface, dropped);  // ＡＢＣ, not エイビーシー
   if (std::optional<std::u32string> counted = CountedWord(surface)) return *counted;
   return BrailleReading(DecodeUtf8Text(m.reading), DecodeUtf8Text(m.pronunciation));
 }
 
-bool IsNumber(const Morpheme& m) { return Is(m, "名詞", "数"); }
+bool IsNumber(const Morpheme& m) { return Is(m, WordClass::Noun, "数"); }
 bool IsSeparatorWord(const Morpheme& m) {
-  const std::u32string s = DecodeUtf8Text(m.surface);
-  return s.size() == 1 && IsNumberSeparator(s[0]);
-}
-
-// ---- the vocabulary ----
-
-// How many words from i on spell a vocabulary entry exactly, the longest
-// entry first; 0 when none does.
-std::size_t VocabularyMatch(const std::vector<Morpheme>& words, std::size_t i, const Vocabulary& vocabulary,
-                            const VocabularyEntry** found) {
-  std::size_t best = 0;
-  std::size_t bestLength = 0;
-  for (std::size_t e = 0; e < vocabulary.count; ++e) {
-    const std::string_view entry = vocabulary.entries[e].surface;
-    if (entry.size() <= bestLength) continue;
-    std::size_t used = 0, j = i;
-    while (j < words.size() && used < entry.size() && entry.compare(used, words[j].surface.size(), words[j].surface) == 0) {
-      used += words[j].surface.size();
-      ++j;
-    }
-    if (used == entry.size()) {
-      best = j - i;
-      bestLength = entry.size();
-      *found = &vocabulary.entries[e];
-    }
-  }
-  return best;
+  const char32_t c = FirstCharacter(m.surface);
+  return IsNumberSeparator(c) && m.surface.size() == (c < 0x80 ? 1u : 3u);  // that one character alone
 }
 
 void KeepReadingCharacters(std::u32string& kana, std::string& dropped) {
@@ -194,18 +273,19 @@ void KeepReadingCharacters(std::u32string& kana, std::string& dropped) {
   kana.resize(kept);
 }
 
-std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary& vocabulary, std::string& dropped) {
+std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const VocabularyIndex& vocabulary, std::string& dropped) {
   std::vector<Token> tokens;
+  tokens.reserve(words.size());
   const Morpheme* prev = nullptr;
   for (std::size_t i = 0; i < words.size();) {
     const Morpheme& m = words[i];
     Token t;
     t.spaceBefore = m.spaceBefore;
     t.role = RoleOf(m, prev);
-    t.suffix = Is(m, "名詞", "接尾");
+    t.suffix = Is(m, WordClass::Noun, "接尾");
     std::size_t used = 1;
     const VocabularyEntry* entry = nullptr;
-    if (const std::size_t n = VocabularyMatch(words, i, vocabulary, &entry)) {
+    if (const std::size_t n = vocabulary.Match(words, i, &entry)) {
       used = n;
       t.kana = DecodeUtf8Text(entry->reading);
     } else if (IsNumber(m)) {
@@ -226,7 +306,7 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
         }
       }
       t.kana = KanaOfNumber(surface, reading);
-    } else if (Is(m, "記号") || IsMarkWord(m)) {
+    } else if ((Is(m, WordClass::Symbol) && !IsAllLatin(DecodeUtf8Text(m.surface))) || IsMarkWord(m)) {  // Ａ alone is a 記号
       for (char32_t c : DecodeUtf8Text(m.surface)) {
         if (const Mark* mark = MarkOf(c)) {
           Token p;
@@ -241,11 +321,27 @@ std::vector<Token> Tokenize(const std::vector<Morpheme>& words, const Vocabulary
       prev = &m;
       ++i;
       continue;
-    } else if (Is(m, "助動詞") && m.surface == "う" && !tokens.empty() && !tokens.back().kana.empty() &&
+    } else if (const ReadingBefore* byNext = ReadingByNextWord(m, i + 1 < words.size() ? &words[i + 1] : nullptr)) {
+      t.kana = byNext->reading;
+      if (byNext->beforeCounter && IsCounter(words[i + 1])) t.role = Role::Number;
+    } else if (const ReadingAfter* byBefore = ReadingByWordBefore(m, prev)) {
+      t.kana = byBefore->reading;
+    } else if (const std::optional<std::u32string_view> counter =
+                   !tokens.empty() && tokens.back().role == Role::Number && !m.spaceBefore
+                       ? CounterAfterNumber(m.surface)
+                       : std::nullopt) {
+      t.kana = *counter;
+      t.role = Role::Attached;
+    } else if (IsAllSmallKana(m.surface)) {
+      t.kana = SpellOut(DecodeUtf8Text(m.surface), dropped);  // がぁ: the small kana belongs to the kana before
+      t.role = Role::Attached;
+    } else if (Is(m, WordClass::Auxiliary) && m.surface == "う" && !tokens.empty() && !tokens.back().kana.empty() &&
                VowelOf(tokens.back().kana.back()) == 'o') {
       t.kana.push_back(kLongVowelMark);  // 行こう イコー, でしょう デショー
     } else {
       t.kana = KanaOfWord(m, dropped);
+      if (!tokens.empty() && tokens.back().role == Role::Number && t.role == Role::Attached && !m.spaceBefore)
+        if (std::optional<std::u32string> day = NativeDayCount(tokens.back().kana, t.kana)) t.kana = *day;
     }
     prev = &words[i + used - 1];
     i += used;
@@ -328,7 +424,7 @@ std::u32string JoinWords(const std::vector<Token>& tokens) {
 
 }  // namespace
 
-LineReading ReadMorphemes(const std::vector<Morpheme>& words, const Vocabulary& vocabulary) {
+LineReading ReadMorphemes(const std::vector<Morpheme>& words, const VocabularyIndex& vocabulary) {
   LineReading result;
   const std::vector<Token> tokens = Tokenize(words, vocabulary, result.dropped);
   result.text = EncodeUtf8(AddSigns(JoinWords(tokens)));

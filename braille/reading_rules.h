@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "braille/go_vocabulary.h"
 #include "braille/morpheme.h"
+#include "braille/vocabulary_index.h"
 
 namespace kelmo {
 
@@ -21,6 +21,6 @@ struct LineReading {
 // thousands comma inside numbers (1.5, 10,000).
 bool IsReadingCharacter(char32_t c);
 
-LineReading ReadMorphemes(const std::vector<Morpheme>& words, const Vocabulary& vocabulary);
+LineReading ReadMorphemes(const std::vector<Morpheme>& words, const VocabularyIndex& vocabulary);
 
 }  // namespace kelmo

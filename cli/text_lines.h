@@ -1,5 +1,5 @@
-// What the text verbs (braille, read) share: the lines of standard input,
-// and the list of characters left out that they name on stderr.
+// What the text verbs (braille, read) share: the lines of standard input
+// and the lines of standard output.
 #pragma once
 
 #include <cerrno>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
+#include "braille/dropped_characters.h"
 #include "cli/command_line.h"
 #include "cli/messages.h"
 #include "io/file_access.h"
@@ -81,26 +81,6 @@ int EachTextOrInputLine(const Invocation& inv, Add add, Finish finish, const Phr
   if (!whole && taken && longLine) inv.Warn(inv.Texts()(*longLine));
   return finish(whole);
 }
-
-// Characters left out, each named once, in the order they came: printable
-// ones as they are, controls and broken bytes by number; after the first
-// kShownAtMost a "…" stands for the rest, so that a long text of kanji is
-// one short line.
-class DroppedCharacters {
- public:
-  // One character: its code point (kBadUtf8 for a broken byte) and bytes.
-  void Add(char32_t cp, std::string_view bytes);
-  // Every character of utf8.
-  void AddAll(std::string_view utf8);
-  // Space-separated; empty when nothing was left out.
-  const std::string& List() const { return list_; }
-
-  static constexpr std::size_t kShownAtMost = 60;
-
- private:
-  std::unordered_set<std::string> seen_;
-  std::string list_;
-};
 
 // Lines for stdout, gathered and written in large pieces: scripts pipe whole
 // files.

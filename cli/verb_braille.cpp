@@ -9,7 +9,7 @@
 
 #include "braille/convert.h"
 #include "braille/dot_notation.h"
-#include "braille/fold.h"
+#include "braille/dropped_characters.h"
 #include "braille/japanese_reader.h"
 #include "cli/cli_common.h"
 #include "cli/text_lines.h"
@@ -31,29 +31,6 @@ constexpr OptionSpec kOptions[] = {
 constexpr Phrase kTooLong{"the text does not fit the braille window", "これ以上点字を記入できません。"};
 
 
-// Folds text as the window does, one character at a time, so that the
-// characters it cannot write are named, each once, in the order they came.
-class Folder {
- public:
-  // The converter's bytes for utf8.
-  const std::string& Fold(std::string_view utf8) {
-    folded_.clear();
-    for (std::size_t pos = 0; pos < utf8.size();) {
-      const std::size_t start = pos;
-      const char32_t cp = DecodeUtf8(utf8, pos);
-      const std::size_t before = folded_.size();
-      folded_ += FoldToConverterBytes(utf8.substr(start, pos - start));
-      if (folded_.size() == before) dropped_.Add(cp, utf8.substr(start, pos - start));
-    }
-    return folded_;
-  }
-  DroppedCharacters& Dropped() { return dropped_; }
-
- private:
-  std::string folded_;
-  DroppedCharacters dropped_;
-};
-
 // Each line as cells, in dot numbers or Unicode braille.
 class Output {
  public:
@@ -70,12 +47,13 @@ class Output {
         readError_ = r.error;
         return false;
       }
-      folder_.Dropped().AddAll(r.dropped);
-      ConvertToBraille(folder_.Fold(r.text), cells_);
+      dropped_.AddAll(r.dropped);
+      ConvertToBraille(FoldNamingDropped(r.text, dropped_), cells_);
     } else {
-      ConvertToBraille(folder_.Fold(utf8), cells_);
+      ConvertToBraille(FoldNamingDropped(utf8, dropped_), cells_);
     }
     if (cells_.Overflow) return false;
+    NameUnwritten(cells_, dropped_);
     line_.clear();
     for (int k = 0; k < cells_.PendingCount; ++k) {
       const int p = cells_.PendingCells[k];
@@ -95,8 +73,8 @@ class Output {
   // The exit status: the output written, the warning and refusals said.
   int Finish(const Invocation& inv, bool fitted) {
     const bool written = out_.Finish(inv);
-    if (!folder_.Dropped().List().empty())
-      inv.Warn(inv.Texts().Format(phrases::kDropped, {folder_.Dropped().List()}));
+    if (!dropped_.List().empty())
+      inv.Warn(inv.Texts().Format(phrases::kDropped, {dropped_.List()}));
     if (!readError_.empty())
       inv.Warn(readError_);
     else if (!fitted)
@@ -110,7 +88,7 @@ class Output {
   JapaneseReader reader_;  // opens its dictionary on the first line, only with --japanese
   std::string readError_;
   PendingBuffer cells_;
-  Folder folder_;
+  DroppedCharacters dropped_;
   std::string line_;
   LineWriter out_;
 };

@@ -58,7 +58,12 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
 
 }  // namespace
 
-QImage UnpaintedSheetPicture() { return QImage(kPictureSize, kPictureSize, QImage::Format_RGB32); }
+QImage UnpaintedSheetPicture(qreal ratio) {
+  const int side = qRound(kPictureSize * ratio);
+  QImage image(side, side, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
 
 QImage NewSheetPicture() {
   QImage image = UnpaintedSheetPicture();

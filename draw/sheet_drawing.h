@@ -43,8 +43,10 @@ struct SheetLook {
 // A white picture of the sheet's size in the format the drawing expects.
 QImage NewSheetPicture();
 // The same, its pixels not yet set: for a picture DrawSheet paints before it
-// is shown or read (DrawSheet sets every pixel of both pictures).
-QImage UnpaintedSheetPicture();
+// is shown or read (DrawSheet sets every pixel of both pictures). At another
+// pixel ratio, 875·ratio pixels a side for a screen of that ratio: the sheet
+// is drawn on it in its own units, sharp.
+QImage UnpaintedSheetPicture(qreal ratio = 1);
 
 // The full redraw: paints image1 (the visible sheet) and image0 (its twin,
 // always in the on-screen look, without the write-position bar).

@@ -24,7 +24,9 @@ void Prefill(PendingBuffer& out) {
 
 bool Same(const PendingBuffer& a, const PendingBuffer& b) {
   return a.PendingCount == b.PendingCount && a.Overflow == b.Overflow &&
-         std::memcmp(a.PendingCells, b.PendingCells, static_cast<size_t>(a.PendingCount)) == 0;
+         std::memcmp(a.PendingCells, b.PendingCells, static_cast<size_t>(a.PendingCount)) == 0 &&
+         a.UnwrittenCount == b.UnwrittenCount &&
+         std::memcmp(a.Unwritten, b.Unwritten, static_cast<size_t>(a.UnwrittenCount)) == 0;
 }
 
 }  // namespace
@@ -44,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (n <= kelmo::kInputTextCapacity && out.Overflow)
     KELMO_FUZZ_CHECK(out.PendingCount == kelmo::kPendingCapacity);
   if (!out.Overflow) KELMO_FUZZ_CHECK(out.PendingCount <= 4 * n);
+  // What it cannot write is handed back, at most once a byte of the text.
+  KELMO_FUZZ_CHECK(out.UnwrittenCount >= 0 && out.UnwrittenCount <= (n > 0 ? n : 0));
 
   // The text form gives the same, and a used buffer the same as a fresh one.
   PendingBuffer again;

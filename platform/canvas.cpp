@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
+#include <QPainterPath>
 #include <QPen>
 #include <cmath>
 
@@ -30,10 +31,13 @@ bool IsFast32(const QImage& image) {
 Canvas::Canvas(QPaintDevice* device, int fontDpi)
     : paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr ||
              dynamic_cast<PdfPage*>(device) != nullptr),
+      outlinedText_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr),
       fontDpi_(fontDpi) {
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
-    if (IsFast32(*image)) image_ = image;
+    // A picture for a screen of another pixel ratio is drawn through the
+    // painter's scaling, sharp, never from stamps made at one pixel a unit.
+    if (IsFast32(*image) && image->devicePixelRatio() == 1) image_ = image;
   }
   painter_.begin(device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -243,6 +247,15 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     }
   }
   painter_.fillRect(QRect(x, y, w, h), brush_);
+  if (outlinedText_) {
+    // As our own PDF page writes them: a printer gets shapes, not a font it
+    // would rasterize in its own way (cups-pdf's Ghostscript makes bitmap
+    // glyphs of it), so a job's page is kelmo's.
+    QPainterPath outline;
+    outline.addText(QPointF(x, y + fm.ascent()), painter_.font(), text);
+    painter_.fillPath(outline, fontColor_);
+    return;
+  }
   painter_.setPen(fontColor_);
   painter_.drawText(QPoint(x, y + fm.ascent()), text);
 }
@@ -250,7 +263,10 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 void Canvas::CopyRect(int dl, int dt, const QImage& src, int sl, int st, int w, int h) {
   if (w <= 0 || h <= 0) return;
   painter_.setCompositionMode(QPainter::CompositionMode_Source);
-  painter_.drawImage(QPoint(dl, dt), src, QRect(sl, st, w, h));
+  // The source box in the source's own pixels: the same units as the
+  // destination's on pictures of the same pixel ratio.
+  const qreal ratio = src.devicePixelRatio();
+  painter_.drawImage(QPoint(dl, dt), src, QRectF(sl * ratio, st * ratio, w * ratio, h * ratio));
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -72,6 +72,7 @@ class Canvas {
   QPainter painter_;
   QImage* image_ = nullptr;  // set when the device is a 32-bit image: fast paths
   bool paged_;               // a printer or PDF: vector shapes
+  bool outlinedText_;        // Qt's printer or PDF writer: texts go as their outlines
   int fontDpi_;
   QColor pen_{Qt::black};
   QColor brush_{Qt::white};

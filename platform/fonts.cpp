@@ -40,10 +40,7 @@ QStringList InstalledFamilies(const QString& face) {
 
 void ResolveApplicationFont() {
   QFont font = QGuiApplication::font();
-  QStringList families{QFontInfo(font).family()};
-  for (const QString& family : InstalledFamilies(ControlFace()))
-    if (!families.contains(family, Qt::CaseInsensitive)) families << family;
-  font.setFamilies(families);
+  font.setFamilies(InstalledFamilies(ControlFace()));
   QGuiApplication::setFont(font);
 }
 

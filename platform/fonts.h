@@ -28,11 +28,11 @@ QStringList InstalledFamilies(const QString& face);
 QFont ControlFont();
 
 // Sets the application's default font (the menus' and the standard
-// dialogs') by the family it comes out as rather than by the desktop's alias
-// for it ("Sans Serif"), so the alias is not matched again for each script
-// and size, followed by the controls' installed families: Latin as the
-// desktop draws it, Japanese from the one face the controls use. Call once
-// the font system is loaded and before any window is built.
+// dialogs') to the controls' installed families at the desktop's size: the
+// same faces whatever other fonts the machine has (the desktop's alias
+// "Sans Serif" is Noto Sans where that is installed, DejaVu Sans where not),
+// and no alias matched again for each script and size. Call once the font
+// system is loaded and before any window is built.
 void ResolveApplicationFont();
 
 // Maps the requested names to Debian's IPA Gothic and Motoya L Maruberi (with

@@ -1,9 +1,9 @@
 #include "platform/printer_holder.h"
 
+#include <QPrintEngine>
 #include <QPrinterInfo>
-#include <algorithm>
-
 #include "platform/document_creator.h"
+#include "platform/queue_resolution.h"
 
 namespace kelmo {
 
@@ -28,13 +28,12 @@ bool PrinterHolder::HasDestination() const {
 
 void PrinterHolder::TakePrinterResolution() {
   QPrinter& p = Printer();
-  if (p.outputFormat() == QPrinter::NativeFormat)
-    p.setResolution(ResolutionFor(p.resolution(), p.supportedResolutions()));
-}
-
-int ResolutionFor(int current, const QList<int>& supported) {
-  if (supported.isEmpty() || supported.contains(current)) return current;
-  return *std::max_element(supported.begin(), supported.end());
+  if (p.outputFormat() != QPrinter::NativeFormat) return;
+  // Where Qt's printer dialog keeps the PPD choices made in プロパティ for the
+  // job (its key for CUPS options, the same since Qt 5).
+  constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+  const int chosen = ChosenResolution(p.printEngine()->property(kCupsOptions).toStringList());
+  p.setResolution(JobResolution(p.resolution(), p.supportedResolutions(), ReadQueueResolution(p.printerName()), chosen));
 }
 
 }  // namespace kelmo

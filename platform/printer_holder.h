@@ -20,18 +20,13 @@ class PrinterHolder {
   bool HasDestination() const;
 
   // After a printer was chosen: a job on it prints at a resolution the
-  // printer has (see ResolutionFor). A PDF file takes any resolution, though
-  // Qt names 72 as its only one, so it keeps what it has.
+  // printer has, as Qt or else the queue itself names it (JobResolution). A
+  // PDF file takes any resolution, though Qt names 72 as its only one, so it
+  // keeps what it has.
   void TakePrinterResolution();
 
  private:
   std::unique_ptr<QPrinter> printer_;
 };
-
-// The resolution a job uses on a printer that supports the given ones: the
-// current one when the printer takes it (or names none), else the finest
-// the printer has. Qt starts from a default of its own, which the printer
-// may not have at all.
-int ResolutionFor(int current, const QList<int>& supported);
 
 }  // namespace kelmo

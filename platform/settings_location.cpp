@@ -37,7 +37,9 @@ SettingsFiles DefaultSettingsFiles(const QString& programFolder) {
   // that kelmo --user-settings finds the very files the editor keeps.
   const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                     QStringLiteral("/kelmo-ruvo"));
-  return LayeredSettingsFiles(QDir(programFolder).filePath(name), config.filePath(name));
+  SettingsFiles files = LayeredSettingsFiles(QDir(programFolder).filePath(name), config.filePath(name));
+  files.recentFiles = config.filePath(QStringLiteral("recent-files"));
+  return files;
 }
 
 }  // namespace kelmo

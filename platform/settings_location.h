@@ -19,6 +19,9 @@ struct SettingsFiles {
 
   QStringList read;
   QString write;
+  // Where the list of recently used diagrams is kept (the configuration
+  // folder's, for the editor's own settings); empty: the list lasts the run.
+  QString recentFiles;
 };
 
 // The layers for a file beside the program and one in the configuration
@@ -31,7 +34,8 @@ SettingsFiles LayeredSettingsFiles(const QString& besideProgram, const QString& 
 
 // LayeredSettingsFiles for the programs' folder and the user's
 // configuration folder of the editor (~/.config/kelmo-ruvo), for the editor
-// and for kelmo --user-settings alike (both are installed in one folder).
+// and for kelmo --user-settings alike (both are installed in one folder),
+// with the list of recent files in that folder.
 SettingsFiles DefaultSettingsFiles(const QString& programFolder);
 
 }  // namespace kelmo

@@ -60,8 +60,16 @@ void SheetView::SetRing(std::optional<QPoint> centre) {
 }
 
 void SheetView::paintEvent(QPaintEvent* e) {
+  const qreal ratio = devicePixelRatioF();
+  const auto matches = [this, ratio] { return sharp_ && !sharp_->isNull() && sharp_->devicePixelRatio() == ratio; };
+  if (ratio != 1 && !matches() && onPixelRatio) onPixelRatio();
   QPainter p(this);
-  p.drawImage(e->rect(), picture_, e->rect());
+  if (ratio != 1 && matches()) {
+    const QRect& r = e->rect();
+    p.drawImage(r, *sharp_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  } else {
+    p.drawImage(e->rect(), picture_, e->rect());
+  }
   if (!ring_ || !hasFocus() || !e->rect().intersects(RingBox(*ring_))) return;
   // Black outside, yellow inside: one of the two stands out on every colour
   // scheme, on stones of either colour and on the board.

@@ -26,6 +26,14 @@ class SheetView : public QWidget {
   std::function<bool(bool next)> onTab;
   // What a screen reader says of the view now (its accessible description).
   std::function<QString()> onDescribe;
+  // The view is on a screen of a pixel ratio other than its sharp picture's
+  // (or other than 1 and it has none): the owner draws that picture anew.
+  std::function<void()> onPixelRatio;
+
+  // The sheet as drawn for this screen's pixel ratio (875·r pixels a side,
+  // its devicePixelRatio r), shown in place of the picture while its ratio
+  // is the screen's; none at a ratio of 1, where the picture itself is shown.
+  void ShowSharp(const QImage* sharp) { sharp_ = sharp; }
 
   // The point cursor's ring around centre, or none; repaints only the two
   // rings' squares.
@@ -55,6 +63,7 @@ class SheetView : public QWidget {
   void Notify();
 
   const QImage& picture_;
+  const QImage* sharp_ = nullptr;
   std::optional<QPoint> ring_;
   QString announced_;
 };

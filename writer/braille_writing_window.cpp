@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "braille/fold.h"
+#include "braille/dropped_characters.h"
 #include "braille/romaji.h"
 #include "model/editing.h"
 #include "platform/dialogs.h"
@@ -35,6 +35,9 @@ constexpr int kClientHeight = 67;
 constexpr int kShortClientHeight = kClientHeight - (106 - 72);
 // 漢字かな: its reading box under the text box.
 constexpr int kKanjiKanaClientHeight = kClientHeight + 26;
+// The status line under the form, there only while it names characters
+// that cannot be written.
+constexpr int kStatusLineHeight = 18;
 constexpr int kRomajiWriteTicks = 6;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -172,7 +175,8 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   // method may compose them.
   sixKeyBox_ = new QLineEdit(this);
   sixKeyBox_->setObjectName(QStringLiteral("TN6M"));
-  sixKeyBox_->setGeometry(4, kKanjiKanaClientHeight + 3, 70, 18);  // below even 漢字かな's taller form
+  // Below even 漢字かな's taller form with its status line.
+  sixKeyBox_->setGeometry(4, kKanjiKanaClientHeight + kStatusLineHeight + 3, 70, 18);
   sixKeyBox_->setMaxLength(100);
   sixKeyBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
   sixKeyBox_->setAccessibleName(QStringLiteral("６点点字入力"));
@@ -181,6 +185,11 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   kanjiKana_ = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
   kanjiKana_->TextBox()->installEventFilter(this);
   kanjiKana_->ReadingBox()->installEventFilter(this);
+
+  unwritableLine_ = new QLabel(this);
+  unwritableLine_->setObjectName(QStringLiteral("UnwritableLine"));
+  unwritableLine_->setAccessibleName(QStringLiteral("点字にできない文字"));
+  unwritableLine_->hide();
 
   // Runs only while a romaji change waits to be written.
   romajiTimer_ = new QTimer(this);
@@ -241,13 +250,20 @@ void BrailleWritingWindow::ApplyInputMethod() {
   brailleInputBox_->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
   brailleInputBox_->setVisible(method != kKanjiKanaMethod);
   kanjiKana_->SetVisible(method == kKanjiKanaMethod);
-  setFixedSize(kClientWidth, sixKeyMode_                   ? kShortClientHeight
-                             : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
-                                                          : kClientHeight);
+  FitHeight();
   // Tab reaches the box the keys are written in, never the six-key one
   // outside its method.
   brailleInputBox_->setFocusPolicy(sixKeyMode_ ? Qt::NoFocus : Qt::StrongFocus);
   sixKeyBox_->setFocusPolicy(sixKeyMode_ ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BrailleWritingWindow::FitHeight() {
+  const int method = inputMethodCombo_->currentIndex();
+  const int formHeight = sixKeyMode_                   ? kShortClientHeight
+                         : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
+                                                      : kClientHeight;
+  unwritableLine_->setGeometry(4, formHeight - 2, kClientWidth - 8, kStatusLineHeight);
+  setFixedSize(kClientWidth, formHeight + (unwritableLine_->isHidden() ? 0 : kStatusLineHeight));
 }
 
 void BrailleWritingWindow::InputMethodChanged() {
@@ -284,6 +300,7 @@ void BrailleWritingWindow::ClearCurrentBox() {
     kanjiKana_->Clear();
   else
     brailleInputBox_->Empty();
+  ShowUnwritable({});
 }
 
 void BrailleWritingWindow::DiscardInput() {
@@ -292,6 +309,7 @@ void BrailleWritingWindow::DiscardInput() {
   kanjiKana_->Clear();
   StopRomajiWait();
   pending_ = PendingBuffer{};
+  ShowUnwritable({});
 }
 
 void BrailleWritingWindow::StopRomajiWait() {
@@ -299,14 +317,28 @@ void BrailleWritingWindow::StopRomajiWait() {
   romajiTimer_->stop();
 }
 
-void BrailleWritingWindow::ConvertTextBox() {
-  // The box holds Unicode; the converter reads its single bytes.
-  const std::string InputText = FoldToConverterBytes(brailleInputBox_->text().toStdString());
-  ConvertToBraille(InputText, pending_);
-}
+void BrailleWritingWindow::ConvertTextBox() { ConvertText(brailleInputBox_->text(), {}); }
 
 void BrailleWritingWindow::ConvertReading() {
-  ConvertToBraille(FoldToConverterBytes(kanjiKana_->ReadingBox()->text().toStdString()), pending_);
+  ConvertText(kanjiKana_->ReadingBox()->text(), kanjiKana_->Dropped());
+}
+
+void BrailleWritingWindow::ConvertText(const QString& text, const std::string& droppedBefore) {
+  // The box holds Unicode; the converter reads its single bytes.
+  DroppedCharacters dropped;
+  dropped.AddAll(droppedBefore);
+  const std::string InputText = FoldNamingDropped(text.toStdString(), dropped);
+  ConvertToBraille(InputText, pending_);
+  NameUnwritten(pending_, dropped);
+  ShowUnwritable(dropped.List());
+}
+
+void BrailleWritingWindow::ShowUnwritable(const std::string& list) {
+  const QString shown = list.empty() ? QString() : QStringLiteral("点字にできない文字: ") + QString::fromStdString(list);
+  if (shown == unwritableLine_->text()) return;
+  unwritableLine_->setText(shown);
+  unwritableLine_->setVisible(!shown.isEmpty());
+  FitHeight();
 }
 
 void BrailleWritingWindow::InputTextEdited() {
@@ -325,6 +357,7 @@ void BrailleWritingWindow::RomajiTimerTick() {
   if (!WritePendingCells()) return;
   brailleInputBox_->Empty();
   sixKeyBox_->clear();
+  ShowUnwritable({});
 }
 
 bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {

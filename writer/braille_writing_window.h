@@ -16,6 +16,7 @@
 #include "writer/kanji_kana_input.h"
 
 class QComboBox;
+class QLabel;
 class QTimer;
 
 namespace kelmo {
@@ -82,6 +83,7 @@ class BrailleWritingWindow : public QWidget {
   RomajiLineEdit* brailleInputBox_ = nullptr;
   QLineEdit* sixKeyBox_ = nullptr;
   QTimer* romajiTimer_ = nullptr;
+  QLabel* unwritableLine_ = nullptr;  // names what the text holds that braille cannot write
   std::unique_ptr<KanjiKanaInput> kanjiKana_;  // KanjiKanaM and YomiM
 
   void BuildControls(std::string dictionaryDir);
@@ -104,8 +106,13 @@ class BrailleWritingWindow : public QWidget {
   void ShowPendingCells(int first, int count);
 
   void ApplyInputMethod();
+  // The height of the current method's form, and of the status line while it shows.
+  void FitHeight();
   void ConvertTextBox();
   void ConvertReading();
+  // text into the pending cells; droppedBefore: what an earlier step left out.
+  void ConvertText(const QString& text, const std::string& droppedBefore);
+  void ShowUnwritable(const std::string& list);
   QLineEdit* CurrentBox() const;
   void ClearCurrentBox();
   void DiscardInput();

@@ -6,7 +6,8 @@ namespace kelmo {
 
 KanjiKanaInput::KanjiKanaInput(QWidget* parent, int top, std::function<void()> readingChanged,
                                std::string dictionaryDir)
-    : reader_(std::move(dictionaryDir)), text_(new QLineEdit(parent)), reading_(new QLineEdit(parent)) {
+    : reader_(std::move(dictionaryDir)), readingChanged_(std::move(readingChanged)), text_(new QLineEdit(parent)),
+      reading_(new QLineEdit(parent)) {
   text_->setObjectName(QStringLiteral("KanjiKanaM"));
   text_->setAccessibleName(QStringLiteral("漢字かな"));
   text_->setGeometry(4, top, 247, 22);
@@ -16,7 +17,7 @@ KanjiKanaInput::KanjiKanaInput(QWidget* parent, int top, std::function<void()> r
   // The reading is set from the text on every change of it, and the cells
   // follow the reading, whoever changed it.
   QObject::connect(text_, &QLineEdit::textChanged, parent, [this] { ReadText(); });
-  QObject::connect(reading_, &QLineEdit::textChanged, parent, [readingChanged] { readingChanged(); });
+  QObject::connect(reading_, &QLineEdit::textChanged, parent, [this] { readingChanged_(); });
   SetVisible(false);
 }
 
@@ -39,7 +40,13 @@ std::string KanjiKanaInput::Prepare() {
 void KanjiKanaInput::ReadText() {
   // An emptied box needs no dictionary: emptying at show never opens it.
   const std::string text = text_->text().toStdString();
-  reading_->setText(text.empty() ? QString() : QString::fromStdString(reader_.Read(text).text));
+  const Reading r = text.empty() ? Reading{} : reader_.Read(text);
+  const QString reading = QString::fromStdString(r.text);
+  // ★ added to a text reads the same: only what is left out changed.
+  const bool onlyDroppedChanged = reading == reading_->text() && r.dropped != dropped_;
+  dropped_ = r.dropped;
+  reading_->setText(reading);
+  if (onlyDroppedChanged) readingChanged_();
 }
 
 }  // namespace kelmo

@@ -22,6 +22,8 @@ class KanjiKanaInput {
 
   QLineEdit* TextBox() const { return text_; }
   QLineEdit* ReadingBox() const { return reading_; }
+  // What the reading of the text box left out (no braille for it).
+  const std::string& Dropped() const { return dropped_; }
   void SetVisible(bool visible);
   void Clear();
 
@@ -34,7 +36,9 @@ class KanjiKanaInput {
   void ReadText();
 
   JapaneseReader reader_;  // opens the dictionary when first asked
+  std::function<void()> readingChanged_;
   bool prepared_ = false;
+  std::string dropped_;
   QLineEdit* text_;
   QLineEdit* reading_;
 };

@@ -19,11 +19,13 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include "app/application_setup.h"
+#include "support/private_cups.h"
 
 namespace kelmo {
 namespace {
@@ -67,7 +69,27 @@ QString ShownTexts(const QWidget& dialog) {
   return texts.join(QLatin1Char('\n')).remove(QLatin1Char('&'));
 }
 
-TEST_F(ApplicationSetupTest, StandardDialogsAreJapanese) {
+// The dialogs on each print set-up: the print dialog lists the printers.
+class StandardDialogsTest : public ApplicationSetupTest, public ::testing::WithParamInterface<PrintSetUp> {
+ protected:
+  void SetUp() override {
+    QString why;
+    cups = StartPrintSetUp(GetParam(), &why);
+    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
+  }
+  std::unique_ptr<PrivateCups> cups;
+};
+
+// What the print system names rather than Qt: the printers' names, models,
+// descriptions and places, in whatever language their makers wrote them.
+QString WithoutPrinterNames(QString shown) {
+  for (const QPrinterInfo& printer : QPrinterInfo::availablePrinters())
+    for (const QString& name : {printer.printerName(), printer.makeAndModel(), printer.description(), printer.location()})
+      if (!name.isEmpty()) shown.replace(name, QStringLiteral("…"));
+  return shown;
+}
+
+TEST_P(StandardDialogsTest, AreJapanese) {
   ASSERT_TRUE(translated) << "qtbase_ja not loaded";
   QPrinter printer;
   const struct {
@@ -94,11 +116,18 @@ TEST_F(ApplicationSetupTest, StandardDialogsAreJapanese) {
   };
   for (const auto& c : cases) {
     const std::unique_ptr<QWidget> dialog = c.make();
-    const QString shown = ShownTexts(*dialog);
+    const QString shown = WithoutPrinterNames(ShownTexts(*dialog));
     EXPECT_TRUE(shown.contains(QString::fromUtf8(c.japanese))) << c.dialog << " shows:\n" << shown.toStdString();
     EXPECT_FALSE(shown.contains(QLatin1String(c.english))) << c.dialog << " shows:\n" << shown.toStdString();
   }
+  if (cups) {
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), PrivateCups::QueueName()) << "the print dialog lists the queue";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachPrintSetUp, StandardDialogsTest,
+                         ::testing::Values(PrintSetUp::NoPrinter, PrintSetUp::CupsPdfQueue),
+                         [](const auto& info) { return PrintSetUpName(info.param); });
 
 TEST_F(ApplicationSetupTest, FileDialogListingsAreJapanese) {
   ASSERT_TRUE(translated) << "qtbase_ja not loaded";

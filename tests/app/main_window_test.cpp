@@ -55,7 +55,8 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
-  EXPECT_EQ(main.windowTitle(), QStringLiteral("　碁盤を描く    Ｋｅｌｍｏ＿Ｒｕｖｏ   ver.1.10"));
+  EXPECT_EQ(main.windowTitle(), QStringLiteral("新規[*] — 碁盤を描く　Ｋｅｌｍｏ＿Ｒｕｖｏ　ver.1.10"));
+  EXPECT_FALSE(main.isWindowModified());
   EXPECT_EQ(d.BoardKind, 0);
   EXPECT_EQ(session.EditMode, 0);
   EXPECT_EQ(session.Changed, 0);
@@ -65,7 +66,7 @@ TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   EXPECT_FALSE(Child<QMenu>(main, "PrintM")->menuAction()->isEnabled());
   QStringList captions;
   for (QAction* a : main.menuBar()->actions()) captions << a->text();
-  EXPECT_EQ(captions, QStringList({"　新規作成(&N)", "　開く(&O)", "　保存(&S)", "　編集(&D)", "　印刷(&P)",
+  EXPECT_EQ(captions, QStringList({"　新規作成(&N)", "　開く(&O)", "　最近使ったファイル(&R)", "　保存(&S)", "　編集(&D)", "　印刷(&P)",
                                    "　オプション(&E)", "　ヘルプ(&H)", "　終了(&Q)"}));
   struct Place {
     QWidget* w;

@@ -76,7 +76,106 @@ TEST(JapaneseReading, VerbEndings) {
       {"食う", "クウ"},
       {"打ちます", "ウチマス"},
       {"取られた", "トラレタ"},
-      {"失敗しました", "シッパイシマシタ"},
+      {"失敗しました", "シッパイ シマシタ"},
+  });
+}
+
+// Each rule of spacing with the words it leaves alone.
+TEST(JapaneseReading, SuruStandsApartAfterWordsOfTwoKanjiOrMore) {
+  ExpectReadings({
+      {"練習する", "レンシュー スル"},
+      {"勉強しました", "ベンキョー シマシタ"},
+      {"お待ちします", "オマチ シマス"},   // お + a verb's noun form + します
+      {"お願いします", "オネガイ シマス"},
+      {"ご説明します", "ゴセツメイ シマス"},
+      {"察する", "サッスル"},              // one kanji joins
+      {"愛する", "アイスル"},
+      {"損する", "ソンスル"},
+      {"白にする", "シロニ スル"},
+  });
+}
+
+TEST(JapaneseReading, HelpingWordsAfterTeDeAndKuStandApart) {
+  ExpectReadings({
+      {"早くない", "ハヤク ナイ"},
+      {"食べたくない", "タベタク ナイ"},
+      {"静かでない", "シズカデ ナイ"},
+      {"読んでいる", "ヨンデ イル"},
+      {"見てみる", "ミテ ミル"},
+      {"見ていない", "ミテ イナイ"},
+      {"打たない", "ウタナイ"},  // ない after a verb's 未然形 joins
+      {"取れない", "トレナイ"},
+  });
+}
+
+TEST(JapaneseReading, WordsTheDictionaryHoldsWholeAreTwoInBraille) {
+  ExpectReadings({
+      {"もう一度打つ", "モー 1ド ウツ"},
+      {"もう少し", "モー スコシ"},
+      {"もう一つ", "モー ヒトツ"},  // the dictionary's two words already
+      {"劫という手", "コート イウ テ"},
+      {"黒について", "クロニ ツイテ"},
+      {"白に対して", "シロニ タイシテ"},
+      {"先生として", "センセイト シテ"},
+      {"黒と白", "クロト シロ"},  // と alone stays a particle
+  });
+}
+
+TEST(JapaneseReading, ReadingsByTheWordAfterOrBefore) {
+  ExpectReadings({
+      {"打った後", "ウッタ アト"},
+      {"その後", "ソノゴ"},
+      {"後で打つ", "アトデ ウツ"},
+      {"何でしょう", "ナンデショー"},
+      {"何ですか", "ナンデスカ"},
+      {"何だろう", "ナンダロー"},
+      {"何の石", "ナンノ イシ"},
+      {"何手", "ナンテ"},
+      {"何を", "ナニヲ"},
+      {"何が", "ナニガ"},
+      {"何も", "ナニモ"},
+  });
+}
+
+TEST(JapaneseReading, MonthsAndCountsOfMonths) {
+  ExpectReadings({
+      {"12月", "12ガツ"},
+      {"１２月", "12ガツ"},
+      {"十二月", "12ガツ"},
+      {"2か月", "2カゲツ"},
+      {"2ヶ月", "2カゲツ"},
+      {"3カ月", "3カゲツ"},
+      {"月が出る", "ツキガ デル"},  // not after a number
+  });
+}
+
+TEST(JapaneseReading, DaysSaidTheNativeWayAreDigitsAndKa) {
+  ExpectReadings({
+      {"三日", "3カ"},
+      {"3月10日", "3ガツ 10カ"},
+      {"二十日", "20カ"},
+      {"十四日", "14カ"},
+      {"五日間", "5カカン"},
+      {"二日目", "2カメ"},
+      {"十一日", "11ニチ"},  // the others stay ニチ
+      {"一日", "1ニチ"},
+      {"日曜日", "ニチヨービ"},
+  });
+}
+
+TEST(JapaneseReading, OrganisationNamesAreSpacedAsCompounds) {
+  ExpectReadings({
+      {"東京大学", "トーキョー ダイガク"},
+      {"関西棋院", "カンサイ キイン"},
+      {"大学", "ダイガク"},
+  });
+}
+
+TEST(JapaneseReading, ASmallKanaKeepsToTheKanaBefore) {
+  ExpectReadings({
+      {"ねぇ", "ネェ"},
+      {"がぁ", "ガァ"},
+      {"すごいねぇ", "スゴイネェ"},
   });
 }
 
@@ -143,6 +242,7 @@ TEST(JapaneseReading, KatakanaAndLatin) {
       {"テレビを見る", "テレビヲ ミル"},
       {"Goを打つ", "$Go_ヲ ウツ"},
       {"ＡＢＣ", "$ABC"},
+      {"Ａの点", "$A_ノ テン"},  // one full-width letter comes as a symbol
       {"ｼﾛｦ ﾄｯﾃ ｸﾀﾞｻｲ｡", "シロヲ トッテ クダサイ｡"},  // half-width, as the romaji method types
       {"ﾊﾟﾝとｳﾞｧｲｵﾘﾝ", "パント ヴァイオリン"},
       {"Go と 碁", "$Go ト ゴ"},  // the writer's own spaces are kept,
@@ -179,6 +279,28 @@ TEST(JapaneseReading, GoVocabularyOverridesTheDictionary) {
       {"黒1の後、白2", "クロ 1ノ アト､ シロ 2"}, {"その後", "ソノゴ"},
       {"生きる", "イキル"},  // the verb itself is the dictionary's
   });
+}
+
+// The analyser takes long runs of one kind of character in pieces; a run
+// still reads as one word, whatever its length.
+TEST(JapaneseReading, LongRunsOfOneKindReadAsOneWord) {
+  const auto times = [](const std::string& s, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += s;
+    return out;
+  };
+  const struct {
+    std::string text;
+    std::string reading;
+  } cases[] = {
+      {times("x", 700), "$" + times("x", 700)},
+      {"黒" + times("x", 700) + "を取る", "クロ$" + times("x", 700) + "_ヲ トル"},
+      {times("ア", 600) + "です", times("ア", 600) + "デス"},
+      {times("1", 600) + "目", times("1", 600) + "モク"},
+      {times("x", 300) + " " + times("y", 300), "$" + times("x", 300) + " $" + times("y", 300)},
+      {times("ab", 40000), "$" + times("ab", 40000)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Reader().Read(c.text).text, c.reading) << c.text.substr(0, 20);
 }
 
 TEST(JapaneseReading, WhatBrailleCannotWriteIsDroppedAndReported) {

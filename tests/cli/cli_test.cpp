@@ -2,6 +2,8 @@
 // files, checked against the editor's own core on the same input.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cstdio>
 #include <string>
 
@@ -109,38 +111,49 @@ TEST(Cli, ReadAndJapaneseBraille) {
 }
 
 // Captions and sentences whose readings were written by hand, never tuned
-// against, all read by one kelmo read from stdin: the share read exactly right.
+// against, all read by one kelmo read from stdin: the share read exactly
+// right, in all and in each group of phrases.
 TEST(Cli, ReadsTheHeldOutCaptionsAndSentences) {
   QFile file(Fixture("reading_heldout.tsv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QByteArray texts;
-  QList<QByteArray> written;
+  QList<QList<QByteArray>> written;  // reading, group
   for (const QByteArray& line : file.readAll().split('\n')) {
     if (line.isEmpty() || line.startsWith('#')) continue;
-    const qsizetype tab = line.indexOf('\t');
-    ASSERT_GT(tab, 0) << line.toStdString();
-    texts += line.left(tab) + '\n';
-    written.push_back(line.mid(tab + 1));
+    const QList<QByteArray> fields = line.split('\t');
+    ASSERT_EQ(fields.size(), 3) << line.toStdString();
+    texts += fields[0] + '\n';
+    written.push_back({fields[1], fields[2]});
   }
-  ASSERT_GE(written.size(), 80);
+  ASSERT_GE(written.size(), 150);
   const Result r = Kelmo({"read"}, texts);
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   QList<QByteArray> read = r.out.split('\n');
   ASSERT_EQ(read.takeLast(), "");
   ASSERT_EQ(read.size(), written.size());
   const QList<QByteArray> text = texts.split('\n');
+  std::map<std::string, std::pair<int, int>> groups;  // right, all
   int right = 0;
   for (qsizetype k = 0; k < read.size(); ++k) {
-    if (read[k] == written[k])
+    auto& group = groups[written[k][1].toStdString()];
+    ++group.second;
+    if (read[k] == written[k][0]) {
       ++right;
-    else
+      ++group.first;
+    } else {
       std::printf("  held-out miss: %s -> %s (written %s)\n", text[k].constData(), read[k].constData(),
-                  written[k].constData());
+                  written[k][0].constData());
+    }
   }
   const double share = 100.0 * right / static_cast<double>(written.size());
   std::printf("  held-out: %d of %d read exactly right (%.1f %%)\n", right, static_cast<int>(written.size()), share);
   ::testing::Test::RecordProperty("exactly_right_percent", std::to_string(share));
-  EXPECT_GE(share, 95.0);
+  EXPECT_GE(share, 98.0);
+  for (const auto& [name, counts] : groups) {
+    const double groupShare = 100.0 * counts.first / counts.second;
+    std::printf("  held-out %s: %d of %d (%.1f %%)\n", name.c_str(), counts.first, counts.second, groupShare);
+    EXPECT_GE(groupShare, 90.0) << name;
+  }
 }
 
 TEST(Cli, CheckReportsOrRefuses) {

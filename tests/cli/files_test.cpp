@@ -16,6 +16,7 @@
 #include "cli/kelmo_process.h"
 #include "draw/picture_export.h"
 #include "io/kel_file.h"
+#include "support/small_kana_cases.h"
 
 namespace kelmo {
 namespace {
@@ -318,6 +319,20 @@ TEST_F(KelmoFiles, FileNamesKeepTheSystemsBytes) {
   EXPECT_EQ(Run("rm -f '" + latin1 + "'.* '" + sjis + "'.*").exitCode, 0);
 }
 
+TEST(KelmoBraille, SmallKanaWithoutASoundAreWrittenFullSize) {
+  for (const testing::SmallKanaCase& c : testing::kSmallKanaCases) {
+    const QString text = QString::fromUtf8(c.text);
+    const Result typed = Kelmo({"braille", text}, {}, kEnglish);
+    EXPECT_EQ(typed.exitCode, 0) << c.text;
+    EXPECT_EQ(typed.out.toStdString(), std::string(c.cells) + "\n") << c.text;
+    EXPECT_EQ(typed.err.toStdString(), "") << c.text;
+    const Result read = Kelmo({"braille", "--japanese", text}, {}, kEnglish);
+    EXPECT_EQ(read.exitCode, 0) << c.text;
+    EXPECT_EQ(read.out.toStdString(), std::string(c.japaneseCells) + "\n") << c.text << " --japanese";
+    EXPECT_EQ(read.err.toStdString(), "") << c.text << " --japanese";
+  }
+}
+
 TEST(KelmoBraille, DroppedCharactersAreNamedOnStderr) {
   const struct {
     QStringList args;
@@ -343,6 +358,9 @@ TEST(KelmoBraille, DroppedCharactersAreNamedOnStderr) {
          return (line + QStringLiteral(" …\n")).toUtf8();
        }()},
       {{"braille", "碁"}, {}, kJapanese, "\n", "kelmo braille: 点字にできない文字を除きました: 碁\n"},
+      // A voiced mark after no kana has no cell either.
+      {{"braille", "a゛b"}, {}, kEnglish, "1 12\n", "kelmo braille: left out, no braille for: ﾞ\n"},
+      {{"braille", "--japanese", "黒※"}, {}, kEnglish, "146 245\n", "kelmo braille: left out, no braille for: ※\n"},
   };
   for (const auto& c : cases) {
     const std::string what = c.args.join(' ').toStdString() + " < " + c.input.toStdString();

@@ -101,15 +101,20 @@ TEST(ApplicationFontTest, NamesInstalledFamiliesAndTakesItsJapaneseFromTheContro
   EXPECT_EQ(menu.pointSizeF(), before.pointSizeF());
 
   // The menu bar's texts are drawn as the controls draw them at the same
-  // size, one Japanese face for the whole program; Latin text as the
-  // desktop's default font drew it.
+  // size, from the faces the program installs whatever else the machine
+  // has: Latin from DejaVu Sans, Japanese from IPA P Gothic.
   QFont control = ControlFont();
   control.setPointSizeF(before.pointSizeF());
   for (const QString& text : {QStringLiteral("新規作成(N)"), QStringLiteral("開く(O)"), QStringLiteral("オプション(E)"),
-                             QStringLiteral("ヘルプ(H)"), QStringLiteral("終了(Q)")})
-    EXPECT_EQ(FamilyPerCharacter(text, menu), FamilyPerCharacter(text, control)) << text.toStdString();
-  const QString latin = QStringLiteral("Quit 0123 (Q)");
-  EXPECT_EQ(FamilyPerCharacter(latin, menu), FamilyPerCharacter(latin, before));
+                             QStringLiteral("ヘルプ(H)"), QStringLiteral("終了(Q)"), QStringLiteral("Quit 0123 (Q)")}) {
+    const std::vector<QString> families = FamilyPerCharacter(text, menu);
+    EXPECT_EQ(families, FamilyPerCharacter(text, control)) << text.toStdString();
+    for (int i = 0; i < text.size(); ++i) {
+      const bool latin = text[i].unicode() < 0x80;
+      EXPECT_EQ(families[static_cast<std::size_t>(i)], latin ? QStringLiteral("dejavu sans") : QStringLiteral("ipapgothic"))
+          << text.toStdString() << " at " << i;
+    }
+  }
 }
 
 }  // namespace

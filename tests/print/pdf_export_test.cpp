@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
+#include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/child.h"
@@ -86,7 +88,18 @@ class PdfExportTest : public ::testing::Test {
   MainWindow& main;
 };
 
-TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
+// On no printer and on the cups-pdf queue alike.
+class PdfExportOnPrintSetUpTest : public PdfExportTest, public ::testing::WithParamInterface<PrintSetUp> {
+ protected:
+  void SetUp() override {
+    QString why;
+    cups = StartPrintSetUp(GetParam(), &why);
+    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
+  }
+  std::unique_ptr<PrivateCups> cups;
+};
+
+TEST_P(PdfExportOnPrintSetUpTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   // The menu: under 保存, reached by its mnemonic, its three choices.
   EXPECT_EQ(Child<QMenu>(main, "PdfSaveM")->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
   EXPECT_TRUE(Child<QMenu>(main, "SaveM")->actions().contains(Child<QMenu>(main, "PdfSaveM")->menuAction()));
@@ -105,8 +118,12 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
     return true;
   });
   QTest::mouseClick(Child<QPushButton>(tactile, "Button1"), Qt::LeftButton);
-  QTest::mouseClick(Child<StrengthBar>(tactile, kStrengthBarNames[kStrengthBraille]), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(32 * 3 + 16, 8));
+  // The printer's resolution, which the queue's own 300 DPI happens to be.
+  ASSERT_EQ(Child<QLineEdit>(tactile, "DPIE")->text(), QStringLiteral("300"));
+  if (cups) {
+    EXPECT_EQ(Child<QLineEdit>(tactile, "PrinterMeiE")->text(), PrivateCups::QueueName());
+  }
+  QTest::mouseClick(Child<StrengthBar>(tactile, kStrengthBarNames[kStrengthBraille]), Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
   ASSERT_EQ(s.PrintStrength[kStrengthBraille], 3);
   Child<QComboBox>(colour, "SumiHyoujiCB")->setCurrentIndex(0);  // かな
   Child<QComboBox>(colour, "SayuuCB")->setCurrentIndex(25);      // ＋５
@@ -137,6 +154,10 @@ TEST_F(PdfExportTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   }
   EXPECT_FALSE(QFile::exists(Path(QStringLiteral("lesson.pdf"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachPrintSetUp, PdfExportOnPrintSetUpTest,
+                         ::testing::Values(PrintSetUp::NoPrinter, PrintSetUp::CupsPdfQueue),
+                         [](const auto& info) { return PrintSetUpName(info.param); });
 
 TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
   printer.Printer().setPageSize(QPageSize(QPageSize::A4));

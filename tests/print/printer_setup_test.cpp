@@ -28,9 +28,11 @@
 #include "platform/dialogs.h"
 #include "platform/document_creator.h"
 #include "platform/printer_holder.h"
+#include "platform/queue_resolution.h"
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
+#include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/child.h"
@@ -48,11 +50,13 @@ bool RunKelmo(const QStringList& args) {
 
 // The texts dialog shows on each page of its tabs (labels, buttons, group
 // titles and the tabs' own names) that hold a word of Latin letters, apart
-// from the PDF of "PDF ファイルに出力" and OK, which Japanese dialogs say too.
+// from the PDF of "PDF ファイルに出力" and OK, which Japanese dialogs say too,
+// and the driver's own words for its printer and options (driverTexts).
 // tabs: how many tabs there were.
-QStringList LatinWords(QWidget& dialog, int& tabs) {
+QStringList LatinWords(QWidget& dialog, int& tabs, const QStringList& driverTexts) {
   QStringList found;
-  auto check = [&found](QString text) {
+  auto check = [&found, &driverTexts](QString text) {
+    if (driverTexts.contains(text.remove(QLatin1Char('&')).trimmed())) return;
     if (text.remove(QStringLiteral("PDF"))
             .remove(QRegularExpression(QStringLiteral("^&?OK$")))
             .contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
@@ -111,9 +115,21 @@ class PrinterSetupTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopies) {
+// On no printer and on the cups-pdf queue alike.
+class PrinterSetupOnPrintSetUpTest : public PrinterSetupTest, public ::testing::WithParamInterface<PrintSetUp> {
+ protected:
+  void SetUp() override {
+    QString why;
+    cups = StartPrintSetUp(GetParam(), &why);
+    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
+  }
+  std::unique_ptr<PrivateCups> cups;
+};
+
+TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopies) {
   ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
   QtDialogs qt;
+  const QStringList driverTexts = cups ? cups->DriverTexts() : QStringList();
   // Where an earlier choice sent the pages: the dialog's PDF route.
   printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
   TactilePrintDialog form(d, s, printer, qt);
@@ -141,7 +157,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopie
       if (modal && qobject_cast<QPrintDialog*>(modal->parentWidget())) {
         // The printer's properties, opened from the dialog: read and closed.
         int tabs = 0;
-        seen.english += LatinWords(*modal, tabs);
+        seen.english += LatinWords(*modal, tabs, driverTexts);
         seen.propertiesRead = true;
         modal->close();
       } else if (modal) {
@@ -164,7 +180,7 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopie
     seen.accept = ok->text();
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->text().startsWith(QStringLiteral("オプション"))) b->click();
-    seen.english = LatinWords(*dialog, seen.tabs);
+    seen.english = LatinWords(*dialog, seen.tabs, driverTexts);
     if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
       seen.copiesShown = copies->value();
       copies->setValue(3);
@@ -186,8 +202,11 @@ TEST_F(PrinterSetupTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopie
   EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
 }
 
+INSTANTIATE_TEST_SUITE_P(OnEachPrintSetUp, PrinterSetupOnPrintSetUpTest,
+                         ::testing::Values(PrintSetUp::NoPrinter, PrintSetUp::CupsPdfQueue),
+                         [](const auto& info) { return PrintSetUpName(info.param); });
+
 TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
-  if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
   const QString path = dir.filePath(QStringLiteral("copies.pdf"));
   ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
@@ -211,23 +230,47 @@ TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherCopiesNorTheDevice) {
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
-TEST(ResolutionFor, TheCurrentOneWhenThePrinterTakesItElseItsFinest) {
+TEST(JobResolution, QtsListWhenItNamesOneElseTheQueuesOwnAndNever72UnlessTheQueueSaysSo) {
+  const QueueResolution cupsPdf{300, {150, 300, 600, 1200}};
   struct Case {
+    const char* what;
     int current;
-    QList<int> supported;
+    QList<int> qt;
+    QueueResolution queue;
     int expected;
   } cases[] = {
-      {1200, {}, 1200},          // a printer that names none
-      {600, {300, 600}, 600},    // taken
-      {1200, {300, 600}, 600},   // Qt's default, which this printer lacks
-      {1200, {600, 203, 300}, 600},
+      {"a printer that names none", 1200, {}, {}, 1200},
+      {"taken", 600, {300, 600}, {}, 600},
+      {"Qt's default, which this printer lacks", 1200, {300, 600}, {}, 600},
+      {"the finest of an unordered list", 1200, {600, 203, 300}, {}, 600},
+      {"Qt's list stands over the queue's", 600, {300, 600}, cupsPdf, 600},
+      {"Qt reads 72 alone: the queue's default", 1200, {72}, cupsPdf, 300},
+      {"Qt reads none: the queue's default", 1200, {}, cupsPdf, 300},
+      {"Qt reads 72 and the queue nothing: not 72", 1200, {72}, {}, 1200},
+      {"a queue without a default: the current one it takes", 600, {72}, {0, {300, 600}}, 600},
+      {"a queue without a default: its finest", 1200, {72}, {0, {300, 600}}, 600},
+      {"a queue that says 72", 1200, {72}, {72, {72}}, 72},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ResolutionFor(c.current, c.supported), c.expected) << c.current;
+  for (const Case& c : cases) EXPECT_EQ(JobResolution(c.current, c.qt, c.queue), c.expected) << c.what;
+
+  // A choice made in プロパティ, when the queue has it.
+  EXPECT_EQ(JobResolution(1200, {72}, cupsPdf, 600), 600);
+  EXPECT_EQ(JobResolution(1200, {72}, cupsPdf, 700), 300) << "one the queue lacks";
+  EXPECT_EQ(JobResolution(600, {300, 600}, cupsPdf, 300), 600) << "Qt's own list stands";
+  const struct {
+    QStringList options;
+    int chosen;
+  } choices[] = {
+      {{QStringLiteral("Resolution"), QStringLiteral("600dpi")}, 600},
+      {{QStringLiteral("PageSize"), QStringLiteral("A4"), QStringLiteral("Resolution"), QStringLiteral("1200x1200dpi")}, 1200},
+      {{QStringLiteral("Resolution"), QStringLiteral("Draft")}, 0},
+      {{QStringLiteral("PageSize"), QStringLiteral("A4")}, 0},
+      {{QStringLiteral("Resolution")}, 0},
+  };
+  for (const auto& c : choices) EXPECT_EQ(ChosenResolution(c.options), c.chosen) << c.options.join(' ').toStdString();
 }
 
 TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
-  if (printer.HasDestination()) GTEST_SKIP() << "a printer is installed here";
   s.PrintOffsetXIndex = 27;
   s.PrintScaleWhole = 120;
   const QString kel = dir.filePath(QStringLiteral("problem1.kel"));

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,10 +23,11 @@
 #include "braille/dot_notation.h"
 #include "draw/sheet_drawing.h"
 #include "support/scripted_dialogs.h"
-#include "ui/sheet_view.h"
+#include "support/small_kana_cases.h"
 #include "writer/braille_writing_window.h"
 #include "writer/kanji_kana_input.h"
 #include "support/child.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {
@@ -308,6 +310,50 @@ void Commit(QWidget* box, const QString& text) {
   QInputMethodEvent commit;
   commit.setCommitString(text);
   QApplication::sendEvent(box, &commit);
+}
+
+TEST_F(BrailleWritingWindowTest, SmallKanaWithoutASoundAreWrittenFullSize) {
+  for (const testing::SmallKanaCase& c : testing::kSmallKanaCases) {
+    for (const int method : {kDirect, kKanjiKana}) {
+      d.BrailleCellCount = 0;
+      Click(method);
+      Commit(Focused(), QString::fromUtf8(c.text));
+      Key(Qt::Key_Return);
+      EXPECT_EQ(Written(), method == kDirect ? c.cells : c.japaneseCells) << c.text << " method " << method;
+      EXPECT_TRUE(Child<QLabel>(brailleWriter, "UnwritableLine")->isHidden()) << c.text << ": nothing left out";
+    }
+  }
+}
+
+// What braille cannot write is named under the box while it is there, for
+// the eye and for the screen reader, and the line goes with it.
+TEST_F(BrailleWritingWindowTest, TheStatusLineNamesWhatCannotBeWritten) {
+  const struct {
+    int method;
+    const char* text;
+    const char* named;  // "" for a hidden line
+    const char* cells;
+  } cases[] = {
+      {kDirect, "a漢b字漢", "点字にできない文字: 漢 字", "1 12"},
+      {kDirect, "a゛", "点字にできない文字: ﾞ", "1"},
+      {kDirect, "ab", "", "1 12"},
+      {kKanjiKana, "黒※", "点字にできない文字: ※", "146 245"},
+  };
+  for (const auto& c : cases) {
+    d.BrailleCellCount = 0;
+    Click(c.method);
+    const int height = brailleWriter.height();
+    Commit(Focused(), QString::fromUtf8(c.text));
+    const bool named = *c.named != 0;
+    EXPECT_EQ(Child<QLabel>(brailleWriter, "UnwritableLine")->isVisible(), named) << c.text;
+    EXPECT_EQ(Child<QLabel>(brailleWriter, "UnwritableLine")->text().toStdString(), c.named) << c.text;
+    EXPECT_EQ(brailleWriter.height(), height + (named ? 18 : 0)) << c.text << ": the window makes room for it";
+    EXPECT_GE(Child<QLineEdit>(brailleWriter, "TN6M")->geometry().top(), brailleWriter.height()) << c.text << ": TN6M out of sight";
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Written(), c.cells) << c.text;
+    EXPECT_FALSE(Child<QLabel>(brailleWriter, "UnwritableLine")->isVisible()) << c.text << ": gone with the text";
+    EXPECT_EQ(brailleWriter.height(), height) << c.text;
+  }
 }
 
 TEST_F(BrailleWritingWindowTest, KanjiKanaShowsTheReadingLiveAndEnterWritesIt) {
