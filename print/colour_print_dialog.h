@@ -23,7 +23,7 @@ class PrinterHolder;
 
 // "－２０" … "　　０" … "＋２０": the 左右 and 上下 item for a shift of -20 to 20.
 QString ShiftItemText(int shift);
-// What scalePercentBox_ shows for 倍率 whole.fraction: 100, 112.5, 99.05.
+// What the 倍率 percentage box (Edit1) shows for 倍率 whole.fraction: 100, 112.5, 99.05.
 QString ScalePercentText(int whole, int fraction);
 class ColourPrintDialog : public QDialog {
   Q_OBJECT
@@ -59,7 +59,7 @@ class ColourPrintDialog : public QDialog {
   // A new text in 左右, 上下, 墨訳 or 文字サイズ: a listed text is stored
   // at once; anything else brings the stored item back.
   void ListTextChanged(QComboBox* box, int& setting, const QString& text);
-  // 倍率's whole or fraction changed: stored, and shown in scalePercentBox_.
+  // 倍率's whole or fraction changed: stored, and shown as a percentage.
   void ScaleChanged();
   QComboBox* AddList(const char* name, const QStringList& items, int& setting, const QRect& at);
 
