@@ -1,6 +1,7 @@
 // What the two palettes have in common: a tool window of a fixed client size
-// holding one picture (its object name Image1, as on the sheet) that hands its mouse-downs to the palette.
-// The main window places them beside itself when they come up.
+// holding one picture (object name Image1, as on the sheet) that hands its
+// mouse-downs to the palette. The main window places them beside itself when
+// they come up.
 #pragma once
 
 #include <QImage>
