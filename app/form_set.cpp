@@ -97,6 +97,7 @@ void FormSet::LinkMenu(QMainWindow& main, const EditorLink& editor, const FormMe
   LinkItem(main, items.colourPrint, colourPrint, [](QDialog* w) { w->exec(); });
   LinkItem(main, items.registration, registration, [](QDialog* w) { w->exec(); });
   const std::pair<QAction*, PdfChoice> pdfItems[] = {{items.saveTactilePdf, PdfChoice::Tactile},
+                                                     {items.saveSwellPdf, PdfChoice::Swell},
                                                      {items.saveColourPdf, PdfChoice::Colour},
                                                      {items.saveBothPdfs, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)

@@ -56,7 +56,8 @@ struct FormMenu {
   QAction* tactilePrint = nullptr;
   QAction* colourPrint = nullptr;
   QAction* registration = nullptr;
-  QAction* saveTactilePdf = nullptr;  // ＰＤＦファイルで保存's three choices
+  QAction* saveTactilePdf = nullptr;  // ＰＤＦファイルで保存's choices
+  QAction* saveSwellPdf = nullptr;
   QAction* saveColourPdf = nullptr;
   QAction* saveBothPdfs = nullptr;
   QAction* options = nullptr;

@@ -223,6 +223,7 @@ void MainWindow::BuildMenu() {
   item(saveMenu_, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
   savePdfMenu_ = submenu(saveMenu_, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
   saveTactilePdfAction_ = item(savePdfMenu_, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
+  saveSwellPdfAction_ = item(savePdfMenu_, "PdfSaveSwellM", QStringLiteral("立体コピーのページ(&S)"));
   saveColourPdfAction_ = item(savePdfMenu_, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
   saveBothPdfsAction_ = item(savePdfMenu_, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
   item(saveMenu_, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
@@ -246,8 +247,8 @@ void MainWindow::BuildMenu() {
   for (const auto& [action, key] : keys) action->setShortcut(key);
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a : {saveTactilePdfAction_, saveColourPdfAction_, saveBothPdfsAction_, tactilePrintAction_,
-                     colourPrintAction_, registrationAction_, optionsAction_, helpAction_})
+  for (QAction* a : {saveTactilePdfAction_, saveSwellPdfAction_, saveColourPdfAction_, saveBothPdfsAction_,
+                     tactilePrintAction_, colourPrintAction_, registrationAction_, optionsAction_, helpAction_})
     a->setEnabled(false);
 }
 
@@ -255,7 +256,7 @@ void MainWindow::AttachForms(FormSet forms) {
   forms_ = std::move(forms);
   forms_.LinkMenu(*this, *this,
                   {tactilePrintAction_, colourPrintAction_, registrationAction_, saveTactilePdfAction_,
-                   saveColourPdfAction_, saveBothPdfsAction_, optionsAction_, helpAction_},
+                   saveSwellPdfAction_, saveColourPdfAction_, saveBothPdfsAction_, optionsAction_, helpAction_},
                   [this] { return session_.FileName; });
 }
 

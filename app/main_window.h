@@ -143,6 +143,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   QAction* saveAction_ = nullptr;
   QMenu* savePdfMenu_ = nullptr;
   QAction* saveTactilePdfAction_ = nullptr;
+  QAction* saveSwellPdfAction_ = nullptr;
   QAction* saveColourPdfAction_ = nullptr;
   QAction* saveBothPdfsAction_ = nullptr;
   QMenu* editMenu_ = nullptr;
@@ -195,8 +196,8 @@ class MainWindow : public QMainWindow, public EditorLink {
   // Braille mode with the write position active: the cursor follows the mouse.
   bool BrailleCursorShown() const;
   bool OpenFileReplacing(const std::string& path);
-  // One problem of an SGF file, chosen from a list when it holds several,
-  // as a diagram with no file of its own yet.
+  // One problem of an SGF file, chosen from the list of its problems with
+  // the import's options, as a diagram with no file of its own yet.
   bool OpenSgfReplacing(const std::string& path);
   // What every open does once the diagram and its file name are in place:
   // the controls, the picture, the whole sheet in view and a history of its own.

@@ -25,33 +25,47 @@ QString Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 bool MainWindow::OpenSgfReplacing(const std::string& path) {
-  const SgfProblems read = ReadSgfFile(path);
-  if (!read.ok) {
+  auto refuse = [&](const SgfError& error) {
     dialogs_.Message(this, MessageKind::Warning,
                      QStringLiteral("ＳＧＦファイルを読めませんでした。\n%1\n%2")
-                         .arg(ShownPath(path), QString::fromStdString(SgfErrorMessage(read.error))));
+                         .arg(ShownPath(path), QString::fromStdString(SgfErrorMessage(error))));
     return false;
-  }
-  // The editor opens whole game trees, with who plays first under the board.
-  const SgfImportOptions options;
-  const std::vector<SgfProblem>& problems = read.problems;
-  std::vector<SgfImported> made;  // one problem's diagram at a time: a collection can hold 100,000
-  std::size_t chosen = 0;
-  if (problems.size() > 1) {
-    QStringList entries;
-    for (std::size_t k = 0; k < problems.size(); ++k) {
+  };
+  std::string bytes;
+  SgfError error;
+  if (!ReadSgfBytes(path, bytes, error)) return refuse(error);
+  // Every problem listed with its layout, or why it cannot be a diagram as
+  // it is, one problem at a time: a collection can hold 100,000.
+  QStringList entries;
+  std::vector<bool> fitOffered;  // spread over more than 9 lines
+  std::vector<std::string> notes;
+  std::vector<SgfImported> made;
+  {
+    SgfProblemReader reader(bytes);
+    SgfProblem problem;
+    while (reader.Next(problem)) {
       made.clear();
-      ImportSgfProblem(problems[k], options, made);
-      entries << QString::fromStdString(ProblemEntry(made.front(), static_cast<int>(k) + 1));
+      ImportSgfProblem(problem, SgfImportOptions(), made);
+      const SgfImported& one = made.front();
+      entries << QString::fromStdString(ProblemEntry(one, static_cast<int>(entries.size()) + 1));
+      fitOffered.push_back(one.refused && (one.window.spanWidth > 9 || one.window.spanHeight > 9));
     }
-    const std::optional<int> pick = dialogs_.ChooseItem(
-        this, QStringLiteral("ＳＧＦの問題を選ぶ"),
-        QStringLiteral("開く問題を選んでください（全 %1 問）").arg(problems.size()), entries);
-    if (!pick || *pick < 0 || static_cast<std::size_t>(*pick) >= problems.size()) return false;
-    chosen = static_cast<std::size_t>(*pick);
+    if (reader.Failed()) return refuse(reader.Error());
+    notes = reader.Warnings();
   }
+  const std::optional<ProblemChoice> pick = dialogs_.ChooseProblem(
+      this, QStringLiteral("ＳＧＦの問題を選ぶ"),
+      QStringLiteral("開く問題を選んでください（全 %1 問）").arg(entries.size()), entries, fitOffered);
+  if (!pick || pick->index < 0 || pick->index >= entries.size()) return false;
+  SgfImportOptions options;
+  options.answer = pick->answer;
+  options.atMove = pick->atMove;
+  options.fit = pick->fit;
+  SgfProblemReader reader(bytes);
+  SgfProblem problem;
+  for (int k = 0; k <= pick->index; ++k) reader.Next(problem);
   made.clear();
-  ImportSgfProblem(problems[chosen], options, made);
+  ImportSgfProblem(problem, options, made);
   const SgfImported& one = made.front();
   if (one.refused) {
     dialogs_.Message(this, MessageKind::Warning,
@@ -65,7 +79,6 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   newDiagram_ = false;
   // A fresh history; with no file of its own the diagram counts as changed.
   ShowOpenedDiagram();
-  std::vector<std::string> notes = read.warnings;
   for (const std::string& l : ReportLines(one.report)) notes.push_back(l);
   RememberFile(path);
   if (!notes.empty()) dialogs_.Message(this, MessageKind::Warning, Lines(notes));

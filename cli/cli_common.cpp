@@ -29,6 +29,7 @@ constexpr struct {
     {FileFormat::kJpg, "jpg", {".jpg", ".jpeg"}, "JPG"},
     {FileFormat::kPdf, "pdf", {".pdf"}, nullptr},
     {FileFormat::kSgf, "sgf", {".sgf"}, nullptr},
+    {FileFormat::kStl, "stl", {".stl"}, nullptr},
 };
 
 const auto& Entry(FileFormat format) {

@@ -104,6 +104,7 @@ inline constexpr Phrase kOutOfMemory{"not enough memory", "メモリが足りま
 inline constexpr Phrase kPageNotDrawn{"the page could not be drawn", "ページを描けませんでした"};
 // An SGF file's problem N and why it was refused (or what it left out).
 inline constexpr Phrase kProblemRefused{"%1: problem %2: %3", "%1: 問題 %2: %3"};
+inline constexpr Phrase kSolidNotBuilt{"the solid could not be built", "立体を作れませんでした"};
 inline constexpr Phrase kDisplayColourOnly{"--display is for the colour page",
                                            "--display はカラーのページにだけ指定できます"};
 

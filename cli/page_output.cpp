@@ -26,7 +26,7 @@ int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper) {
 }
 
 bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
-             bool grey) {
+             PagePixels pixels) {
   QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
   if (page.isNull()) return false;
   page.fill(Qt::white);
@@ -37,15 +37,32 @@ bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QB
     Canvas c(&page, dpi);
     drawPage(c);
   }
-  return EncodePicture(grey ? page.convertToFormat(QImage::Format_Grayscale8) : page, "PNG", bytes);
+  switch (pixels) {
+    case PagePixels::kColour: break;
+    case PagePixels::kGrey: return EncodePicture(page.convertToFormat(QImage::Format_Grayscale8), "PNG", bytes);
+    case PagePixels::kBlackAndWhite:
+      // The page is black and white already: a threshold keeps every pixel.
+      return EncodePicture(page.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither), "PNG",
+                           bytes);
+  }
+  return EncodePicture(page, "PNG", bytes);
+}
+
+PagePixels PixelsOf(PrintKind kind) {
+  switch (kind) {
+    case PrintKind::kTactile: return PagePixels::kGrey;
+    case PrintKind::kSwell: return PagePixels::kBlackAndWhite;
+    case PrintKind::kColour: break;
+  }
+  return PagePixels::kColour;
 }
 
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
                const QPageLayout& layout, int dpi, int copies, const QString& title,
-               const PageDrawing& drawPage, bool grey) {
+               const PageDrawing& drawPage, PagePixels pixels) {
   std::string bytes;
   QByteArray png;
-  const bool drawn = format == FileFormat::kPng ? PngPage(layout, dpi, drawPage, png, grey)
+  const bool drawn = format == FileFormat::kPng ? PngPage(layout, dpi, drawPage, png, pixels)
                                                 : PrintPdf(layout, dpi, copies, drawPage, title, bytes);
   if (!drawn)
     return inv.Failure(inv.Texts().Format(

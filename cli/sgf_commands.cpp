@@ -12,6 +12,7 @@
 #include "io/kel_file.h"
 #include "io/sgf_caption.h"
 #include "io/shown_text.h"
+#include "io/text_tokens.h"
 
 namespace kelmo::cli {
 namespace {
@@ -20,9 +21,21 @@ namespace fs = std::filesystem;
 
 constexpr Phrase kNoSuchProblem{"%1: there is no problem %2 (%3 in all)", "%1: 問題 %2 はありません（全 %3 問）"};
 constexpr Phrase kCannotMakeFolder{"%1: cannot make the folder: %2", "%1: フォルダを作れませんでした。（%2）"};
+constexpr Phrase kWindowValue{"--window takes X,Y,N: the window's top-left SGF point (0-based) and 5 to 9 lines",
+                              "--window には X,Y,N（窓の左上の SGF の点、0 始まり）と 5〜9 の路数を指定してください"};
+constexpr Phrase kWindowAlone{"--window goes with neither --fit nor --split",
+                              "--window は --fit とも --split とも一緒に使えません"};
+constexpr Phrase kCaptionNotRead{"the caption %1 cannot be read as braille (%2); who plays first is written instead",
+                                 "説明「%1」は点字に読めません（%2）。代わりに手番を書きました"};
+constexpr Phrase kNothingRead{"nothing to read", "読める文字がありません"};
 
-// One sync per thousand files: a sync costs about as much as writing them.
-constexpr std::size_t kBatchSize = 1000;
+// One sync per 25,000 files: each sync writes back what came before it in
+// the program's own time and stalls the file system while it commits, so a
+// few large ones cost far less than many small ones (100,000 files took
+// about 1.3x the time of plain writes with four syncs, 1.5x with a
+// hundred); the lines and temporaries of a batch stay within a few
+// megabytes.
+constexpr std::size_t kBatchSize = 25000;
 
 // The files of a folder import, written in batches that share one sync;
 // each file's line goes to stdout once it is in place.
@@ -100,24 +113,31 @@ class CaptionReading {
   }
 
   // The parts of problem p as ImportSgfProblem makes them, with its caption.
-  // A problem with neither name nor comment says who plays first, as
-  // without a caption option.
+  // A problem with no caption in the file says who plays first, as without
+  // a caption option; so does one whose caption cannot be read whole, and
+  // the user is told.
   void Import(const SgfProblem& p, std::vector<SgfImported>& parts) {
-    std::string dropped;
+    std::string notRead;
     if (fromSgf_) {
       const std::string source = CaptionSource(p);
-      options_.caption = source.empty() ? CaptionChoice::Side : CaptionChoice::Text;
+      options_.caption = CaptionChoice::Side;
       if (!source.empty()) {
         Reading r = reader_.Read(source);
-        options_.captionText = std::move(r.text);
-        dropped = std::move(r.dropped);
+        if (r.dropped.empty() && !r.text.empty()) {
+          options_.caption = CaptionChoice::Text;
+          options_.captionText = std::move(r.text);
+        } else {
+          DroppedCharacters list;
+          list.AddAll(r.dropped);
+          notRead = inv_.Texts().Format(kCaptionNotRead,
+                                        {ShownValue(source), r.dropped.empty() ? inv_.Texts()(kNothingRead) : list.List()});
+        }
       }
     }
     const std::size_t first = parts.size();
     ImportSgfProblem(p, options_, parts);
-    if (dropped.empty()) return;
-    const std::string line = DroppedLine(dropped);
-    for (std::size_t k = first; k < parts.size(); ++k) parts[k].report.warnings.push_back(line);
+    if (notRead.empty()) return;
+    for (std::size_t k = first; k < parts.size(); ++k) parts[k].report.warnings.push_back(notRead);
   }
 
  private:
@@ -165,32 +185,69 @@ std::string ProblemFileName(const std::string& in, int number, int count) {
   return stem + "-" + digits + ".kel";
 }
 
+int ReadSgfOptions(const Invocation& inv, SgfImportOptions& o) {
+  o.split = inv.Has("split");
+  o.answer = inv.Has("answer");
+  o.swap = inv.Has("swap");
+  o.fit = inv.Has("fit");
+  if (const int usage = inv.Number("at-move", 1, 1000000, o.atMove)) return usage;
+  o.window = inv.Has("window");
+  if (!o.window) return 0;
+  if (o.fit || o.split) return inv.UsageError(inv.Texts()(kWindowAlone));
+  const std::string value = inv.Value("window");
+  int numbers[3] = {0, 0, 0};
+  std::size_t at = 0;
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t end = k < 2 ? value.find(',', at) : value.size();
+    if (end == std::string::npos || !ParseInt(std::string_view(value).substr(at, end - at), numbers[k]))
+      return inv.UsageError(inv.Texts()(kWindowValue));
+    at = end + 1;
+  }
+  if (numbers[0] < 0 || numbers[0] >= kSgfMaxSize || numbers[1] < 0 || numbers[1] >= kSgfMaxSize ||
+      numbers[2] < 5 || numbers[2] > 9)
+    return inv.UsageError(inv.Texts()(kWindowValue));
+  o.windowX = numbers[0];
+  o.windowY = numbers[1];
+  o.windowLines = numbers[2];
+  return 0;
+}
+
 int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
   const bool toFolder = IsFolderTarget(request.out);
   if (!toFolder)
     if (const int status = RefuseSameFile(inv, request.in, request.out)) return status;
-  const SgfProblems read = ReadSgfFile(request.in);
   const std::string inName = inv.InputName(request.in);
-  if (!read.ok) return inv.Failure(inName + ": " + SgfErrorMessage(read.error));
+  std::string bytes;
+  SgfError error;
+  if (!ReadSgfBytes(request.in, bytes, error)) return inv.Failure(inName + ": " + SgfErrorMessage(error));
+  // The whole file is read once first, one problem at a time, so that a
+  // file with an error anywhere writes nothing and the diagrams are counted
+  // for the file names; then again, each problem made and written at once.
+  // A collection of 100,000 problems is never held.
+  int count = 0;
+  {
+    SgfProblemReader reader(bytes);
+    SgfProblem p;
+    while (reader.Next(p)) count += ImportedCount(p, request.options);
+    if (reader.Failed()) return inv.Failure(inName + ": " + SgfErrorMessage(reader.Error()));
+    for (const std::string& w : reader.Warnings()) inv.Warn(inName + ": " + w);
+  }
   CaptionReading captions(inv, request);
   if (!captions.Open()) return 1;
-  for (const std::string& w : read.warnings) inv.Warn(inName + ": " + w);
 
-  // Diagrams are made one problem at a time and written at once, so a large
-  // collection never holds all of them.
-  int count = 0;
-  for (const SgfProblem& p : read.problems) count += ImportedCount(p, request.options);
   std::vector<std::string> warnings;
   bool failed = false;
+  SgfProblemReader reader(bytes);
+  SgfProblem p;
+  std::vector<SgfImported> parts;
   if (!toFolder) {
     if (request.problem > count)
       return inv.Failure(
           inv.Texts().Format(kNoSuchProblem, {inName, std::to_string(request.problem), std::to_string(count)}));
     int first = 0;  // the number of the first diagram of the problem at hand, 0-based
-    for (const SgfProblem& p : read.problems) {
+    while (reader.Next(p)) {
       const int n = ImportedCount(p, request.options);
       if (request.problem - 1 < first + n) {
-        std::vector<SgfImported> parts;
         captions.Import(p, parts);
         const SgfImported& one = parts[static_cast<std::size_t>(request.problem - 1 - first)];
         if (one.refused) return inv.Failure(Refusal(inv, request.in, request.problem, one));
@@ -208,9 +265,8 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
     if (folder.back() != '/') folder += '/';
     std::vector<std::string> refusals;
     int number = 0;
-    std::vector<SgfImported> parts;
     FolderWriter writer(inv, warnings);
-    for (const SgfProblem& p : read.problems) {
+    while (reader.Next(p)) {
       parts.clear();
       captions.Import(p, parts);
       for (const SgfImported& one : parts) {

@@ -1,5 +1,6 @@
-// kelmo book tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
+// kelmo book tactile|swell|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
 //   [--settings FILE | --user-settings] [--display dots|kana|letters (colour)] [--number]
+//   [--answer] [--swap] [--split] [--at-move N] [--window X,Y,N | --fit]
 // A workbook: one page per problem, in input order, each the page `kelmo
 // print` draws for it with the same options, a landscape layout on a turned
 // page; an SGF file gives each of its problems as `kelmo import` makes it.
@@ -21,6 +22,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/page_output.h"
+#include "cli/sgf_commands.h"
 #include "cli/verbs.h"
 #include "io/sgf_import.h"
 #include "io/sgf_reader.h"
@@ -45,9 +47,21 @@ constexpr OptionSpec kOptions[] = {
     {"number", nullptr,
      {"each sheet's number in braille at its top-right corner",
       "各シートの右上に、その番号を点字で"}},
+    // For the SGF inputs, as kelmo import takes them.
+    kAnswerOption,
+    kSwapOption,
+    kSplitOption,
+    kAtMoveOption,
+    kWindowOption,
+    kFitOption,
 };
 
-constexpr Phrase kBookKind{"the book is tactile or colour", "ブックは tactile か colour です"};
+constexpr Phrase kBookKind{"the book is tactile, swell or colour", "ブックは tactile か swell か colour です"};
+
+constexpr struct {
+  const char* name;
+  PrintKind kind;
+} kBooks[] = {{"tactile", PrintKind::kTactile}, {"swell", PrintKind::kSwell}, {"colour", PrintKind::kColour}};
 constexpr Phrase kBookIsPdf{"the book is written to a .pdf file", "ブックは .pdf ファイルに書きます"};
 constexpr Phrase kNoProblems{"%1: no .kel or .sgf files", "%1: .kel も .sgf もありません"};
 
@@ -89,7 +103,8 @@ bool ExpandInput(const Invocation& inv, const std::string& input, std::vector<st
 // The diagrams of one input file, appended to problems: a .kel file's
 // diagram, or each problem of an SGF file as kelmo import makes it. False
 // after naming the file (and the problem) and the reason.
-bool ReadProblems(const Invocation& inv, const std::string& file, std::vector<Diagram>& problems) {
+bool ReadProblems(const Invocation& inv, const std::string& file, const SgfImportOptions& options,
+                  std::vector<Diagram>& problems) {
   if (LowerExtension(file) != ".sgf") {
     problems.emplace_back();
     return LoadDiagram(inv, file, problems.back());
@@ -102,7 +117,7 @@ bool ReadProblems(const Invocation& inv, const std::string& file, std::vector<Di
   }
   for (const std::string& w : read.warnings) inv.Warn(name + ": " + w);
   int number = 0;
-  for (const SgfImported& one : ImportSgfProblems(read.problems, SgfImportOptions())) {
+  for (const SgfImported& one : ImportSgfProblems(read.problems, options)) {
     ++number;
     if (one.refused) {
       inv.Failure(inv.Texts().Format(phrases::kProblemRefused, {name, std::to_string(number), one.refusal}));
@@ -119,15 +134,19 @@ int Run(const Invocation& inv) {
   const std::vector<std::string>& args = inv.Arguments();
   const std::string& kind = args[0];
   const std::string& output = args[1];
-  const bool tactile = kind == "tactile";
-  if (!tactile && kind != "colour") return inv.UsageError(inv.Texts()(kBookKind));
+  const auto named = std::find_if(std::begin(kBooks), std::end(kBooks), [&](const auto& b) { return kind == b.name; });
+  if (named == std::end(kBooks)) return inv.UsageError(inv.Texts()(kBookKind));
+  const PrintKind page = named->kind;
   if (output == "-" || LowerExtension(output) != ".pdf") return inv.UsageError(inv.Texts()(kBookIsPdf));
   int dpi = 150, display = -1;
   QPageSize::PageSizeId paper = QPageSize::A4;
   if (const int usage = inv.Number("dpi", 10, 2400, dpi)) return usage;
   if (const int usage = ChoosePaper(inv, paper)) return usage;
-  if (tactile && inv.Has("display")) return inv.UsageError(inv.Texts()(phrases::kDisplayColourOnly));
+  if (page != PrintKind::kColour && inv.Has("display"))
+    return inv.UsageError(inv.Texts()(phrases::kDisplayColourOnly));
   if (const int usage = ChooseDisplay(inv, display)) return usage;
+  SgfImportOptions sgfOptions;
+  if (const int usage = ReadSgfOptions(inv, sgfOptions)) return usage;
 
   Settings settings;
   if (const int usage = RefuseBothSettings(inv)) return usage;
@@ -139,7 +158,7 @@ int Run(const Invocation& inv) {
   std::vector<Diagram> problems;
   for (const std::string& file : files) {
     if (const int status = RefuseSameFile(inv, file, output)) return status;
-    if (!ReadProblems(inv, file, problems)) return 1;
+    if (!ReadProblems(inv, file, sgfOptions, problems)) return 1;
   }
   if (problems.empty()) return inv.Failure(inv.Texts().Format(kNoProblems, {args[2]}));
 
@@ -154,8 +173,8 @@ int Run(const Invocation& inv) {
   try {
     pdf = AssemblePdf(DrawPdfPages(layouts, dpi,
                                    [&](int k, Canvas& c) {
-                                     DrawPrintPage(c, problems[k], settings, tactile, dpi);
-                                     if (numbered) DrawPrintNumber(c, problems[k], settings, tactile, dpi, k + 1);
+                                     DrawPrintPage(c, problems[k], settings, page, dpi);
+                                     if (numbered) DrawPrintNumber(c, problems[k], settings, page, dpi, k + 1);
                                    }),
                       {title, DocumentCreator()});
   } catch (const std::exception&) {
@@ -171,20 +190,22 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kBookVerb = {
     "book",
-    "tactile|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
-    " [--display dots|kana|letters (colour)] [--number]",
-    {"A workbook: one PDF of the tactile or of the colour pages of many problems,\n"
+    "tactile|swell|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
+    " [--display dots|kana|letters (colour)] [--number] [--answer] [--swap] [--split] [--at-move N]"
+    " [--window X,Y,N | --fit]",
+    {"A workbook: one PDF of the tactile, swell-paper or colour pages of many problems,\n"
      "one page per problem in the order of the inputs, each the page print draws\n"
      "for it. An INPUT is a .kel file, an .sgf file (each of its problems as import\n"
      "makes it) or a folder, whose .kel and .sgf files come in name order (not its\n"
      "subfolders'). A diagram of two boards side by side gets a page on its side.\n"
      "Writes OUT.pdf pages N. An input that cannot be read stops the book: nothing\n"
-     "is written.",
-     "ブック：たくさんの問題の３Ｄ印刷またはカラー印刷のページを一つの PDF に、入力の順に\n"
+     "is written. --answer ... --fit make the SGF problems as kelmo import does.",
+     "ブック：たくさんの問題の３Ｄ印刷、立体コピーまたはカラー印刷のページを一つの PDF に、入力の順に\n"
      "一問一ページで書きます。各ページは print が描くものと同じです。INPUT は .kel\n"
      "ファイル、.sgf ファイル（その問題ごとに import と同じ図にします）かフォルダ（その中の\n"
      ".kel と .sgf を名前の順に。サブフォルダは見ません）。五路盤×２横のページは横向きに\n"
-     "なります。OUT.pdf pages N と書きます。読めない入力が一つでもあれば何も書きません。"},
+     "なります。OUT.pdf pages N と書きます。読めない入力が一つでもあれば何も書きません。\n"
+     "--answer から --fit までは SGF の問題を import と同じように図にします。"},
     kOptions, std::size(kOptions), 3, kAnyCount, Run};
 
 }  // namespace kelmo::cli

@@ -1,5 +1,5 @@
-// kelmo import IN.sgf OUT.kel [--problem N] [--answer] [--swap]
-//   [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]
+// kelmo import IN.sgf OUT.kel [--problem N] [--answer] [--swap] [--at-move N]
+//   [--window X,Y,N | --fit] [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]
 // kelmo import IN.sgf OUTDIR/ [--split] [--answer] ...: SGF problems as
 // diagrams, cropped to the smallest layout that keeps their real edges.
 #include <iterator>
@@ -14,18 +14,19 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {
     {"problem", "N", {"which problem OUT.kel gets (1)", "OUT.kel に書く問題（既定 1）"}},
-    {"split", nullptr,
-     {"also split one board into its separate problems", "一つの盤の離れた問題も別々の図にします"}},
-    {"answer", nullptr,
-     {"the main line as numbered stones", "本線の手を番号付きの石にします"}},
-    {"swap", nullptr,
-     {"exchange the colours first, so that Black plays first", "先に石の色を入れ替えて黒先にします"}},
+    kSplitOption,
+    kAnswerOption,
+    kSwapOption,
+    kAtMoveOption,
+    kWindowOption,
+    kFitOption,
     {"caption", "TEXT",
      {"write TEXT, read as braille is written, under the board instead of who plays first",
       "手番の代わりに TEXT を点字の書き方で読んで盤の下に書きます"}},
     {"caption-from-sgf", nullptr,
-     {"the caption is the problem's name (GN), else the first line of its comment",
-      "問題の名前（GN）を、なければコメントの最初の行を説明にします"}},
+     {"the caption is the problem's name (GN), else the first line of its comment, when it says who plays "
+      "first or is a short phrase",
+      "問題の名前（GN）か、コメントの最初の行が手番か短い言葉なら、それを説明にします"}},
     {"no-caption", nullptr, {"write nothing under the board", "盤の下に何も書きません"}},
     kDictionaryOption,
 };
@@ -43,9 +44,7 @@ int Run(const Invocation& inv) {
   if (inv.Has("problem") && IsFolderTarget(request.out)) return inv.UsageError(inv.Texts()(kProblemForFile));
   if (const int usage = inv.Number("problem", 1, std::numeric_limits<int>::max(), request.problem)) return usage;
   SgfImportOptions& o = request.options;
-  o.split = inv.Has("split");
-  o.answer = inv.Has("answer");
-  o.swap = inv.Has("swap");
+  if (const int usage = ReadSgfOptions(inv, o)) return usage;
   if (inv.Has("no-caption")) {
     o.caption = CaptionChoice::None;
   } else if (inv.Has("caption")) {
@@ -61,8 +60,8 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kImportVerb = {
     "import",
-    "IN.sgf OUT.kel|OUTDIR/ [--problem N] [--split] [--answer] [--swap] "
-    "[--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]",
+    "IN.sgf OUT.kel|OUTDIR/ [--problem N] [--split] [--answer] [--swap] [--at-move N] "
+    "[--window X,Y,N | --fit] [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]",
     {"SGF problems as diagrams: problem N into OUT.kel, or every problem into\n"
      "OUTDIR/<IN name>-NN.kel. One line per written file on stdout:\n"
      "PATH BoardKind K from X,Y (the window's top-left point in the SGF).",

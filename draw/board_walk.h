@@ -8,14 +8,14 @@ namespace kelmo {
 
 // The 2n bars of the grid of a board whose first line is at (x0, y0), as
 // boxes (l, t, r, b): the horizontal lines first, then the vertical ones, each
-// 4 units thick and overrunning the outer lines by 2.
+// 2h units thick and overrunning the outer lines by h (4 and 2 on the sheet).
 template <typename Fill>
-void ForEachGridBar(int n, int x0, int y0, Fill fill) {
+void ForEachGridBar(int n, int x0, int y0, Fill fill, long double h = 2) {
   const int m = (n - 1) * kGridStep;
   for (int k = 0; k < n; ++k)
-    fill(x0 - 2, y0 + kGridStep * k - 2, x0 + m + 2, y0 + kGridStep * k + 2);
+    fill(x0 - h, y0 + kGridStep * k - h, x0 + m + h, y0 + kGridStep * k + h);
   for (int k = 0; k < n; ++k)
-    fill(x0 + kGridStep * k - 2, y0 - 2, x0 + kGridStep * k + 2, y0 + m + 2);
+    fill(x0 + kGridStep * k - h, y0 - h, x0 + kGridStep * k + h, y0 + m + h);
 }
 
 // Every intersection (i, j) of board b with its centre, column by column.

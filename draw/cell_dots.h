@@ -17,8 +17,12 @@ void DrawBrailleCell(Canvas& c, int x, int y, int pattern);
 void DrawReliefCell(Canvas& c, const PrintTransform& t, int x, int y, int pattern);
 
 // Which dots a surface uses: the sheet's, the colour page's (radius 1.9
-// units about each mapped centre) or the tactile page's.
-enum class CellDots { kSheet, kInk, kRelief };
+// units about each mapped centre), the tactile page's, or the swell page's
+// (the tactile page's centres, discs 1.5 mm across).
+enum class CellDots { kSheet, kInk, kRelief, kSwell };
+
+// A swell-paper dot's radius in board units (0.012 inch): 0.75 mm.
+inline constexpr long double kSwellDotRadius = 0.75L / kTactileUnitMm;
 
 // The cell with dot 1 at board point (x, y), in the canvas's pen and brush,
 // by the surface's own routine. The sheet's pixels are its board units, so

@@ -1,10 +1,13 @@
 #include "draw/mark_painter.h"
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include "braille/ink.h"
 #include "draw/board_walk.h"
 #include "draw/mark_shapes.h"
+#include "model/tactile_shapes.h"
 #include "platform/fonts.h"
 
 namespace kelmo {
@@ -29,19 +32,14 @@ void PaintNumberedStone(Canvas& c, const PrintTransform& t, const MarkStyle& st,
     // Single precision: the square's edge pixels on every page (and the
     // mark sums of tests/draw) depend on it; the corners themselves are
     // mapped in extended precision.
-    const long double h = 27.0f * (m >= 10 ? 0.7f : 0.55f);
+    const long double h = NumberHollowHalf(m);
     PrintRectangle(c, t, x - h, y - h, x + h, y + h);
   } else {
-    PrintDisc(c, t, x, y, 24);
+    PrintDisc(c, t, x, y, kNumberHollowDisc);
   }
   if (st.brailleAsDots) {
     c.SetPenAndBrush(st.dots);
-    if (m >= 10) {
-      DrawCellAt(c, t, st.cellDots, x - 12, y - 7, DigitPatterns[1]);
-      DrawCellAt(c, t, st.cellDots, x + 6, y - 7, DigitPatterns[m - 10]);
-    } else {
-      DrawCellAt(c, t, st.cellDots, x - 5, y - 7, DigitPatterns[m]);
-    }
+    ForEachDigitCell(m, [&](int dx, int dy, int pattern) { DrawCellAt(c, t, st.cellDots, x + dx, y + dy, pattern); });
     return;
   }
   // The ink face always: whatever an answer mark left on the canvas would
@@ -112,6 +110,71 @@ void PaintAnswerMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, in
                QString::number(mark.number));
 }
 
+// Swell paper: every printed part black, the rest white, each part kept
+// apart from the next by white, as tactile-graphics practice asks: fingers
+// tell two things apart only across a gap.
+constexpr long double kUnitsPerMm = 1 / static_cast<long double>(kTactileUnitMm);
+constexpr long double kSwellGap = 1.5L * kUnitsPerMm;
+constexpr long double kThinRing = 0.6L * kUnitsPerMm;     // a white stone's ring
+constexpr long double kStarSquareHalf = 1.5L * kUnitsPerMm;  // a 3 mm square
+
+bool Printed(const QColor& part) { return part.alpha() != 0; }
+
+// The white a part stands in, then the part in black.
+void ClearDisc(Canvas& c, const PrintTransform& t, int x, int y, long double r) {
+  c.SetPenAndBrush(Qt::white);
+  PrintDisc(c, t, x, y, r + kSwellGap);
+}
+
+void PaintRing(Canvas& c, const PrintTransform& t, int x, int y, long double inner) {
+  c.SetPenAndBrush(Qt::black);
+  PrintDisc(c, t, x, y, kStoneRadius);
+  c.SetPenAndBrush(Qt::white);
+  PrintDisc(c, t, x, y, inner);
+}
+
+// The inner radius of a numbered stone's ring that leaves the gap round
+// the dots of its number; a black stone's ring is as thick as that allows,
+// a white stone's thin.
+long double NumberRingInside(int m, bool black) {
+  if (!black) return kStoneRadius - kThinRing;
+  long double reach = 0;
+  ForEachDigitCell(m, [&](int dx, int dy, int pattern) {
+    for (int dot = 1; dot <= 6; ++dot) {
+      if ((pattern & (1 << (dot - 1))) == 0) continue;
+      const long double cx = dx + kPrintDotColumns[(dot - 1) / 3];
+      const long double cy = dy + kPrintDotRows[(dot - 1) % 3];
+      reach = std::max(reach, std::sqrt(cx * cx + cy * cy));
+    }
+  });
+  // One unit more for the printer pixel the dot centres are rounded to.
+  return std::min(reach + kSwellDotRadius + kSwellGap + 1, kStoneRadius - kThinRing);
+}
+
+void PaintOneHeightMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y, int code) {
+  const PointMark& mark = MarkOf(code);
+  const bool stone = mark.shape == MarkShape::kStone;
+  if (stone && mark.black && Printed(st.black)) {
+    ClearDisc(c, t, x, y, kStoneRadius);
+    c.SetPenAndBrush(Qt::black);
+    PrintDisc(c, t, x, y, kStoneRadius);
+  } else if (stone && !mark.black && Printed(st.white)) {
+    ClearDisc(c, t, x, y, kStoneRadius);
+    PaintRing(c, t, x, y, kStoneRadius - kThinRing);
+  } else if (mark.shape == MarkShape::kStar && Printed(st.star)) {
+    ClearDisc(c, t, x, y, kStarSquareHalf * std::sqrt(2.0L));
+    c.SetBrush(Qt::black);
+    PrintFill(c, t, x - kStarSquareHalf, y - kStarSquareHalf, x + kStarSquareHalf, y + kStarSquareHalf);
+  } else if (mark.shape == MarkShape::kNumberedStone && Printed(st.number)) {
+    const int m = mark.number;
+    ClearDisc(c, t, x, y, kStoneRadius);
+    PaintRing(c, t, x, y, NumberRingInside(m, mark.black));
+    if (!Printed(st.dots)) return;
+    c.SetPenAndBrush(Qt::black);
+    ForEachDigitCell(m, [&](int dx, int dy, int pattern) { DrawCellAt(c, t, CellDots::kSwell, x + dx, y + dy, pattern); });
+  }
+}
+
 // The readings in the ink face, the cells without one as dots.
 class CellInkSink : public InkSink {
  public:
@@ -153,6 +216,10 @@ MarkStyle SchemeStyle(const ColorScheme& colours) {
 }
 
 void PaintMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y, int code) {
+  if (st.oneHeight) {
+    PaintOneHeightMark(c, t, st, x, y, code);
+    return;
+  }
   const PointMark& mark = MarkOf(code);
   switch (mark.shape) {
     case MarkShape::kNone:
@@ -163,9 +230,9 @@ void PaintMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, i
         PrintDisc(c, t, x, y, kStoneRadius);
         if (st.raisedStones) {
           c.SetPenAndBrush(Qt::white);
-          PrintDisc(c, t, x, y, 13);
+          PrintDisc(c, t, x, y, kRaisedStoneHollow);
           c.SetPenAndBrush(Qt::black);
-          PrintDisc(c, t, x, y, 6);
+          PrintDisc(c, t, x, y, kRaisedStoneCentre);
         }
       } else if (st.whiteRim) {
         c.SetPenAndBrush(st.black);
@@ -180,10 +247,10 @@ void PaintMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, i
     case MarkShape::kStar:
       if (st.raisedStones) {
         c.SetPenAndBrush(Qt::white);
-        PrintDisc(c, t, x, y, 30);
+        PrintDisc(c, t, x, y, kStarClearing);
       }
       c.SetPenAndBrush(st.star);
-      PrintPolygon(c, t, kStarPolygon, 10, x, y);
+      PrintPolygon(c, t, kStarPolygon.data(), 10, x, y);
       break;
     case MarkShape::kNumberedStone:
       PaintNumberedStone(c, t, st, x, y, mark);
@@ -206,17 +273,31 @@ void PaintBoards(Canvas& c, const PrintTransform& t, const Diagram& d, const Boa
       c.SetBrush(st.board);
       PrintFill(c, t, x0 - 30, y0 - 30, x0 + m + 30, y0 + m + 30);
     }
-    c.SetBrush(st.line);
-    ForEachGridBar(n, x0, y0, [&](int l, int tp, int r, int bt) { PrintFill(c, t, l, tp, r, bt); });
+    if (!st.oneHeight || Printed(st.line)) {
+      c.SetBrush(st.line);
+      ForEachGridBar(
+          n, x0, y0, [&](long double l, long double tp, long double r, long double bt) { PrintFill(c, t, l, tp, r, bt); },
+          st.lineHalfWidth);
+    }
     ForEachPoint(d, b, n, x0, y0, [&](int x, int y, int code) { PaintMark(c, t, st, x, y, code); });
   }
 }
 
 void PaintCell(Canvas& c, const PrintTransform& t, const MarkStyle& st, const BrailleCell& cell) {
   c.SetBrush(st.cellBackground);
-  PrintFill(c, t, cell.x - 10, cell.y - 13, cell.x + 9, cell.y + 19);
+  if (st.oneHeight) {
+    if (!Printed(st.dots)) return;
+    // The white round all six places of the cell, a gap wide.
+    constexpr long double kReach = kSwellDotRadius + kSwellGap;
+    const int x = cell.x + kCellDotOneX, y = cell.y + kCellDotOneY;
+    PrintFill(c, t, x - kReach, y - kReach, x + kPrintDotColumns[1] + kReach, y + kPrintDotRows[2] + kReach);
+  } else {
+    PrintFill(c, t, cell.x + kCellClearing.left, cell.y + kCellClearing.top, cell.x + kCellClearing.right,
+              cell.y + kCellClearing.bottom);
+  }
   c.SetPenAndBrush(st.dots);
-  if (st.brailleAsDots) DrawCellAt(c, t, st.cellDots, cell.x - 4, cell.y - 5, cell.pattern);
+  if (st.brailleAsDots)
+    DrawCellAt(c, t, st.cellDots, cell.x + kCellDotOneX, cell.y + kCellDotOneY, cell.pattern);
 }
 
 void PaintCells(Canvas& c, const PrintTransform& t, const Diagram& d, const MarkStyle& st) {

@@ -67,6 +67,12 @@ struct MarkStyle {
   // cleared disc, so that fingers can tell them from the grid.
   bool raisedStones = false;
   CellDots cellDots = CellDots::kInk;
+  // Half the width of a grid line; the bars overrun the outer lines by it.
+  long double lineHalfWidth = 2;
+  // Swell paper rises to one height: each part is told by its shape
+  // instead (draw/swell_page.h) and stands in white of its own. A part whose
+  // colour is transparent is not printed at all, its white included.
+  bool oneHeight = false;
   // Whether a cell is worth drawing: one that lies too far off would
   // overflow the sums of its box.
   bool (*cellReaches)(const BrailleCell&) = CellWithinReach;

@@ -3,12 +3,20 @@
 #pragma once
 
 #include <QPoint>
+#include <array>
+#include <cstddef>
+
+#include "model/tactile_shapes.h"
 
 namespace kelmo {
 
-// The five-pointed star of the star mark.
-inline constexpr QPoint kStarPolygon[10] = {{0, -25}, {-7, -7}, {-25, -7}, {-11, 5}, {-20, 25},
-                                            {0, 11},  {20, 25}, {11, 5},   {25, -7}, {7, -7}};
+// The five-pointed star of the star mark (model/tactile_shapes.h).
+constexpr std::array<QPoint, 10> StarPolygon() {
+  std::array<QPoint, 10> star{};
+  for (std::size_t k = 0; k < star.size(); ++k) star[k] = QPoint(kStarPoints[k][0], kStarPoints[k][1]);
+  return star;
+}
+inline constexpr std::array<QPoint, 10> kStarPolygon = StarPolygon();
 // Answer mark 70: a white triangular ring on a black stone.
 inline constexpr QPoint kBigTriangle[3] = {{0, -22}, {-21, 12}, {21, 12}};
 inline constexpr QPoint kSmallTriangle[3] = {{0, -12}, {-12, 7}, {12, 7}};

@@ -1,7 +1,6 @@
 #include "draw/preview_pictures.h"
 
 #include "draw/colour_page.h"
-#include "draw/tactile_page.h"
 #include "model/page_transform.h"
 #include "platform/canvas.h"
 
@@ -31,10 +30,14 @@ double PixelsToMillimetres(int pixels, int dpi) { return pixels * 25.4 / dpi; }
 }  // namespace
 
 QImage DrawTactilePicture(const Diagram& d, const Settings& s, int dpi, QSize pagePixels) {
+  return DrawPagePicture(d, s, PrintKind::kTactile, dpi, pagePixels);
+}
+
+QImage DrawPagePicture(const Diagram& d, const Settings& s, PrintKind kind, int dpi, QSize pagePixels) {
   QImage page = BlankPage(pagePixels, QImage::Format_RGB32);
   if (page.isNull()) return page;
   Canvas c(&page, dpi);
-  DrawTactilePage(c, d, s, TactileTransform(dpi));
+  DrawPrintPage(c, d, s, kind, dpi);
   return page;
 }
 

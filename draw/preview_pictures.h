@@ -7,6 +7,7 @@
 #include <QSize>
 #include <vector>
 
+#include "draw/print_page.h"
 #include "model/diagram.h"
 #include "model/registration.h"
 #include "model/settings.h"
@@ -20,6 +21,9 @@ constexpr QRgb kOverlayTint = qRgb(0, 90, 200);
 // The tactile page of d at dpi on a page of pagePixels. A null picture when
 // the page is too large to hold in memory.
 QImage DrawTactilePicture(const Diagram& d, const Settings& s, int dpi, QSize pagePixels);
+
+// The page of kind, the same way.
+QImage DrawPagePicture(const Diagram& d, const Settings& s, PrintKind kind, int dpi, QSize pagePixels);
 
 // Both pages of d, composed: the raised page's greys in kOverlayTint, the
 // colour page over them at half opacity. whiteRim is the options'

@@ -4,24 +4,36 @@
 #include <vector>
 
 #include "draw/colour_page.h"
+#include "draw/swell_page.h"
 #include "draw/tactile_page.h"
 #include "platform/document_creator.h"
 #include "platform/pdf_document.h"
 
 namespace kelmo {
 
-void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi, bool whiteRim) {
-  if (tactile)
-    DrawTactilePage(c, d, s, TactileTransform(dpi));
-  else
-    DrawColourPage(c, d, s, ColourTransform(dpi, s), whiteRim);
+void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, PrintKind kind, int dpi, bool whiteRim) {
+  switch (kind) {
+    case PrintKind::kTactile: DrawTactilePage(c, d, s, TactileTransform(dpi)); break;
+    case PrintKind::kSwell: DrawSwellPage(c, d, s, TactileTransform(dpi)); break;
+    case PrintKind::kColour: DrawColourPage(c, d, s, ColourTransform(dpi, s), whiteRim); break;
+  }
 }
 
-void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi, int number) {
-  if (tactile)
-    DrawTactileNumber(c, d, s, TactileTransform(dpi), number);
-  else
-    DrawColourNumber(c, d, ColourTransform(dpi, s), number);
+void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, PrintKind kind, int dpi, int number) {
+  switch (kind) {
+    case PrintKind::kTactile: DrawTactileNumber(c, d, s, TactileTransform(dpi), number); break;
+    case PrintKind::kSwell: DrawSwellNumber(c, d, s, TactileTransform(dpi), number); break;
+    case PrintKind::kColour: DrawColourNumber(c, d, ColourTransform(dpi, s), number); break;
+  }
+}
+
+QString PrintKindName(PrintKind kind) {
+  switch (kind) {
+    case PrintKind::kTactile: return TactilePrintKind();
+    case PrintKind::kSwell: return SwellPrintKind();
+    case PrintKind::kColour: break;
+  }
+  return ColourPrintKind();
 }
 
 QPageLayout FullPage(const QPageSize& paper, bool landscape) {

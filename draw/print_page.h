@@ -14,14 +14,21 @@
 
 namespace kelmo {
 
-// The tactile page, or the colour page (whiteRim: the white stones get a
-// black rim), for a printer of dpi.
-void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi,
+// The pages a sheet prints as: greys for a relief printer (３Ｄ印刷), black
+// and white for swell paper (立体コピー), or the colour page.
+enum class PrintKind { kTactile, kSwell, kColour };
+
+// A kind as print jobs and PDF titles name it: ３Ｄ印刷, 立体コピー, カラー印刷.
+QString PrintKindName(PrintKind kind);
+
+// The page of kind for a printer of dpi (whiteRim: the colour page's white
+// stones get a black rim).
+void DrawPrintPage(Canvas& c, const Diagram& d, const Settings& s, PrintKind kind, int dpi,
                    bool whiteRim = false);
 
 // A workbook sheet's number in braille at its top-right corner, over the
 // page DrawPrintPage drew with the same arguments.
-void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, bool tactile, int dpi,
+void DrawPrintNumber(Canvas& c, const Diagram& d, const Settings& s, PrintKind kind, int dpi,
                      int number);
 
 // A page of the paper without margins: its corner is the origin the

@@ -39,6 +39,9 @@ void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int
                   int y);
 void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& text);
 
+// The pages' dots' radius in board units (the swell page's is its own).
+inline constexpr long double kPrintDotRadius = 1.9L;
+
 // Copies of one job: upper bound of 部数 and of --copies.
 constexpr int kMaxCopies = 100;
 

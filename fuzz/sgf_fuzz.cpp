@@ -52,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   o.swap = flags & 2;
   o.split = flags & 4;
   o.caption = flags & 8 ? kelmo::CaptionChoice::None : kelmo::CaptionChoice::Side;
+  o.fit = flags & 16;
+  o.atMove = flags >> 5;  // 0 to 7 moves played
   const auto imported = kelmo::ImportSgfProblems(read.problems, o);
   KELMO_FUZZ_CHECK(o.split ? imported.size() >= read.problems.size() : imported.size() == read.problems.size());
   for (const kelmo::SgfImported& one : imported) {

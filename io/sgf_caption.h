@@ -13,9 +13,17 @@ namespace kelmo {
 std::string_view SideCaption(bool whiteFirst);
 
 // What a caption taken from the file is read from: the problem's name (GN),
-// else the first line of its root comment that is not blank; empty when it
-// has neither. Spaces at either end are left out.
+// else the first line of its root comment that is not blank, whichever
+// first reads as a caption: it begins with the side to play (黒先, 白番,
+// Black to play) or is a short phrase (up to 20 characters) that is not a
+// file-like name such as "temp", "1-103" or "GZP12". Chinese forms of Go
+// words are given in their Japanese forms (黑 as 黒); spaces at either end
+// are left out. Empty when neither reads as a caption.
 std::string CaptionSource(const SgfProblem& p);
+
+// text with the Chinese forms of the characters of Go terms in their
+// Japanese forms: 黑先 as 黒先, 杀 as 殺.
+std::string JapaneseForms(std::string_view text);
 
 // Converts text as the braille window converts typed text and writes the
 // cells from the left edge of board 0's square, one braille line below its

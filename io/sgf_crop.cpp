@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMinLines = 5;
 constexpr int kMaxLinesCropped = 9;
+constexpr int kReach = 4;  // empty lines between the stones and an edge they come near
 
 enum class Side { Low, High, Centre };
 
@@ -41,44 +42,164 @@ int Start(AxisNeed axis, int size, int a, int b, int gap, int lines) {
   return std::clamp(start, 0, size - lines);
 }
 
+
+// The stones' lines on both axes; empty when there are none.
+struct Bounds {
+  int x0, x1, y0, y1;
+  bool any;
+};
+
+Bounds BoundsOf(const std::vector<SgfPoint>& stones, const CropWindow* inside = nullptr) {
+  Bounds b{0, -1, 0, -1, false};
+  for (const SgfPoint& p : stones) {
+    if (inside && (p.x < inside->startX || p.x >= inside->startX + inside->lines || p.y < inside->startY ||
+                   p.y >= inside->startY + inside->lines))
+      continue;
+    if (!b.any) b = {p.x, p.x, p.y, p.y, true};
+    b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+    b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
+}
+
+// One axis of N lines over stones on lines a..b: against an edge within
+// reach when every stone still fits (the nearer edge first, the low one on
+// a tie), otherwise where the need put it.
+int PlaceAxis(int size, int a, int b, int lines, int needed) {
+  if (lines >= size) return 0;
+  const int lowDistance = a, highDistance = size - 1 - b;
+  const bool low = lowDistance <= kReach && b <= lines - 1;
+  const bool high = highDistance <= kReach && a >= size - lines;
+  if (low && (!high || lowDistance <= highDistance)) return 0;
+  if (high) return size - lines;
+  return needed;
+}
+
+// How many edges within reach of the stones on lines a..b a window from
+// start keeps.
+int EdgesKept(int size, int a, int b, int start, int lines) {
+  return (start == 0 && a <= kReach) + (start + lines >= size && size - 1 - b <= kReach);
+}
+
+// What a placed window keeps and leaves out of stones.
+void Describe(int width, int height, const std::vector<SgfPoint>& stones, CropWindow& w) {
+  const Bounds all = BoundsOf(stones);
+  if (all.any) {
+    w.spanWidth = all.x1 - all.x0 + 1;
+    w.spanHeight = all.y1 - all.y0 + 1;
+  }
+  w.largerThanBoard = w.lines > width || w.lines > height;
+  const Bounds kept = BoundsOf(stones, &w);
+  w.stonesLeftOut = 0;
+  for (const SgfPoint& p : stones)
+    if (p.x < w.startX || p.x >= w.startX + w.lines || p.y < w.startY || p.y >= w.startY + w.lines)
+      ++w.stonesLeftOut;
+  if (!kept.any) return;
+  struct Axis {
+    int size, a, b, start;
+    BoardSide low, high;
+  };
+  const Axis axes[] = {{width, kept.x0, kept.x1, w.startX, BoardSide::Left, BoardSide::Right},
+                       {height, kept.y0, kept.y1, w.startY, BoardSide::Top, BoardSide::Bottom}};
+  for (const Axis& x : axes) {
+    const int end = x.start + w.lines;  // one past the window's last line
+    if (x.start > 0 && x.a <= kReach) w.edgesLeftOut.push_back({x.low, x.a});
+    if (end < x.size && x.size - 1 - x.b <= kReach) w.edgesLeftOut.push_back({x.high, x.size - 1 - x.b});
+    if ((x.start > 0 && x.a == x.start) || (end < x.size && x.b == end - 1)) w.withoutFreeLine = true;
+  }
+}
+
 }  // namespace
 
 CropWindow ChooseWindow(int width, int height, const std::vector<SgfPoint>& stones) {
   CropWindow w;
-  int x0 = width, x1 = -1, y0 = height, y1 = -1;
-  for (const SgfPoint& p : stones) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  if (x1 >= 0) {
-    w.spanWidth = x1 - x0 + 1;
-    w.spanHeight = y1 - y0 + 1;
-  }
   if (width == height && width >= kMinLines && width <= kMaxLinesCropped) {
     w.fits = true;
     w.lines = width;
+    Describe(width, height, stones, w);
     return w;
   }
-  if (x1 < 0) x0 = x1 = y0 = y1 = 0;  // nothing on the board: its top-left corner
-  for (int gap = 1; gap >= 0; --gap) {
-    const AxisNeed ax = Classify(width, x0, x1, gap);
-    const AxisNeed ay = Classify(height, y0, y1, gap);
-    const int lines = std::max({ax.need, ay.need, kMinLines});
-    if (lines > kMaxLinesCropped) continue;
-    w.fits = true;
-    w.lines = lines;
-    w.withoutFreeLine = gap == 0;
-    w.largerThanBoard = lines > width || lines > height;
-    w.startX = Start(ax, width, x0, x1, gap, lines);
-    w.startY = Start(ay, height, y0, y1, gap, lines);
-    return w;
+  Bounds b = BoundsOf(stones);
+  if (!b.any) b = {0, 0, 0, 0, false};  // nothing on the board: its top-left corner
+  // An empty line beyond each cut side where the window has room for it;
+  // where it has not, 9 lines, so that at least one side keeps one.
+  int gap = 1;
+  AxisNeed ax = Classify(width, b.x0, b.x1, gap), ay = Classify(height, b.y0, b.y1, gap);
+  int lines = std::max({ax.need, ay.need, kMinLines});
+  if (lines > kMaxLinesCropped) {
+    gap = 0;
+    ax = Classify(width, b.x0, b.x1, gap);
+    ay = Classify(height, b.y0, b.y1, gap);
+    if (std::max(ax.need, ay.need) > kMaxLinesCropped) {
+      Describe(width, height, stones, w);
+      return w;
+    }
+    lines = kMaxLinesCropped;
   }
+  w.fits = true;
+  w.lines = lines;
+  w.startX = PlaceAxis(width, b.x0, b.x1, lines, Start(ax, width, b.x0, b.x1, gap, lines));
+  w.startY = PlaceAxis(height, b.y0, b.y1, lines, Start(ay, height, b.y0, b.y1, gap, lines));
+  Describe(width, height, stones, w);
+  return w;
+}
+
+CropWindow FitWindow(int width, int height, const std::vector<SgfPoint>& stones) {
+  CropWindow whole = ChooseWindow(width, height, stones);
+  if (whole.fits) return whole;
+  CropWindow best;
+  int bestKept = -1, bestEdges = -1;
+  for (int y = 0; y <= std::max(0, height - kMaxLinesCropped); ++y)
+    for (int x = 0; x <= std::max(0, width - kMaxLinesCropped); ++x) {
+      CropWindow w;
+      w.lines = kMaxLinesCropped;
+      w.startX = x;
+      w.startY = y;
+      const Bounds kept = BoundsOf(stones, &w);
+      int count = 0;
+      for (const SgfPoint& p : stones)
+        count += p.x >= x && p.x < x + w.lines && p.y >= y && p.y < y + w.lines;
+      const int edges = kept.any ? EdgesKept(width, kept.x0, kept.x1, x, w.lines) +
+                                       EdgesKept(height, kept.y0, kept.y1, y, w.lines)
+                                 : 0;
+      if (count > bestKept || (count == bestKept && edges > bestEdges)) {
+        bestKept = count;
+        bestEdges = edges;
+        best = w;
+      }
+    }
+  best.fits = true;
+  Describe(width, height, stones, best);
+  return best;
+}
+
+CropWindow GivenWindow(int width, int height, const std::vector<SgfPoint>& stones, int x, int y, int lines) {
+  CropWindow w;
+  w.lines = lines;
+  w.startX = x;
+  w.startY = y;
+  auto onBoard = [&](int start, int size) { return start >= 0 && (start + lines <= size || (start == 0 && lines > size)); };
+  w.fits = onBoard(x, width) && onBoard(y, height);
+  Describe(width, height, stones, w);
   return w;
 }
 
 std::string CropRefusal(const CropWindow& w) {
   return "九路盤に収まりません（石が " + std::to_string(w.spanWidth) + "×" + std::to_string(w.spanHeight) +
          " 路に広がっています）";
+}
+
+std::vector<std::string> CropWarnings(const CropWindow& w) {
+  constexpr const char* kSideNames[] = {"上", "下", "左", "右"};
+  std::vector<std::string> out;
+  for (const EdgeLeftOut& e : w.edgesLeftOut)
+    out.push_back(std::string(kSideNames[static_cast<int>(e.side)]) + "の辺（石から " + std::to_string(e.distance) +
+                  " 路）は入りませんでした");
+  if (w.stonesLeftOut > 0) out.push_back("窓の外の石を " + std::to_string(w.stonesLeftOut) + " 個省きました");
+  if (w.withoutFreeLine) out.push_back("空いた線を残せないため、切り口が石の上を通ります");
+  if (w.largerThanBoard)
+    out.push_back("盤が " + std::to_string(w.lines) + " 路より小さいため、盤の外の線も図に入ります");
+  return out;
 }
 
 std::vector<std::vector<SgfPoint>> SplitIntoProblems(const std::vector<SgfPoint>& stones) {

@@ -1,6 +1,7 @@
 // Which part of a large board a problem needs: the smallest N x N window
-// (5 to 9 lines) that keeps every real edge its stones come near, and the
-// separate problems of one board.
+// (5 to 9 lines) that keeps every stone and, where it can, the real edges
+// the stones come near; the 9 x 9 window that keeps the most stones of a
+// problem too wide for one; and the separate problems of one board.
 #pragma once
 
 #include <string>
@@ -9,6 +10,15 @@
 #include "io/sgf_problem.h"
 
 namespace kelmo {
+
+enum class BoardSide { Top, Bottom, Left, Right };
+
+// An edge the stones come within reach of (4 empty lines or fewer) that a
+// window leaves out.
+struct EdgeLeftOut {
+  BoardSide side;
+  int distance;  // lines from the nearest stone to the edge
+};
 
 struct CropWindow {
   bool fits = false;
@@ -19,14 +29,33 @@ struct CropWindow {
   bool largerThanBoard = false;  // the board is smaller than the window on an axis
   int spanWidth = 0;             // lines the stones spread over, each way
   int spanHeight = 0;
+  int stonesLeftOut = 0;         // of the points given, outside the window
+  std::vector<EdgeLeftOut> edgesLeftOut;
 };
 
 // The window for stones (and answer stones) on a width x height board.
-// Square boards of 5 to 9 lines are taken whole.
+// Square boards of 5 to 9 lines are taken whole. N is the larger of the two
+// axes' needs (the stones, an empty line beyond each cut side, the edge
+// when the stones run up to it), or 9 when the empty lines do not fit;
+// then each axis lies against an edge within reach wherever the stones
+// still fit, the nearer edge first.
 CropWindow ChooseWindow(int width, int height, const std::vector<SgfPoint>& stones);
+
+// For stones spread over more than 9 lines: the 9 x 9 window keeping the
+// most of them, then the most edges within reach of the stones it keeps,
+// then the one nearest the top-left corner. Otherwise as ChooseWindow.
+CropWindow FitWindow(int width, int height, const std::vector<SgfPoint>& stones);
+
+// The N x N window at x, y as given; fits is false when it does not lie
+// on the board (a board smaller than N is taken from its corner).
+CropWindow GivenWindow(int width, int height, const std::vector<SgfPoint>& stones, int x, int y, int lines);
 
 // "九路盤に収まりません（石が W×H 路に広がっています）"
 std::string CropRefusal(const CropWindow& w);
+
+// What the window leaves out, one line each: the edges within reach
+// ("下の辺（石から 2 路）は入りませんでした") and the stones outside it.
+std::vector<std::string> CropWarnings(const CropWindow& w);
 
 // Stones whose columns and rows each differ by at most 4 belong to one
 // problem, and so does every stone reachable by such steps. The problems

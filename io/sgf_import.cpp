@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "io/sgf_caption.h"
+#include "io/sgf_position.h"
+#include "io/shown_text.h"
 
 namespace kelmo {
 namespace {
@@ -14,9 +16,7 @@ namespace {
 constexpr std::string_view kCapitalLetterLabels[][2] = {
     {"A", "Ａ"}, {"B", "Ｂ"}, {"C", "Ｃ"}, {"D", "Ｄ"}, {"E", "Ｅ"}, {"F", "Ｆ"}, {"G", "Ｇ"}, {"H", "Ｈ"},
 };
-constexpr std::string_view kNumberLabels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-constexpr std::string_view kWideNumberLabels[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
-
+constexpr std::string_view kWideDigitZero = "０";  // ０ to ９ follow it in UTF-8's last byte
 
 // The one-board layouts an import makes, by their lines (5 to 9).
 constexpr std::string_view kLayoutNames[] = {"五路盤", "六路盤", "七路盤", "八路盤", "九路盤"};
@@ -28,11 +28,26 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// The label's number 1 to 10, or 0.
+// The label's number 1 to kNumberedStones, in half- or full-width digits; 0
+// when it is none.
 int LabelNumber(std::string_view label) {
-  for (int n = 0; n < kAnswerNumbers; ++n)
-    if (label == kNumberLabels[n] || label == kWideNumberLabels[n]) return n + 1;
-  return 0;
+  int n = 0, digits = 0;
+  while (!label.empty() && digits < 3) {
+    int digit = -1;
+    if (label.front() >= '0' && label.front() <= '9') {
+      digit = label.front() - '0';
+      label.remove_prefix(1);
+    } else if (label.size() >= 3 && label.substr(0, 2) == kWideDigitZero.substr(0, 2) &&
+               static_cast<unsigned char>(label[2]) >= static_cast<unsigned char>(kWideDigitZero[2]) &&
+               static_cast<unsigned char>(label[2]) <= static_cast<unsigned char>(kWideDigitZero[2]) + 9) {
+      digit = static_cast<unsigned char>(label[2]) - static_cast<unsigned char>(kWideDigitZero[2]);
+      label.remove_prefix(3);
+    }
+    if (digit < 0) return 0;
+    n = n * 10 + digit;
+    ++digits;
+  }
+  return label.empty() && n >= 1 && n <= kNumberedStones ? n : 0;
 }
 
 // The mark code of a label on an empty point, or 0.
@@ -50,22 +65,28 @@ int LabelMark(std::string_view label) {
 int StoneCode(int colour) { return colour == kSgfBlack ? kBlack : kWhite; }
 
 // The diagram code of markup on a point that holds code at; 0 when it
-// has none and is left out.
-int MarkupCode(const SgfMarkup& m, int at) {
-  const bool stone = at == kBlack || at == kWhite;
+// has none and is left out. A mark never hides a stone: a number on a
+// stone of the number's colour (odd black) makes it that numbered stone,
+// which both prints show; any other mark on a stone is left out.
+int MarkupCode(const SgfMarkup& m, int at, bool ownFile) {
+  if (ownFile && (at == kBlack || at == kWhite)) {
+    // The answer marks this program writes: a stone numbered 1 to 10 or
+    // with a triangle.
+    const int n = m.kind == SgfMarkupKind::Label ? LabelNumber(Trimmed(m.label)) : 0;
+    if (m.kind == SgfMarkupKind::Triangle) return at == kBlack ? kTriangleOnBlack : kTriangleOnWhite;
+    if (n >= 1 && n <= kAnswerNumbers) return (at == kBlack ? kAnswerOnBlackFirst : kAnswerOnWhiteFirst) + n - 1;
+    return 0;
+  }
+  if (at == kBlack || at == kWhite) {
+    const int n = m.kind == SgfMarkupKind::Label ? LabelNumber(Trimmed(m.label)) : 0;
+    const bool numberColour = n > 0 && (n % 2 == 1) == (at == kBlack);
+    return numberColour ? kNumberedFirst + n - 1 : 0;
+  }
+  if (at != kEmpty) return 0;
   switch (m.kind) {
-    case SgfMarkupKind::Triangle:
-      return stone ? (at == kBlack ? kTriangleOnBlack : kTriangleOnWhite) : 0;
-    case SgfMarkupKind::Mark:
-      return at == kEmpty ? kStar : 0;
-    case SgfMarkupKind::Label: {
-      const std::string_view label = Trimmed(m.label);
-      if (stone) {
-        const int n = LabelNumber(label);
-        return n == 0 ? 0 : NumberedAnswerMark(at == kBlack, n);
-      }
-      return at == kEmpty ? LabelMark(label) : 0;
-    }
+    case SgfMarkupKind::Triangle: return 0;
+    case SgfMarkupKind::Mark: return kStar;
+    case SgfMarkupKind::Label: return LabelMark(Trimmed(m.label));
   }
   return 0;
 }
@@ -157,7 +178,10 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   out.window = w;
   if (!w.fits) {
     out.refused = true;
-    out.refusal = CropRefusal(w);
+    out.refusal = options.window ? "窓 " + std::to_string(options.windowX) + "," + std::to_string(options.windowY) +
+                                       "," + std::to_string(options.windowLines) + " が盤（" +
+                                       std::to_string(p.width) + "×" + std::to_string(p.height) + " 路）に収まりません"
+                                 : CropRefusal(w);
     return out;
   }
   Diagram& d = out.diagram;
@@ -165,22 +189,29 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   d.TopMargin = DefaultTopMargin(d.BoardKind);
   auto cell = [&](SgfPoint q) -> int& { return d.Grid[0][q.x - w.startX][q.y - w.startY]; };
   for (const SgfPoint& s : stones)
-    if (p.At(s) != 0) cell(s) = StoneCode(p.At(s));
+    if (p.At(s) != 0 && Inside(w, s)) cell(s) = StoneCode(p.At(s));
   for (const AnswerStone& a : answers)
-    if (Contains(stones, a.point)) cell(a.point) = a.code;
+    if (Contains(stones, a.point) && Inside(w, a.point)) cell(a.point) = a.code;
   SgfImportReport& r = out.report;
+  // A number is one stone's: a label whose number the answer line or an
+  // earlier label has taken is left out.
+  bool numberTaken[kNumberedStones] = {};
+  for (const AnswerStone& a : answers)
+    if (a.code >= kNumberedFirst && a.code <= kNumberedLast) numberTaken[a.code - kNumberedFirst] = true;
   for (std::size_t k = 0; k < p.markup.size(); ++k) {
     const SgfMarkup& m = p.markup[k];
     if (markupUsed[k] || !Inside(w, m.point)) continue;
-    const int code = MarkupCode(m, cell(m.point));
+    const int code = MarkupCode(m, cell(m.point), p.ownFile);
     if (code == 0) continue;
+    if (code >= kNumberedFirst && code <= kNumberedLast) {
+      if (numberTaken[code - kNumberedFirst]) continue;
+      numberTaken[code - kNumberedFirst] = true;
+    }
     cell(m.point) = code;
     markupUsed[k] = true;
   }
   r.withoutFreeLine = w.withoutFreeLine;
-  if (w.withoutFreeLine) r.warnings.push_back("空いた線を残せないため、切り口が石の上を通ります");
-  if (w.largerThanBoard)
-    r.warnings.push_back("盤が " + std::to_string(w.lines) + " 路より小さいため、盤の外の線も図に入ります");
+  r.warnings = CropWarnings(w);
 
   std::string caption;
   if (options.caption == CaptionChoice::Text) {
@@ -205,23 +236,59 @@ std::vector<std::vector<SgfPoint>> Parts(const SgfProblem& p, const AnswerLine& 
   return {points};
 }
 
+// The problem as the options make it, or why it cannot be a diagram at all.
+bool Prepare(const SgfProblem& original, const SgfImportOptions& options, SgfProblem& p, std::string& refusal) {
+  if (!original.game.empty() && original.game != "1") {
+    refusal = "囲碁の棋譜ではありません（GM[" + ShownValue(original.game) + "]）";
+    return false;
+  }
+  p = options.swap ? Swapped(original) : original;
+  if (options.atMove > 0 && !PlayMainLine(p, options.atMove, refusal)) return false;
+  // A diagram this program wrote is what it was, empty or not.
+  if (!p.ownFile && std::all_of(p.board.begin(), p.board.end(), [](uint8_t v) { return v == 0; })) {
+    refusal = p.mainLine.empty() || options.atMove > 0
+                  ? "盤に石がありません"
+                  : "配置の石がありません（局面が着手で作られています）。手数を指定すると、その手までを打った局面を図にします（--at-move N）";
+    return false;
+  }
+  return true;
+}
+
+CropWindow WindowFor(const SgfProblem& p, const std::vector<SgfPoint>& points, const SgfImportOptions& o) {
+  if (o.window) return GivenWindow(p.width, p.height, points, o.windowX, o.windowY, o.windowLines);
+  if (o.fit) return FitWindow(p.width, p.height, points);
+  return ChooseWindow(p.width, p.height, points);
+}
+
 }  // namespace
 
 int ImportedCount(const SgfProblem& original, const SgfImportOptions& options) {
   if (!options.split) return 1;
-  const SgfProblem p = options.swap ? Swapped(original) : original;
+  SgfProblem p;
+  std::string refusal;
+  if (!Prepare(original, options, p, refusal)) return 1;
   return static_cast<int>(Parts(p, options.answer ? ReadAnswerLine(p) : AnswerLine{}, options).size());
 }
 
 void ImportSgfProblem(const SgfProblem& original, const SgfImportOptions& options, std::vector<SgfImported>& out) {
-  const SgfProblem p = options.swap ? Swapped(original) : original;
+  SgfProblem p;
+  std::string refusal;
+  if (!Prepare(original, options, p, refusal)) {
+    SgfImported one;
+    one.tree = original.tree;
+    one.name = original.name;
+    one.refused = true;
+    one.refusal = refusal;
+    out.push_back(std::move(one));
+    return;
+  }
   const AnswerLine line = options.answer ? ReadAnswerLine(p) : AnswerLine{};
   const std::vector<std::vector<SgfPoint>> parts = Parts(p, line, options);
 
   std::vector<bool> markupUsed(p.markup.size(), false);
   const std::size_t firstOut = out.size();
   for (std::size_t k = 0; k < parts.size(); ++k) {
-    const CropWindow w = ChooseWindow(p.width, p.height, parts[k]);
+    const CropWindow w = WindowFor(p, parts[k], options);
     SgfImported one = BuildDiagram(p, parts[k], line.stones, w, markupUsed, options);
     one.part = static_cast<int>(k);
     out.push_back(std::move(one));

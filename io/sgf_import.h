@@ -18,6 +18,12 @@ struct SgfImportOptions {
   bool answer = false;  // the main line as numbered stones (or answer marks)
   bool swap = false;    // exchange the colours first, so that Black plays first
   bool split = false;   // one board's separate problems as separate diagrams
+  int atMove = 0;       // the position after the main line's first N moves; the rest is the answer
+  bool fit = false;     // a problem over 9 lines: the 9 x 9 window that keeps the most stones
+  bool window = false;  // the window below, as given
+  int windowX = 0;
+  int windowY = 0;
+  int windowLines = 9;
   CaptionChoice caption = CaptionChoice::Side;
   std::string captionText;  // UTF-8, for CaptionChoice::Text
 };

@@ -84,7 +84,7 @@ bool ForEachPoint(const SgfCollection& c, const SgfValue& v, ValueKind kind, Boa
                   Add&& add) {
   const std::string_view raw = c.Raw(v);
   auto fail = [&](PointStatus s, std::string_view shown) {
-    error = c.ErrorAt(v.offset, s == PointStatus::Outside
+    error = c.ErrorAt(v.at, s == PointStatus::Outside
                                     ? "盤の外の点です（" + Shown(shown) + "、盤は " + std::to_string(b.width) +
                                           "×" + std::to_string(b.height) + " 路）"
                                     : "点ではない値です（" + Shown(shown) + "）");
@@ -157,7 +157,7 @@ bool ReadSize(const SgfCollection& c, int root, Board& b, SgfError& error) {
   std::string_view first = raw, second = raw;
   SplitCompose(raw, first, second);
   if (!number(first, b.width) || !number(second, b.height)) {
-    error = c.ErrorAt(v.offset, "盤の大きさが正しくありません（" + Shown(raw) + "、1〜52 路）");
+    error = c.ErrorAt(v.at, "盤の大きさが正しくありません（" + Shown(raw) + "、1〜52 路）");
     return false;
   }
   return true;
@@ -232,13 +232,42 @@ struct TreeReader {
     }
   }
 
-  bool Read(int root, int end, SgfProblem& problem) {
+  // The colour every variation after the setup starts with: the first
+  // move on each path from the root; 0 when they differ or there is none.
+  int VariationsColour(int root) {
+    int colour = 0;
+    std::vector<int> pending{root};
+    SgfMove move;
+    while (!pending.empty()) {
+      const int node = pending.back();
+      pending.pop_back();
+      if (MoveOf(node, move)) {
+        if (colour != 0 && colour != move.colour) return 0;
+        colour = move.colour;
+        continue;
+      }
+      for (int child = c.nodes[static_cast<std::size_t>(node)].firstChild; child >= 0;
+           child = c.nodes[static_cast<std::size_t>(child)].nextSibling)
+        pending.push_back(child);
+    }
+    return colour;
+  }
+
+  bool Read(int root, SgfProblem& problem) {
     if (!ReadSize(c, root, board, error)) return false;
-    for (int node = root; node < end; ++node)
+    for (int node = root; node < static_cast<int>(c.nodes.size()); ++node)
       if (!CheckNode(node)) return false;
     problem.width = board.width;
     problem.height = board.height;
     problem.board.assign(static_cast<std::size_t>(board.width * board.height), 0);
+    if (const SgfProperty* gm = c.Find(root, "GM")) {
+      problem.game = SgfText(c.Raw(c.values[static_cast<std::size_t>(gm->firstValue)]), true);
+    }
+    if (const SgfProperty* ap = c.Find(root, "AP")) {
+      std::string_view name, version;
+      const std::string_view raw = c.Raw(c.values[static_cast<std::size_t>(ap->firstValue)]);
+      problem.ownFile = (SplitCompose(raw, name, version) ? name : raw) == kSgfApplication;
+    }
     if (const SgfProperty* gn = c.Find(root, "GN"))
       problem.name = SgfText(c.Raw(c.values[static_cast<std::size_t>(gn->firstValue)]), true);
     if (const SgfProperty* comment = c.Find(root, "C"))
@@ -254,6 +283,7 @@ struct TreeReader {
     for (; node >= 0; node = child(node))
       if (MoveOf(node, move)) problem.mainLine.push_back(move);
     if (problem.toPlay == 0 && !problem.mainLine.empty()) problem.toPlay = problem.mainLine.front().colour;
+    if (problem.toPlay == 0) problem.toPlay = VariationsColour(root);
     return true;
   }
 };
@@ -268,44 +298,58 @@ std::vector<SgfPoint> SgfProblem::Stones() const {
   return stones;
 }
 
+bool SgfProblemReader::Next(SgfProblem& problem) {
+  if (failed_) return false;
+  tree_.Clear();
+  if (!reader_.Next(tree_)) {
+    if (reader_.Failed()) {
+      failed_ = true;
+      error_ = reader_.Error();
+    }
+    return false;
+  }
+  problem = SgfProblem();
+  problem.tree = index_++;
+  TreeReader reader{tree_, {19, 19}, error_};
+  if (!reader.Read(tree_.trees.front(), problem)) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
 SgfProblems ReadSgfProblems(std::string_view bytes) {
   SgfProblems out;
-  SgfParse parse = ParseSgf(bytes);
-  out.warnings = std::move(parse.warnings);
-  out.charset = parse.charset;
-  if (!parse.ok) {
-    out.error = parse.error;
+  SgfProblemReader reader(bytes);
+  SgfProblem problem;
+  while (reader.Next(problem)) out.problems.push_back(std::move(problem));
+  out.warnings = reader.Warnings();
+  out.charset = reader.Charset();
+  if (reader.Failed()) {
+    out.error = reader.Error();
+    out.problems.clear();  // a refused file gives no problems at all
     return out;
-  }
-  const SgfCollection& c = parse.collection;
-  out.problems.reserve(c.trees.size());
-  for (std::size_t t = 0; t < c.trees.size(); ++t) {
-    const int root = c.trees[t];
-    const int end = t + 1 < c.trees.size() ? c.trees[t + 1] : static_cast<int>(c.nodes.size());
-    SgfProblem problem;
-    problem.tree = static_cast<int>(t);
-    TreeReader reader{c, {19, 19}, out.error};
-    if (!reader.Read(root, end, problem)) {
-      out.problems.clear();  // a refused file gives no problems at all
-      return out;
-    }
-    out.problems.push_back(std::move(problem));
   }
   out.ok = true;
   return out;
 }
 
-SgfProblems ReadSgfFile(const std::string& path) {
-  SgfProblems out;
-  std::string bytes;
-  int error = 0;
-  switch (ReadWholeFile(path, bytes, kSgfFileLimit, &error)) {
-    case ReadStatus::Ok: return ReadSgfProblems(bytes);
-    case ReadStatus::TooLarge: out.error = {"ファイルが 64 MB を超えています", 0, 0}; break;
-    case ReadStatus::NotAFile: out.error = {"ファイルではありません", 0, 0}; break;
-    case ReadStatus::CannotOpen: out.error = {"ファイルを開けませんでした（" + SystemReason(error) + "）", 0, 0}; break;
+bool ReadSgfBytes(const std::string& path, std::string& bytes, SgfError& error) {
+  int reason = 0;
+  switch (ReadWholeFile(path, bytes, kSgfFileLimit, &reason)) {
+    case ReadStatus::Ok: return true;
+    case ReadStatus::TooLarge: error = {"ファイルが 64 MB を超えています", 0, 0}; break;
+    case ReadStatus::NotAFile: error = {"ファイルではありません", 0, 0}; break;
+    case ReadStatus::CannotOpen: error = {"ファイルを開けませんでした（" + SystemReason(reason) + "）", 0, 0}; break;
   }
-  return out;
+  return false;
+}
+
+SgfProblems ReadSgfFile(const std::string& path) {
+  std::string bytes;
+  SgfProblems out;
+  if (!ReadSgfBytes(path, bytes, out.error)) return out;
+  return ReadSgfProblems(bytes);
 }
 
 bool IsSgfName(std::string_view path) {

@@ -1,8 +1,7 @@
 #include "io/sgf_reader.h"
 
-#include "io/shown_text.h"
-
 #include "io/sgf_charset.h"
+#include "io/shown_text.h"
 
 namespace kelmo {
 namespace {
@@ -11,63 +10,140 @@ constexpr bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c 
 constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
-// The place of offset in text: lines end at "\n", "\r\n" or a lone "\r";
-// columns count characters, not bytes.
-void PlaceOf(std::string_view text, std::size_t offset, int& line, int& column) {
+// The place of offset in bytes: lines end at "\n", "\r\n" or a lone "\r";
+// columns count characters of the file's charset, not bytes.
+void PlaceOf(std::string_view bytes, ByteLayout layout, std::size_t offset, int& line, int& column) {
   line = 1;
   column = 1;
-  for (std::size_t k = 0; k < offset && k < text.size(); ++k) {
-    const char c = text[k];
-    if (c == '\n' || (c == '\r' && (k + 1 >= text.size() || text[k + 1] != '\n'))) {
+  for (std::size_t k = 0; k < offset && k < bytes.size();) {
+    const char c = bytes[k];
+    if (c == '\n' || (c == '\r' && (k + 1 >= bytes.size() || bytes[k + 1] != '\n'))) {
       ++line;
       column = 1;
-    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') {
+    } else if (c != '\r') {
       ++column;
     }
+    k += CharacterLength(layout, bytes, k);
   }
 }
 
-class Parser {
- public:
-  explicit Parser(SgfCollection& c) : c_(c), s_(c.text) {}
+bool IsAscii(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
-  bool Run(SgfError& error);
+constexpr char kNotClosed[] = "棋譜の木が閉じていません（「)」がありません）";
 
- private:
-  bool Fail(std::size_t at, std::string what, SgfError& error) {
-    error = c_.ErrorAt(at, std::move(what));
-    return false;
+}  // namespace
+
+SgfReader::SgfReader(std::string_view bytes) : s_(bytes) {
+  if (s_.size() > kSgfFileLimit) {
+    failed_ = true;
+    error_ = {"ファイルが 64 MB を超えています", 0, 0};
+    return;
   }
-  void SkipWhite() {
-    while (pos_ < s_.size() && IsWhite(s_[pos_])) ++pos_;
+  if (s_.size() >= 3 && s_.substr(0, 3) == "\xEF\xBB\xBF") s_.remove_prefix(3);
+  const std::string declared = FindCharsetProperty(s_);
+  if (!declared.empty()) {
+    charset_ = CharsetFromName(declared);
+    decoder_ = std::make_unique<TextDecoder>(charset_.iconv);
+    if (decoder_->Known()) return;
+    warnings_.push_back("文字コード「" + ShownValue(declared) + "」は使えないため、ほかの文字コードとして読みました");
   }
-  int NewNode(int parent);
-  bool ReadProperty(SgfError& error);
+  if (IsValidUtf8(s_)) {
+    charset_ = {"UTF-8", ByteLayout::Utf8};
+    decoder_.reset();
+    return;
+  }
+  ChooseCharset();
+}
 
-  SgfCollection& c_;
-  std::string_view s_;
-  std::size_t pos_ = 0;
-};
+SgfReader::SgfReader(std::string_view bytes, SgfCharset charset)
+    : s_(bytes), charset_(std::move(charset)), decoder_(std::make_unique<TextDecoder>(charset_.iconv)) {}
 
-int Parser::NewNode(int parent) {
-  const int index = static_cast<int>(c_.nodes.size());
+// Each guess reads the whole file; the one whose values read most like a
+// problem's text wins, the earlier one on a tie. A guess the brackets do not
+// fit is no guess.
+void SgfReader::ChooseCharset() {
+  const std::vector<SgfCharset>& guesses = GuessedCharsets();
+  charset_ = guesses.front();
+  bool found = false;
+  long best = 0;
+  for (const SgfCharset& guess : guesses) {
+    SgfReader trial(s_, guess);
+    SgfCollection scratch;
+    while (trial.Next(scratch)) scratch.Clear();
+    if (trial.Failed()) continue;
+    constexpr long kUndecodableCost = 8;
+    const long score = trial.Likelihood() - kUndecodableCost * trial.Undecodable();
+    if (!found || score > best) {
+      found = true;
+      best = score;
+      charset_ = guess;
+    }
+  }
+  decoder_ = std::make_unique<TextDecoder>(charset_.iconv);
+}
+
+std::vector<std::string> SgfReader::Warnings() const {
+  std::vector<std::string> out = warnings_;
+  if (undecodable_ > 0) {
+    int line, column;
+    PlaceOf(s_, charset_.layout, firstUndecodable_, line, column);
+    out.push_back("文字コード " + charset_.iconv + " として読めない値が " + std::to_string(undecodable_) +
+                  " 個あり、空にしました（最初は " + std::to_string(line) + " 行 " + std::to_string(column) +
+                  " 列）");
+  }
+  return out;
+}
+
+bool SgfReader::Fail(std::size_t at, std::string what) {
+  error_.what = std::move(what);
+  PlaceOf(s_, charset_.layout, at, error_.line, error_.column);
+  failed_ = true;
+  return false;
+}
+
+void SgfReader::SkipWhite() {
+  while (pos_ < s_.size() && IsWhite(s_[pos_])) ++pos_;
+}
+
+int SgfReader::NewNode(SgfCollection& c, int parent) {
+  const int index = static_cast<int>(c.nodes.size());
   SgfNode node;
-  node.firstProperty = static_cast<int>(c_.properties.size());
-  c_.nodes.push_back(node);
+  node.firstProperty = static_cast<int>(c.properties.size());
+  c.nodes.push_back(node);
   if (parent < 0) {
-    c_.trees.push_back(index);
+    c.trees.push_back(index);
   } else {
-    SgfNode& p = c_.nodes[static_cast<std::size_t>(parent)];
+    SgfNode& p = c.nodes[static_cast<std::size_t>(parent)];
     if (p.firstChild < 0)
       p.firstChild = index;
     else
-      c_.nodes[static_cast<std::size_t>(p.lastChild)].nextSibling = index;
+      c.nodes[static_cast<std::size_t>(p.lastChild)].nextSibling = index;
     p.lastChild = index;
   }
   return index;
 }
 
-bool Parser::ReadProperty(SgfError& error) {
+void SgfReader::DecodeValue(SgfCollection& c, std::size_t from, std::size_t to) {
+  const std::string_view raw = s_.substr(from, to - from);
+  SgfValue v{static_cast<uint32_t>(from), static_cast<uint32_t>(c.text.size()), 0};
+  bool decoded = true;
+  if (IsAscii(raw) || (!decoder_ && IsValidUtf8(raw))) {
+    c.text.append(raw);
+  } else if (decoder_ && decoder_->Decode(raw, c.text)) {
+    likelihood_ += TextLikelihood(std::string_view(c.text).substr(v.offset));
+  } else {
+    decoded = false;
+  }
+  if (!decoded && undecodable_++ == 0) firstUndecodable_ = from;
+  v.length = static_cast<uint32_t>(c.text.size() - v.offset);
+  c.values.push_back(v);
+}
+
+bool SgfReader::ReadProperty(SgfCollection& c) {
   SgfProperty prop;
   const std::size_t start = pos_;
   while (pos_ < s_.size() && (IsUpper(s_[pos_]) || IsLower(s_[pos_]))) {
@@ -77,63 +153,64 @@ bool Parser::ReadProperty(SgfError& error) {
   }
   SkipWhite();
   if (pos_ >= s_.size() || s_[pos_] != '[')
-    return Fail(start, "プロパティ " + ShownValue(s_.substr(start, pos_ - start)) + " に値がありません",
-                error);
-  prop.firstValue = static_cast<int>(c_.values.size());
+    return Fail(start, "プロパティ " + ShownValue(s_.substr(start, pos_ - start)) + " に値がありません");
+  prop.firstValue = static_cast<int>(c.values.size());
   prop.valueCount = 0;
   while (pos_ < s_.size() && s_[pos_] == '[') {
     const std::size_t open = pos_++;
+    // Whole characters at a time: a trail byte is never a bracket.
     while (pos_ < s_.size() && s_[pos_] != ']') {
-      if (s_[pos_] == '\\') ++pos_;
-      ++pos_;
+      if (s_[pos_] == '\\' && ++pos_ >= s_.size()) break;
+      pos_ += CharacterLength(charset_.layout, s_, pos_);
     }
-    if (pos_ >= s_.size()) return Fail(open, "値が閉じていません（「]」がありません）", error);
-    const std::size_t length = pos_ - open - 1;
-    if (length > kSgfValueLimit) return Fail(open, "プロパティの値が 1 MB を超えています", error);
-    c_.values.push_back({static_cast<uint32_t>(open + 1), static_cast<uint32_t>(length)});
+    if (pos_ >= s_.size()) return Fail(open, "値が閉じていません（「]」がありません）");
+    if (pos_ - open - 1 > kSgfValueLimit) return Fail(open, "プロパティの値が 1 MB を超えています");
+    DecodeValue(c, open + 1, pos_);
     ++prop.valueCount;
     ++pos_;
     SkipWhite();
   }
-  c_.properties.push_back(std::move(prop));
+  c.properties.push_back(std::move(prop));
   return true;
 }
 
-bool Parser::Run(SgfError& error) {
-  // Each open "(": the node the variation hangs from (-1 for a game tree)
+bool SgfReader::Next(SgfCollection& c) {
+  if (failed_) return false;
+  c.bytes = s_;
+  c.layout = charset_.layout;
+  // Between game trees anything but "(;" is commentary and skipped.
+  std::size_t at = 0;
+  while (true) {
+    at = s_.find('(', pos_);
+    if (at == std::string_view::npos) {
+      pos_ = s_.size();
+      if (treeCount_ == 0) return Fail(0, "SGF ファイルではありません（「(;」で始まる棋譜がありません）");
+      return false;
+    }
+    pos_ = at + 1;
+    SkipWhite();
+    if (pos_ < s_.size() && s_[pos_] == ';') break;
+  }
+  if (treeCount_ >= kSgfTreeLimit) return Fail(at, "棋譜が " + std::to_string(kSgfTreeLimit) + " を超えています");
+  // Each open "(": the node the variation hangs from (-1 for the game tree)
   // and where it opened, for the message when it is never closed.
   struct Open {
     int parent;
     std::size_t at;
   };
-  std::vector<Open> open;
+  std::vector<Open> open{{-1, at}};
   int current = -1;        // the last node read at this level
   bool afterTree = false;  // a ")" closed a variation of the current sequence
-  while (true) {
-    if (open.empty()) {
-      // Between game trees anything but "(" is commentary and skipped.
-      const std::size_t next = s_.find('(', pos_);
-      if (next == std::string_view::npos) break;
-      pos_ = next;
-    }
+  while (!open.empty()) {
     SkipWhite();
-    if (pos_ >= s_.size()) {
-      if (!open.empty()) return Fail(open.front().at, "棋譜の木が閉じていません（「)」がありません）", error);
-      break;
-    }
+    if (pos_ >= s_.size()) return Fail(open.front().at, kNotClosed);
     const char ch = s_[pos_];
     if (ch == '(') {
-      const std::size_t at = pos_++;
+      const std::size_t from = pos_++;
       SkipWhite();
-      if (pos_ >= s_.size() || s_[pos_] != ';') {
-        if (open.empty()) continue;  // a "(" in the commentary around the trees
-        if (pos_ >= s_.size()) return Fail(open.front().at, "棋譜の木が閉じていません（「)」がありません）", error);
-        return Fail(pos_, "「(」の後に「;」がありません", error);
-      }
-      if (open.empty() && c_.trees.size() >= kSgfTreeLimit)
-        return Fail(at, "棋譜が " + std::to_string(kSgfTreeLimit) + " を超えています", error);
-      open.push_back({open.empty() ? -1 : current, at});
-      current = open.back().parent;
+      if (pos_ >= s_.size()) return Fail(open.front().at, kNotClosed);
+      if (s_[pos_] != ';') return Fail(pos_, "「(」の後に「;」がありません");
+      open.push_back({current, from});
       afterTree = false;
     } else if (ch == ')') {
       current = open.back().parent;
@@ -141,78 +218,40 @@ bool Parser::Run(SgfError& error) {
       afterTree = true;
       ++pos_;
     } else if (ch == ';') {
-      if (afterTree) return Fail(pos_, "枝の後に節点「;」があります", error);
-      current = NewNode(current);
+      if (afterTree) return Fail(pos_, "枝の後に節点「;」があります");
+      current = NewNode(c, current);
       ++pos_;
       SkipWhite();
       while (pos_ < s_.size() && (IsUpper(s_[pos_]) || IsLower(s_[pos_]))) {
-        if (!ReadProperty(error)) return false;
-        ++c_.nodes[static_cast<std::size_t>(current)].propertyCount;
+        if (!ReadProperty(c)) return false;
+        ++c.nodes[static_cast<std::size_t>(current)].propertyCount;
       }
     } else {
-      std::size_t end = pos_ + 1;
-      while (end < s_.size() && (static_cast<unsigned char>(s_[end]) & 0xC0) == 0x80) ++end;
-      return Fail(pos_, "SGF として読めない文字「" + EscapedText(s_.substr(pos_, end - pos_)) + "」があります",
-                  error);
+      const std::string_view bytes = s_.substr(pos_, CharacterLength(charset_.layout, s_, pos_));
+      std::string shown;
+      if (decoder_ ? decoder_->Decode(bytes, shown) : IsValidUtf8(bytes) && (shown = bytes, true)) {
+        shown = EscapedText(shown);
+      } else {
+        constexpr char kHex[] = "0123456789ABCDEF";
+        for (char b : bytes)
+          shown += std::string("\\x") + kHex[(static_cast<unsigned char>(b) >> 4)] + kHex[b & 15];
+      }
+      return Fail(pos_, "SGF として読めない文字「" + shown + "」があります");
     }
   }
-  if (c_.trees.empty()) return Fail(0, "SGF ファイルではありません（「(;」で始まる棋譜がありません）", error);
+  ++treeCount_;
   return true;
 }
-
-// The text to parse: the file decoded by its CA charset, or as UTF-8, or
-// as CP932 for older Japanese files without CA.
-bool Decode(std::string_view bytes, SgfParse& out) {
-  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::string declared = FindCharsetProperty(bytes);
-  std::string charset = declared.empty() ? "UTF-8" : IconvCharsetName(declared);
-  std::size_t bad = 0;
-  if (charset == "UTF-8" || charset == "utf-8") {
-    if (IsValidUtf8(bytes, &bad)) {
-      out.collection.text.assign(bytes);
-      out.charset = "UTF-8";
-      return true;
-    }
-    if (!declared.empty()) {
-      int line, column;
-      PlaceOf(bytes, bad, line, column);
-      out.error = {"文字コード UTF-8 として読めないバイトがあります", line, column};
-      return false;
-    }
-    charset = "CP932";
-  }
-  DecodeStatus status = DecodeToUtf8(bytes, charset, out.collection.text, bad);
-  if (status == DecodeStatus::UnknownCharset) {
-    out.warnings.push_back("文字コード「" + ShownValue(declared) + "」は使えないため、UTF-8 か CP932 として読みました");
-    if (IsValidUtf8(bytes)) {
-      out.collection.text.assign(bytes);
-      out.charset = "UTF-8";
-      return true;
-    }
-    charset = "CP932";
-    status = DecodeToUtf8(bytes, charset, out.collection.text, bad);
-  }
-  if (status != DecodeStatus::Ok) {
-    int line, column;
-    PlaceOf(bytes, bad, line, column);
-    out.error = {"文字コード " + ShownValue(charset) + " として読めないバイトがあります", line, column};
-    return false;
-  }
-  out.charset = charset;
-  return true;
-}
-
-}  // namespace
 
 std::string SgfErrorMessage(const SgfError& e) {
   if (e.line <= 0) return e.what;
   return std::to_string(e.line) + " 行 " + std::to_string(e.column) + " 列: " + e.what;
 }
 
-SgfError SgfCollection::ErrorAt(std::size_t offset, std::string what) const {
+SgfError SgfCollection::ErrorAt(std::size_t at, std::string what) const {
   SgfError e;
   e.what = std::move(what);
-  PlaceOf(text, offset, e.line, e.column);
+  PlaceOf(bytes, layout, at, e.line, e.column);
   return e;
 }
 
@@ -225,16 +264,12 @@ const SgfProperty* SgfCollection::Find(int node, std::string_view id) const {
   return nullptr;
 }
 
-SgfParse ParseSgf(std::string_view bytes) {
-  SgfParse out;
-  if (bytes.size() > kSgfFileLimit) {
-    out.error = {"ファイルが 64 MB を超えています", 0, 0};
-    return out;
-  }
-  if (!Decode(bytes, out)) return out;
-  Parser parser(out.collection);
-  out.ok = parser.Run(out.error);
-  return out;
+void SgfCollection::Clear() {
+  text.clear();
+  nodes.clear();
+  properties.clear();
+  values.clear();
+  trees.clear();
 }
 
 std::string SgfText(std::string_view raw, bool simple) {

@@ -1,13 +1,17 @@
 // The SGF syntax (FF[1] to FF[4]): a collection of game trees of nodes with
 // properties, read into flat tables without recursion, so no nesting depth
-// can exhaust the stack.
+// can exhaust the stack, and one game tree at a time, so a collection of
+// 100,000 problems is never held whole.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/sgf_charset.h"
 
 namespace kelmo {
 
@@ -28,7 +32,8 @@ struct SgfError {
 std::string SgfErrorMessage(const SgfError& e);
 
 struct SgfValue {
-  uint32_t offset;  // of the first byte after '[' in the decoded text
+  uint32_t at;      // the raw offset of the first byte after '[' in the file
+  uint32_t offset;  // of the value in the decoded text
   uint32_t length;  // up to the closing ']', escapes left in
 };
 
@@ -46,8 +51,12 @@ struct SgfNode {
   int lastChild = -1;
 };
 
+// Game trees read from a file: its raw bytes stay where they are, the
+// values are decoded to UTF-8 into text.
 struct SgfCollection {
-  std::string text;  // the file decoded to UTF-8
+  std::string_view bytes;  // the whole file, for the places of messages
+  ByteLayout layout = ByteLayout::Utf8;
+  std::string text;  // the decoded values, one after another
   std::vector<SgfNode> nodes;
   std::vector<SgfProperty> properties;
   std::vector<SgfValue> values;
@@ -56,24 +65,61 @@ struct SgfCollection {
   std::string_view Raw(const SgfValue& v) const {
     return std::string_view(text).substr(v.offset, v.length);
   }
-  // The place of a byte offset of text, for messages.
-  SgfError ErrorAt(std::size_t offset, std::string what) const;
+  // The place of a raw byte offset of the file, for messages.
+  SgfError ErrorAt(std::size_t at, std::string what) const;
   // The first property of node with this id, or nullptr.
   const SgfProperty* Find(int node, std::string_view id) const;
+  // Forgets the trees read so far (a reader of a large file holds one at a
+  // time).
+  void Clear();
 };
 
-struct SgfParse {
-  bool ok = false;
-  SgfError error;
-  SgfCollection collection;
-  std::string charset;                // the iconv name the text was decoded from
-  std::vector<std::string> warnings;  // Japanese
-};
+// Reads the game trees of a file one at a time. The charset is decided
+// first, for the whole file: CA; else UTF-8 when the bytes are valid UTF-8;
+// else the one of GuessedCharsets() whose decoding of the values reads most
+// like a problem's text. A value that is no text in that charset is read as
+// empty and counted; Warnings() names how many and where the first one is.
+// Text outside the game trees is ignored; anything malformed inside them is
+// an error with its place.
+class SgfReader {
+ public:
+  explicit SgfReader(std::string_view bytes);
+  SgfReader(std::string_view bytes, SgfCharset charset);
 
-// Decodes bytes (CA charset; without CA, UTF-8, or CP932 when the bytes are
-// not valid UTF-8) and reads the syntax. Text outside the game trees is
-// ignored; anything malformed inside them is an error with its place.
-SgfParse ParseSgf(std::string_view bytes);
+  // Appends the next game tree to c; false at the end of the file or on an
+  // error (then Failed()).
+  bool Next(SgfCollection& c);
+  bool Failed() const { return failed_; }
+  const SgfError& Error() const { return error_; }
+  const std::string& Charset() const { return charset_.iconv; }
+  // The charset warnings and, once the whole file is read, the line on the
+  // values that could not be decoded. Japanese.
+  std::vector<std::string> Warnings() const;
+  // The likelihood of the decoded values so far (see TextLikelihood) and
+  // how many could not be decoded.
+  long Likelihood() const { return likelihood_; }
+  int Undecodable() const { return undecodable_; }
+
+ private:
+  bool Fail(std::size_t at, std::string what);
+  void SkipWhite();
+  int NewNode(SgfCollection& c, int parent);
+  bool ReadProperty(SgfCollection& c);
+  void DecodeValue(SgfCollection& c, std::size_t open, std::size_t close);
+  void ChooseCharset();
+
+  std::string_view s_;
+  SgfCharset charset_;
+  std::unique_ptr<TextDecoder> decoder_;
+  std::size_t pos_ = 0;
+  std::size_t treeCount_ = 0;
+  bool failed_ = false;
+  SgfError error_;
+  std::vector<std::string> warnings_;
+  long likelihood_ = 0;
+  int undecodable_ = 0;
+  std::size_t firstUndecodable_ = 0;
+};
 
 // A Text value: escapes resolved, soft line breaks ("\" + line break)
 // removed, line breaks as "\n", other whitespace as spaces. simple (a

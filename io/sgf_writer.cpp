@@ -4,6 +4,8 @@
 
 #include "braille/ink.h"
 #include "io/file_access.h"
+#include "io/sgf_problem.h"
+#include "kelmo_version.h"
 
 namespace kelmo {
 namespace {
@@ -128,7 +130,8 @@ std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
             break;
         }
       }
-    out += "(;FF[4]CA[UTF-8]GM[1]SZ[" + std::to_string(n) + "]";
+    // AP says the labels on stones are this program's answer marks.
+    out += "(;FF[4]CA[UTF-8]GM[1]SZ[" + std::to_string(n) + "]AP[" + std::string(kSgfApplication) + ":" KELMO_VERSION "]";
     int last = 0;
     for (int k = 0; k < kNumberedStones; ++k)
       if (!board.moveAt[k].empty()) last = k + 1;

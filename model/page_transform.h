@@ -23,6 +23,17 @@ struct PrintTransform {
   int Y(long double v) const { return static_cast<int>(std::trunc(v * Scale + OffsetY)); }
 };
 
+// The dots of a printed cell, in board units from dot 1's centre: the
+// columns (dots 1-3, 4-6) and the rows (dots 1 and 4, 2 and 5, 3 and 6).
+inline constexpr long double kPrintDotColumns[2] = {0.0L, 6.8L};
+inline constexpr long double kPrintDotRows[3] = {0.0L, 8.0L, 16.0L};
+
+// The tactile page in millimetres: a board unit, and the margins its
+// origin lies in from the paper's top-left corner (0.4 by 2/3 inch).
+inline constexpr double kTactileUnitMm = 0.3048;
+inline constexpr double kTactileMarginXMm = 10.16;
+inline constexpr double kTactileMarginYMm = 25.4 * 2 / 3;
+
 // 0.012 inch a board unit from a margin of 0.4 by 2/3 inch.
 PrintTransform TactileTransform(int printerDpi);
 // 4.3273 / 360 inch a board unit at 100 %, scaled by 倍率 and shifted by

@@ -12,7 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "platform/list_choice_dialog.h"
+#include "platform/problem_choice_dialog.h"
 
 namespace kelmo {
 
@@ -152,11 +152,11 @@ bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<int> QtDialogs::ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
-                                         const QStringList& items) {
+std::optional<ProblemChoice> QtDialogs::ChooseProblem(QWidget* parent, const QString& title, const QString& prompt,
+                                                      const QStringList& items, const std::vector<bool>& fitOffered) {
   if (items.isEmpty()) return std::nullopt;
-  ListChoiceDialog dialog(title, prompt, items, parent);
-  if (dialog.exec() != QDialog::Accepted || dialog.Chosen() < 0) return std::nullopt;
+  ProblemChoiceDialog dialog(title, prompt, items, fitOffered, parent);
+  if (dialog.exec() != QDialog::Accepted || dialog.Chosen().index < 0) return std::nullopt;
   return dialog.Chosen();
 }
 

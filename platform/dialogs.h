@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/problem_choice.h"
+
 class QWidget;
 class QPrinter;
 
@@ -49,10 +51,12 @@ class Dialogs {
   virtual std::optional<QColor> ChooseColor(QWidget* parent) = 0;
   // The printer set-up dialog on the given printer; false when cancelled.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
-  // One of items, chosen from a list under prompt: its index, or nothing
+  // One of items, chosen from a list under prompt, with the import's
+  // options (九路に切り取る only for the items fitOffered marks); nothing
   // when cancelled (Esc, closing the dialog).
-  virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
-                                        const QStringList& items) = 0;
+  virtual std::optional<ProblemChoice> ChooseProblem(QWidget* parent, const QString& title, const QString& prompt,
+                                                     const QStringList& items,
+                                                     const std::vector<bool>& fitOffered) = 0;
 };
 
 // A path as the system gave it (bytes, not necessarily UTF-8) and as a
@@ -75,8 +79,8 @@ class QtDialogs : public Dialogs {
                        const QString& proposed) override;
   std::optional<QColor> ChooseColor(QWidget* parent) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
-  std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
-                                const QStringList& items) override;
+  std::optional<ProblemChoice> ChooseProblem(QWidget* parent, const QString& title, const QString& prompt,
+                                             const QStringList& items, const std::vector<bool>& fitOffered) override;
 
  private:
   QColor lastColor_{Qt::white};  // the colour dialog starts with the last choice

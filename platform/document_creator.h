@@ -10,6 +10,7 @@ inline QString DocumentCreator() { return QStringLiteral("Kelmo Ruvo"); }
 
 // The print kinds as the print queue and a PDF's title name them.
 inline QString TactilePrintKind() { return QStringLiteral("３Ｄ印刷"); }
+inline QString SwellPrintKind() { return QStringLiteral("立体コピー"); }
 inline QString ColourPrintKind() { return QStringLiteral("カラー印刷"); }
 inline QString RegistrationPrintKind() { return QStringLiteral("位置合わせ"); }
 

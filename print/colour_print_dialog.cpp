@@ -184,7 +184,7 @@ void ColourPrintDialog::Print() {
   const bool whiteRim = whiteRim_ && whiteRim_();
   const bool printed = printerBlock_->PrintJob(
       jobRow_.copiesSpin->value(), printerBlock_->JobTitle(ColourPrintKind()),
-      [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, false, printerBlock_->PrinterDpi(), whiteRim); });
+      [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, PrintKind::kColour, printerBlock_->PrinterDpi(), whiteRim); });
   if (printed) accept();
 }
 

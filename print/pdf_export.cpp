@@ -14,14 +14,15 @@ namespace kelmo {
 
 namespace {
 
-// The pages a choice writes, true for the tactile page.
-std::vector<bool> PagesOf(PdfChoice choice) {
+// The pages a choice writes.
+std::vector<PrintKind> PagesOf(PdfChoice choice) {
   switch (choice) {
-    case PdfChoice::Tactile: return {true};
-    case PdfChoice::Colour: return {false};
+    case PdfChoice::Tactile: return {PrintKind::kTactile};
+    case PdfChoice::Swell: return {PrintKind::kSwell};
+    case PdfChoice::Colour: return {PrintKind::kColour};
     case PdfChoice::Both: break;
   }
-  return {true, false};
+  return {PrintKind::kTactile, PrintKind::kColour};
 }
 
 // The file of each page: the chosen one, or both beside its NAME (the
@@ -39,6 +40,7 @@ std::string Proposal(PdfChoice choice, const std::string& diagramPath) {
   const std::string name = WithExtension(diagramPath, "");
   switch (choice) {
     case PdfChoice::Tactile: return name + "-3d.pdf";
+    case PdfChoice::Swell: return name + "-swell.pdf";
     case PdfChoice::Colour: return name + "-color.pdf";
     case PdfChoice::Both: break;
   }
@@ -75,14 +77,14 @@ bool PrintPdfExport::Save(QWidget* parent, PdfChoice choice, const std::string& 
   const bool whiteRim = whiteRim_ && whiteRim_();
   // No file is replaced before every page is drawn and written aside; then
   // they are put in place together.
-  const std::vector<bool> pages = PagesOf(choice);
+  const std::vector<PrintKind> pages = PagesOf(choice);
   AtomicFileBatch batch;
   for (size_t k = 0; k < paths.size(); ++k) {
-    const bool tactile = pages[k];
+    const PrintKind page = pages[k];
     std::string pdf;
     // Titled as a print job of the same page would be.
-    const QString title = DocumentTitle(ShownPath(diagramPath), tactile ? TactilePrintKind() : ColourPrintKind());
-    if (!PrintPdf(layout, dpi, 1, [&](Canvas& c) { DrawPrintPage(c, d_, s_, tactile, dpi, whiteRim); }, title,
+    const QString title = DocumentTitle(ShownPath(diagramPath), PrintKindName(page));
+    if (!PrintPdf(layout, dpi, 1, [&](Canvas& c) { DrawPrintPage(c, d_, s_, page, dpi, whiteRim); }, title,
                   pdf)) {
       dialogs_.Message(parent, MessageKind::Warning, SaveFailed(paths[k], QStringLiteral("ページを描けませんでした。")));
       return false;

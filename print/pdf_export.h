@@ -1,4 +1,5 @@
-// ＰＤＦファイルで保存: the tactile page, the colour page or both as PDF files,
+// ＰＤＦファイルで保存: the tactile page, the swell-paper page, the colour page
+// or the tactile and the colour page as PDF files,
 // each the page the print dialog would print now: the printer's paper,
 // orientation and resolution, the strengths, the colour print's scale,
 // shift and display. The pages are drawn and written by the functions
@@ -19,7 +20,7 @@ namespace kelmo {
 class Dialogs;
 class PrinterHolder;
 
-enum class PdfChoice { Tactile, Colour, Both };
+enum class PdfChoice { Tactile, Swell, Colour, Both };
 
 class PrintPdfExport {
  public:

@@ -119,6 +119,10 @@ QSize PrinterBlock::PagePixels() {
   return printer_.Printer().pageLayout().fullRectPixels(PrinterDpi()).size();
 }
 
+QSizeF PrinterBlock::PaperMillimetres() const {
+  return printer_.Printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
+}
+
 void PrinterBlock::FillPrinterInfo() {
   QPrinter& p = printer_.Printer();
   // The PDF route of the printer dialog has no printer name: the file is
@@ -134,8 +138,7 @@ void PrinterBlock::FillPrinterInfo() {
 }
 
 QString PrinterBlock::JobTitle(const QString& kind) const {
-  const std::string path = diagramFile_ ? diagramFile_() : std::string();
-  return DocumentTitle(QFile::decodeName(QByteArray::fromStdString(path)), kind);
+  return DocumentTitle(QFile::decodeName(QByteArray::fromStdString(DiagramFile())), kind);
 }
 
 bool PrinterBlock::SetUpPrinter() {

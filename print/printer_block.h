@@ -31,6 +31,8 @@ class PrinterBlock : public QWidget {
   int PrinterDpi();
   // The whole paper in printer pixels at PrinterDpi, as a job draws on it.
   QSize PagePixels();
+  // The whole paper in millimetres, turned as the printer turns it.
+  QSizeF PaperMillimetres() const;
 
   // 設定変更: Qt's printer dialog, for choosing the printer and its
   // properties; on OK the fields are read again, on Cancel nothing changes.
@@ -45,6 +47,8 @@ class PrinterBlock : public QWidget {
   // are titled after it and their kind, "problem1.kel — ３Ｄ印刷".
   void NameJobsAfter(std::function<std::string()> diagramFile) { diagramFile_ = std::move(diagramFile); }
   QString JobTitle(const QString& kind) const;
+  // The diagram's file (its bytes), empty for one never saved.
+  std::string DiagramFile() const { return diagramFile_ ? diagramFile_() : std::string(); }
 
   // 印刷開始 of either dialog: copies pages drawn by drawPage for a printer of
   // PrinterDpi, on the whole paper (its corner is the origin, as on kelmo's

@@ -3,10 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include "draw/preview_pictures.h"
@@ -15,8 +19,12 @@
 #include "platform/canvas.h"
 #include "platform/document_creator.h"
 #include "print/page_preview_dialog.h"
+#include "print/relief_export.h"
 
 namespace {
+// The rows of 方式 and of the 3D printer's choices, between the bars and
+// the job row.
+constexpr int kMachineRows = 110;
 constexpr int kBarWidth = 321;
 constexpr int kBarHeight = 17;
 constexpr int kBarCell = 32;
@@ -123,10 +131,10 @@ void StrengthBar::mousePressEvent(QMouseEvent* e) {
 
 TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHolder& printer,
                                        Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), d_(d), s_(s) {
+    : QDialog(parent), d_(d), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Print3DForm"));
   setWindowTitle(QStringLiteral("３D印刷"));
-  setFixedSize(438, 338);
+  setFixedSize(438, 338 + kMachineRows);
 
   AddLabel(this, QStringLiteral("印刷強度 ："), QRect(8, 8, 120, 18));
   AddLabel(this, QStringLiteral("薄い　←---"), QRect(kBarLeft, 28, 120, 18));
@@ -144,17 +152,83 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
     strengthBars_[i]->move(kBarLeft, y);
   }
 
-  jobRow_ = AddJobRow(this, 190, 318, [this] { Print(); });
+  auto* machines = new QGroupBox(QStringLiteral("方式"), this);
+  machines->setObjectName(QStringLiteral("MachineGroup"));
+  machines->setGeometry(8, 184, 422, 46);
+  reliefPrinterButton_ = new QRadioButton(QStringLiteral("凸版プリンタ"), machines);
+  reliefPrinterButton_->setObjectName(QStringLiteral("ReliefPrinterRB"));
+  reliefPrinterButton_->setGeometry(10, 18, 130, 22);
+  reliefPrinterButton_->setChecked(true);
+  swellPaperButton_ = new QRadioButton(QStringLiteral("立体コピー"), machines);
+  swellPaperButton_->setObjectName(QStringLiteral("SwellPaperRB"));
+  swellPaperButton_->setGeometry(146, 18, 130, 22);
+  printer3DButton_ = new QRadioButton(QStringLiteral("3Dプリンタ"), machines);
+  printer3DButton_->setObjectName(QStringLiteral("Printer3DRB"));
+  printer3DButton_->setGeometry(282, 18, 130, 22);
+  for (QRadioButton* b : {reliefPrinterButton_, swellPaperButton_, printer3DButton_})
+    connect(b, &QRadioButton::toggled, this, [this] { ShowMachineChoices(); });
+
+  const ReliefOptions defaults;
+  auto millimetres = [this](const char* name, double lo, double hi, double step, double value, const QRect& at) {
+    auto* box = new QDoubleSpinBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(lo, hi);
+    box->setDecimals(2);
+    box->setSingleStep(step);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setValue(value);
+    box->setGeometry(at);
+    return box;
+  };
+  baseSpin_ = millimetres("BaseMmSpin", kReliefBaseMin, kReliefBaseMax, 0.1, defaults.baseMm, QRect(64, 238, 90, 22));
+  AddLabel(this, QStringLiteral("土台 ："), QRect(8, 238, 52, 22), Qt::AlignRight | Qt::AlignVCenter, baseSpin_);
+  levelHeightSpin_ = millimetres("LevelMmSpin", kReliefLevelMin, kReliefLevelMax, 0.01, defaults.mmPerLevel,
+                                QRect(262, 238, 90, 22));
+  AddLabel(this, QStringLiteral("一段の高さ ："), QRect(160, 238, 98, 22), Qt::AlignRight | Qt::AlignVCenter,
+           levelHeightSpin_);
+  areaCombo_ = new QComboBox(this);
+  areaCombo_->setObjectName(QStringLiteral("AreaCombo"));
+  areaCombo_->addItems({QStringLiteral("碁盤と点字（縁 5 mm）"), QStringLiteral("用紙全体")});
+  areaCombo_->setGeometry(64, 264, 190, 22);
+  AddLabel(this, QStringLiteral("範囲 ："), QRect(8, 264, 52, 22), Qt::AlignRight | Qt::AlignVCenter, areaCombo_);
+
+  jobRow_ = AddJobRow(this, 190 + kMachineRows, 318, [this] { Print(); });
 
   previewButton_ = new QPushButton(QStringLiteral("プレビュー"), this);
   previewButton_->setObjectName(QStringLiteral("PreviewB"));
-  previewButton_->setGeometry(318, 214, 110, 24);
+  previewButton_->setGeometry(318, 214 + kMachineRows, 110, 24);
   connect(previewButton_, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
 
   printerBlock_ = new PrinterBlock(printer, dialogs, this);
   printerBlock_->TakeCopiesInto(jobRow_.copiesSpin);
-  printerBlock_->move(9, 242);
+  printerBlock_->move(9, 242 + kMachineRows);
   DrawStrengthBars();
+  ShowMachineChoices();
+}
+
+PrintKind TactilePrintDialog::ChosenPage() const {
+  return swellPaperButton_->isChecked() ? PrintKind::kSwell : PrintKind::kTactile;
+}
+
+void TactilePrintDialog::ShowMachineChoices() {
+  const bool solid = printer3DButton_->isChecked();
+  for (QWidget* w : {static_cast<QWidget*>(baseSpin_), static_cast<QWidget*>(levelHeightSpin_),
+                     static_cast<QWidget*>(areaCombo_)})
+    w->setEnabled(solid);
+  // A file has no copies.
+  jobRow_.copiesSpin->setEnabled(!solid);
+  jobRow_.printButton->setText(solid ? QStringLiteral("ファイルに保存") : QStringLiteral("印刷開始"));
+}
+
+ReliefOptions TactilePrintDialog::ChosenReliefOptions() const {
+  ReliefOptions o;
+  o.baseMm = baseSpin_->value();
+  o.mmPerLevel = levelHeightSpin_->value();
+  o.area = areaCombo_->currentIndex() == 1 ? ReliefArea::kPage : ReliefArea::kContent;
+  const QSizeF paper = printerBlock_->PaperMillimetres();
+  o.paperWidthMm = paper.width();
+  o.paperHeightMm = paper.height();
+  return o;
 }
 
 void TactilePrintDialog::showEvent(QShowEvent* e) {
@@ -199,15 +273,21 @@ void TactilePrintDialog::StrengthBarMouseDown(int i, int X, int Y) {
 
 void TactilePrintDialog::ShowPreview() {
   const int dpi = printerBlock_->PrinterDpi();
-  PagePreviewDialog preview(DrawTactilePicture(d_, s_, dpi, printerBlock_->PagePixels()),
-                            QStringLiteral("プレビュー（３Ｄ印刷）"), QString(), this);
+  const PrintKind page = ChosenPage();
+  PagePreviewDialog preview(DrawPagePicture(d_, s_, page, dpi, printerBlock_->PagePixels()),
+                            QStringLiteral("プレビュー（%1）").arg(PrintKindName(page)), QString(), this);
   preview.exec();
 }
 
 void TactilePrintDialog::Print() {
+  if (printer3DButton_->isChecked()) {
+    if (SaveReliefFile(this, dialogs_, d_, s_, ChosenReliefOptions(), printerBlock_->DiagramFile())) accept();
+    return;
+  }
+  const PrintKind page = ChosenPage();
   const bool printed =
-      printerBlock_->PrintJob(jobRow_.copiesSpin->value(), printerBlock_->JobTitle(TactilePrintKind()),
-                             [this](Canvas& c) { DrawPrintPage(c, d_, s_, true, printerBlock_->PrinterDpi()); });
+      printerBlock_->PrintJob(jobRow_.copiesSpin->value(), printerBlock_->JobTitle(PrintKindName(page)),
+                             [this, page](Canvas& c) { DrawPrintPage(c, d_, s_, page, printerBlock_->PrinterDpi()); });
   if (printed) accept();
 }
 

@@ -1,5 +1,9 @@
 // ３D印刷: the tactile print dialog. Six strength bars set how high each part
-// of the diagram stands; 印刷開始 prints the page of greys.
+// of the diagram stands; 方式 chooses the machine: 凸版プリンタ (a relief
+// printer: the page of greys), 立体コピー (swell paper: the black and white
+// page) or 3Dプリンタ (an STL solid written to a file, with its plate's
+// thickness, the height of a level and the area it takes). 印刷開始 prints
+// or writes it.
 #pragma once
 
 #include <QDialog>
@@ -8,12 +12,17 @@
 #include <functional>
 #include <string>
 
+#include "draw/print_page.h"
 #include "model/diagram.h"
+#include "model/relief_solid.h"
 #include "model/settings.h"
 #include "print/printer_block.h"
 
+class QComboBox;
+class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 
 namespace kelmo {
@@ -67,10 +76,14 @@ class TactilePrintDialog : public QDialog {
   void StrengthBarMouseDown(int i, int X, int Y);
   // Jobs are titled after the diagram's file, as PrinterBlock::NameJobsAfter.
   void NameJobsAfter(std::function<std::string()> diagramFile) { printerBlock_->NameJobsAfter(std::move(diagramFile)); }
-  // The job: every copy a page of one document; closes with OK when printed.
+  // The job: every copy a page of one document, or the solid's file;
+  // closes with OK when printed or written.
   void Print();
-  // プレビュー: the page of greys as the printer would get it.
+  // プレビュー: the page as the printer would get it (the page of greys for
+  // the 3D printer, whose heights it gives).
   void ShowPreview();
+  // The 3D printer's choices as the boxes hold them.
+  ReliefOptions ChosenReliefOptions() const;
 
   // TenjiI, KuroishiI, SiroishiI, HosiI, BangouI, MeI
 
@@ -81,10 +94,24 @@ class TactilePrintDialog : public QDialog {
   JobRow jobRow_;  // 部数, 用紙, 印刷開始
   QPushButton* previewButton_ = nullptr;
   std::array<StrengthBar*, 6> strengthBars_{};
+  // 方式: ReliefPrinterRB, SwellPaperRB, Printer3DRB
+  QRadioButton* reliefPrinterButton_ = nullptr;
+  QRadioButton* swellPaperButton_ = nullptr;
+  QRadioButton* printer3DButton_ = nullptr;
+  QDoubleSpinBox* baseSpin_ = nullptr;         // 土台 (mm)
+  QDoubleSpinBox* levelHeightSpin_ = nullptr;  // 一段の高さ (mm)
+  QComboBox* areaCombo_ = nullptr;             // 範囲: 碁盤と点字 / 用紙全体
   PrinterBlock* printerBlock_ = nullptr;
+
+  // The page the chosen machine prints (the 3D printer's heights are the
+  // tactile page's).
+  PrintKind ChosenPage() const;
+  // Shows the 3D printer's boxes only while it is chosen.
+  void ShowMachineChoices();
 
   const Diagram& d_;
   Settings& s_;
+  Dialogs& dialogs_;
 };
 
 }  // namespace kelmo

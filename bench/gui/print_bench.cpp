@@ -1,5 +1,6 @@
-// The two print pages of a full sheet at 600 DPI on A4: as a picture (what
-// `kelmo print` writes as PNG) and as the vector PDF a job sends.
+// The print pages of a full sheet at 600 DPI on A4: as a picture (what
+// `kelmo print` writes as PNG) and as the vector PDF a job sends; the swell
+// page beside the tactile page, and the sheet's solid for a 3D printer.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -12,7 +13,10 @@
 
 #include "draw/colour_page.h"
 #include "draw/sheet_drawing.h"
+#include "draw/swell_page.h"
 #include "draw/tactile_page.h"
+#include "io/stl_file.h"
+#include "model/relief_solid.h"
 #include "platform/pdf_document.h"
 
 namespace kelmo {
@@ -144,6 +148,55 @@ void BM_ColourPageOwnPdf(benchmark::State& state) {
   OwnPdfPageOverQtPage(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
 }
 BENCHMARK(BM_ColourPageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The swell page timed next to the tactile page in the same iteration, as
+// a picture and as our own writer's PDF; the counter is their ratio.
+void SwellOverTactile(benchmark::State& state, const std::function<void(const std::function<void(Canvas&)>&)>& page) {
+  const Diagram d = FullSheet();
+  const Settings s;
+  double swell = 0, tactile = 0;
+  for (auto _ : state) {
+    tactile += Seconds([&] { page([&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); }); });
+    const double t = Seconds([&] { page([&](Canvas& c) { DrawSwellPage(c, d, s, TactileTransform(kDpi)); }); });
+    swell += t;
+    state.SetIterationTime(t);
+  }
+  state.counters["x_tactile"] = swell / tactile;
+}
+
+void BM_SwellPagePictureOverTactile(benchmark::State& state) {
+  QImage image = A4Picture();
+  SwellOverTactile(state, [&](const std::function<void(Canvas&)>& draw) {
+    Canvas c(&image, kDpi);
+    draw(c);
+    benchmark::DoNotOptimize(image.constBits());
+  });
+}
+BENCHMARK(BM_SwellPagePictureOverTactile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SwellPageOwnPdfOverTactile(benchmark::State& state) {
+  const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+  SwellOverTactile(state, [&](const std::function<void(Canvas&)>& draw) {
+    const auto pages = DrawPdfPages({layout}, kDpi, [&](int, Canvas& c) { draw(c); }, 1);
+    benchmark::DoNotOptimize(AssemblePdf(pages, {}).size());
+  });
+}
+BENCHMARK(BM_SwellPageOwnPdfOverTactile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The solid of the fullest sheet for a 3D printer, up to the STL's bytes.
+void BM_ReliefStlOfTheFullestSheet(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  const Settings s;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    ReliefMesh mesh;
+    benchmark::DoNotOptimize(BuildReliefMesh(d, s, ReliefOptions(), mesh));
+    bytes = StlBytes(mesh).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_ReliefStlOfTheFullestSheet)->Unit(benchmark::kMillisecond);
 
 size_t PngBytes(const QImage& picture) {
   QByteArray bytes;

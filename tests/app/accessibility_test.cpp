@@ -177,8 +177,10 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
       {&main, Child<QLineEdit>(main, "FileNameE"), {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
       {f.tactilePrint.Get(),
        Child<StrengthBar>(*f.tactilePrint.Get(), kStrengthBarNames[0]),
-       {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "BusuUD", "YousiSizeE", "PrintB", "PreviewB",
-        "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
+       // One stop for 方式 (the arrows choose among its buttons); the 3D
+       // printer's boxes only while it is chosen.
+       {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "ReliefPrinterRB", "BusuUD", "YousiSizeE",
+        "PrintB", "PreviewB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
       {f.colourPrint.Get(),
        Child<QSpinBox>(*f.colourPrint.Get(), "BusuUD"),
        {"BusuUD", "YousiSizeE", "PrintB", "SumiHyoujiCB", "FontSizeCB", "PreviewB", "SeiUD", "ShouUD", "Edit1",

@@ -114,6 +114,7 @@ TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
   ChangedDiagram(e);
   e.dialogs.AnswerMessage(Reply::No);  // the save question: go on without saving
   e.dialogs.ChooseFile(sgf);
+  e.dialogs.PickItem(0);               // the chooser, for its options
   e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
   ASSERT_TRUE(Child<QAction>(e.main, "OpenM")->isEnabled());
   Child<QAction>(e.main, "OpenM")->trigger();
@@ -124,7 +125,7 @@ TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
   ASSERT_EQ(e.dialogs.messages.size(), 2);
   EXPECT_EQ(e.dialogs.messages[0], kSaveQuestion);
   EXPECT_EQ(e.dialogs.messages[1], QStringLiteral("図にできない印を 1 個省きました"));
-  EXPECT_TRUE(e.dialogs.choiceItems.isEmpty()) << "one problem: no list";
+  EXPECT_EQ(e.dialogs.choiceItems, QStringList{QStringLiteral("問題 1　隅　五路盤")});
   // The lower-right corner: the window ends at the board's last line.
   EXPECT_EQ(e.d.BoardKind, 51);
   EXPECT_EQ(e.d.Grid[0][4][3], kBlack);
@@ -159,6 +160,7 @@ TEST_F(SgfInTheEditor, AnOpenedProblemIsOneStateOfItsOwn) {
   ChangedDiagram(e);
   ASSERT_TRUE(Child<QAction>(e.main, "UndoM")->isEnabled());
   e.dialogs.AnswerMessage(Reply::No);
+  e.dialogs.PickItem(0);
   e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
   ASSERT_TRUE(e.main.OpenPath(Bytes(QStringLiteral("corner.sgf"))));
   EXPECT_FALSE(Child<QAction>(e.main, "UndoM")->isEnabled()) << "nothing of the diagram before can be undone into it";
@@ -223,17 +225,54 @@ TEST_F(SgfInTheEditor, ACollectionOffersItsProblems) {
   }
 }
 
+// The chooser offers the import's options: 九路に切り取る only where the
+// problem is too wide, and what is chosen makes the diagram.
+TEST_F(SgfInTheEditor, TheChooserOpensAProblemAsTheOptionsSay) {
+  const QString sgf = Write(QStringLiteral("options.sgf"),
+                            "(;FF[4]SZ[19]GN[広い]PL[B]AB[ac][bc][cc][dc][kc]AW[bd][cd])\n"
+                            "(;FF[4]SZ[19]GN[手順];B[ab];W[aa];B[ba];W[dd];B[cc])\n");
+  struct Case {
+    const char* what;
+    ProblemChoice choice;
+    std::vector<std::pair<int, int>> points;  // Grid[0][x][y] == code, as x * 100 + y and code
+    int kind;
+  } cases[] = {
+      {"the wide one cut to 9 x 9", {0, false, 0, true}, {{0 * 100 + 2, kBlack}, {1 * 100 + 3, kWhite}}, 91},
+      {"the one made by moves, at move 4, its answer numbered",
+       {1, true, 4, false},
+       {{0, kEmpty}, {1, kBlack}, {100, kBlack}, {303, kWhite}, {202, 101}},
+       51},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    e.dialogs.ChooseFile(sgf);
+    e.dialogs.PickProblem(c.choice);
+    e.dialogs.AnswerMessage(Reply::Ok);  // what was left out, if anything
+    ASSERT_TRUE(e.main.OpenChosenFile()) << c.what << ": " << e.dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(e.dialogs.choiceItems,
+              (QStringList{QStringLiteral("問題 1　広い　九路盤に収まりません（石が 11×2 路に広がっています）"),
+                           QStringLiteral("問題 2　手順　配置の石がありません（局面が着手で作られています）。"
+                                          "手数を指定すると、その手までを打った局面を図にします（--at-move N）")}))
+        << c.what;
+    EXPECT_EQ(e.dialogs.fitOffered, (std::vector<bool>{true, false})) << c.what;
+    EXPECT_EQ(e.d.BoardKind, c.kind) << c.what;
+    for (const auto& [at, code] : c.points) EXPECT_EQ(e.d.Grid[0][at / 100][at % 100], code) << c.what << " " << at;
+  }
+}
+
 TEST_F(SgfInTheEditor, ARefusedFileShowsWhyAndChangesNothing) {
   struct Case {
     const char* what;
     const char* text;
     const char* reason;  // the end of the message
+    bool opens;          // the file is read and its problem chosen
   } cases[] = {
-      {"not SGF", "hello", "SGF ファイルではありません（「(;」で始まる棋譜がありません）"},
-      {"a point outside the board", "(;FF[4]SZ[9]\nAB[aa][jj])", "2 行 8 列: "},
-      {"an unclosed tree", "(;FF[4]SZ[9]AB[aa]", " 列: "},
+      {"not SGF", "hello", "SGF ファイルではありません（「(;」で始まる棋譜がありません）", false},
+      {"a point outside the board", "(;FF[4]SZ[9]\nAB[aa][jj])", "2 行 8 列: ", false},
+      {"an unclosed tree", "(;FF[4]SZ[9]AB[aa]", " 列: ", false},
       {"one problem too large", "(;FF[4]SZ[19]PL[B]AB[aa][ss])",
-       "九路盤に収まりません（石が 19×19 路に広がっています）"},
+       "九路盤に収まりません（石が 19×19 路に広がっています）", true},
+      {"a position made by moves", "(;FF[4]SZ[19];B[aa];W[ba])", "配置の石がありません", true},
   };
   for (const Case& c : cases) {
     const QString sgf = Write(QStringLiteral("bad.sgf"), c.text);
@@ -241,6 +280,7 @@ TEST_F(SgfInTheEditor, ARefusedFileShowsWhyAndChangesNothing) {
     ChangedDiagram(e);
     e.dialogs.AnswerMessage(Reply::No);
     e.dialogs.ChooseFile(sgf);
+    if (c.opens) e.dialogs.PickItem(0);
     e.dialogs.AnswerMessage(Reply::Ok);
     EXPECT_FALSE(e.main.OpenChosenFile()) << c.what;
     ASSERT_EQ(e.dialogs.messages.size(), 2) << c.what;
@@ -360,6 +400,7 @@ TEST_F(SgfInTheEditor, SavedAsSgfOpensAsTheSameBoard) {
 
   Editor back;
   back.dialogs.ChooseFile(Path(QStringLiteral("out.sgf")));
+  back.dialogs.PickItem(0);
   back.dialogs.AnswerMessage(Reply::Ok);  // no one to play first: no caption
   ASSERT_TRUE(back.main.OpenChosenFile());
   EXPECT_EQ(back.d.BoardKind, 71);

@@ -96,7 +96,7 @@ TEST_F(KelmoBookTest, PagesAreTheInputsPrintsInOrderFilesFoldersAndSgfAlike) {
   const QString order[] = {first, a, b, b2p1, b2p2, c, last, one};
   constexpr int kPages = 8;
 
-  for (const char* kind : {"tactile", "colour"}) {
+  for (const char* kind : {"tactile", "swell", "colour"}) {
     const QString book = Path("book.pdf");
     const Outcome r = Kelmo({QStringLiteral("book"), QString::fromLatin1(kind), book, first,
                              Path("lesson"), last, sgf, QStringLiteral("--dpi"), QString::number(kRenderDpi)});
@@ -120,7 +120,7 @@ TEST_F(KelmoBookTest, PagesAreTheInputsPrintsInOrderFilesFoldersAndSgfAlike) {
   }
 }
 
-TEST_F(KelmoBookTest, NumberIsBrailleInTheTopRightCornerOnBothKinds) {
+TEST_F(KelmoBookTest, NumberIsBrailleInTheTopRightCornerOnEveryKind) {
   // The twelfth sheet carries the number sign, 1 and 2 as list cells whose
   // boxes end 10 units from the top and right edges of the 620-unit sheet.
   // No text on the sheet, so that the colour page looks alike in every
@@ -135,7 +135,7 @@ TEST_F(KelmoBookTest, NumberIsBrailleInTheTopRightCornerOnBothKinds) {
   const QString expected = Write(QStringLiteral("expected.kel"), numbered);
   QStringList twelve;
   for (int k = 0; k < 12; ++k) twelve << input;
-  for (const char* kind : {"tactile", "colour"}) {
+  for (const char* kind : {"tactile", "swell", "colour"}) {
     const QString book = Path("numbered.pdf"), print = Path("expected.pdf"), bare = Path("bare.pdf");
     QStringList args{QStringLiteral("book"), QString::fromLatin1(kind), book};
     args << twelve << QStringLiteral("--number") << QStringLiteral("--dpi") << QString::number(kRenderDpi);
@@ -199,6 +199,11 @@ TEST_F(KelmoBookTest, AnUnreadableInputStopsTheBookAndNamesItself) {
   }
   EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden).size(), 1)
       << "no temporary file left behind";
+  // The import's options reach the SGF inputs: --fit cuts the wide problem.
+  const Outcome fitted = Kelmo({QStringLiteral("book"), QStringLiteral("tactile"), book, tooWide, QStringLiteral("--fit")});
+  EXPECT_EQ(fitted.exitCode, 0) << fitted.err.toStdString();
+  EXPECT_TRUE(fitted.out.endsWith(" pages 2\n")) << fitted.out.toStdString();
+  EXPECT_TRUE(fitted.err.contains(QStringLiteral("problem 2: "))) << "what the cut left out is said";
   for (const QStringList& args : {QStringList{QStringLiteral("book"), QStringLiteral("relief"), book, good},
                                   QStringList{QStringLiteral("book"), QStringLiteral("tactile"), book},
                                   QStringList{QStringLiteral("book"), QStringLiteral("tactile"), good, good},

@@ -10,9 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "draw/colour_page.h"
+#include "draw/print_page.h"
 #include "draw/sheet_drawing.h"
-#include "draw/tactile_page.h"
 #include "io/kel_file.h"
 #include "io/settings_file.h"
 
@@ -41,6 +40,15 @@ Outcome Kelmo(const QStringList& args) {
   return r;
 }
 
+QString KindName(PrintKind kind) {
+  switch (kind) {
+    case PrintKind::kTactile: return QStringLiteral("tactile");
+    case PrintKind::kSwell: return QStringLiteral("swell");
+    case PrintKind::kColour: break;
+  }
+  return QStringLiteral("colour");
+}
+
 class KelmoPrintTest : public ::testing::Test {
  protected:
   KelmoPrintTest() {
@@ -59,16 +67,13 @@ class KelmoPrintTest : public ::testing::Test {
   }
 
   // The page drawn here, on a white picture of the paper at dpi.
-  QImage Expected(bool tactile, const Settings& s, int dpi, QPageSize::PageSizeId paper,
+  QImage Expected(PrintKind kind, const Settings& s, int dpi, QPageSize::PageSizeId paper,
                   QPageLayout::Orientation orientation) {
     const QPageLayout layout(QPageSize(paper), orientation, QMarginsF());
     QImage page(layout.fullRectPixels(dpi).size(), QImage::Format_RGB32);
     page.fill(Qt::white);
     Canvas c(&page, dpi);
-    if (tactile)
-      DrawTactilePage(c, d, s, TactileTransform(dpi));
-    else
-      DrawColourPage(c, d, s, ColourTransform(dpi, s), false);
+    DrawPrintPage(c, d, s, kind, dpi);
     return page;
   }
 
@@ -93,62 +98,66 @@ TEST_F(KelmoPrintTest, PngIsThePageTheJobDrawsPixelForPixel) {
   const struct {
     const char* what;
     QStringList args;
-    bool tactile;
+    PrintKind kind;
     Settings settings;
     int dpi;
     QPageSize::PageSizeId paper;
     QPageLayout::Orientation orientation;
   } cases[] = {
-      {"tactile, defaults: 150 DPI A4", {}, true, Settings{}, 150, QPageSize::A4, QPageLayout::Portrait},
+      {"tactile, defaults: 150 DPI A4", {}, PrintKind::kTactile, Settings{}, 150, QPageSize::A4,
+       QPageLayout::Portrait},
       {"tactile 300 DPI B4 landscape, settings file",
        {"--dpi", "300", "--paper", "B4", "--landscape", "--settings", settings},
-       true, custom, 300, QPageSize::JisB4, QPageLayout::Landscape},
-      {"colour, settings file", {"--settings", settings, "--paper", "A3"}, false, custom, 150,
+       PrintKind::kTactile, custom, 300, QPageSize::JisB4, QPageLayout::Landscape},
+      {"swell 300 DPI A3, settings file", {"--dpi", "300", "--paper", "A3", "--settings", settings},
+       PrintKind::kSwell, custom, 300, QPageSize::A3, QPageLayout::Portrait},
+      {"colour, settings file", {"--settings", settings, "--paper", "A3"}, PrintKind::kColour, custom, 150,
        QPageSize::A3, QPageLayout::Portrait},
       {"colour, --display kana over the file's dots",
-       {"--settings", settings, "--display", "kana", "--dpi", "200"}, false, kana, 200, QPageSize::A4,
+       {"--settings", settings, "--display", "kana", "--dpi", "200"}, PrintKind::kColour, kana, 200, QPageSize::A4,
        QPageLayout::Portrait},
   };
   for (const auto& c : cases) {
     const QString out = Out("page.png");
-    const Outcome r = Kelmo(QStringList{c.tactile ? QStringLiteral("tactile") : QStringLiteral("colour"), kel, out} +
-                        c.args);
+    const Outcome r = Kelmo(QStringList{KindName(c.kind), kel, out} + c.args);
     ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err.toStdString();
     const QImage written = QImage(out).convertToFormat(QImage::Format_RGB32);
-    const QImage expected = Expected(c.tactile, c.settings, c.dpi, c.paper, c.orientation);
+    const QImage expected = Expected(c.kind, c.settings, c.dpi, c.paper, c.orientation);
     EXPECT_EQ(written.size(), expected.size()) << c.what;
     EXPECT_TRUE(written == expected) << c.what << ": the same pixels";
   }
 }
 
-TEST_F(KelmoPrintTest, TactilePngIsEightBitGreyColourPngStaysRgb) {
+TEST_F(KelmoPrintTest, TactilePngIsEightBitGreySwellOneBitColourRgb) {
   // Every strength level on the page, so that every grey must survive.
   Settings levels;
   for (int part = 0; part < 6; ++part) levels.PrintStrength[part] = 3 + part;
   const QString settings = dir.filePath(QStringLiteral("levels.ini"));
   ASSERT_TRUE(WriteSettingsFile(settings.toStdString(), levels));
   const struct {
-    const char* kind;
-    char colourType;  // of the PNG header: 0 grey, 2 RGB
-  } cases[] = {{"tactile", 0}, {"colour", 2}};
+    PrintKind kind;
+    char bits;        // a channel (or a palette index)
+    char colourType;  // of the PNG header: 0 grey, 2 RGB, 3 palette
+  } cases[] = {{PrintKind::kTactile, 8, 0}, {PrintKind::kSwell, 1, 3}, {PrintKind::kColour, 8, 2}};
   for (const auto& c : cases) {
+    const std::string kind = KindName(c.kind).toStdString();
     const QString out = Out("page.png");
-    const Outcome r = Kelmo({QString::fromLatin1(c.kind), kel, out, QStringLiteral("--settings"), settings});
-    ASSERT_EQ(r.exitCode, 0) << c.kind << ": " << r.err.toStdString();
+    const Outcome r = Kelmo({KindName(c.kind), kel, out, QStringLiteral("--settings"), settings});
+    ASSERT_EQ(r.exitCode, 0) << kind << ": " << r.err.toStdString();
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray header = f.read(26);
-    ASSERT_EQ(header.size(), 26) << c.kind;
-    EXPECT_EQ(header[24], 8) << c.kind << ": 8 bits a channel";
-    EXPECT_EQ(header[25], c.colourType) << c.kind;
+    ASSERT_EQ(header.size(), 26) << kind;
+    EXPECT_EQ(header[24], c.bits) << kind << ": bits a pixel or channel";
+    EXPECT_EQ(header[25], c.colourType) << kind;
     const QImage written = QImage(out).convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(written == Expected(c.kind[0] == 't', levels, 150, QPageSize::A4, QPageLayout::Portrait))
-        << c.kind << ": the page's own colours";
+    EXPECT_TRUE(written == Expected(c.kind, levels, 150, QPageSize::A4, QPageLayout::Portrait))
+        << kind << ": the page's own colours";
   }
 }
 
 TEST_F(KelmoPrintTest, PdfHoldsEveryCopyAsAPage) {
-  for (const char* kind : {"tactile", "colour"}) {
+  for (const char* kind : {"tactile", "swell", "colour"}) {
     const QString out = Out("copies.pdf");
     const Outcome r = Kelmo({QString::fromLatin1(kind), kel, out, QStringLiteral("--copies"),
                          QStringLiteral("3"), QStringLiteral("--dpi"), QStringLiteral("600")});
@@ -174,7 +183,15 @@ TEST_F(KelmoPrintTest, BadArgumentsGetTheUsageAndUnreadableFilesAMessage) {
   } cases[] = {
       {"nothing", {}, 2},
       {"no output", {"tactile", kel}, 2},
-      {"unknown page", {"relief", kel, png}, 2},
+      {"unknown page", {"braille", kel, png}, 2},
+      {"relief to a picture", {"relief", kel, png}, 2},
+      {"--display on the swell page", {"swell", kel, png, "--display", "kana"}, 2},
+      {"--base on a page", {"tactile", kel, png, "--base", "2"}, 2},
+      {"--base 0", {"relief", kel, Out("x.stl"), "--base", "0"}, 2},
+      {"--base not a number", {"relief", kel, Out("x.stl"), "--base", "1,2"}, 2},
+      {"--mm-per-level 2", {"relief", kel, Out("x.stl"), "--mm-per-level", "2"}, 2},
+      {"--area unknown", {"relief", kel, Out("x.stl"), "--area", "board"}, 2},
+      {"--dpi on the solid", {"relief", kel, Out("x.stl"), "--dpi", "300"}, 2},
       {"unknown output kind", {"tactile", kel, Out("x.jpg")}, 2},
       {"--dpi 0", {"tactile", kel, png, "--dpi", "0"}, 2},
       {"--dpi not a number", {"tactile", kel, png, "--dpi", "150dpi"}, 2},
@@ -198,6 +215,7 @@ TEST_F(KelmoPrintTest, BadArgumentsGetTheUsageAndUnreadableFilesAMessage) {
     }
   }
   EXPECT_FALSE(QFile::exists(png)) << "no picture written by a refused run";
+  EXPECT_FALSE(QFile::exists(Out("x.stl"))) << "no solid written by a refused run";
 }
 
 }  // namespace

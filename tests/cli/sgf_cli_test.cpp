@@ -94,30 +94,42 @@ TEST_F(KelmoSgf, CaptionsAreReadAsBrailleIsWritten) {
         "(;SZ[19]GN[黒先白死]C[二手目]AB[pd]PL[B])"
         "(;SZ[19]C[白先、生き\n二手目]AW[pd])"
         "(;SZ[19]AB[pd]PL[W])"
-        "(;SZ[19]GN[黒★]AB[pd])");
+        "(;SZ[19]GN[黒★]AB[pd]PL[B])"
+        "(;SZ[19]GN[temp]AB[pd]PL[W])");
   const char* kKurosenShiroshi = "146 245 12456 356 0 1256 245 1256";  // クロセン シロシ
-  const char* kShirosen = "1256 245 12456 356";                         // シロセン, who plays first
+  const char* kKurosen = "146 245 12456 356";                           // クロセン, who plays first
+  const char* kShirosen = "1256 245 12456 356";                         // シロセン
   struct Case {
     QStringList options;
-    const char* cells[4];  // of the four problems
-    int dropped;           // warnings that ★ was left out
+    const char* cells[5];  // of the five problems
+    int notRead;           // warnings that 黒★ was not read
   } cases[] = {
-      {{"--caption", "黒先白死"}, {kKurosenShiroshi, kKurosenShiroshi, kKurosenShiroshi, kKurosenShiroshi}, 0},
-      {{"--caption-from-sgf"}, {kKurosenShiroshi, "1256 245 12456 356 56 0 12 126", kShirosen, "146 245"}, 1},
+      {{"--caption", "黒先白死"},
+       {kKurosenShiroshi, kKurosenShiroshi, kKurosenShiroshi, kKurosenShiroshi, kKurosenShiroshi}, 0},
+      // ★ has no braille: that caption is not written, who plays first is;
+      // a file-like name is no caption
+      {{"--caption-from-sgf"}, {kKurosenShiroshi, "1256 245 12456 356 56 0 12 126", kShirosen, kKurosen, kShirosen}, 1},
   };
   for (const Case& c : cases) {
     const QString folder = "out" + c.options.front();
     const Result r = Kelmo(QStringList{"import", Path("named.sgf"), Path(folder + "/")} + c.options, {}, kJapanese);
     const std::string what = c.options.join(' ').toStdString();
     EXPECT_EQ(r.exitCode, 0) << what << r.err.toStdString();
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 5; ++k) {
       Diagram d;
       ASSERT_TRUE(ReadKel(folder + "/named-0" + QString::number(k + 1) + ".kel", d)) << what;
       EXPECT_EQ(CaptionCells(d), c.cells[k]) << what << " problem " << k + 1;
     }
-    // ★ has no braille: said once, with the file whose caption lost it.
-    EXPECT_EQ(r.err.count("named-04.kel: 点字にできない文字を除きました: ★"), c.dropped) << r.err.toStdString();
+    EXPECT_EQ(r.err.count("named-04.kel: 説明「黒★」は点字に読めません（★）。代わりに手番を書きました"), c.notRead)
+        << r.err.toStdString();
   }
+  // A Chinese file without CA: read as GB18030, 黑先 read as 黒先.
+  Write("chinese.sgf", "(;GM[1]SZ[19]GN[\xBA\xDA\xCF\xC8]AB[pd]C[\xBE\xAB\xC3\xEE];B[qc])");
+  const Result chinese = Kelmo({"import", Path("chinese.sgf"), Path("zh.kel"), "--caption-from-sgf"}, {}, kJapanese);
+  EXPECT_EQ(chinese.exitCode, 0) << chinese.err.toStdString();
+  Diagram zh;
+  ASSERT_TRUE(ReadKel("zh.kel", zh));
+  EXPECT_EQ(CaptionCells(zh), kKurosen);
   const Result dropped = Kelmo({"import", Path("named.sgf"), Path("d.kel"), "--caption", "黒★"}, {}, kJapanese);
   EXPECT_EQ(dropped.exitCode, 0);
   EXPECT_TRUE(dropped.err.contains("点字にできない文字を除きました: ★")) << dropped.err.toStdString();
@@ -146,6 +158,58 @@ TEST_F(KelmoSgf, ImportsEveryProblemIntoAFolderAndReportsTheRefusedOne) {
   EXPECT_EQ(r.out, folder + "set-01.kel BoardKind 51 from 14,0\n" + folder + "set-03.kel BoardKind 51 from 8,0\n");
   EXPECT_TRUE(r.err.contains("九路盤に収まりません（石が 13×1 路に広がっています）")) << r.err.toStdString();
   EXPECT_EQ(Entries("new/folder"), (QStringList{"set-01.kel", "set-03.kel"}));
+}
+
+// One small problem per way real collections fail, with the window or the
+// refusal each gets and what the user is told.
+TEST_F(KelmoSgf, ChoosesThePartAndThePositionAsTold) {
+  const std::string wide = "(;SZ[19]PL[B]AB[ac][bc][cc][dc][kc]AW[bd][cd])";  // 11 lines across
+  const std::string byMoves = "(;SZ[19];B[ab];W[aa];B[ba];W[dd];B[cc])";
+  struct Case {
+    std::string sgf;
+    QStringList options;
+    int exitCode;
+    const char* out;  // stdout after the path; "" for none
+    const char* err;  // part of stderr
+  } cases[] = {
+      {wide, {}, 1, "", "九路盤に収まりません（石が 11×2 路に広がっています）"},
+      {wide, {"--fit"}, 0, " BoardKind 91 from 0,0\n", "窓の外の石を 1 個省きました"},
+      {wide, {"--window", "8,0,5"}, 0, " BoardKind 51 from 8,0\n", "窓の外の石を 6 個省きました"},
+      {wide, {"--window=14,0,5"}, 0, " BoardKind 51 from 14,0\n", "窓の外の石を 7 個省きました"},
+      {wide, {"--window", "16,0,5"}, 1, "", "窓 16,0,5 が盤（19×19 路）に収まりません"},
+      {byMoves, {}, 1, "", "配置の石がありません"},
+      {byMoves, {"--at-move", "4", "--answer"}, 0, " BoardKind 51 from 0,0\n", ""},
+      {byMoves, {"--at-move", "6"}, 1, "", "本線は 5 手までです"},
+      {"(;GM[2]SZ[8]AB[aa])", {}, 1, "", "囲碁の棋譜ではありません（GM[2]）"},
+      {"(;SZ[19]PL[B]AB[aj][dq])", {}, 0, " BoardKind 91 from 0,9\n", "下の辺（石から 2 路）は入りませんでした"},
+      {"(;SZ[19]PL[B]AB[aj][dq])", {"--window", "0,10,9"}, 0, " BoardKind 91 from 0,10\n", "窓の外の石を 1 個省きました"},
+      // usage errors
+      {wide, {"--window", "1,2"}, 2, "", "--window"},
+      {wide, {"--window", "0,0,10"}, 2, "", "--window"},
+      {wide, {"--window", "0,0,7", "--fit"}, 2, "", "--window"},
+      {wide, {"--at-move", "0"}, 2, "", "--at-move"},
+  };
+  for (const Case& c : cases) {
+    Write("case.sgf", c.sgf);
+    const QString out = Path("case.kel");
+    QFile::remove(out);
+    const Result r = Kelmo(QStringList{"import", Path("case.sgf"), out} + c.options, {}, kJapanese);
+    const std::string what = c.sgf + " " + c.options.join(' ').toStdString();
+    EXPECT_EQ(r.exitCode, c.exitCode) << what << ": " << r.err.toStdString();
+    EXPECT_EQ(r.out, *c.out ? QFile::encodeName(out) + c.out : QByteArray()) << what;
+    EXPECT_TRUE(r.err.contains(c.err)) << what << ": " << r.err.toStdString();
+    EXPECT_EQ(QFile::exists(out), *c.out != '\0') << what;
+  }
+  // The position played out: the white corner stone taken, the rest of the
+  // line numbered from 1.
+  ASSERT_EQ(Kelmo({"import", Path("moves.sgf"), Path("m.kel")}).exitCode, 1);
+  Write("moves.sgf", byMoves);
+  ASSERT_EQ(Kelmo({"import", Path("moves.sgf"), Path("m.kel"), "--at-move", "4", "--answer"}).exitCode, 0);
+  Diagram m;
+  ASSERT_TRUE(ReadKel("m.kel", m));
+  EXPECT_EQ(m.Grid[0][0][0], kEmpty);
+  EXPECT_EQ(m.Grid[0][1][0], kBlack);
+  EXPECT_EQ(m.Grid[0][2][2], 101);
 }
 
 TEST_F(KelmoSgf, SplitsAFourCornerBoardIntoFourFiles) {

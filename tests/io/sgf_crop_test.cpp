@@ -52,6 +52,11 @@ TEST(SgfCrop, ChoosesTheSmallestWindowThatKeepsTheRealEdges) {
       {"13 x 13 both edges near, low needs less", 13, "5,0 6,1", 8, 0, 0, false},
       {"13 x 13 both edges near, a tie goes low", 13, "5,0 7,1", 9, 0, 0, false},
       {"13 x 13 both edges near, high needs less", 13, "6,0 7,1", 8, 5, 0, false},
+      // An edge within reach is worth more than an empty line on a cut side.
+      {"bottom edge 2 lines out of a centred 9-line window", 19, "0,10 3,16", 9, 0, 10, true},
+      {"right edge 3 lines out, the other axis widens", 19, "12,0 15,0 13,8", 9, 10, 0, true},
+      // No room for both empty lines: 9 lines, one of them kept.
+      {"8 lines across keep one empty line", 19, "5,5 12,6", 9, 5, 0, true},
   };
   for (const Case& c : cases) {
     const CropWindow w = ChooseWindow(c.size, c.size, Points(c.stones));
@@ -69,6 +74,48 @@ TEST(SgfCrop, ChoosesTheSmallestWindowThatKeepsTheRealEdges) {
       EXPECT_LT(p.y, w.startY + w.lines) << c.what;
     }
   }
+}
+
+TEST(SgfCrop, NamesTheEdgesWithinReachThatAWindowLeavesOut) {
+  struct Case {
+    const char* what;
+    CropWindow window;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<SgfPoint> side = Points("0,9 3,16");  // the bottom edge 2 lines from the stones
+  const std::vector<SgfPoint> wide = Points("0,0 1,1 8,3 10,2");
+  const Case cases[] = {
+      {"the bottom edge cannot be reached with every stone", ChooseWindow(19, 19, side),
+       {"下の辺（石から 2 路）は入りませんでした", "空いた線を残せないため、切り口が石の上を通ります"}},
+      {"a given window leaves out the left edge and a stone", GivenWindow(19, 19, Points("1,5 4,5 0,7"), 1, 3, 7),
+       {"左の辺（石から 1 路）は入りませんでした", "窓の外の石を 1 個省きました",
+        "空いた線を残せないため、切り口が石の上を通ります"}},
+      {"fit: the corner keeps three stones and two edges", FitWindow(19, 19, wide),
+       {"窓の外の石を 1 個省きました", "空いた線を残せないため、切り口が石の上を通ります"}},
+      {"a corner that fits: nothing left out", ChooseWindow(19, 19, Points("2,2 3,4")), {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.window.fits) << c.what;
+    EXPECT_EQ(CropWarnings(c.window), c.warnings) << c.what;
+  }
+  const CropWindow fit = FitWindow(19, 19, wide);
+  EXPECT_EQ(fit.lines, 9);
+  EXPECT_EQ(fit.startX, 0);
+  EXPECT_EQ(fit.startY, 0);
+  EXPECT_EQ(fit.stonesLeftOut, 1);
+  // Two stones 11 lines apart on the top edge: the window with the more
+  // edges wins, the top-left one on a tie.
+  const CropWindow corner = FitWindow(19, 19, Points("8,0 18,0"));
+  EXPECT_EQ(corner.startX, 10);
+  EXPECT_EQ(corner.startY, 0);
+  const CropWindow middle = FitWindow(19, 19, Points("3,9 15,9"));
+  EXPECT_EQ(middle.startX, 0);
+  EXPECT_EQ(middle.startY, 1);
+  // A window off the board is no window; a board smaller than it is taken
+  // from its corner.
+  EXPECT_FALSE(GivenWindow(19, 19, {}, 15, 0, 7).fits);
+  EXPECT_FALSE(GivenWindow(19, 19, {}, -1, 0, 7).fits);
+  EXPECT_TRUE(GivenWindow(5, 19, {}, 0, 12, 7).fits);
 }
 
 TEST(SgfCrop, RefusalNamesTheSpread) {

@@ -21,6 +21,9 @@ std::string Point(int x, int y) { return {static_cast<char>('a' + x), static_cas
 // black stones at aa, ab and white ones at ba, bb.
 constexpr char kNine[] = "(;SZ[9]AB[aa][ab]AW[ba][bb]";
 
+// A mark never hides a stone: a number of the stone's colour (odd black)
+// makes it that numbered stone, any other mark on a stone is left out and
+// the stone kept; on empty points letters, kana and crosses are marks.
 TEST(SgfImport, MarkupBecomesTheMarksItStandsFor) {
   struct Case {
     std::string markup;
@@ -30,16 +33,19 @@ TEST(SgfImport, MarkupBecomesTheMarksItStandsFor) {
     int leftOut;
   };
   const Case cases[] = {
-      {"LB[aa:1]", 0, 0, 50, 0},      {"LB[aa:10]", 0, 0, 59, 0},   {"LB[ba:3]", 1, 0, 62, 0},
-      {"LB[ba:１０]", 1, 0, 69, 0},   {"TR[aa]", 0, 0, 70, 0},      {"TR[ba]", 1, 0, 71, 0},
+      {"LB[aa:1]", 0, 0, 101, 0},     {"LB[aa:11]", 0, 0, 111, 0},  {"LB[aa:19]", 0, 0, 119, 0},
+      {"LB[ba:2]", 1, 0, 102, 0},     {"LB[ba:１０]", 1, 0, 110, 0}, {"LB[aa:１]", 0, 0, 101, 0},
       {"LB[cc:a]", 2, 2, 72, 0},      {"LB[cc:H]", 2, 2, 79, 0},    {"LB[cc:イ]", 2, 2, 80, 0},
       {"LB[cc:ヌ]", 2, 2, 89, 0},     {"LB[cc:ﾛ]", 2, 2, 81, 0},    {"MA[cc]", 2, 2, 3, 0},
-      {"CR[cc]", 2, 2, 3, 0},         {"MA[cc:dd]", 3, 3, 3, 0},    {"LB[cc:ｃ]", 2, 2, 74, 0},
-      {"LB[cc:Ｄ]", 2, 2, 75, 0},
-      // left out, and counted
-      {"LB[cc:1]", 2, 2, 0, 1},       {"LB[aa:a]", 0, 0, 1, 1},     {"LB[aa:11]", 0, 0, 1, 1},
-      {"LB[cc:x]", 2, 2, 0, 1},       {"TR[cc]", 2, 2, 0, 1},       {"MA[aa]", 0, 0, 1, 1},
-      {"SQ[cc]", 2, 2, 0, 1},         {"AR[cc:dd]", 2, 2, 0, 1},    {"SQ[cc:dd]", 2, 2, 0, 4},
+      {"CR[cc]", 2, 2, 3, 0},         {"MA[cc:dd]", 3, 3, 3, 0},
+      // left out, and counted; a stone under the mark stays
+      {"LB[aa:10]", 0, 0, 1, 1},      {"LB[ba:3]", 1, 0, 2, 1},     {"LB[aa:20]", 0, 0, 1, 1},
+      {"TR[aa]", 0, 0, 1, 1},         {"TR[ba]", 1, 0, 2, 1},       {"LB[aa:a]", 0, 0, 1, 1},
+      {"LB[cc:1]", 2, 2, 0, 1},       {"LB[cc:x]", 2, 2, 0, 1},     {"TR[cc]", 2, 2, 0, 1},
+      {"MA[aa]", 0, 0, 1, 1},         {"SQ[cc]", 2, 2, 0, 1},       {"AR[cc:dd]", 2, 2, 0, 1},
+      {"SQ[cc:dd]", 2, 2, 0, 4},      {"SQ[aa]", 0, 0, 1, 1},
+      // a number is one stone's: the second label 1 is left out
+      {"LB[aa:1][ab:1]", 0, 1, 1, 1},
   };
   SgfImportOptions o;
   o.caption = CaptionChoice::None;
@@ -101,6 +107,11 @@ TEST(SgfImport, AnswerLineAndWhereItStops) {
     });
     EXPECT_EQ(told, c.stoppedAt > 0) << c.tree;
   }
+  // A label's number that the answer line takes is left out: one stone a number.
+  const auto both = Import(std::string(kNine) + "LB[aa:1];B[cc])", o);
+  EXPECT_EQ(both[0].diagram.Grid[0][0][0], kBlack);
+  EXPECT_EQ(both[0].diagram.Grid[0][2][2], 101);
+  EXPECT_EQ(both[0].report.markupLeftOut, 1);
   // Without --answer the main line leaves the board alone.
   o.answer = false;
   const auto plain = Import(std::string(kNine) + ";B[cc])", o);
@@ -175,12 +186,71 @@ TEST(SgfImport, ACaptionFromTheFileIsTheNameElseTheCommentsFirstLine) {
       {"GN[問題\n一]", "問題 一"},                        // a name is simple text
       {"", ""},
       {"C[  ]", ""},
+      // file-like names are no captions
+      {"GN[temp]C[黒先]", "黒先"},
+      {"GN[1-103]", ""},
+      {"GN[GZP12]C[正解は一の点ですが、その前に白の二の点を考えておきましょう]", ""},
+      {"GN[Black to play]", "Black to play"},
+      // Chinese forms read as Japanese; a line that begins with the side may be long
+      {"GN[黑先白死]", "黒先白死"},
+      {"C[黑先净杀，白棋的弱点在哪里？请仔细想想这个问题]", "黒先浄殺，白棋的弱点在哪里？请仔细想想这个問題"},
   };
   for (const Case& c : cases) {
     const SgfProblems r = ReadSgfProblems(std::string("(;SZ[9]AB[ee]") + c.root + ")");
     ASSERT_TRUE(r.ok) << c.root;
     EXPECT_EQ(CaptionSource(r.problems[0]), c.source) << c.root;
   }
+}
+
+TEST(SgfImport, APositionMadeByMovesIsPlayedOutByTheRulesOfGo) {
+  // B ab, W aa, B ba takes the white corner stone; W dd; then B cc is the answer.
+  const std::string byMoves = "(;SZ[19]GN[by moves];B[ab];W[aa];B[ba];W[dd];B[cc])";
+  SgfImportOptions o;
+  o.caption = CaptionChoice::None;
+  const auto refused = Import(byMoves, o);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(refused[0].refused);
+  EXPECT_NE(refused[0].refusal.find("配置の石がありません"), std::string::npos) << refused[0].refusal;
+  EXPECT_NE(refused[0].refusal.find("--at-move"), std::string::npos) << refused[0].refusal;
+
+  o.atMove = 4;
+  o.answer = true;
+  const auto played = Import(byMoves, o);
+  ASSERT_FALSE(played[0].refused) << played[0].refusal;
+  const Diagram& d = played[0].diagram;
+  EXPECT_EQ(played[0].window.startX, 0);
+  EXPECT_EQ(d.Grid[0][0][0], kEmpty);  // taken
+  EXPECT_EQ(d.Grid[0][0][1], kBlack);
+  EXPECT_EQ(d.Grid[0][1][0], kBlack);
+  EXPECT_EQ(d.Grid[0][3][3], kWhite);
+  EXPECT_EQ(d.Grid[0][2][2], 101);  // the rest of the line, numbered from 1
+
+  struct Case {
+    const char* tree;
+    int atMove;
+    const char* refusal;  // part of it; "" when it is a diagram
+  } cases[] = {
+      {"(;SZ[19];B[ab];W[aa])", 3, "本線は 2 手までです"},
+      {"(;SZ[19];B[ab];W[ab])", 2, "2 手目が石のある点への手"},
+      {"(;SZ[19];B[ab])", 1, ""},
+      // a move into its own death takes its own stone: nothing is left
+      {"(;SZ[19]AW[ba][ab];B[aa])", 1, ""},
+      {"(;SZ[19];B[tt];W[tt])", 2, "盤に石がありません"},
+      {"(;GM[2]SZ[8]AB[aa])", 0, "囲碁の棋譜ではありません（GM[2]）"},
+  };
+  for (const Case& c : cases) {
+    SgfImportOptions at;
+    at.atMove = c.atMove;
+    const auto out = Import(c.tree, at);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].refused, *c.refusal != '\0') << c.tree;
+    EXPECT_NE(out[0].refusal.find(c.refusal), std::string::npos) << c.tree << " -> " << out[0].refusal;
+  }
+  SgfImportOptions at;
+  at.atMove = 1;
+  const auto suicide = Import("(;SZ[19]AW[ba][ab];B[aa])", at);
+  EXPECT_EQ(suicide[0].diagram.Grid[0][0][0], kEmpty);
+  EXPECT_EQ(suicide[0].diagram.Grid[0][1][0], kWhite);
 }
 
 TEST(SgfImport, SwapExchangesEveryStoneAndNumbersTheLineForBlack) {
@@ -236,7 +306,7 @@ TEST(SgfImport, SplitMakesOneDiagramPerCornerInReadingOrder) {
     EXPECT_EQ(out[k].part, k);
     EXPECT_EQ(out[k].diagram.BrailleCellCount, 4) << k;  // each with its caption
   }
-  EXPECT_EQ(out[0].diagram.Grid[0][2][2], 70);   // TR on cc
+  EXPECT_EQ(out[0].diagram.Grid[0][2][2], kBlack);  // TR on cc left out, the stone kept
   EXPECT_EQ(out[0].diagram.Grid[0][4][2], 101);  // the answer
   EXPECT_EQ(out[0].diagram.Grid[0][3][3], kWhite);
   EXPECT_EQ(out[3].diagram.Grid[0][17 - 14][17 - 14], 3);  // MA on rr

@@ -100,6 +100,12 @@ TEST(SgfReader, ReadsTheGrammarAroundTheValues) {
       {"(;AB[aa];B[cc];AW[dd];W[ee])", 1, 0, kSgfBlack, 2},
       // moves inside the setup's variations: the main line is the first child
       {"(;AW[aa](;B[bb];W[cc];B[dd])(;B[ee]))", 0, 1, kSgfBlack, 3},
+      // a comment-only node first, the moves after it
+      {"(;AB[aa];C[黒先](;B[bb])(;B[cc]))", 1, 0, kSgfBlack, 1},
+      // a comment-only first variation, the answers its siblings: all Black
+      {"(;AB[aa](;C[黒先])(;B[bb];W[cc])(;C[失敗];B[dd]))", 1, 0, kSgfBlack, 0},
+      // siblings that start with different colours name no side
+      {"(;AB[aa](;C[?])(;B[bb])(;W[cc]))", 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
     const SgfProblems r = Read(c.text);
@@ -137,35 +143,60 @@ TEST(SgfReader, ReadsEveryTreeOfACollection) {
 
 TEST(SgfReader, DecodesTheCharsets) {
   struct Case {
+    const char* what;
     std::string bytes;
     std::string name;  // GN as UTF-8
     std::string charset;
+    int moves;  // of the main line
   };
   const Case cases[] = {
-      {"(;GN[黒先])", "黒先", "UTF-8"},
-      {"(;CA[UTF-8]GN[黒先])", "黒先", "UTF-8"},
+      {"UTF-8", "(;GN[黒先])", "黒先", "UTF-8", 0},
+      {"CA UTF-8", "(;CA[UTF-8]GN[黒先])", "黒先", "UTF-8", 0},
       // ソ ends in the byte of "\": a reader of the raw bytes would lose the "]"
-      {"(;CA[Shift_JIS]GN[\x83\x5C\x90\xE6])", "ソ先", "CP932"},
-      {"(;CA[SJIS]GN[\x83\x5C])", "ソ", "CP932"},
-      {"(;GN[\x83\x5C\x90\xE6])", "ソ先", "CP932"},  // no CA, not UTF-8
-      {"(;CA[EUC-JP]GN[\xB9\xF5\xC0\xE8])", "黒先", "EUC-JP"},
-      {"(;CA[ISO-8859-1]GN[Jos\xE9])", "José", "ISO-8859-1"},
-      {"(;CA[latin1]GN[\xC4])", "Ä", "ISO-8859-1"},
+      {"CA Shift_JIS", "(;CA[Shift_JIS]GN[\x83\x5C\x90\xE6])", "ソ先", "CP932", 0},
+      {"CA SJIS", "(;CA[SJIS]GN[\x83\x5C])", "ソ", "CP932", 0},
+      {"CA EUC-JP", "(;CA[EUC-JP]GN[\xB9\xF5\xC0\xE8])", "黒先", "EUC-JP", 0},
+      {"CA ISO-8859-1", "(;CA[ISO-8859-1]GN[Jos\xE9])", "José", "ISO-8859-1", 0},
+      {"CA latin1", "(;CA[latin1]GN[\xC4])", "Ä", "ISO-8859-1", 0},
+      // 镕 is GBK only: a strict GB2312 decoder refuses it; its trail byte is "F"
+      {"CA gb2312, a GBK character", "(;CA[gb2312]GN[\xE9\x46])", "镕", "GB18030", 0},
+      {"CA Big5", "(;CA[Big5]GN[\xB6\xC2\xA5\xFD])", "黑先", "CP950", 0},
+      {"CA EUC-KR", "(;CA[euc-kr]GN[\xC8\xE6\xBC\xB1])", "흑선", "CP949", 0},
+      // Without CA, the bytes of the values decide.
+      {"Shift_JIS", "(;GN[\x83\x5C\x90\xE6])", "ソ先", "CP932", 0},
+      {"Shift_JIS kanji", "(;GN[\x8D\x95\x90\xE6];B[aa])", "黒先", "CP932", 1},
+      {"Shift_JIS half-width kana", "(;GN[\xB8\xDB\xBE\xDD]C[\xBC\xDB\xBC])", "ｸﾛｾﾝ", "CP932", 0},
+      {"GB2312", "(;GN[\xBA\xDA\xCF\xC8\xB0\xD7\xCB\xC0])", "黑先白死", "GB18030", 0},
+      // 妙 ends in EE, a CP932 lead byte: read as CP932 it would eat "]" and the move
+      {"GB2312 ending in a CP932 lead byte", "(;SZ[19]AB[dd]GN[\xBE\xAB\xC3\xEE];B[dn])", "精妙", "GB18030", 1},
+      {"Big5", "(;GN[\xB6\xC2\xA5\xFD\xA5\xD5\xA6\xBA])", "黑先白死", "CP950", 0},
+      {"EUC-KR", "(;GN[\xC8\xE6\xBC\xB1\x20\xB9\xE9\xBB\xE7])", "흑선 백사", "CP949", 0},
   };
   for (const Case& c : cases) {
     const SgfProblems r = Read(c.bytes);
-    ASSERT_TRUE(r.ok) << c.name << ": " << SgfErrorMessage(r.error);
-    EXPECT_EQ(r.problems[0].name, c.name);
-    EXPECT_EQ(r.charset, c.charset) << c.name;
+    ASSERT_TRUE(r.ok) << c.what << ": " << SgfErrorMessage(r.error);
+    EXPECT_EQ(r.problems[0].name, c.name) << c.what;
+    EXPECT_EQ(r.charset, c.charset) << c.what;
+    EXPECT_EQ(static_cast<int>(r.problems[0].mainLine.size()), c.moves) << c.what;
+    EXPECT_TRUE(r.warnings.empty()) << c.what;
   }
-  // Bytes that are no text in the named charset are refused with their place.
-  const SgfProblems bad = Read("(;CA[UTF-8]\nGN[\xFF])");
-  EXPECT_FALSE(bad.ok);
-  EXPECT_EQ(bad.error.line, 2);
-  EXPECT_EQ(bad.error.column, 4);
+  // A value that is no text in the charset is read as empty; the stones
+  // and moves are all there, and one warning names how many and the first.
+  const SgfProblems bad = Read("(;CA[UTF-8]AB[aa]\nGN[\xFF]C[\xFE\xFE];B[bb])");
+  ASSERT_TRUE(bad.ok) << SgfErrorMessage(bad.error);
+  EXPECT_EQ(bad.problems[0].name, "");
+  EXPECT_EQ(bad.problems[0].comment, "");
+  EXPECT_EQ(bad.problems[0].At({0, 0}), kSgfBlack);
+  EXPECT_EQ(bad.problems[0].mainLine.size(), 1u);
+  ASSERT_EQ(bad.warnings.size(), 1u);
+  EXPECT_EQ(bad.warnings[0], "文字コード UTF-8 として読めない値が 2 個あり、空にしました（最初は 2 行 4 列）");
   const SgfProblems unknown = Read("(;CA[no-such-charset]GN[x])");
   ASSERT_TRUE(unknown.ok);
   EXPECT_EQ(unknown.warnings.size(), 1u);
+  // Places count the characters of the file's charset.
+  const SgfProblems place = Read("(;CA[Shift_JIS]GN[\x83\x5C\x90\xE6]AB[zz])");
+  EXPECT_FALSE(place.ok);
+  EXPECT_EQ(place.error.column, 25);
 }
 
 TEST(SgfReader, TextValues) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -11,13 +12,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/dialogs.h"
-#include "platform/list_choice_dialog.h"
+#include "platform/problem_choice_dialog.h"
 
 namespace kelmo {
 namespace {
@@ -109,35 +111,56 @@ TEST(QtFileDialogs, SaveDialogOpensAtTheProposedFile) {
   EXPECT_EQ(name, proposed);
 }
 
-// The list chooser from the keyboard alone: the list has the focus, arrows
-// move, Enter takes the item, Esc and closing take nothing; OK and
-// キャンセル as buttons; the prompt names the list.
-TEST(QtListChooser, KeyboardAndButtons) {
-  enum class Act { DownEnter, EndEnter, Esc, Close, ClickOk, ClickCancel };
+// The problem chooser from the keyboard alone: the list has the focus,
+// arrows move, Enter takes the item, Esc and closing take nothing; OK and
+// キャンセル as buttons; the prompt names the list. Tab reaches the options:
+// 解答を番号で, 手数, and 九路に切り取る only on a problem offered it.
+TEST(QtProblemChooser, KeyboardButtonsAndOptions) {
+  enum class Act { DownEnter, EndEnter, Esc, Close, ClickOk, ClickCancel, AnswerAndMoves, FitOnLast, FitNotOffered };
   struct Case {
     const char* what;
     Act act;
     std::optional<int> chosen;
+    bool answer = false;
+    int atMove = 0;
+    bool fit = false;
   } cases[] = {
-      {"Down, Enter", Act::DownEnter, 1},   {"End, Enter", Act::EndEnter, 2}, {"Esc", Act::Esc, std::nullopt},
-      {"closing it", Act::Close, std::nullopt}, {"OK", Act::ClickOk, 0},   {"キャンセル", Act::ClickCancel, std::nullopt},
+      {"Down, Enter", Act::DownEnter, 1},
+      {"End, Enter", Act::EndEnter, 2},
+      {"Esc", Act::Esc, std::nullopt},
+      {"closing it", Act::Close, std::nullopt},
+      {"OK", Act::ClickOk, 0},
+      {"キャンセル", Act::ClickCancel, std::nullopt},
+      {"Tab, Space, Tab, 12", Act::AnswerAndMoves, 0, true, 12},
+      {"End, then 九路に切り取る", Act::FitOnLast, 2, false, 0, true},
+      {"九路に切り取る ticked, then a problem that fits", Act::FitNotOffered, 1},
   };
   const QStringList items = {QStringLiteral("問題 1　五路盤"), QStringLiteral("問題 2　七路盤"),
-                             QStringLiteral("問題 3　九路盤")};
+                             QStringLiteral("問題 3　九路盤に収まりません（石が 11×3 路に広がっています）")};
+  const std::vector<bool> fitOffered = {false, false, true};
   QtDialogs dialogs;
   for (const Case& c : cases) {
-    QString title, listName, buddyOf;
+    QString title, listName, buddyOf, atMoveName;
     QStringList buttons;
     bool listFocused = false;
-    WhenShown<ListChoiceDialog>([&](ListChoiceDialog& dialog) {
+    WhenShown<ProblemChoiceDialog>([&](ProblemChoiceDialog& dialog) {
       title = dialog.windowTitle();
       auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ChoiceList"));
+      auto* fit = dialog.findChild<QCheckBox*>(QStringLiteral("FitCB"));
+      auto* atMove = dialog.findChild<QSpinBox*>(QStringLiteral("AtMoveSB"));
       ASSERT_NE(list, nullptr);
+      ASSERT_NE(fit, nullptr);
+      ASSERT_NE(atMove, nullptr);
       listName = list->accessibleName();
+      atMoveName = atMove->accessibleName();
       listFocused = dialog.focusWidget() == list;  // where the keys go once the window is active
       if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("ChoicePrompt")); label && label->buddy())
         buddyOf = label->buddy()->objectName();
       for (QPushButton* b : dialog.findChildren<QPushButton*>()) buttons << b->text();
+      auto click = [&](const QString& text) {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+          if (b->text() == text) b->click();
+      };
       switch (c.act) {
         case Act::DownEnter:
           QTest::keyClick(list, Qt::Key_Down);
@@ -155,15 +178,43 @@ TEST(QtListChooser, KeyboardAndButtons) {
           break;
         case Act::ClickOk:
         case Act::ClickCancel:
-          for (QPushButton* b : dialog.findChildren<QPushButton*>())
-            if (b->text() == (c.act == Act::ClickOk ? QStringLiteral("OK") : QStringLiteral("キャンセル"))) b->click();
+          click(c.act == Act::ClickOk ? QStringLiteral("OK") : QStringLiteral("キャンセル"));
+          break;
+        case Act::AnswerAndMoves: {
+          EXPECT_FALSE(fit->isEnabled()) << "the first problem fits";
+          QTest::keyClick(list, Qt::Key_Tab);
+          QWidget* answer = dialog.focusWidget();
+          EXPECT_EQ(answer ? answer->objectName() : QString(), QStringLiteral("AnswerCB"));
+          QTest::keyClick(answer, Qt::Key_Space);
+          QTest::keyClick(answer, Qt::Key_Tab);
+          EXPECT_EQ(dialog.focusWidget(), atMove);
+          atMove->selectAll();
+          QTest::keyClicks(atMove, QStringLiteral("12"));
+          click(QStringLiteral("OK"));
+          break;
+        }
+        case Act::FitOnLast:
+        case Act::FitNotOffered:
+          QTest::keyClick(list, Qt::Key_End);
+          EXPECT_TRUE(fit->isEnabled());
+          fit->setChecked(true);
+          if (c.act == Act::FitNotOffered) QTest::keyClick(list, Qt::Key_Up);
+          click(QStringLiteral("OK"));
           break;
       }
     });
-    EXPECT_EQ(dialogs.ChooseItem(nullptr, QStringLiteral("選ぶ"), QStringLiteral("開く問題"), items), c.chosen)
-        << c.what;
+    const std::optional<ProblemChoice> got =
+        dialogs.ChooseProblem(nullptr, QStringLiteral("選ぶ"), QStringLiteral("開く問題"), items, fitOffered);
+    EXPECT_EQ(got.has_value(), c.chosen.has_value()) << c.what;
+    if (got && c.chosen) {
+      EXPECT_EQ(got->index, *c.chosen) << c.what;
+      EXPECT_EQ(got->answer, c.answer) << c.what;
+      EXPECT_EQ(got->atMove, c.atMove) << c.what;
+      EXPECT_EQ(got->fit, c.fit) << c.what;
+    }
     EXPECT_EQ(title, QStringLiteral("選ぶ")) << c.what;
     EXPECT_EQ(listName, QStringLiteral("開く問題")) << c.what;
+    EXPECT_EQ(atMoveName, QStringLiteral("手数")) << c.what;
     EXPECT_EQ(buddyOf, QStringLiteral("ChoiceList")) << c.what;
     EXPECT_TRUE(listFocused) << c.what;
     buttons.sort();

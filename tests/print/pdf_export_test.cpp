@@ -103,8 +103,7 @@ TEST_P(PdfExportOnPrintSetUpTest, BothPagesAreKelmoPrintsWithThePrintDialogsValu
   // The menu: under 保存, reached by its mnemonic, its three choices.
   EXPECT_EQ(Child<QMenu>(main, "PdfSaveM")->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
   EXPECT_TRUE(Child<QMenu>(main, "SaveM")->actions().contains(Child<QMenu>(main, "PdfSaveM")->menuAction()));
-  for (QAction* a : {Child<QAction>(main, "PdfSave3DM"), Child<QAction>(main, "PdfSaveColorM"),
-                     Child<QAction>(main, "PdfSaveBothM")})
+  for (QAction* a : {Child<QAction>(main, "PdfSave3DM"), Child<QAction>(main, "PdfSaveSwellM"), Child<QAction>(main, "PdfSaveColorM"), Child<QAction>(main, "PdfSaveBothM")})
     EXPECT_TRUE(a->isEnabled());
 
   // The paper and resolution through 設定変更, a strength bar clicked, the
@@ -183,6 +182,19 @@ TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
   EXPECT_TRUE(page == RenderPdfPage(KelmoPrint("tactile", {QStringLiteral("--dpi"), dpi}), 1, kRenderDpi))
       << "the printer's own paper and resolution";
   EXPECT_FALSE(QFile::exists(chosen + QStringLiteral("-3d.pdf")));
+}
+
+TEST_F(PdfExportTest, TheSwellPageIsKelmoPrintSwell) {
+  EXPECT_EQ(Child<QAction>(main, "PdfSaveSwellM")->text(), QStringLiteral("立体コピーのページ(&S)"));
+  const QString dpi = QString::number(printer.Printer().resolution());
+  dialogs.ChooseFile(Path(QStringLiteral("lesson")));
+  Child<QAction>(main, "PdfSaveSwellM")->trigger();
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+  EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo-swell.pdf")));
+  const QString written = Path(QStringLiteral("lesson.pdf"));
+  EXPECT_TRUE(RenderPdfPage(written, 1, kRenderDpi) ==
+              RenderPdfPage(KelmoPrint("swell", {QStringLiteral("--dpi"), dpi}), 1, kRenderDpi));
+  EXPECT_EQ(PdfTitle(written), QStringLiteral("newKelmo.kel — 立体コピー"));
 }
 
 TEST_F(PdfExportTest, ARefusedFileNamesItsReasonAndNoOldFileChanges) {

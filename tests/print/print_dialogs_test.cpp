@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QtEndian>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -69,11 +73,12 @@ class PrintDialogsTest : public ::testing::Test {
 TEST_F(PrintDialogsTest, TactileDialogTextsAndControls) {
   TactilePrintDialog form(d, s, printer, dialogs);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("３D印刷"));
-  EXPECT_EQ(form.size(), QSize(438, 338));
+  EXPECT_EQ(form.size(), QSize(438, 448));
   const std::set<QString> labels = LabelTexts(form);
   for (const char16_t* text : {u"印刷強度 ：", u"薄い　←---", u"---→　濃い", u"点字", u"黒石", u"白石",
                                u"星", u"番号", u"碁盤の目", u"部数 ：", u"用紙 ：", u"プリンタ名　：",
-                               u"用紙サイズ　：", u"印刷の向き　：", u"ＤＰＩ　："})
+                               u"用紙サイズ　：", u"印刷の向き　：", u"ＤＰＩ　：", u"土台 ：", u"一段の高さ ：",
+                               u"範囲 ："})
     EXPECT_EQ(labels.count(QString::fromUtf16(text)), 1u) << QString::fromUtf16(text).toStdString();
   const char* bars[] = {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI"};
   for (int i = 0; i < 6; ++i) {
@@ -159,6 +164,53 @@ TEST_F(PrintDialogsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
   EXPECT_EQ(PdfPageCount(path), 3);
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PrintDialogsTest, TheMachineChosenDecidesWhatGoesOut) {
+  TactilePrintDialog form(d, s, printer, dialogs);
+  form.show();
+  EXPECT_TRUE(Child<QRadioButton>(form, "ReliefPrinterRB")->isChecked()) << "the relief printer to start with";
+  EXPECT_EQ(Child<QRadioButton>(form, "SwellPaperRB")->text(), QStringLiteral("立体コピー"));
+  EXPECT_EQ(Child<QRadioButton>(form, "Printer3DRB")->text(), QStringLiteral("3Dプリンタ"));
+  EXPECT_FALSE(Child<QDoubleSpinBox>(form, "BaseMmSpin")->isEnabled()) << "the 3D printer's boxes wait for it";
+
+  // 立体コピー: the swell page, as its own job.
+  const QString swell = PrintToPdf(QStringLiteral("swell.pdf"));
+  Child<QRadioButton>(form, "SwellPaperRB")->click();
+  Child<QSpinBox>(form, "BusuUD")->setValue(2);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
+  EXPECT_EQ(PdfPageCount(swell), 2);
+  EXPECT_EQ(PdfTitle(swell), QStringLiteral("立体コピー"));
+
+  // 3Dプリンタ: the solid in the file chosen, with the boxes' values.
+  Child<QRadioButton>(form, "Printer3DRB")->click();
+  EXPECT_TRUE(Child<QDoubleSpinBox>(form, "BaseMmSpin")->isEnabled());
+  EXPECT_FALSE(Child<QSpinBox>(form, "BusuUD")->isEnabled()) << "a file has no copies";
+  EXPECT_EQ(Child<QPushButton>(form, "PrintB")->text(), QStringLiteral("ファイルに保存"));
+  EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>(form, "BaseMmSpin")->value(), 1.2);
+  EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>(form, "LevelMmSpin")->value(), 0.15);
+  Child<QDoubleSpinBox>(form, "BaseMmSpin")->setValue(2.5);
+  Child<QDoubleSpinBox>(form, "LevelMmSpin")->setValue(0.3);
+  Child<QComboBox>(form, "AreaCombo")->setCurrentIndex(1);
+  const ReliefOptions chosen = form.ChosenReliefOptions();
+  EXPECT_DOUBLE_EQ(chosen.baseMm, 2.5);
+  EXPECT_DOUBLE_EQ(chosen.mmPerLevel, 0.3);
+  EXPECT_EQ(chosen.area, ReliefArea::kPage);
+  EXPECT_NEAR(chosen.paperWidthMm, 210, 0.1) << "the printer's paper";
+  const QString stl = dir.filePath(QStringLiteral("sheet"));
+  dialogs.ChooseFile(stl);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+  QFile written(stl + QStringLiteral(".stl"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << ".stl added to the name chosen";
+  const QByteArray bytes = written.readAll();
+  ASSERT_GE(bytes.size(), 84);
+  EXPECT_EQ(bytes.size(), 84 + 50 * qFromLittleEndian<quint32>(bytes.constData() + 80));
+  ReliefMesh expected;
+  ASSERT_TRUE(BuildReliefMesh(d, s, chosen, expected));
+  EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 80), expected.triangles.size())
+      << "the solid of the boxes' choices";
+  EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 TEST_F(PrintDialogsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {

@@ -53,10 +53,12 @@ bool ScriptedDialogs::SetupPrinter(QWidget*, QPrinter& printer) {
   return step(printer);
 }
 
-std::optional<int> ScriptedDialogs::ChooseItem(QWidget*, const QString& title, const QString&,
-                                               const QStringList& items) {
+std::optional<ProblemChoice> ScriptedDialogs::ChooseProblem(QWidget*, const QString& title, const QString&,
+                                                            const QStringList& items,
+                                                            const std::vector<bool>& offered) {
   titles << title;
   choiceItems = items;
+  fitOffered = offered;
   if (picks_.empty()) {
     ADD_FAILURE() << "unexpected list to choose from: " << title.toStdString();
     return std::nullopt;

@@ -18,7 +18,10 @@ class ScriptedDialogs : public Dialogs {
   void ChooseFile(const QString& path) { files_.push_back(path); }  // "" = cancel
   void PickColor(std::optional<QColor> c) { colors_.push_back(c); }
   void ConfirmPrinter(std::function<bool(QPrinter&)> step) { printerSteps_.push_back(std::move(step)); }
-  void PickItem(std::optional<int> index) { picks_.push_back(index); }  // nothing = cancel
+  void PickProblem(std::optional<ProblemChoice> choice) { picks_.push_back(choice); }  // nothing = cancel
+  void PickItem(std::optional<int> index) {
+    picks_.push_back(index ? std::optional<ProblemChoice>(ProblemChoice{*index}) : std::nullopt);
+  }
 
   Reply Message(QWidget* parent, MessageKind kind, const QString& text) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
@@ -26,14 +29,15 @@ class ScriptedDialogs : public Dialogs {
                        const QString& proposed) override;
   std::optional<QColor> ChooseColor(QWidget* parent) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
-  std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& prompt,
-                                const QStringList& items) override;
+  std::optional<ProblemChoice> ChooseProblem(QWidget* parent, const QString& title, const QString& prompt,
+                                             const QStringList& items, const std::vector<bool>& fitOffered) override;
 
   QStringList messages;   // texts of the message boxes shown
   QStringList titles;     // titles of the file dialogs shown
   QStringList filters;    // their filters
   QStringList proposals;  // the file each save dialog opened with
   QStringList choiceItems;  // the items of the last list offered
+  std::vector<bool> fitOffered;  // and where 九路に切り取る was offered
   bool Exhausted() const { return replies_.empty() && files_.empty() && colors_.empty() && printerSteps_.empty() &&
                                   picks_.empty(); }
 
@@ -42,7 +46,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<QString> files_;
   std::deque<std::optional<QColor>> colors_;
   std::deque<std::function<bool(QPrinter&)>> printerSteps_;
-  std::deque<std::optional<int>> picks_;
+  std::deque<std::optional<ProblemChoice>> picks_;
 };
 
 }  // namespace kelmo
