@@ -142,7 +142,7 @@ void MainWindow::StepApplied() {
 // the one checked does not already place it.
 void MainWindow::SyncModeButton() {
   const int mode = session_.EditMode;
-  const bool numbered = mode >= kNumberedFirst && mode <= kNumberedLast;
+  const bool numbered = IsNumberedStone(mode);
   if (numbered && !numberedStoneRadio_->isChecked()) {
     const QSignalBlocker quiet(numberedStoneRadio_);
     numberedStoneRadio_->setChecked(true);

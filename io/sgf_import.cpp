@@ -197,13 +197,13 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   // earlier label has taken is left out.
   bool numberTaken[kNumberedStones] = {};
   for (const AnswerStone& a : answers)
-    if (a.code >= kNumberedFirst && a.code <= kNumberedLast) numberTaken[a.code - kNumberedFirst] = true;
+    if (IsNumberedStone(a.code)) numberTaken[a.code - kNumberedFirst] = true;
   for (std::size_t k = 0; k < p.markup.size(); ++k) {
     const SgfMarkup& m = p.markup[k];
     if (markupUsed[k] || !Inside(w, m.point)) continue;
     const int code = MarkupCode(m, cell(m.point), p.ownFile);
     if (code == 0) continue;
-    if (code >= kNumberedFirst && code <= kNumberedLast) {
+    if (IsNumberedStone(code)) {
       if (numberTaken[code - kNumberedFirst]) continue;
       numberTaken[code - kNumberedFirst] = true;
     }

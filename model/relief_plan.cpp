@@ -165,7 +165,7 @@ class SolidPlan {
   double CutBack(int code) const {
     if (code == kBlack && Level(kStrengthBlack) > 0) return kStoneRadius + kPartGapUnits;
     if (code == kWhite && Level(kStrengthWhite) > 0) return kStoneRadius + kPartGapUnits;
-    if (code >= kNumberedFirst && code <= kNumberedLast && Level(kStrengthNumber) > 0)
+    if (IsNumberedStone(code) && Level(kStrengthNumber) > 0)
       return kStoneRadius + kPartGapUnits;
     if (code == kStar && Level(kStrengthStar) > 0) return kStarClearing;
     return 0;
@@ -221,7 +221,7 @@ class SolidPlan {
       for (const auto& p : kStarPoints) star.push_back(f_.At(x + p[0], y + p[1]));
       flats_.push_back({{CounterClockwise(star)}, Level(kStrengthStar)});
     } else {
-      const int m = code - 100;
+      const int m = NumberedStoneNumber(code);
       Outline hollow;
       if (m % 2 == 1) {
         const double half = NumberHollowHalf(m);
