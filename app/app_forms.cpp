@@ -1,5 +1,6 @@
 #include "app/app_forms.h"
 
+#include "ui/focus_speech.h"
 #include "app/main_window.h"
 #include "options/help_window.h"
 #include "options/options_dialog.h"
@@ -27,26 +28,34 @@ std::unique_ptr<MainWindow> CreateEditor(Diagram& d, Settings& s, Dialogs& dialo
   f.tactilePrint = WindowOnDemand<TactilePrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<TactilePrintDialog>(d, s, printer, dialogs, &main);
     w->NameJobsAfter(diagramFile);
+    NameInnerTextBoxes(*w);
     return w;
   });
   f.colourPrint = WindowOnDemand<ColourPrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<ColourPrintDialog>(
         d, s, printer, dialogs, [&main] { return main.WhiteRim(); }, &main);
     w->NameJobsAfter(diagramFile);
+    NameInnerTextBoxes(*w);
     return w;
   });
   f.brailleWriter = WindowOnDemand<BrailleWritingWindow>([&d, &s, &dialogs, &main] {
     return std::make_unique<BrailleWritingWindow>(main, d, main.Session(), s, dialogs);
   });
-  f.options = WindowOnDemand<OptionsDialog>(
-      [&s, &dialogs, &main] { return std::make_unique<OptionsDialog>(main, s, dialogs); });
+  f.options = WindowOnDemand<OptionsDialog>([&s, &dialogs, &main] {
+    auto w = std::make_unique<OptionsDialog>(main, s, dialogs);
+    NameInnerTextBoxes(*w);
+    return w;
+  });
   f.help = WindowOnDemand<HelpWindow>([] { return std::make_unique<HelpWindow>(); });
   f.numberPalette = WindowOnDemand<NumberedStonePalette>(
       [&main] { return std::make_unique<NumberedStonePalette>(main, main.Session()); });
   f.answerPalette =
       WindowOnDemand<AnswerMarkPalette>([&main] { return std::make_unique<AnswerMarkPalette>(main, main.Session()); });
-  f.registration = WindowOnDemand<RegistrationDialog>(
-      [&s, &printer, &dialogs, &main] { return std::make_unique<RegistrationDialog>(s, printer, dialogs, &main); });
+  f.registration = WindowOnDemand<RegistrationDialog>([&s, &printer, &dialogs, &main] {
+    auto w = std::make_unique<RegistrationDialog>(s, printer, dialogs, &main);
+    NameInnerTextBoxes(*w);
+    return w;
+  });
   f.pdfExport = WindowOnDemand<PrintPdfExport>([&d, &s, &printer, &dialogs, &main] {
     return std::make_unique<PrintPdfExport>(d, s, printer, dialogs, [&main] { return main.WhiteRim(); });
   });

@@ -1,12 +1,17 @@
 #include "app/form_set.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVariant>
+#include <QWindow>
 #include <utility>
 
+#include "ui/focus_speech.h"
+#include "ui/sheet_view.h"
+#include "ui/form_placement.h"
 #include "options/help_window.h"
 #include "options/options_dialog.h"
 #include "palettes/answer_mark_palette.h"
@@ -24,11 +29,55 @@ namespace kelmo {
 
 namespace {
 
-// The options and the help window are not modal: the menu item brings them up.
-void ShowNonModal(QWidget* w) {
+// Every other window is transient for the editor's: the window manager keeps
+// it above the editor (never hidden behind it after F6 or Esc), not above
+// Qt's hidden leader window.
+void KeepAboveEditor(QWidget& w, QMainWindow* main) {
+  if (!main) return;
+  w.winId();
+  main->winId();
+  if (w.windowHandle() && w.windowHandle()->transientParent() != main->windowHandle())
+    w.windowHandle()->setTransientParent(main->windowHandle());
+}
+
+// When a window of the editor's closes, the keys go back to the sheet.
+class SheetOnClose : public QObject {
+ public:
+  SheetOnClose(QMainWindow& main, EditorLink& editor, QObject* parent)
+      : QObject(parent), main_(main), editor_(editor) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Hide && main_.isVisible()) editor_.FocusSheet();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  QMainWindow& main_;
+  EditorLink& editor_;
+};
+
+// The options and the help window are not modal: the menu item brings them
+// up beside the editor, Esc closes them and the keys go back to the sheet.
+void ShowNonModal(QWidget* w, QMainWindow& main, EditorLink& editor) {
+  constexpr const char* kLinked = "kelmoLinked";
+  if (!w->property(kLinked).toBool()) {
+    w->setProperty(kLinked, true);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), w);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(esc, &QShortcut::activated, w, &QWidget::close);
+    w->installEventFilter(new SheetOnClose(main, editor, w));
+    KeepAboveEditor(*w, &main);
+    PlaceBesideEditor(*w, editor.AreasToKeepClear());
+  }
   w->show();
   w->raise();
   w->activateWindow();
+}
+
+// A modal window run from the menu: afterwards the keys are on the sheet.
+void RunModal(QDialog* w, QMainWindow& main, EditorLink& editor) {
+  KeepAboveEditor(*w, &main);
+  w->exec();
+  editor.FocusSheet();
 }
 
 // Enables item when the window can be had and connects it to open, which
@@ -69,10 +118,11 @@ void ShareMenuKeys(QMainWindow* main, QWidget& tool) {
 // A palette coming up opens beside the editor, off its boards, with the
 // editor's menu keys.
 template <typename Window>
-void SetShown(WindowOnDemand<Window>& window, bool shown, QMainWindow* main, const EditorLink* editor) {
+void SetShown(WindowOnDemand<Window>& window, bool shown, QMainWindow* main, EditorLink* editor) {
   if (shown) {
     if (Window* w = window.Get()) {
       ShareMenuKeys(main, *w);
+      KeepAboveEditor(*w, main);
       if (editor && !w->isVisible()) PlaceBesideEditor(*w, editor->AreasToKeepClear());
       w->show();
     }
@@ -88,24 +138,27 @@ FormSet::~FormSet() = default;
 FormSet::FormSet(FormSet&&) noexcept = default;
 FormSet& FormSet::operator=(FormSet&&) noexcept = default;
 
-void FormSet::LinkMenu(QMainWindow& main, const EditorLink& editor, const FormMenu& items,
+void FormSet::LinkMenu(QMainWindow& main, EditorLink& editor, const FormMenu& items,
                        std::function<std::string()> diagramFile) {
   main_ = &main;
   editor_ = &editor;
   // The print dialogs are modal.
-  LinkItem(main, items.tactilePrint, tactilePrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, items.colourPrint, colourPrint, [](QDialog* w) { w->exec(); });
-  LinkItem(main, items.registration, registration, [](QDialog* w) { w->exec(); });
+  const auto modal = [&main, &editor](QDialog* w) { RunModal(w, main, editor); };
+  LinkItem(main, items.tactilePrint, tactilePrint, modal);
+  LinkItem(main, items.colourPrint, colourPrint, modal);
+  LinkItem(main, items.registration, registration, modal);
   const std::pair<QAction*, PdfChoice> pdfItems[] = {{items.saveTactilePdf, PdfChoice::Tactile},
                                                      {items.saveSwellPdf, PdfChoice::Swell},
                                                      {items.saveColourPdf, PdfChoice::Colour},
                                                      {items.saveBothPdfs, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)
-    LinkItem(main, item, pdfExport, [&main, diagramFile, choice = choice](PrintPdfExport* e) {
+    LinkItem(main, item, pdfExport, [&main, &editor, diagramFile, choice = choice](PrintPdfExport* e) {
       e->Save(&main, choice, diagramFile());
+      editor.FocusSheet();
     });
-  LinkItem(main, items.options, options, ShowNonModal);
-  LinkItem(main, items.help, help, ShowNonModal);
+  const auto nonModal = [&main, &editor](QWidget* w) { ShowNonModal(w, main, editor); };
+  LinkItem(main, items.options, options, nonModal);
+  LinkItem(main, items.help, help, nonModal);
 }
 
 void FormSet::ShowPalettes(bool numberShown, bool answerShown) {
@@ -120,6 +173,7 @@ void FormSet::RepaintNumberPalette() {
 void FormSet::ShowForWriting() {
   if (BrailleWritingWindow* w = brailleWriter.Get()) {
     ShareMenuKeys(main_, *w);
+    KeepAboveEditor(*w, main_);
     w->ShowForWriting();
   }
 }

@@ -74,7 +74,7 @@ struct FormSet {
   // from then on the palettes and the braille window open beside main, off
   // what editor keeps clear, and take main's menu keys. The PDF pages are
   // named after diagramFile.
-  void LinkMenu(QMainWindow& main, const EditorLink& editor, const FormMenu& items,
+  void LinkMenu(QMainWindow& main, EditorLink& editor, const FormMenu& items,
                 std::function<std::string()> diagramFile);
 
   // Shows or hides the palettes; a palette never built stays unbuilt when hidden.
@@ -107,7 +107,7 @@ struct FormSet {
 
  private:
   QMainWindow* main_ = nullptr;
-  const EditorLink* editor_ = nullptr;
+  EditorLink* editor_ = nullptr;
 };
 
 }  // namespace kelmo

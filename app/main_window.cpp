@@ -204,7 +204,7 @@ void MainWindow::BuildMenu() {
     return item(menu, name, text, [this, kind] { NewDiagram(kind); });
   };
 
-  newDiagramMenu_ = submenu(bar, "SinkiSakuseiM", QStringLiteral("　新規作成(&N)"));
+  newDiagramMenu_ = submenu(bar, "SinkiSakuseiM", QStringLiteral("新規作成(&N)"));
   layout(newDiagramMenu_, "RB51M", QStringLiteral("五路盤(&1)"), 51);
   twoFiveLinesMenu_ = submenu(newDiagramMenu_, "RB52M", QStringLiteral("五路盤×２(&2)"));
   layout(twoFiveLinesMenu_, "RB52TateM", QStringLiteral("縦(&1)"), 52);
@@ -215,9 +215,9 @@ void MainWindow::BuildMenu() {
   layout(newDiagramMenu_, "RB81M", QStringLiteral("八路盤(&6)"), 81);
   layout(newDiagramMenu_, "RB91M", QStringLiteral("九路盤(&7)"), 91);
 
-  openAction_ = item(bar, "OpenM", QStringLiteral("　開く(&O)"), [this] { OpenChosenFile(); });
+  openAction_ = item(bar, "OpenM", QStringLiteral("開く(&O)"), [this] { OpenChosenFile(); });
 
-  saveMenu_ = submenu(bar, "SaveM", QStringLiteral("　保存(&S)"));
+  saveMenu_ = submenu(bar, "SaveM", QStringLiteral("保存(&S)"));
   saveAsAction_ = item(saveMenu_, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
   saveAction_ = item(saveMenu_, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { Save(); });
   item(saveMenu_, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
@@ -229,15 +229,15 @@ void MainWindow::BuildMenu() {
   item(saveMenu_, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
   saveMenu_->menuAction()->setEnabled(false);
 
-  printMenu_ = submenu(bar, "PrintM", QStringLiteral("　印刷(&P)"));
+  printMenu_ = submenu(bar, "PrintM", QStringLiteral("印刷(&P)"));
   tactilePrintAction_ = item(printMenu_, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
   colourPrintAction_ = item(printMenu_, "C1", QStringLiteral("カラー印刷(&C)"));
   registrationAction_ = item(printMenu_, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
   printMenu_->menuAction()->setEnabled(false);
 
-  optionsAction_ = item(bar, "ColorSetteiM", QStringLiteral("　オプション(&E)"));
-  helpAction_ = item(bar, "H1", QStringLiteral("　ヘルプ(&H)"));
-  quitAction_ = item(bar, "E1", QStringLiteral("　終了(&Q)"), [this] { close(); });
+  optionsAction_ = item(bar, "ColorSetteiM", QStringLiteral("オプション(&E)"));
+  helpAction_ = item(bar, "H1", QStringLiteral("ヘルプ(&H)"));
+  quitAction_ = item(bar, "E1", QStringLiteral("終了(&Q)"), [this] { close(); });
 
   // The usual keys; the palettes and the braille window take them too.
   const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {

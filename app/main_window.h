@@ -114,6 +114,7 @@ class MainWindow : public QMainWindow, public EditorLink {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 
@@ -183,6 +184,7 @@ class MainWindow : public QMainWindow, public EditorLink {
   bool SheetTab(bool next);
   void StartEditing();
   void StepApplied();
+  void StepThroughHistory(bool undo);
   void UpdateChanged();
   void ShowPointCursor();
   void SyncModeButton();
@@ -239,6 +241,8 @@ class MainWindow : public QMainWindow, public EditorLink {
   std::unique_ptr<EditHistory> history_;
   int sheetLeft_ = 70;  // where the file name box and the scroll box begin
   bool whiteRim_ = false;
+  // Fitted once more when the window manager's frame is known.
+  bool fittedToFrame_ = false;
   // Whether sheetWithoutCursor_ holds the last redraw (it is drawn only for the cursor).
   bool twinCurrent_ = false;
   // Last, so the other windows go before anything they may ask for.

@@ -29,7 +29,7 @@ QString MainWindowTitle(const QString& name) {
 }  // namespace
 
 void MainWindow::BuildDesktopHabits() {
-  recentFilesMenu_ = new QMenu(QStringLiteral("　最近使ったファイル(&R)"), this);
+  recentFilesMenu_ = new QMenu(QStringLiteral("最近使ったファイル(&R)"), this);
   recentFilesMenu_->setObjectName(QStringLiteral("RecentFilesM"));
   menuBar()->insertMenu(saveMenu_->menuAction(), recentFilesMenu_);
   connect(recentFilesMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFilesMenu);

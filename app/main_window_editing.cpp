@@ -2,6 +2,7 @@
 // menu, the keyboard on the sheet with its point cursor, and what a screen
 // reader hears of the controls.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 
 #include "app/edit_history.h"
+#include "ui/focus_speech.h"
 #include "app/main_window.h"
 #include "app/sheet_accessible.h"
 #include "model/point_cursor.h"
@@ -40,7 +42,7 @@ QString StepItemText(const QString& verb, const QString& accelerator, const QStr
 
 void MainWindow::BuildEditMenu() {
   // After 保存, before 印刷.
-  editMenu_ = new QMenu(QStringLiteral("　編集(&D)"), this);
+  editMenu_ = new QMenu(QStringLiteral("編集(&D)"), this);
   editMenu_->setObjectName(QStringLiteral("HensyuuM"));
   menuBar()->insertMenu(printMenu_->menuAction(), editMenu_);
   undoAction_ = editMenu_->addAction(QStringLiteral("元に戻す(&U)"));
@@ -55,8 +57,8 @@ void MainWindow::BuildEditMenu() {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
-  connect(undoAction_, &QAction::triggered, this, [this] { history_->Undo(); });
-  connect(redoAction_, &QAction::triggered, this, [this] { history_->Redo(); });
+  connect(undoAction_, &QAction::triggered, this, [this] { StepThroughHistory(true); });
+  connect(redoAction_, &QAction::triggered, this, [this] { StepThroughHistory(false); });
   QUndoStack& stack = history_->Stack();
   connect(&stack, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
   connect(&stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
@@ -95,7 +97,12 @@ void MainWindow::SetUpKeyboard() {
   sheetScroll_->setFocusPolicy(Qt::NoFocus);
 
   topMarginLabel_->setBuddy(topMarginSpin_);
+  // Its label says トップ; the reader hears what it is.
+  topMarginSpin_->setAccessibleName(QStringLiteral("上の余白 トップ"));
+  NameInnerTextBoxes(*this);
+  InstallWindowRoles();
   displayLabel_->setBuddy(displayCombo_);
+  SpeakValueOf(*displayCombo_);
   fileNameBox_->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.
@@ -124,7 +131,9 @@ void MainWindow::StartEditing() {
   UpdateChanged();
   session_.PointCursor = kCursorStart;
   sheetView_->setAccessibleName(SheetName(d_.BoardKind));
-  sheetView_->setFocus();
+  // After a file dialog the window manager need not give the window back
+  // its activation (openbox does not after 開く): it is asked for.
+  FocusSheet();
   ShowPointCursor();
 }
 
@@ -136,6 +145,17 @@ void MainWindow::StepApplied() {
   SyncModeButton();
   DrawDiagram();
   sheetView_->DescriptionChanged();
+}
+
+// Undo and redo say the step and what is now at the point: "元に戻す 黒石 盤1 2の2 空き".
+void MainWindow::StepThroughHistory(bool undo) {
+  const QUndoStack& stack = history_->Stack();
+  const QString words = undo ? QStringLiteral("元に戻す ") + stack.undoText() : QStringLiteral("やり直し ") + stack.redoText();
+  if (undo)
+    history_->Undo();
+  else
+    history_->Redo();
+  sheetView_->Announce(words + QLatin1Char(' ') + SheetDescription(d_, session_));
 }
 
 // After an undo gave back a mode (a numbered stone's number): its button, if
@@ -171,6 +191,14 @@ void MainWindow::ShowPointCursor() {
 
 void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
   if (!IsBoardKind(d_.BoardKind)) return;
+  // Braille is first written from the keyboard on the caption line above
+  // the boards, not on a point.
+  int x = 0, y = 0;
+  if (button == Qt::LeftButton && BrailleCursorShown() && session_.WriteX < 0 && CaptionLineClick(d_, x, y)) {
+    PictureMouseDown(button, Qt::NoModifier, x, y);
+    sheetView_->DescriptionChanged();
+    return;
+  }
   PictureMouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
                    IntersectionY(d_, session_.PointCursor));
   sheetView_->DescriptionChanged();
@@ -179,6 +207,10 @@ void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
 void MainWindow::FocusSheet() {
   raise();
   activateWindow();
+  // A modal dialog closing can leave no window of the program active (X
+  // focused this one while the dialog still blocked it, and says no more):
+  // the keys were with the program a moment ago, so they are here.
+  if (isVisible() && !QApplication::activeWindow()) QApplication::setActiveWindow(this);
   sheetView_->setFocus();
 }
 

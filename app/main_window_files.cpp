@@ -2,6 +2,7 @@
 // and the save question. Nothing here may lose a diagram: a cancelled or
 // failed save stops whatever asked for it. Paths are carried as the bytes
 // the system gave (a file name need not be UTF-8); QString only shows them.
+#include <QButtonGroup>
 #include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include "io/kel_file.h"
 #include "io/sgf_problem.h"
 #include "platform/dialogs.h"
+#include "platform/editor_text.h"
 
 namespace kelmo {
 
@@ -62,15 +64,15 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
     case FileStatus::Ok:
       break;
     case FileStatus::NotADiagram: {
-      const std::string reason = CutShortMessage(cut);
+      const Message reason = CutShortMessage(cut);
       dialogs_.Message(this, MessageKind::Warning,
-                       QString::fromUtf8(NotADiagramMessage()) +
-                           (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromStdString(reason)));
+                       EditorText(NotADiagramMessage()) +
+                           (reason.empty() ? QString() : QStringLiteral("\n") + EditorText(reason)));
       return false;
     }
     default:
       dialogs_.Message(this, MessageKind::Warning,
-                       QString::fromStdString(CannotOpenMessage(path)));
+                       EditorText(CannotOpenMessage(path)));
       return false;
   }
   session_.FileName = path;
@@ -82,6 +84,11 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
 }
 
 void MainWindow::ShowOpenedDiagram() {
+  // A file opened at start has no mode yet: 黒石, as a new diagram.
+  if (!modeGroup_->checkedButton()) {
+    blackStoneRadio_->setChecked(true);
+    session_.EditMode = kBlack;
+  }
   topMarginSpin_->setEnabled(!HasFixedTopMargin(d_.BoardKind));
   topMarginSpin_->setValue(d_.TopMargin);
   d_.TopMargin = topMarginSpin_->value();

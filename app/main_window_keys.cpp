@@ -41,6 +41,8 @@ int AnswerMarkOfDigit(int mode, int digit) {
   return NumberedAnswerMark(!onWhite, digit == 0 ? kAnswerNumbers : digit);
 }
 
+QString ModeWords(const QString& buttonText) { return buttonText + QStringLiteral("モード"); }
+
 }  // namespace
 
 bool MainWindow::SheetKeyPress(const QKeyEvent& e) {
@@ -80,7 +82,9 @@ bool MainWindow::SheetKeyPress(const QKeyEvent& e) {
   };
   for (const ModeKey& m : kModeKeys)
     if (key == m.key) {
-      (this->*m.button)->click();
+      QRadioButton* button = this->*m.button;
+      button->click();
+      sheetView_->Announce(ModeWords(button->text()));
       return true;
     }
   if (key >= Qt::Key_0 && key <= Qt::Key_9 && answerMarkRadio_->isChecked()) {

@@ -71,6 +71,16 @@ KeepClear MainWindow::AreasToKeepClear() const {
   return k;
 }
 
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  // Fitted before the window manager framed the window, with a frame of the
+  // usual size: fitted again to the real one, so the title bar and the
+  // bottom edge are on a small screen.
+  if (fittedToFrame_ || frameGeometry().size() == size()) return;
+  fittedToFrame_ = true;
+  FitSheetOnScreen(IsBoardKind(d_.BoardKind) ? QSize(LayoutOf(d_).sheetWidth, LayoutOf(d_).sheetHeight) : sheetPicture_.size());
+}
+
 void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   // The scroll box and the file-name box follow the window's client area.

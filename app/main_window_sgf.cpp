@@ -11,14 +11,15 @@
 #include "io/sgf_problem.h"
 #include "io/sgf_writer.h"
 #include "platform/dialogs.h"
+#include "platform/editor_text.h"
 
 namespace kelmo {
 
 namespace {
 
-QString Lines(const std::vector<std::string>& lines) {
+QString Lines(const std::vector<Message>& lines) {
   QStringList texts;
-  for (const std::string& l : lines) texts << QString::fromStdString(l);
+  for (const Message& l : lines) texts << EditorText(l);
   return texts.join(QLatin1Char('\n'));
 }
 
@@ -28,7 +29,7 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   auto refuse = [&](const SgfError& error) {
     dialogs_.Message(this, MessageKind::Warning,
                      QStringLiteral("ＳＧＦファイルを読めませんでした。\n%1\n%2")
-                         .arg(ShownPath(path), QString::fromStdString(SgfErrorMessage(error))));
+                         .arg(ShownPath(path), EditorText(SgfErrorMessage(error))));
     return false;
   };
   std::string bytes;
@@ -38,7 +39,7 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   // it is, one problem at a time: a collection can hold 100,000.
   QStringList entries;
   std::vector<bool> fitOffered;  // spread over more than 9 lines
-  std::vector<std::string> notes;
+  std::vector<Message> notes;
   std::vector<SgfImported> made;
   {
     SgfProblemReader reader(bytes);
@@ -69,7 +70,7 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   const SgfImported& one = made.front();
   if (one.refused) {
     dialogs_.Message(this, MessageKind::Warning,
-                     QStringLiteral("この問題は図にできません。\n%1").arg(QString::fromStdString(one.refusal)));
+                     QStringLiteral("この問題は図にできません。\n%1").arg(EditorText(one.refusal)));
     return false;
   }
   d_ = one.diagram;
@@ -79,7 +80,7 @@ bool MainWindow::OpenSgfReplacing(const std::string& path) {
   newDiagram_ = false;
   // A fresh history; with no file of its own the diagram counts as changed.
   ShowOpenedDiagram();
-  for (const std::string& l : ReportLines(one.report)) notes.push_back(l);
+  for (const Message& l : ReportLines(one.report)) notes.push_back(l);
   RememberFile(path);
   if (!notes.empty()) dialogs_.Message(this, MessageKind::Warning, Lines(notes));
   return true;
@@ -92,7 +93,7 @@ bool MainWindow::SaveSgf() {
       [](const std::string& name) { return std::vector<std::string>{WithExtension(name, ".sgf")}; });
   if (chosen.empty()) return false;
   const std::string& path = chosen.front();
-  std::vector<std::string> leftOut;
+  std::vector<Message> leftOut;
   int error = 0;
   if (!WriteSgfFile(path, d_, &leftOut, &error)) {
     dialogs_.Message(this, MessageKind::Warning,

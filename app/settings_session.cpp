@@ -9,6 +9,7 @@
 #include "io/file_access.h"
 #include "io/file_snapshot.h"
 #include "io/settings_file.h"
+#include "platform/editor_text.h"
 
 namespace kelmo {
 namespace {
@@ -23,7 +24,7 @@ QString Fault(const QString& path, Settings& into) {
   int error = 0;
   if (!ReadSettingsFile(Bytes(path), into, &fault, &error))
     return error == ENOENT || error == ENOTDIR ? QString() : Reason(SystemReason(error));
-  return fault == SettingsFault::None ? QString() : QString::fromUtf8(SettingsFaultTextJapanese(fault));
+  return fault == SettingsFault::None ? QString() : EditorText(SettingsFaultMessage(fault));
 }
 
 QString BrokenName(const QString& path) { return path + QStringLiteral(".broken"); }

@@ -20,28 +20,6 @@ constexpr LayoutName kLayoutNames[] = {
     {62, "六路盤×２"}, {71, "七路盤"}, {81, "八路盤"}, {91, "九路盤"},
 };
 
-// The intersection a click would have set the write position from, if any.
-std::optional<PointRef> WritePointOf(const Diagram& d, const EditingSession& session) {
-  const int boards = HasSecondBoard(d.BoardKind) ? 2 : 1;
-  const int n = SafeLines(d);
-  for (int b = 0; b < boards; ++b)
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) {
-        EditingSession probe;
-        const PointRef p{b, i, j};
-        SetWritePositionAt(probe, IntersectionX(d, p), IntersectionY(d, p));
-        if (probe.WriteX == session.WriteX && probe.WriteY == session.WriteY) return p;
-      }
-  return std::nullopt;
-}
-
-QString WritePositionWords(const Diagram& d, const EditingSession& session) {
-  if (session.WriteX < 0 || session.WriteY < 0) return QStringLiteral("書き込み位置なし");
-  if (const std::optional<PointRef> p = WritePointOf(d, session))
-    return QStringLiteral("書き込み位置 盤%1 %2の%3").arg(p->board + 1).arg(p->column + 1).arg(p->row + 1);
-  return QStringLiteral("書き込み位置 横%1 縦%2").arg(session.WriteX).arg(session.WriteY);
-}
-
 // Collects the kana of the ink reading, a space between lines.
 class KanaCollector : public InkSink {
  public:
@@ -74,7 +52,8 @@ QString SheetName(int boardKind) {
 QString SheetDescription(const Diagram& d, const EditingSession& session) {
   if (!IsBoardKind(d.BoardKind)) return QStringLiteral("盤がありません");
   QString words = QString::fromStdString(PointDescription(d, session.PointCursor));
-  if (session.EditMode == kModeBraille) words += QLatin1Char(' ') + WritePositionWords(d, session);
+  if (session.EditMode == kModeBraille)
+    words += QLatin1Char(' ') + QString::fromStdString(WritePositionWords(d, session));
   return words;
 }
 

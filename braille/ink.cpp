@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 
 namespace kelmo {
 namespace {
@@ -192,6 +193,25 @@ void TranslateInk(const Diagram& d, int choice, InkSink& sink) {
     const int last_x = ReadNumber(index, c, sink);
     while (k < index.size() && index[k].y == c.y && index[k].x <= last_x) ++k;
   }
+}
+
+namespace {
+class KanaOnly : public InkSink {
+ public:
+  void InkText(std::u16string_view text, int, int) override { out += ToUtf8(text); }
+  void InkDots(const BrailleCell&) override {}
+  std::string out;
+};
+}  // namespace
+
+std::string KanaOfCells(const unsigned char* cells, int count) {
+  auto run = std::make_unique<Diagram>();
+  count = std::clamp(count, 0, kCellCapacity);
+  for (int i = 0; i < count; ++i) run->BrailleCells[i] = {100 + i * CellPitch, 100, cells[i]};
+  run->BrailleCellCount = count;
+  KanaOnly kana;
+  TranslateInk(*run, kInkKana, kana);
+  return kana.out;
 }
 
 std::string ToUtf8(std::u16string_view text) {

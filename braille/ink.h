@@ -55,6 +55,10 @@ class CellIndex {
   std::array<Entry, kCellCapacity> entries_;
 };
 
+// The kana a run of cells on one line reads as, cells without a reading
+// left out (the braille window says what a chord or a written run reads).
+std::string KanaOfCells(const unsigned char* cells, int count);
+
 // The tables hold only characters of the basic plane, so this is all the
 // text output needs.
 std::string ToUtf8(std::u16string_view text);

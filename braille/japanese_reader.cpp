@@ -49,6 +49,8 @@ std::pair<Morpheme, Morpheme> CutName(const Morpheme& name, std::size_t characte
   return halves;
 }
 
+constexpr Phrase kUnreadableLine{"MeCab could not read this line", "この行は読めませんでした。"};
+
 }  // namespace
 
 // The dictionary holds names of organisations whole (東京大学 トウキョウダイガク)
@@ -91,7 +93,7 @@ Reading JapaneseReader::Read(std::string_view line) {
     return result;
   }
   if (!tagger_->Analyse(PrepareForAnalysis(line), words_)) {
-    result.error = "この行は読めませんでした。";
+    result.error = Message(kUnreadableLine);
     return result;
   }
   SplitOrganisationNames();

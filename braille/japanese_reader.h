@@ -11,6 +11,7 @@
 #include "braille/go_vocabulary.h"
 #include "braille/morpheme.h"
 #include "braille/vocabulary_index.h"
+#include "model/phrase.h"
 
 namespace kelmo {
 
@@ -23,7 +24,7 @@ constexpr char kDefaultDictionaryDir[] = "/var/lib/mecab/dic/ipadic-utf8";
 struct Reading {
   std::string text;     // the braille reading; see LineReading
   std::string dropped;  // characters left out because braille has none here
-  std::string error;    // the dictionary cannot be used (Japanese); text is empty
+  Message error;        // the dictionary cannot be used; text is empty
 };
 
 class JapaneseReader {
@@ -45,7 +46,7 @@ class JapaneseReader {
   VocabularyIndex vocabulary_;
   std::vector<Morpheme> words_;  // of the last line, kept for their room
   std::unique_ptr<MecabTagger> tagger_;
-  std::string openError_;
+  Message openError_;
   bool opened_ = false;
 };
 

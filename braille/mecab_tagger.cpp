@@ -13,9 +13,12 @@
 namespace kelmo {
 namespace {
 
-std::string OpenFailure(const std::string& dir) {
-  return "読みの辞書（" + dir + "）を開けませんでした。";
-}
+constexpr Phrase kCannotOpenDictionary{"cannot open the reading dictionary %1",
+                                       "読みの辞書（%1）を開けませんでした。"};
+constexpr Phrase kNoMecab{"MeCab (libmecab.so.2), which reads Japanese, is not installed",
+                          "読みに使う MeCab（libmecab.so.2）が見つかりませんでした。"};
+constexpr Phrase kDictionaryNotUtf8{"the reading dictionary %1 is not in UTF-8",
+                                    "読みの辞書（%1）の文字コードが UTF-8 ではありません。"};
 
 // "utf-8", "UTF8" ...: what dictionaries write in their header.
 bool IsUtf8Name(const char* charset) {
@@ -154,18 +157,18 @@ struct MecabTagger::Library {
   }
 };
 
-std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir, std::string& error) {
+std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir, Message& error) {
   // MeCab reads a few files of the folder without checking all of them
   // first; a folder without them is refused here, with our own message.
   for (const char* file : {"dicrc", "sys.dic", "matrix.bin", "char.bin", "unk.dic"}) {
     if (!IsRegularFile(dictionaryDir + "/" + file)) {
-      error = OpenFailure(dictionaryDir);
+      error = Message(kCannotOpenDictionary, {dictionaryDir});
       return nullptr;
     }
   }
   std::unique_ptr<Library> mecab = Library::Load();
   if (!mecab) {
-    error = "読みに使う MeCab（libmecab.so.2）が見つかりませんでした。";
+    error = Message(kNoMecab);
     return nullptr;
   }
   // No resource file: the system's mecabrc must not choose anything.
@@ -174,13 +177,13 @@ std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir,
   char* argv[] = {arg0, r, devnull, d, dicdir.data(), nullptr};
   mecab_model_t* model = mecab->modelNew(5, argv);
   if (!model) {
-    error = OpenFailure(dictionaryDir);
+    error = Message(kCannotOpenDictionary, {dictionaryDir});
     return nullptr;
   }
   const mecab_dictionary_info_t* info = mecab->dictionaryInfo(model);
   if (!info || !IsUtf8Name(info->charset)) {
     mecab->modelDestroy(model);
-    error = "読みの辞書（" + dictionaryDir + "）の文字コードが UTF-8 ではありません。";
+    error = Message(kDictionaryNotUtf8, {dictionaryDir});
     return nullptr;
   }
   mecab_t* tagger = mecab->newTagger(model);
@@ -189,7 +192,7 @@ std::unique_ptr<MecabTagger> MecabTagger::Open(const std::string& dictionaryDir,
     if (lattice) mecab->latticeDestroy(lattice);
     if (tagger) mecab->taggerDestroy(tagger);
     mecab->modelDestroy(model);
-    error = OpenFailure(dictionaryDir);
+    error = Message(kCannotOpenDictionary, {dictionaryDir});
     return nullptr;
   }
   return std::unique_ptr<MecabTagger>(new MecabTagger(std::move(mecab), model, tagger, lattice));

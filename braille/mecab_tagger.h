@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "braille/morpheme.h"
+#include "model/phrase.h"
 
 struct mecab_model_t;
 struct mecab_t;
@@ -19,9 +20,9 @@ namespace kelmo {
 
 class MecabTagger {
  public:
-  // Null, with the reason in error (Japanese, for the user), when the
-  // dictionary is missing, unreadable or not UTF-8.
-  static std::unique_ptr<MecabTagger> Open(const std::string& dictionaryDir, std::string& error);
+  // Null, with the reason in error, when the dictionary is missing,
+  // unreadable or not UTF-8.
+  static std::unique_ptr<MecabTagger> Open(const std::string& dictionaryDir, Message& error);
   ~MecabTagger();
   MecabTagger(const MecabTagger&) = delete;
   MecabTagger& operator=(const MecabTagger&) = delete;

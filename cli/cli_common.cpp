@@ -91,7 +91,7 @@ bool LoadSettings(const Invocation& inv, Settings& s) {
     ReadSettingsText(text, s);
     if (const SettingsFault fault = FindSettingsFault(text); fault != SettingsFault::None)
       inv.Warn(inv.Texts().Format(phrases::kDamagedSettings,
-                                  {inv.InputName(path), inv.Texts()({SettingsFaultText(fault), SettingsFaultTextJapanese(fault)})}));
+                                  {inv.InputName(path), inv.Texts()(SettingsFaultMessage(fault))}));
     if (inv.Has("user-settings")) inv.Warn(inv.Texts().Format(phrases::kUsingSettings, {path}));
   }
   return true;
@@ -102,22 +102,9 @@ bool LoadDiagram(const Invocation& inv, const std::string& path, Diagram& d) {
   if (!LoadText(inv, path, phrases::kCannotRead, text)) return false;
   DiagramCutShort cut;
   if (ReadDiagramText(text, d, &cut)) return true;
-  const std::string name = inv.InputName(path);
-  const std::string declared = std::to_string(cut.declared), present = std::to_string(cut.present);
-  switch (cut.where) {
-    case DiagramCutShort::InTheBoards:
-      inv.Failure(inv.Texts().Format(phrases::kCutShortInTheBoards, {name, declared, present}));
-      break;
-    case DiagramCutShort::BeforeTheCellCount:
-      inv.Failure(inv.Texts().Format(phrases::kCutShortBeforeTheCellCount, {name}));
-      break;
-    case DiagramCutShort::InTheCells:
-      inv.Failure(inv.Texts().Format(phrases::kCutShortInTheCells, {name, declared, present}));
-      break;
-    case DiagramCutShort::No:
-      inv.Failure(inv.Texts().Format(phrases::kNotADiagram, {name}));
-      break;
-  }
+  const Message cutShort = CutShortMessage(cut);
+  inv.Failure(inv.Texts().Format(phrases::kAboutFile,
+                                 {inv.InputName(path), inv.Texts()(cutShort.empty() ? NotADiagramMessage() : cutShort)}));
   return false;
 }
 

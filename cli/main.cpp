@@ -62,7 +62,7 @@ int Run(const Messages& text, int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace kelmo::cli;
-  const Messages text(LanguageFromEnvironment());
+  const kelmo::Messages text(LanguageFromEnvironment());
   // The system's reasons (strerror) in the user's language and its
   // characters; numbers keep the C locale, so stdout reads the same anywhere.
   std::setlocale(LC_MESSAGES, "");

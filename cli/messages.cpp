@@ -34,20 +34,4 @@ Language LanguageFromEnvironment() {
   return locale && NamesJapanese(locale) ? Language::kJapanese : Language::kEnglish;
 }
 
-std::string Messages::Format(const Phrase& phrase, std::initializer_list<std::string_view> args) const {
-  const std::string_view pattern = (*this)(phrase);
-  std::string out;
-  for (std::size_t k = 0; k < pattern.size(); ++k) {
-    const char next = k + 1 < pattern.size() ? pattern[k + 1] : '\0';
-    const std::size_t index = static_cast<std::size_t>(next - '1');
-    if (pattern[k] == '%' && next >= '1' && next <= '9' && index < args.size()) {
-      out += args.begin()[index];
-      ++k;
-    } else {
-      out += pattern[k];
-    }
-  }
-  return out;
-}
-
 }  // namespace kelmo::cli

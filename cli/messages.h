@@ -3,21 +3,9 @@
 // through here.
 #pragma once
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
+#include "model/phrase.h"
 
 namespace kelmo::cli {
-
-// One text in both languages. %1, %2, ... stand for what Format fills in.
-// A verb keeps its own texts (its summary, its options' help) next to its
-// code; the ones several verbs say live below.
-struct Phrase {
-  const char* english;
-  const char* japanese;
-};
-
-enum class Language { kEnglish, kJapanese };
 
 // The language of messages: the first of LC_ALL, LC_MESSAGES and LANG that
 // is set and not empty names the locale; LANGUAGE's first entry, when set
@@ -25,21 +13,8 @@ enum class Language { kEnglish, kJapanese };
 // English otherwise.
 Language LanguageFromEnvironment();
 
-class Messages {
- public:
-  explicit Messages(Language language) : language_(language) {}
-
-  const char* operator()(const Phrase& phrase) const {
-    return language_ == Language::kJapanese ? phrase.japanese : phrase.english;
-  }
-
-  // The phrase with %1, %2, ... replaced by args, in the order given.
-  std::string Format(const Phrase& phrase, std::initializer_list<std::string_view> args) const;
-
- private:
-  Language language_;
-};
-
+// A verb keeps its own texts (its summary, its options' help) next to its
+// code; the ones several verbs say live below.
 namespace phrases {
 
 // The refusals the editor shows keep its exact wording in Japanese.
@@ -73,17 +48,8 @@ inline constexpr Phrase kStandardInput{"standard input", "標準入力"};
 inline constexpr Phrase kStandardOutput{"standard output", "標準出力"};
 inline constexpr Phrase kCannotRead{"%1: cannot read the file: %2",
                                     "%1: ファイルを開けませんでした。（%2）"};
-inline constexpr Phrase kNotADiagram{"%1: not a diagram (.kel) file",
-                                     "%1: ＫＥＬファイルとして読み込めませんでした。"};
-inline constexpr Phrase kCutShortInTheBoards{
-    "%1: the file ends early: its layout declares %2 point codes, it holds %3",
-    "%1: ファイルが途中で終わっています（盤の点 %2 個のうち %3 個しかありません）。"};
-inline constexpr Phrase kCutShortBeforeTheCellCount{
-    "%1: the file ends early: the braille cell count is missing",
-    "%1: ファイルが途中で終わっています（点字のマスの数がありません）。"};
-inline constexpr Phrase kCutShortInTheCells{
-    "%1: the file ends early: its cell count declares %2 numbers, it holds %3",
-    "%1: ファイルが途中で終わっています（点字のマスの値 %2 個のうち %3 個しかありません）。"};
+// A file and what the core says about it.
+inline constexpr Phrase kAboutFile{"%1: %2", "%1: %2"};
 inline constexpr Phrase kCannotReadSettings{"%1: cannot read the settings file: %2",
                                             "%1: 設定ファイルを読み込めませんでした。（%2）"};
 inline constexpr Phrase kDamagedSettings{"%1: not a sound settings file (%2); its values are used as far as they read",

@@ -7,6 +7,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/messages.h"
+#include "cli/output.h"
 #include "cli/text_lines.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
@@ -28,6 +29,8 @@ constexpr Phrase kWindowAlone{"--window goes with neither --fit nor --split",
 constexpr Phrase kCaptionNotRead{"the caption %1 cannot be read as braille (%2); who plays first is written instead",
                                  "説明「%1」は点字に読めません（%2）。代わりに手番を書きました"};
 constexpr Phrase kNothingRead{"nothing to read", "読める文字がありません"};
+constexpr Phrase kChooseForOutput{"%1 holds %2 problems: --problem N chooses the one for standard output",
+                                  "%1 には問題が %2 問あります。標準出力に書く問題を --problem N で選んでください"};
 
 // One sync per 25,000 files: each sync writes back what came before it in
 // the program's own time and stalls the file system while it commits, so a
@@ -65,7 +68,8 @@ class FolderWriter {
         continue;
       }
       std::fputs(staged_[k].line.c_str(), stdout);
-      for (const std::string& l : staged_[k].report) warnings_.push_back(staged_[k].path + ": " + l);
+      for (const Message& l : staged_[k].report)
+        warnings_.push_back(inv_.Texts().Format(phrases::kAboutFile, {staged_[k].path, inv_.Texts()(l)}));
     }
     staged_.clear();
     return ok;
@@ -80,7 +84,7 @@ class FolderWriter {
   struct Staged {
     std::string path;
     std::string line;
-    std::vector<std::string> report;
+    std::vector<Message> report;
   };
   const Invocation& inv_;
   std::vector<std::string>& warnings_;
@@ -101,7 +105,7 @@ class CaptionReading {
     if (!fromSgf_ && options_.caption != CaptionChoice::Text) return true;
     const Reading check = reader_.Read("");
     if (!check.error.empty()) {
-      inv_.Warn(check.error);
+      inv_.Warn(inv_.Texts()(check.error));
       return false;
     }
     if (options_.caption == CaptionChoice::Text) {
@@ -117,7 +121,7 @@ class CaptionReading {
   // a caption option; so does one whose caption cannot be read whole, and
   // the user is told.
   void Import(const SgfProblem& p, std::vector<SgfImported>& parts) {
-    std::string notRead;
+    Message notRead;
     if (fromSgf_) {
       const std::string source = CaptionSource(p);
       options_.caption = CaptionChoice::Side;
@@ -129,8 +133,7 @@ class CaptionReading {
         } else {
           DroppedCharacters list;
           list.AddAll(r.dropped);
-          notRead = inv_.Texts().Format(kCaptionNotRead,
-                                        {ShownValue(source), r.dropped.empty() ? inv_.Texts()(kNothingRead) : list.List()});
+          notRead = Message(kCaptionNotRead, {ShownValue(source), r.dropped.empty() ? Message(kNothingRead) : list.List()});
         }
       }
     }
@@ -153,28 +156,32 @@ class CaptionReading {
   SgfImportOptions options_;
 };
 
-// Writes one diagram and prints its line; false when it cannot be written.
+// Writes one diagram, to a file or to standard output ("-"), and prints its
+// line: on stdout after a file, on stderr after the diagram's own bytes.
+// False when it cannot be written.
 bool WriteOne(const Invocation& inv, const SgfImported& one, const std::string& path,
               std::vector<std::string>& warnings) {
   int error = 0;
-  if (!WriteFileAtomically(path, FormatDiagramText(one.diagram), &error)) {
-    inv.Warn(inv.Texts().Format(phrases::kCannotWrite, {path, SystemReason(error)}));
+  if (!WriteOutput(path, FormatDiagramText(one.diagram), error)) {
+    inv.Warn(inv.Texts().Format(phrases::kCannotWrite, {inv.OutputName(path), SystemReason(error)}));
     return false;
   }
-  std::fputs(FolderWriter::Line(one, path).c_str(), stdout);
-  for (const std::string& l : ReportLines(one.report)) warnings.push_back(path + ": " + l);
+  std::fputs(FolderWriter::Line(one, path).c_str(), path == "-" ? stderr : stdout);
+  for (const Message& l : ReportLines(one.report))
+    warnings.push_back(inv.Texts().Format(phrases::kAboutFile, {inv.OutputName(path), inv.Texts()(l)}));
   return true;
 }
 
 std::string Refusal(const Invocation& inv, const std::string& in, int number, const SgfImported& one) {
-  return inv.Texts().Format(phrases::kProblemRefused, {inv.InputName(in), std::to_string(number), one.refusal});
+  return inv.Texts().Format(phrases::kProblemRefused,
+                            {inv.InputName(in), std::to_string(number), inv.Texts()(one.refusal)});
 }
 
 }  // namespace
 
 bool IsFolderTarget(const std::string& out) {
   std::error_code ec;
-  return (!out.empty() && out.back() == '/') || fs::is_directory(out, ec);
+  return out != "-" && ((!out.empty() && out.back() == '/') || fs::is_directory(out, ec));
 }
 
 std::string ProblemFileName(const std::string& in, int number, int count) {
@@ -219,7 +226,10 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
   const std::string inName = inv.InputName(request.in);
   std::string bytes;
   SgfError error;
-  if (!ReadSgfBytes(request.in, bytes, error)) return inv.Failure(inName + ": " + SgfErrorMessage(error));
+  const auto refuse = [&](const SgfError& e) {
+    return inv.Failure(inv.Texts().Format(phrases::kAboutFile, {inName, inv.Texts()(SgfErrorMessage(e))}));
+  };
+  if (!ReadSgfBytes(request.in, bytes, error)) return refuse(error);
   // The whole file is read once first, one problem at a time, so that a
   // file with an error anywhere writes nothing and the diagrams are counted
   // for the file names; then again, each problem made and written at once.
@@ -229,9 +239,13 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
     SgfProblemReader reader(bytes);
     SgfProblem p;
     while (reader.Next(p)) count += ImportedCount(p, request.options);
-    if (reader.Failed()) return inv.Failure(inName + ": " + SgfErrorMessage(reader.Error()));
-    for (const std::string& w : reader.Warnings()) inv.Warn(inName + ": " + w);
+    if (reader.Failed()) return refuse(reader.Error());
+    for (const Message& w : reader.Warnings())
+      inv.Warn(inv.Texts().Format(phrases::kAboutFile, {inName, inv.Texts()(w)}));
   }
+  // Standard output holds one diagram, which the user names.
+  if (request.out == "-" && count > 1 && !inv.Has("problem"))
+    return inv.UsageError(inv.Texts().Format(kChooseForOutput, {inName, std::to_string(count)}));
   CaptionReading captions(inv, request);
   if (!captions.Open()) return 1;
 

@@ -13,8 +13,8 @@ namespace kelmo::cli {
 
 struct SgfImportRequest {
   std::string in;   // the SGF file
-  std::string out;  // a .kel file, or a folder (ends in "/" or exists as one)
-  int problem = 1;  // 1-based, for a file
+  std::string out;  // a .kel file, "-" for stdout, or a folder (ends in "/" or exists as one)
+  int problem = 1;  // 1-based, for a file or stdout
   SgfImportOptions options;  // a Text caption is read as braille is written first
   bool captionFromSgf = false;  // each problem's CaptionSource, read the same way
   std::string dictionary = kDefaultDictionaryDir;  // for reading captions
@@ -46,12 +46,14 @@ inline constexpr OptionSpec kFitOption{
 int ReadSgfOptions(const Invocation& inv, SgfImportOptions& options);
 
 // Writes the diagrams; one stdout line per written file ("PATH BoardKind K
-// from X,Y"), then the warnings and refusals on stderr. 0 when every
-// problem was written, 1 otherwise; nothing is written for a file that
-// cannot be read.
+// from X,Y"), then the warnings and refusals on stderr. Out "-" is the one
+// diagram's .kel on stdout, its line on stderr; a file of several problems
+// then needs --problem (2 otherwise). 0 when every problem was written, 1
+// otherwise; nothing is written for a file that cannot be read.
 int RunSgfImport(const Invocation& inv, const SgfImportRequest& request);
 
-// Whether out names a folder: it ends in "/" or is an existing folder.
+// Whether out names a folder: it ends in "/" or is an existing folder, and
+// is not "-".
 bool IsFolderTarget(const std::string& out);
 
 // "<IN name>-NN.kel": number 1-based, zero-padded to the width of count

@@ -111,20 +111,21 @@ bool ReadProblems(const Invocation& inv, const std::string& file, const SgfImpor
   }
   const SgfProblems read = ReadSgfFile(file);
   const std::string name = inv.InputName(file);
+  const Messages& text = inv.Texts();
   if (!read.ok) {
-    inv.Failure(name + ": " + SgfErrorMessage(read.error));
+    inv.Failure(text.Format(phrases::kAboutFile, {name, text(SgfErrorMessage(read.error))}));
     return false;
   }
-  for (const std::string& w : read.warnings) inv.Warn(name + ": " + w);
+  for (const Message& w : read.warnings) inv.Warn(text.Format(phrases::kAboutFile, {name, text(w)}));
   int number = 0;
   for (const SgfImported& one : ImportSgfProblems(read.problems, options)) {
     ++number;
     if (one.refused) {
-      inv.Failure(inv.Texts().Format(phrases::kProblemRefused, {name, std::to_string(number), one.refusal}));
+      inv.Failure(text.Format(phrases::kProblemRefused, {name, std::to_string(number), text(one.refusal)}));
       return false;
     }
-    for (const std::string& line : ReportLines(one.report))
-      inv.Warn(inv.Texts().Format(phrases::kProblemRefused, {name, std::to_string(number), line}));
+    for (const Message& line : ReportLines(one.report))
+      inv.Warn(text.Format(phrases::kProblemRefused, {name, std::to_string(number), text(line)}));
     problems.push_back(one.diagram);
   }
   return true;

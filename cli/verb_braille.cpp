@@ -76,7 +76,7 @@ class Output {
     if (!dropped_.List().empty())
       inv.Warn(inv.Texts().Format(phrases::kDropped, {dropped_.List()}));
     if (!readError_.empty())
-      inv.Warn(readError_);
+      inv.Warn(inv.Texts()(readError_));
     else if (!fitted)
       inv.Warn(inv.Texts()(kTooLong));
     return fitted && written ? 0 : 1;
@@ -86,7 +86,7 @@ class Output {
   bool unicode_;
   bool japanese_;
   JapaneseReader reader_;  // opens its dictionary on the first line, only with --japanese
-  std::string readError_;
+  Message readError_;
   PendingBuffer cells_;
   DroppedCharacters dropped_;
   std::string line_;

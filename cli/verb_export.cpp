@@ -28,9 +28,9 @@ constexpr Phrase kCannotSaveSgf{"%1: cannot save the SGF file: %2", "%1: SGF フ
 int ExportSgf(const Invocation& inv, const std::string& input, const std::string& output) {
   Diagram diagram;
   if (!LoadDiagram(inv, input, diagram)) return 1;
-  std::vector<std::string> warnings;
+  std::vector<Message> warnings;
   const std::string sgf = FormatSgf(diagram, &warnings);
-  for (const std::string& w : warnings) inv.Warn(inv.OutputName(output) + ": " + w);
+  for (const Message& w : warnings) inv.Warn(inv.Texts().Format(phrases::kAboutFile, {inv.OutputName(output), inv.Texts()(w)}));
   return SaveOutput(inv, output, sgf, kCannotSaveSgf);
 }
 

@@ -1,4 +1,4 @@
-// kelmo import IN.sgf OUT.kel [--problem N] [--answer] [--swap] [--at-move N]
+// kelmo import IN.sgf OUT.kel|- [--problem N] [--answer] [--swap] [--at-move N]
 //   [--window X,Y,N | --fit] [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]
 // kelmo import IN.sgf OUTDIR/ [--split] [--answer] ...: SGF problems as
 // diagrams, cropped to the smallest layout that keeps their real edges.
@@ -13,7 +13,7 @@ namespace kelmo::cli {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-    {"problem", "N", {"which problem OUT.kel gets (1)", "OUT.kel に書く問題（既定 1）"}},
+    {"problem", "N", {"which problem OUT.kel or - gets (1)", "OUT.kel か - に書く問題（既定 1）"}},
     kSplitOption,
     kAnswerOption,
     kSwapOption,
@@ -33,7 +33,7 @@ constexpr OptionSpec kOptions[] = {
 
 constexpr Phrase kBothCaptions{"--caption, --caption-from-sgf and --no-caption exclude each other",
                                "--caption、--caption-from-sgf、--no-caption は一緒に使えません"};
-constexpr Phrase kProblemForFile{"--problem is for an OUT.kel file", "--problem は OUT.kel のときに使います"};
+constexpr Phrase kProblemForFile{"--problem is for an OUT.kel file or -", "--problem は OUT.kel か - のときに使います"};
 
 int Run(const Invocation& inv) {
   SgfImportRequest request;
@@ -60,14 +60,18 @@ int Run(const Invocation& inv) {
 
 const VerbSpec kImportVerb = {
     "import",
-    "IN.sgf OUT.kel|OUTDIR/ [--problem N] [--split] [--answer] [--swap] [--at-move N] "
+    "IN.sgf OUT.kel|OUTDIR/|- [--problem N] [--split] [--answer] [--swap] [--at-move N] "
     "[--window X,Y,N | --fit] [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]",
     {"SGF problems as diagrams: problem N into OUT.kel, or every problem into\n"
      "OUTDIR/<IN name>-NN.kel. One line per written file on stdout:\n"
-     "PATH BoardKind K from X,Y (the window's top-left point in the SGF).",
+     "PATH BoardKind K from X,Y (the window's top-left point in the SGF).\n"
+     "OUT - writes the .kel to stdout (a file of several problems needs --problem)\n"
+     "and its line to stderr.",
      "SGF の問題を図にします。OUT.kel には問題 N を、OUTDIR/ にはすべての問題を\n"
      "<IN の名前>-NN.kel として書きます。書いたファイルごとに標準出力に一行:\n"
-     "PATH BoardKind K from X,Y（切り取った窓の左上の点、SGF の 0 始まり）。"},
+     "PATH BoardKind K from X,Y（切り取った窓の左上の点、SGF の 0 始まり）。\n"
+     "OUT が - なら .kel を標準出力に（問題がいくつもあるファイルには --problem が\n"
+     "必要です）、その一行を標準エラー出力に書きます。"},
     kOptions, std::size(kOptions), 2, 2, Run};
 
 }  // namespace kelmo::cli

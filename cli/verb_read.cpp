@@ -36,13 +36,13 @@ class Output {
   int Finish(const Invocation& inv, bool whole) {
     const bool written = out_.Finish(inv);
     if (!dropped_.List().empty()) inv.Warn(inv.Texts().Format(phrases::kDropped, {dropped_.List()}));
-    if (!error_.empty()) inv.Warn(error_);
+    if (!error_.empty()) inv.Warn(inv.Texts()(error_));
     return whole && written ? 0 : 1;
   }
 
  private:
   JapaneseReader reader_;
-  std::string error_;
+  Message error_;
   DroppedCharacters dropped_;
   LineWriter out_;
 };

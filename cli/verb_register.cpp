@@ -86,15 +86,13 @@ int Run(const Invocation& inv) {
     if (!LoadText(inv, settingsPath, phrases::kCannotReadSettings, text)) return 1;
     if (const SettingsFault fault = FindSettingsFault(text); fault != SettingsFault::None)
       return inv.Failure(inv.Texts().Format(
-          kNotASettingsFile, {settingsPath, inv.Texts()({SettingsFaultText(fault), SettingsFaultTextJapanese(fault)})}));
+          kNotASettingsFile, {settingsPath, inv.Texts()(SettingsFaultMessage(fault))}));
   }
   if (!(write && missing) && !LoadSettings(inv, settings)) return 1;
 
   const RegistrationResult r = SolveRegistration(settings, dpi, topLeft, bottomRight);
   if (r.refusal != RegistrationRefusal::None) {
-    const Phrase reason{RegistrationRefusalTextEnglish(r.refusal),
-                        RegistrationRefusalText(r.refusal)};
-    return inv.Failure(inv.Texts()(reason));
+    return inv.Failure(inv.Texts()(RegistrationRefusalMessage(r.refusal)));
   }
   std::printf("PrintScaleWhole %d PrintScaleFraction %d PrintOffsetXIndex %d PrintOffsetYIndex %d\n",
               r.scaleWhole, r.scaleFraction, r.offsetXIndex, r.offsetYIndex);

@@ -65,7 +65,7 @@ int Check(const Invocation& inv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const kelmo::cli::Messages text(data[0] & 1 ? kelmo::cli::Language::kJapanese : kelmo::cli::Language::kEnglish);
+  const kelmo::Messages text(data[0] & 1 ? kelmo::Language::kJapanese : kelmo::Language::kEnglish);
   VerbSpec verb = *kVerbs[(data[0] >> 1) % std::size(kVerbs)];
   verb.run = Check;
   chosen = &verb;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <vector>
 
 #include "io/file_access.h"
 #include "io/text_tokens.h"
@@ -121,21 +122,33 @@ FileStatus WriteDiagramFile(const std::string& path, const Diagram& d, FileSnaps
   return FileStatus::Ok;
 }
 
-std::string CutShortMessage(const DiagramCutShort& cut) {
+namespace {
+
+constexpr Phrase kNotADiagram{"not a diagram (.kel) file", "ＫＥＬファイルとして読み込めませんでした。"};
+constexpr Phrase kCannotOpen{"cannot open the file\n%1", "ファイルを開けませんでした。\n%1"};
+constexpr Phrase kCutShortInTheBoards{"the file ends early: its layout declares %1 point codes, it holds %2",
+                                      "ファイルが途中で終わっています（盤の点 %1 個のうち %2 個しかありません）。"};
+constexpr Phrase kCutShortBeforeTheCellCount{"the file ends early: the braille cell count is missing",
+                                             "ファイルが途中で終わっています（点字のマスの数がありません）。"};
+constexpr Phrase kCutShortInTheCells{"the file ends early: its cell count declares %1 numbers, it holds %2",
+                                     "ファイルが途中で終わっています（点字のマスの値 %1 個のうち %2 個しかありません）。"};
+
+}  // namespace
+
+Message CutShortMessage(const DiagramCutShort& cut) {
+  const std::vector<Message> counts = {std::to_string(cut.declared), std::to_string(cut.present)};
   switch (cut.where) {
-    case DiagramCutShort::InTheBoards:
-      return "ファイルが途中で終わっています（盤の点 " + std::to_string(cut.declared) + " 個のうち " +
-             std::to_string(cut.present) + " 個しかありません）。";
-    case DiagramCutShort::BeforeTheCellCount:
-      return "ファイルが途中で終わっています（点字のマスの数がありません）。";
-    case DiagramCutShort::InTheCells:
-      return "ファイルが途中で終わっています（点字のマスの値 " + std::to_string(cut.declared) +
-             " 個のうち " + std::to_string(cut.present) + " 個しかありません）。";
-    case DiagramCutShort::No:
-      break;
+    case DiagramCutShort::InTheBoards: return Message(kCutShortInTheBoards, counts);
+    case DiagramCutShort::BeforeTheCellCount: return Message(kCutShortBeforeTheCellCount);
+    case DiagramCutShort::InTheCells: return Message(kCutShortInTheCells, counts);
+    case DiagramCutShort::No: break;
   }
-  return std::string();
+  return Message();
 }
+
+Message NotADiagramMessage() { return Message(kNotADiagram); }
+
+Message CannotOpenMessage(const std::string& path) { return Message(kCannotOpen, {path}); }
 
 std::string WithExtension(const std::string& path, const std::string& ext) {
   const std::size_t slash = path.rfind('/');

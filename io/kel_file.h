@@ -6,6 +6,7 @@
 
 #include "io/file_snapshot.h"
 #include "model/diagram.h"
+#include "model/phrase.h"
 
 namespace kelmo {
 
@@ -39,8 +40,8 @@ enum class FileStatus { Ok, CannotOpen, NotADiagram, CannotWrite, ChangedOnDisk 
 FileStatus ReadDiagramFile(const std::string& path, Diagram& d, FileSnapshot* read = nullptr,
                            DiagramCutShort* cut = nullptr);
 
-// The editor's words for where a file cut short ends, or "" when it is not.
-std::string CutShortMessage(const DiagramCutShort& cut);
+// Where a file cut short ends, or nothing when it is not.
+Message CutShortMessage(const DiagramCutShort& cut);
 
 // Writes the whole text to a temporary file in the same folder, checks every
 // write and the flush, then renames it over path. On failure the old file is
@@ -51,13 +52,11 @@ std::string CutShortMessage(const DiagramCutShort& cut);
 FileStatus WriteDiagramFile(const std::string& path, const Diagram& d,
                             FileSnapshot* written = nullptr, const FileSnapshot* expected = nullptr);
 
-// The refusal shown for a file that is not a diagram.
-inline const char* NotADiagramMessage() { return "ＫＥＬファイルとして読み込めませんでした。"; }
+// The refusal of a file that is not a diagram.
+Message NotADiagramMessage();
 
-// The refusal shown for a file that cannot be opened or read.
-inline std::string CannotOpenMessage(const std::string& path) {
-  return "ファイルを開けませんでした。\n" + path;
-}
+// The editor's refusal of a file that cannot be opened or read.
+Message CannotOpenMessage(const std::string& path);
 
 // path with the extension of its file name (the part after the last '/')
 // replaced by ext from the name's last dot on, or ext appended when the name

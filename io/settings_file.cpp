@@ -119,32 +119,16 @@ SettingsFault FindSettingsFault(std::string_view text) {
   return SettingsFault::None;
 }
 
-const char* SettingsFaultText(SettingsFault fault) {
-  switch (fault) {
-    case SettingsFault::NumberTooLarge:
-      return "a number too large for a setting";
-    case SettingsFault::WordForNumber:
-      return "a word where a number belongs";
-    case SettingsFault::TooManyItems:
-      return "more items than a settings file holds";
-    case SettingsFault::None:
-      break;
-  }
-  return "";
-}
-
-const char* SettingsFaultTextJapanese(SettingsFault fault) {
-  switch (fault) {
-    case SettingsFault::NumberTooLarge:
-      return "設定の値として大きすぎる数があります";
-    case SettingsFault::WordForNumber:
-      return "数のあるべきところに数でない語があります";
-    case SettingsFault::TooManyItems:
-      return "設定ファイルより多くの項目があります";
-    case SettingsFault::None:
-      break;
-  }
-  return "";
+Message SettingsFaultMessage(SettingsFault fault) {
+  // By SettingsFault, None first.
+  static constexpr Phrase kFaults[] = {
+      {"", ""},
+      {"a number too large for a setting", "設定の値として大きすぎる数があります"},
+      {"a word where a number belongs", "数のあるべきところに数でない語があります"},
+      {"more items than a settings file holds", "設定ファイルより多くの項目があります"},
+  };
+  if (fault == SettingsFault::None) return Message();
+  return Message(kFaults[static_cast<int>(fault)]);
 }
 
 bool ReadSettingsFile(const std::string& path, Settings& s, SettingsFault* fault, int* error) {

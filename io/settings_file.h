@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/phrase.h"
 #include "model/settings.h"
 
 namespace kelmo {
@@ -31,9 +32,8 @@ enum class SettingsFault {
 };
 SettingsFault FindSettingsFault(std::string_view text);
 
-// Why a settings file cannot be used, in English and as the editor says it.
-const char* SettingsFaultText(SettingsFault fault);
-const char* SettingsFaultTextJapanese(SettingsFault fault);
+// Why a settings file cannot be used; nothing for None.
+Message SettingsFaultMessage(SettingsFault fault);
 
 // False, with s untouched, if the file cannot be opened or read. fault,
 // when given, gets what is wrong with a file that was read; its values are

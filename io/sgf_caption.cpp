@@ -95,11 +95,14 @@ std::string CaptionSource(const SgfProblem& p) {
 
 std::string_view SideCaption(bool whiteFirst) { return whiteFirst ? "しろせん" : "くろせん"; }
 
-bool PlaceCaption(Diagram& d, std::string_view utf8, std::string& warning) {
+bool PlaceCaption(Diagram& d, std::string_view utf8, Message& warning) {
+  static constexpr Phrase kTooLong{"the caption is too long and is left out", "説明が長すぎるため付けませんでした"};
+  static constexpr Phrase kCutShort{"the caption does not fit the sheet and is cut short",
+                                    "説明がシートに収まらないため途中までにしました"};
   PendingBuffer cells;
   ConvertToBraille(FoldToConverterBytes(utf8), cells);
   if (cells.Overflow) {
-    warning = "説明が長すぎるため付けませんでした";
+    warning = Message(kTooLong);
     return false;
   }
   // The board square reaches half a grid step beyond the outer lines.
@@ -113,8 +116,8 @@ bool PlaceCaption(Diagram& d, std::string_view utf8, std::string& warning) {
       writeX = squareLeft;
       writeY += LinePitch;
     }
-    if (writeY + LinePitch > layout.sheetHeight || d.BrailleCellCount >= kCellCapacity) {
-      warning = "説明がシートに収まらないため途中までにしました";
+    if (writeY + LinePitch > LayoutOf(d).sheetHeight || d.BrailleCellCount >= kCellCapacity) {
+      warning = Message(kCutShort);
       return false;
     }
     d.BrailleCells[static_cast<std::size_t>(d.BrailleCellCount++)] = {writeX + kCellOffsetX, writeY + kCellOffsetY,

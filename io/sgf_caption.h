@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "io/sgf_problem.h"
+#include "model/phrase.h"
 #include "model/diagram.h"
 
 namespace kelmo {
@@ -30,6 +31,6 @@ std::string JapaneseForms(std::string_view text);
 // bottom edge, wrapping at the sheet's right edge as the window does. False,
 // with warning set and the cells that fitted kept, when the text does not
 // convert or does not fit on the sheet.
-bool PlaceCaption(Diagram& d, std::string_view utf8, std::string& warning);
+bool PlaceCaption(Diagram& d, std::string_view utf8, Message& warning);
 
 }  // namespace kelmo

@@ -184,21 +184,28 @@ CropWindow GivenWindow(int width, int height, const std::vector<SgfPoint>& stone
   return w;
 }
 
-std::string CropRefusal(const CropWindow& w) {
-  return "九路盤に収まりません（石が " + std::to_string(w.spanWidth) + "×" + std::to_string(w.spanHeight) +
-         " 路に広がっています）";
+Message CropRefusal(const CropWindow& w) {
+  static constexpr Phrase kTooWide{"does not fit a 9 x 9 board (the stones spread over %1 x %2 lines)",
+                                   "九路盤に収まりません（石が %1×%2 路に広がっています）"};
+  return Message(kTooWide, {std::to_string(w.spanWidth), std::to_string(w.spanHeight)});
 }
 
-std::vector<std::string> CropWarnings(const CropWindow& w) {
-  constexpr const char* kSideNames[] = {"上", "下", "左", "右"};
-  std::vector<std::string> out;
+std::vector<Message> CropWarnings(const CropWindow& w) {
+  // By BoardSide.
+  static constexpr Phrase kSideNames[] = {{"top", "上"}, {"bottom", "下"}, {"left", "左"}, {"right", "右"}};
+  static constexpr Phrase kEdgeLeftOut{"the %1 edge (%2 lines from the stones) is left out",
+                                       "%1の辺（石から %2 路）は入りませんでした"};
+  static constexpr Phrase kStonesLeftOut{"%1 stones outside the window are left out", "窓の外の石を %1 個省きました"};
+  static constexpr Phrase kWithoutFreeLine{"no empty line can be kept: the cut runs over stones",
+                                           "空いた線を残せないため、切り口が石の上を通ります"};
+  static constexpr Phrase kLargerThanBoard{"the board is smaller than %1 lines: lines off the board are drawn too",
+                                           "盤が %1 路より小さいため、盤の外の線も図に入ります"};
+  std::vector<Message> out;
   for (const EdgeLeftOut& e : w.edgesLeftOut)
-    out.push_back(std::string(kSideNames[static_cast<int>(e.side)]) + "の辺（石から " + std::to_string(e.distance) +
-                  " 路）は入りませんでした");
-  if (w.stonesLeftOut > 0) out.push_back("窓の外の石を " + std::to_string(w.stonesLeftOut) + " 個省きました");
-  if (w.withoutFreeLine) out.push_back("空いた線を残せないため、切り口が石の上を通ります");
-  if (w.largerThanBoard)
-    out.push_back("盤が " + std::to_string(w.lines) + " 路より小さいため、盤の外の線も図に入ります");
+    out.push_back(Message(kEdgeLeftOut, {Message(kSideNames[static_cast<int>(e.side)]), std::to_string(e.distance)}));
+  if (w.stonesLeftOut > 0) out.push_back(Message(kStonesLeftOut, {std::to_string(w.stonesLeftOut)}));
+  if (w.withoutFreeLine) out.push_back(Message(kWithoutFreeLine));
+  if (w.largerThanBoard) out.push_back(Message(kLargerThanBoard, {std::to_string(w.lines)}));
   return out;
 }
 

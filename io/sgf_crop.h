@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/sgf_problem.h"
+#include "model/phrase.h"
 
 namespace kelmo {
 
@@ -50,12 +51,13 @@ CropWindow FitWindow(int width, int height, const std::vector<SgfPoint>& stones)
 // on the board (a board smaller than N is taken from its corner).
 CropWindow GivenWindow(int width, int height, const std::vector<SgfPoint>& stones, int x, int y, int lines);
 
-// "九路盤に収まりません（石が W×H 路に広がっています）"
-std::string CropRefusal(const CropWindow& w);
+// "does not fit a 9 x 9 board (the stones spread over W x H lines)"
+Message CropRefusal(const CropWindow& w);
 
 // What the window leaves out, one line each: the edges within reach
-// ("下の辺（石から 2 路）は入りませんでした") and the stones outside it.
-std::vector<std::string> CropWarnings(const CropWindow& w);
+// ("the bottom edge (2 lines from the stones) is left out") and the
+// stones outside it.
+std::vector<Message> CropWarnings(const CropWindow& w);
 
 // Stones whose columns and rows each differ by at most 4 belong to one
 // problem, and so does every stone reachable by such steps. The problems

@@ -154,17 +154,37 @@ bool Inside(const CropWindow& w, SgfPoint p) {
   return p.x >= w.startX && p.x < w.startX + w.lines && p.y >= w.startY && p.y < w.startY + w.lines;
 }
 
-std::string StopLine(const SgfImportReport& r) {
-  const std::string at = "解答の手順を " + std::to_string(r.answerStoppedAt) + " 手目で止めました（";
+constexpr Phrase kAnswerStopped{"the answer stops at move %1 (%2)", "解答の手順を %1 手目で止めました（%2）"};
+constexpr Phrase kWrongColour{"the number's colour is not the move's", "番号の色と手の色が違います"};
+constexpr Phrase kPastMarks{"answer marks go up to 10", "解答マークは 10 までです"};
+constexpr Phrase kPastNumbers{"numbers go up to 19", "番号は 19 までです"};
+constexpr Phrase kOntoStone{"a move onto a stone", "石のある点への手です"};
+constexpr Phrase kWindowOffBoard{"the window %1,%2,%3 does not lie on the board (%4 x %5 lines)",
+                                 "窓 %1,%2,%3 が盤（%4×%5 路）に収まりません"};
+constexpr Phrase kSideUnknown{"who plays first is not known: no caption is written",
+                              "手番が分からないため、説明を付けませんでした"};
+constexpr Phrase kNotGo{"not a game of Go (GM[%1])", "囲碁の棋譜ではありません（GM[%1]）"};
+constexpr Phrase kNoStones{"no stones on the board", "盤に石がありません"};
+constexpr Phrase kOnlyMoves{
+    "no stones set up (the position is made by moves); a move number draws the position after that move "
+    "(--at-move N)",
+    "配置の石がありません（局面が着手で作られています）。手数を指定すると、その手までを打った局面を図にします（--at-move N）"};
+constexpr Phrase kMarkupLeftOut{"%1 marks that no diagram mark stands for are left out", "図にできない印を %1 個省きました"};
+constexpr Phrase kAnswerAsMarks{"White plays first: the answer is shown as answer marks (not on the braille print)",
+                                "白先のため、解答の手順を解答マークで示しました（点字の印刷には出ません）"};
+
+Message StopLine(const SgfImportReport& r) {
+  const auto at = [&](const Phrase& why) {
+    return Message(kAnswerStopped, {std::to_string(r.answerStoppedAt), Message(why)});
+  };
   switch (r.answerStop) {
-    case AnswerStop::WrongColour: return at + "番号の色と手の色が違います）";
-    case AnswerStop::PastLimit:
-      return at + (r.answerAsMarks ? "解答マークは 10 までです）" : "番号は 19 までです）");
-    case AnswerStop::PointTaken: return at + "石のある点への手です）";
+    case AnswerStop::WrongColour: return at(kWrongColour);
+    case AnswerStop::PastLimit: return at(r.answerAsMarks ? kPastMarks : kPastNumbers);
+    case AnswerStop::PointTaken: return at(kOntoStone);
     case AnswerStop::None:
     case AnswerStop::EndOfLine: break;
   }
-  return "";
+  return Message();
 }
 
 // One diagram: the stones and answer stones of points inside window, then
@@ -178,9 +198,10 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   out.window = w;
   if (!w.fits) {
     out.refused = true;
-    out.refusal = options.window ? "窓 " + std::to_string(options.windowX) + "," + std::to_string(options.windowY) +
-                                       "," + std::to_string(options.windowLines) + " が盤（" +
-                                       std::to_string(p.width) + "×" + std::to_string(p.height) + " 路）に収まりません"
+    out.refusal = options.window ? Message(kWindowOffBoard, {std::to_string(options.windowX),
+                                                             std::to_string(options.windowY),
+                                                             std::to_string(options.windowLines),
+                                                             std::to_string(p.width), std::to_string(p.height)})
                                  : CropRefusal(w);
     return out;
   }
@@ -218,11 +239,11 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
     caption = options.captionText;
   } else if (options.caption == CaptionChoice::Side) {
     if (p.toPlay == 0)
-      r.warnings.push_back("手番が分からないため、説明を付けませんでした");
+      r.warnings.push_back(Message(kSideUnknown));
     else
       caption = std::string(SideCaption(p.toPlay == kSgfWhite));
   }
-  std::string warning;
+  Message warning;
   if (!caption.empty() && !PlaceCaption(d, caption, warning)) r.warnings.push_back(warning);
   return out;
 }
@@ -237,18 +258,16 @@ std::vector<std::vector<SgfPoint>> Parts(const SgfProblem& p, const AnswerLine& 
 }
 
 // The problem as the options make it, or why it cannot be a diagram at all.
-bool Prepare(const SgfProblem& original, const SgfImportOptions& options, SgfProblem& p, std::string& refusal) {
+bool Prepare(const SgfProblem& original, const SgfImportOptions& options, SgfProblem& p, Message& refusal) {
   if (!original.game.empty() && original.game != "1") {
-    refusal = "囲碁の棋譜ではありません（GM[" + ShownValue(original.game) + "]）";
+    refusal = Message(kNotGo, {ShownValue(original.game)});
     return false;
   }
   p = options.swap ? Swapped(original) : original;
   if (options.atMove > 0 && !PlayMainLine(p, options.atMove, refusal)) return false;
   // A diagram this program wrote is what it was, empty or not.
   if (!p.ownFile && std::all_of(p.board.begin(), p.board.end(), [](uint8_t v) { return v == 0; })) {
-    refusal = p.mainLine.empty() || options.atMove > 0
-                  ? "盤に石がありません"
-                  : "配置の石がありません（局面が着手で作られています）。手数を指定すると、その手までを打った局面を図にします（--at-move N）";
+    refusal = Message(p.mainLine.empty() || options.atMove > 0 ? kNoStones : kOnlyMoves);
     return false;
   }
   return true;
@@ -265,14 +284,14 @@ CropWindow WindowFor(const SgfProblem& p, const std::vector<SgfPoint>& points, c
 int ImportedCount(const SgfProblem& original, const SgfImportOptions& options) {
   if (!options.split) return 1;
   SgfProblem p;
-  std::string refusal;
+  Message refusal;
   if (!Prepare(original, options, p, refusal)) return 1;
   return static_cast<int>(Parts(p, options.answer ? ReadAnswerLine(p) : AnswerLine{}, options).size());
 }
 
 void ImportSgfProblem(const SgfProblem& original, const SgfImportOptions& options, std::vector<SgfImported>& out) {
   SgfProblem p;
-  std::string refusal;
+  Message refusal;
   if (!Prepare(original, options, p, refusal)) {
     SgfImported one;
     one.tree = original.tree;
@@ -316,11 +335,10 @@ std::vector<SgfImported> ImportSgfProblems(const std::vector<SgfProblem>& proble
   return out;
 }
 
-std::vector<std::string> ReportLines(const SgfImportReport& r) {
-  std::vector<std::string> lines = r.warnings;
-  if (r.markupLeftOut > 0) lines.push_back("図にできない印を " + std::to_string(r.markupLeftOut) + " 個省きました");
-  if (r.answerAsMarks && r.answerShown > 0)
-    lines.push_back("白先のため、解答の手順を解答マークで示しました（点字の印刷には出ません）");
+std::vector<Message> ReportLines(const SgfImportReport& r) {
+  std::vector<Message> lines = r.warnings;
+  if (r.markupLeftOut > 0) lines.push_back(Message(kMarkupLeftOut, {std::to_string(r.markupLeftOut)}));
+  if (r.answerAsMarks && r.answerShown > 0) lines.push_back(Message(kAnswerAsMarks));
   if (r.answerStoppedAt > 0) lines.push_back(StopLine(r));
   return lines;
 }
@@ -330,7 +348,7 @@ std::string ProblemEntry(const SgfImported& one, int number) {
   std::string entry = "問題 " + std::to_string(number);
   if (!one.name.empty()) entry.append(kSpace).append(one.name);
   entry.append(kSpace);
-  if (one.refused) return entry + one.refusal;
+  if (one.refused) return entry + one.refusal.In(Language::kJapanese);
   // A window that fits has 5 to 9 lines.
   const int last = kFewestLines + static_cast<int>(std::size(kLayoutNames)) - 1;
   return entry.append(kLayoutNames[std::clamp(one.window.lines, kFewestLines, last) - kFewestLines]);

@@ -37,7 +37,7 @@ enum class AnswerStop {
 };
 
 struct SgfImportReport {
-  std::vector<std::string> warnings;  // Japanese, one line each
+  std::vector<Message> warnings;  // one line each
   int markupLeftOut = 0;
   int answerShown = 0;      // moves shown as numbered stones or answer marks
   int answerStoppedAt = 0;  // the move that stopped the numbering, 0 when none did
@@ -51,7 +51,7 @@ struct SgfImported {
   int part = 0;  // which of the tree's problems with --split, 0-based
   std::string name;
   bool refused = false;
-  std::string refusal;  // why, when refused: no diagram then
+  Message refusal;  // why, when refused: no diagram then
   Diagram diagram;
   CropWindow window;  // the window's top-left point on the SGF board is its origin
   SgfImportReport report;
@@ -71,10 +71,10 @@ int ImportedCount(const SgfProblem& problem, const SgfImportOptions& options);
 
 // The report's lines for the user: the warnings, then a line on the left-out
 // markup and on where the answer line stopped.
-std::vector<std::string> ReportLines(const SgfImportReport& r);
+std::vector<Message> ReportLines(const SgfImportReport& r);
 
-// The line that names one problem in a list to choose from: its number
-// (1-based), its GN and its layout, or why it cannot be a diagram:
+// The line that names one problem in the editor's list to choose from: its
+// number (1-based), its GN and its layout, or why it cannot be a diagram:
 // "問題 2　隅の死活　七路盤".
 std::string ProblemEntry(const SgfImported& one, int number);
 

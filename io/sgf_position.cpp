@@ -49,15 +49,18 @@ bool PlayMove(SgfProblem& p, const SgfMove& move) {
   return true;
 }
 
-bool PlayMainLine(SgfProblem& p, int moves, std::string& refusal) {
+bool PlayMainLine(SgfProblem& p, int moves, Message& refusal) {
+  static constexpr Phrase kLineTooShort{"the main line has %1 moves (asked for %2)", "本線は %1 手までです（手数 %2）"};
+  static constexpr Phrase kMoveOntoStone{"move %1 is onto a stone: there is no position after it",
+                                         "%1 手目が石のある点への手のため、局面を作れません"};
   const int length = static_cast<int>(p.mainLine.size());
   if (moves > length) {
-    refusal = "本線は " + std::to_string(length) + " 手までです（手数 " + std::to_string(moves) + "）";
+    refusal = Message(kLineTooShort, {std::to_string(length), std::to_string(moves)});
     return false;
   }
   for (int k = 0; k < moves; ++k)
     if (!PlayMove(p, p.mainLine[static_cast<std::size_t>(k)])) {
-      refusal = std::to_string(k + 1) + " 手目が石のある点への手のため、局面を作れません";
+      refusal = Message(kMoveOntoStone, {std::to_string(k + 1)});
       return false;
     }
   if (moves == 0) return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "io/sgf_problem.h"
+#include "model/phrase.h"
 
 namespace kelmo {
 
@@ -17,6 +18,6 @@ bool PlayMove(SgfProblem& problem, const SgfMove& move);
 // the rest stays its main line, and the side to play is the colour of the
 // next move (else the other side of the last one). False, with why in
 // refusal, when the main line is shorter or a move cannot be played.
-bool PlayMainLine(SgfProblem& problem, int moves, std::string& refusal);
+bool PlayMainLine(SgfProblem& problem, int moves, Message& refusal);
 
 }  // namespace kelmo

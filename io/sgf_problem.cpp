@@ -61,6 +61,13 @@ int Coordinate(char c) {
 
 std::string Shown(std::string_view raw) { return "[" + ShownValue(raw, 20) + "]"; }
 
+constexpr Phrase kOffTheBoard{"a point off the board (%1, on a board of %2 x %3 lines)",
+                              "盤の外の点です（%1、盤は %2×%3 路）"};
+constexpr Phrase kNotAPoint{"a value that is no point (%1)", "点ではない値です（%1）"};
+constexpr Phrase kWrongSize{"the board size is wrong (%1; 1 to 52 lines)", "盤の大きさが正しくありません（%1、1〜52 路）"};
+constexpr Phrase kNotAFile{"not a file", "ファイルではありません"};
+constexpr Phrase kCannotOpen{"cannot open the file (%1)", "ファイルを開けませんでした（%1）"};
+
 struct Board {
   int width;
   int height;
@@ -85,9 +92,8 @@ bool ForEachPoint(const SgfCollection& c, const SgfValue& v, ValueKind kind, Boa
   const std::string_view raw = c.Raw(v);
   auto fail = [&](PointStatus s, std::string_view shown) {
     error = c.ErrorAt(v.at, s == PointStatus::Outside
-                                    ? "盤の外の点です（" + Shown(shown) + "、盤は " + std::to_string(b.width) +
-                                          "×" + std::to_string(b.height) + " 路）"
-                                    : "点ではない値です（" + Shown(shown) + "）");
+                                ? Message(kOffTheBoard, {Shown(shown), std::to_string(b.width), std::to_string(b.height)})
+                                : Message(kNotAPoint, {Shown(shown)}));
     return false;
   };
   SgfPoint p;
@@ -157,7 +163,7 @@ bool ReadSize(const SgfCollection& c, int root, Board& b, SgfError& error) {
   std::string_view first = raw, second = raw;
   SplitCompose(raw, first, second);
   if (!number(first, b.width) || !number(second, b.height)) {
-    error = c.ErrorAt(v.at, "盤の大きさが正しくありません（" + Shown(raw) + "、1〜52 路）");
+    error = c.ErrorAt(v.at, Message(kWrongSize, {Shown(raw)}));
     return false;
   }
   return true;
@@ -338,9 +344,9 @@ bool ReadSgfBytes(const std::string& path, std::string& bytes, SgfError& error) 
   int reason = 0;
   switch (ReadWholeFile(path, bytes, kSgfFileLimit, &reason)) {
     case ReadStatus::Ok: return true;
-    case ReadStatus::TooLarge: error = {"ファイルが 64 MB を超えています", 0, 0}; break;
-    case ReadStatus::NotAFile: error = {"ファイルではありません", 0, 0}; break;
-    case ReadStatus::CannotOpen: error = {"ファイルを開けませんでした（" + SystemReason(reason) + "）", 0, 0}; break;
+    case ReadStatus::TooLarge: error = {Message(kSgfTooLarge), 0, 0}; break;
+    case ReadStatus::NotAFile: error = {Message(kNotAFile), 0, 0}; break;
+    case ReadStatus::CannotOpen: error = {Message(kCannotOpen, {SystemReason(reason)}), 0, 0}; break;
   }
   return false;
 }

@@ -73,7 +73,7 @@ class SgfProblemReader {
   bool Failed() const { return failed_; }
   const SgfError& Error() const { return error_; }
   const std::string& Charset() const { return reader_.Charset(); }
-  std::vector<std::string> Warnings() const { return reader_.Warnings(); }
+  std::vector<Message> Warnings() const { return reader_.Warnings(); }
 
  private:
   SgfReader reader_;
@@ -87,7 +87,7 @@ struct SgfProblems {
   bool ok = false;
   SgfError error;
   std::vector<SgfProblem> problems;
-  std::vector<std::string> warnings;
+  std::vector<Message> warnings;
   std::string charset;
 };
 

@@ -33,14 +33,28 @@ bool IsAscii(std::string_view bytes) {
   return true;
 }
 
-constexpr char kNotClosed[] = "棋譜の木が閉じていません（「)」がありません）";
+constexpr Phrase kUnknownCharset{"the charset \"%1\" is not known; the file was read in another",
+                                 "文字コード「%1」は使えないため、ほかの文字コードとして読みました"};
+constexpr Phrase kUndecodable{"%2 values are no text in %1 and were read as empty (the first at line %3, column %4)",
+                              "文字コード %1 として読めない値が %2 個あり、空にしました（最初は %3 行 %4 列）"};
+constexpr Phrase kNoValue{"the property %1 has no value", "プロパティ %1 に値がありません"};
+constexpr Phrase kValueNotClosed{"a value is not closed (no \"]\")", "値が閉じていません（「]」がありません）"};
+constexpr Phrase kValueTooLarge{"a property value is larger than 1 MB", "プロパティの値が 1 MB を超えています"};
+constexpr Phrase kNoGameTree{"not an SGF file (no game tree begins with \"(;\")",
+                             "SGF ファイルではありません（「(;」で始まる棋譜がありません）"};
+constexpr Phrase kTooManyTrees{"more than %1 game trees", "棋譜が %1 を超えています"};
+constexpr Phrase kTreeNotClosed{"a game tree is not closed (no \")\")", "棋譜の木が閉じていません（「)」がありません）"};
+constexpr Phrase kNoNodeAfterOpen{"no \";\" after \"(\"", "「(」の後に「;」がありません"};
+constexpr Phrase kNodeAfterBranches{"a node \";\" after the branches", "枝の後に節点「;」があります"};
+constexpr Phrase kNotSgf{"the character \"%1\" is no SGF", "SGF として読めない文字「%1」があります"};
+constexpr Phrase kAtPlace{"line %1, column %2: %3", "%1 行 %2 列: %3"};
 
 }  // namespace
 
 SgfReader::SgfReader(std::string_view bytes) : s_(bytes) {
   if (s_.size() > kSgfFileLimit) {
     failed_ = true;
-    error_ = {"ファイルが 64 MB を超えています", 0, 0};
+    error_ = {Message(kSgfTooLarge), 0, 0};
     return;
   }
   if (s_.size() >= 3 && s_.substr(0, 3) == "\xEF\xBB\xBF") s_.remove_prefix(3);
@@ -49,7 +63,7 @@ SgfReader::SgfReader(std::string_view bytes) : s_(bytes) {
     charset_ = CharsetFromName(declared);
     decoder_ = std::make_unique<TextDecoder>(charset_.iconv);
     if (decoder_->Known()) return;
-    warnings_.push_back("文字コード「" + ShownValue(declared) + "」は使えないため、ほかの文字コードとして読みました");
+    warnings_.push_back(Message(kUnknownCharset, {ShownValue(declared)}));
   }
   if (IsValidUtf8(s_)) {
     charset_ = {"UTF-8", ByteLayout::Utf8};
@@ -86,19 +100,18 @@ void SgfReader::ChooseCharset() {
   decoder_ = std::make_unique<TextDecoder>(charset_.iconv);
 }
 
-std::vector<std::string> SgfReader::Warnings() const {
-  std::vector<std::string> out = warnings_;
+std::vector<Message> SgfReader::Warnings() const {
+  std::vector<Message> out = warnings_;
   if (undecodable_ > 0) {
     int line, column;
     PlaceOf(s_, charset_.layout, firstUndecodable_, line, column);
-    out.push_back("文字コード " + charset_.iconv + " として読めない値が " + std::to_string(undecodable_) +
-                  " 個あり、空にしました（最初は " + std::to_string(line) + " 行 " + std::to_string(column) +
-                  " 列）");
+    out.push_back(Message(kUndecodable, {charset_.iconv, std::to_string(undecodable_), std::to_string(line),
+                                         std::to_string(column)}));
   }
   return out;
 }
 
-bool SgfReader::Fail(std::size_t at, std::string what) {
+bool SgfReader::Fail(std::size_t at, Message what) {
   error_.what = std::move(what);
   PlaceOf(s_, charset_.layout, at, error_.line, error_.column);
   failed_ = true;
@@ -153,7 +166,7 @@ bool SgfReader::ReadProperty(SgfCollection& c) {
   }
   SkipWhite();
   if (pos_ >= s_.size() || s_[pos_] != '[')
-    return Fail(start, "プロパティ " + ShownValue(s_.substr(start, pos_ - start)) + " に値がありません");
+    return Fail(start, Message(kNoValue, {ShownValue(s_.substr(start, pos_ - start))}));
   prop.firstValue = static_cast<int>(c.values.size());
   prop.valueCount = 0;
   while (pos_ < s_.size() && s_[pos_] == '[') {
@@ -163,8 +176,8 @@ bool SgfReader::ReadProperty(SgfCollection& c) {
       if (s_[pos_] == '\\' && ++pos_ >= s_.size()) break;
       pos_ += CharacterLength(charset_.layout, s_, pos_);
     }
-    if (pos_ >= s_.size()) return Fail(open, "値が閉じていません（「]」がありません）");
-    if (pos_ - open - 1 > kSgfValueLimit) return Fail(open, "プロパティの値が 1 MB を超えています");
+    if (pos_ >= s_.size()) return Fail(open, Message(kValueNotClosed));
+    if (pos_ - open - 1 > kSgfValueLimit) return Fail(open, Message(kValueTooLarge));
     DecodeValue(c, open + 1, pos_);
     ++prop.valueCount;
     ++pos_;
@@ -184,14 +197,14 @@ bool SgfReader::Next(SgfCollection& c) {
     at = s_.find('(', pos_);
     if (at == std::string_view::npos) {
       pos_ = s_.size();
-      if (treeCount_ == 0) return Fail(0, "SGF ファイルではありません（「(;」で始まる棋譜がありません）");
+      if (treeCount_ == 0) return Fail(0, Message(kNoGameTree));
       return false;
     }
     pos_ = at + 1;
     SkipWhite();
     if (pos_ < s_.size() && s_[pos_] == ';') break;
   }
-  if (treeCount_ >= kSgfTreeLimit) return Fail(at, "棋譜が " + std::to_string(kSgfTreeLimit) + " を超えています");
+  if (treeCount_ >= kSgfTreeLimit) return Fail(at, Message(kTooManyTrees, {std::to_string(kSgfTreeLimit)}));
   // Each open "(": the node the variation hangs from (-1 for the game tree)
   // and where it opened, for the message when it is never closed.
   struct Open {
@@ -203,13 +216,13 @@ bool SgfReader::Next(SgfCollection& c) {
   bool afterTree = false;  // a ")" closed a variation of the current sequence
   while (!open.empty()) {
     SkipWhite();
-    if (pos_ >= s_.size()) return Fail(open.front().at, kNotClosed);
+    if (pos_ >= s_.size()) return Fail(open.front().at, Message(kTreeNotClosed));
     const char ch = s_[pos_];
     if (ch == '(') {
       const std::size_t from = pos_++;
       SkipWhite();
-      if (pos_ >= s_.size()) return Fail(open.front().at, kNotClosed);
-      if (s_[pos_] != ';') return Fail(pos_, "「(」の後に「;」がありません");
+      if (pos_ >= s_.size()) return Fail(open.front().at, Message(kTreeNotClosed));
+      if (s_[pos_] != ';') return Fail(pos_, Message(kNoNodeAfterOpen));
       open.push_back({current, from});
       afterTree = false;
     } else if (ch == ')') {
@@ -218,7 +231,7 @@ bool SgfReader::Next(SgfCollection& c) {
       afterTree = true;
       ++pos_;
     } else if (ch == ';') {
-      if (afterTree) return Fail(pos_, "枝の後に節点「;」があります");
+      if (afterTree) return Fail(pos_, Message(kNodeAfterBranches));
       current = NewNode(c, current);
       ++pos_;
       SkipWhite();
@@ -236,19 +249,19 @@ bool SgfReader::Next(SgfCollection& c) {
         for (char b : bytes)
           shown += std::string("\\x") + kHex[(static_cast<unsigned char>(b) >> 4)] + kHex[b & 15];
       }
-      return Fail(pos_, "SGF として読めない文字「" + shown + "」があります");
+      return Fail(pos_, Message(kNotSgf, {shown}));
     }
   }
   ++treeCount_;
   return true;
 }
 
-std::string SgfErrorMessage(const SgfError& e) {
+Message SgfErrorMessage(const SgfError& e) {
   if (e.line <= 0) return e.what;
-  return std::to_string(e.line) + " 行 " + std::to_string(e.column) + " 列: " + e.what;
+  return Message(kAtPlace, {std::to_string(e.line), std::to_string(e.column), e.what});
 }
 
-SgfError SgfCollection::ErrorAt(std::size_t at, std::string what) const {
+SgfError SgfCollection::ErrorAt(std::size_t at, Message what) const {
   SgfError e;
   e.what = std::move(what);
   PlaceOf(bytes, layout, at, e.line, e.column);

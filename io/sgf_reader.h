@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "io/sgf_charset.h"
+#include "model/phrase.h"
 
 namespace kelmo {
 
@@ -22,14 +23,18 @@ constexpr std::size_t kSgfFileLimit = 64u << 20;
 // trees would otherwise take gigabytes once each became a problem.
 constexpr std::size_t kSgfTreeLimit = 100000;
 
+// A file larger than kSgfFileLimit.
+inline constexpr Phrase kSgfTooLarge{"the file is larger than 64 MB", "ファイルが 64 MB を超えています"};
+
 struct SgfError {
-  std::string what;  // Japanese, shown to the user
+  Message what;
   int line = 0;      // 1-based; 0 when the error has no place in the text
   int column = 0;    // 1-based, in characters
 };
 
-// "3 行 5 列: what", or what alone when there is no place.
-std::string SgfErrorMessage(const SgfError& e);
+// "line 3, column 5: what" ("3 行 5 列: what"), or what alone when there is
+// no place.
+Message SgfErrorMessage(const SgfError& e);
 
 struct SgfValue {
   uint32_t at;      // the raw offset of the first byte after '[' in the file
@@ -66,7 +71,7 @@ struct SgfCollection {
     return std::string_view(text).substr(v.offset, v.length);
   }
   // The place of a raw byte offset of the file, for messages.
-  SgfError ErrorAt(std::size_t at, std::string what) const;
+  SgfError ErrorAt(std::size_t at, Message what) const;
   // The first property of node with this id, or nullptr.
   const SgfProperty* Find(int node, std::string_view id) const;
   // Forgets the trees read so far (a reader of a large file holds one at a
@@ -93,15 +98,15 @@ class SgfReader {
   const SgfError& Error() const { return error_; }
   const std::string& Charset() const { return charset_.iconv; }
   // The charset warnings and, once the whole file is read, the line on the
-  // values that could not be decoded. Japanese.
-  std::vector<std::string> Warnings() const;
+  // values that could not be decoded.
+  std::vector<Message> Warnings() const;
   // The likelihood of the decoded values so far (see TextLikelihood) and
   // how many could not be decoded.
   long Likelihood() const { return likelihood_; }
   int Undecodable() const { return undecodable_; }
 
  private:
-  bool Fail(std::size_t at, std::string what);
+  bool Fail(std::size_t at, Message what);
   void SkipWhite();
   int NewNode(SgfCollection& c, int parent);
   bool ReadProperty(SgfCollection& c);
@@ -115,7 +120,7 @@ class SgfReader {
   std::size_t treeCount_ = 0;
   bool failed_ = false;
   SgfError error_;
-  std::vector<std::string> warnings_;
+  std::vector<Message> warnings_;
   long likelihood_ = 0;
   int undecodable_ = 0;
   std::size_t firstUndecodable_ = 0;

@@ -88,10 +88,14 @@ std::string BrailleAsKana(const Diagram& d) {
   return out;
 }
 
-std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
+std::string FormatSgf(const Diagram& d, std::vector<Message>* warnings) {
   const int n = SafeLines(d);
   const int boards = HasSecondBoard(d.BoardKind) ? 2 : 1;
-  auto warn = [&](std::string w) {
+  static constexpr Phrase kUnknownCode{"the point code %1 has no SGF form and is left out",
+                                       "書き出せない点の値 %1 を省きました"};
+  static constexpr Phrase kNumberTwice{"number %1 is on %2 stones: all but the first are left out",
+                                       "番号 %1 の石が %2 つあるため、2 つ目からを省きました"};
+  auto warn = [&](Message w) {
     if (warnings) warnings->push_back(std::move(w));
   };
   std::string out;
@@ -126,7 +130,7 @@ std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
             break;
           case MarkShape::kNone:
             // Below the stones' codes there is nothing to write and nothing to say.
-            if (code > kStar) warn("書き出せない点の値 " + std::to_string(code) + " を省きました");
+            if (code > kStar) warn(Message(kUnknownCode, {std::to_string(code)}));
             break;
         }
       }
@@ -150,15 +154,14 @@ std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings) {
       if (!board.moveAt[k].empty()) out += Point(board.moveAt[k].front() / 9, board.moveAt[k].front() % 9);
       out += ']';
       if (board.moveAt[k].size() > 1)
-        warn("番号 " + std::to_string(k + 1) + " の石が " + std::to_string(board.moveAt[k].size()) +
-             " つあるため、2 つ目からを省きました");
+        warn(Message(kNumberTwice, {std::to_string(k + 1), std::to_string(board.moveAt[k].size())}));
     }
     out += ")\n";
   }
   return out;
 }
 
-bool WriteSgfFile(const std::string& path, const Diagram& d, std::vector<std::string>* warnings, int* error) {
+bool WriteSgfFile(const std::string& path, const Diagram& d, std::vector<Message>* warnings, int* error) {
   return WriteFileAtomically(path, FormatSgf(d, warnings), error);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/diagram.h"
+#include "model/phrase.h"
 
 namespace kelmo {
 
@@ -14,7 +15,7 @@ namespace kelmo {
 // in number order (a missing number as a pass); the sheet's braille read as
 // kana in the first tree's C. What cannot be written (a second stone with
 // the same number, a code no mark has) is left out with a line in warnings.
-std::string FormatSgf(const Diagram& d, std::vector<std::string>* warnings = nullptr);
+std::string FormatSgf(const Diagram& d, std::vector<Message>* warnings = nullptr);
 
 // The braille of the sheet as kana, one line of text per line of cells;
 // cells without a reading as Unicode braille, blank cells as spaces.
@@ -22,7 +23,7 @@ std::string BrailleAsKana(const Diagram& d);
 
 // Writes FormatSgf(d) through the atomic writer. False with the errno value
 // in error when it cannot.
-bool WriteSgfFile(const std::string& path, const Diagram& d, std::vector<std::string>* warnings,
+bool WriteSgfFile(const std::string& path, const Diagram& d, std::vector<Message>* warnings,
                   int* error = nullptr);
 
 }  // namespace kelmo

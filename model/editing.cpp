@@ -62,6 +62,15 @@ void SetWritePositionAt(EditingSession& e, int x, int y) {
   e.WriteY = Snap(y) - kCellOffsetY;
 }
 
+bool CaptionLineClick(const Diagram& d, int& x, int& y) {
+  // A cell is about 20 units high; it ends this far above the stones.
+  constexpr int kCellHeight = 20;
+  constexpr int kGapAboveStones = 8;
+  x = LayoutOf(d).x[0] - kStoneRadius;
+  y = LayoutOf(d).y[0] - kStoneRadius - kGapAboveStones - kCellHeight;
+  return x - kCellOffsetX >= kWriteNearEdge && y - kCellOffsetY >= kWriteNearEdge;
+}
+
 bool MoveWritePosition(const Diagram& d, EditingSession& e, WriteMove move) {
   switch (move) {
     case WriteMove::Left:

@@ -63,6 +63,11 @@ void SetWritePositionAt(EditingSession& e, int x, int y);
 enum class WriteMove { Left, Up, Right, Down };
 // One step of the write position (a cell to the side, a line up or down),
 // held inside the sheet. True when it moved.
+// Where the keyboard first writes: a click at (x, y) puts the write position
+// on the caption line above the first board, its first cell over the board's
+// leftmost stones. False where the top margin leaves no room for that line.
+bool CaptionLineClick(const Diagram& d, int& x, int& y);
+
 bool MoveWritePosition(const Diagram& d, EditingSession& e, WriteMove move);
 
 enum class WriteRefusal { None, AtRightEdge, Full };

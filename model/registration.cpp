@@ -101,28 +101,18 @@ RegistrationResult SolveRegistration(const Settings& current, int dpi, CornerRea
   return result;
 }
 
-const char* RegistrationRefusalText(RegistrationRefusal r) {
-  switch (r) {
-    case RegistrationRefusal::None: return "";
-    case RegistrationRefusal::NotANumber: return "読み取った値を数で入力してください。";
-    case RegistrationRefusal::ScaleOutOfRange:
-      return "倍率が 50.00～300.99％ の範囲を外れます。読み取った値を確かめてください。";
-    case RegistrationRefusal::ShiftOutOfRange:
-      return "位置のずれが ±20 を超えます。読み取った値を確かめてください。";
-  }
-  return "";
-}
-
-const char* RegistrationRefusalTextEnglish(RegistrationRefusal r) {
-  switch (r) {
-    case RegistrationRefusal::None: return "";
-    case RegistrationRefusal::NotANumber: return "a reading is not a number";
-    case RegistrationRefusal::ScaleOutOfRange:
-      return "the scale would leave 50.00 to 300.99 %; check the readings";
-    case RegistrationRefusal::ShiftOutOfRange:
-      return "the shift would exceed 20 steps; check the readings";
-  }
-  return "";
+Message RegistrationRefusalMessage(RegistrationRefusal r) {
+  // By RegistrationRefusal, None first.
+  static constexpr Phrase kRefusals[] = {
+      {"", ""},
+      {"a reading is not a number", "読み取った値を数で入力してください。"},
+      {"the scale would leave 50.00 to 300.99 %; check the readings",
+       "倍率が 50.00～300.99％ の範囲を外れます。読み取った値を確かめてください。"},
+      {"the shift would exceed 20 steps; check the readings",
+       "位置のずれが ±20 を超えます。読み取った値を確かめてください。"},
+  };
+  if (r == RegistrationRefusal::None) return Message();
+  return Message(kRefusals[static_cast<int>(r)]);
 }
 
 }  // namespace kelmo

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "model/phrase.h"
 #include "model/settings.h"
 
 namespace kelmo {
@@ -56,9 +57,7 @@ struct RegistrationResult {
 RegistrationResult SolveRegistration(const Settings& current, int dpi, CornerReading topLeft,
                                      CornerReading bottomRight);
 
-// The user's text for a refusal (Japanese) and its English form for the
-// command line.
-const char* RegistrationRefusalText(RegistrationRefusal r);
-const char* RegistrationRefusalTextEnglish(RegistrationRefusal r);
+// Why the readings were refused; nothing for None.
+Message RegistrationRefusalMessage(RegistrationRefusal r);
 
 }  // namespace kelmo

@@ -1,8 +1,9 @@
 #include "options/help_window.h"
 
 #include <QFont>
+#include <QPushButton>
 #include <QTextBlockFormat>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,14 +44,18 @@ void WriteManual(QTextDocument& doc) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("HelpForm"));
-  setWindowTitle(QStringLiteral("　このソフトの使い方"));
+  setWindowTitle(QStringLiteral("このソフトの使い方"));
   setFont(ControlFont());
 
-  manualText_ = new QTextBrowser(this);
+  // A read-only QTextEdit, not a QTextBrowser: Qt tells a screen reader a
+  // browser is a label, which it does not read by the caret.
+  manualText_ = new QTextEdit(this);
+  manualText_->setReadOnly(true);
   manualText_->setObjectName(QStringLiteral("ManualText"));
-  manualText_->setOpenLinks(false);
   manualText_->setAccessibleName(QStringLiteral("このソフトの使い方"));
   manualText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A caret the arrows move, so a screen reader reads line by line.
+  manualText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   WriteManual(*manualText_->document());
   // Open at the top, not where writing the text left the caret.
   manualText_->moveCursor(QTextCursor::Start);
@@ -58,6 +63,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 8, 10, 8);
   layout->addWidget(manualText_);
+  closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
+  closeButton_->setObjectName(QStringLiteral("CloseButton"));
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(closeButton_, 0, Qt::AlignRight);
   resize(639, 449);
   CentreOnDesktop(*this);
 }

@@ -1,9 +1,10 @@
-// The help window: the manual as read-only, selectable text.
+// The help window: the manual as read-only text with a caret, and 閉じる.
 #pragma once
 
 #include <QWidget>
 
-class QTextBrowser;
+class QPushButton;
+class QTextEdit;
 
 namespace kelmo {
 
@@ -13,7 +14,8 @@ class HelpWindow : public QWidget {
   explicit HelpWindow(QWidget* parent = nullptr);
 
  private:
-  QTextBrowser* manualText_ = nullptr;
+  QTextEdit* manualText_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace kelmo

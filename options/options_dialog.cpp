@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "ui/editor_link.h"
+#include "ui/focus_speech.h"
+#include "ui/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -69,7 +72,7 @@ Control* Named(Control* c, const QString& name, const QRect& place) {
 OptionsDialog::OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), editor_(editor), s_(s), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ColorSetteiForm"));
-  setWindowTitle(QStringLiteral("　オプション設定"));
+  setWindowTitle(QStringLiteral("オプション設定"));
   setFont(ControlFont());
   setFixedSize(424, 496);
   BuildControls();
@@ -92,7 +95,7 @@ OptionsDialog::OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, 
 
 void OptionsDialog::BuildControls() {
   Caption(this, QStringLiteral("白石の周"), 12, 8);
-  whiteRimCheck_ = Named(new QCheckBox(QStringLiteral("　白石に黒い周を付ける"), this),
+  whiteRimCheck_ = Named(new QCheckBox(QStringLiteral("白石に黒い周を付ける"), this),
                      QStringLiteral("SiroWakuCB"), QRect(24, 26, 220, 20));
   // The editor keeps the choice: the sheet and the colour print read it at
   // every drawing, also before this dialog is ever opened.
@@ -126,7 +129,7 @@ void OptionsDialog::BuildControls() {
     connect(choose, &QPushButton::clicked, this, [this, row] { ChooseColour(row); });
     auto* defaults = Named(new QPushButton(QStringLiteral("ﾃﾞﾌｫﾙﾄに戻す"), this),
                            stem + QStringLiteral("DefaultB"), QRect(330, y, 86, 22));
-    defaults->setAccessibleName(part + QStringLiteral("の色をﾃﾞﾌｫﾙﾄに戻す"));
+    defaults->setAccessibleName(part + QStringLiteral("の色をデフォルトに戻す"));
     connect(defaults, &QPushButton::clicked, this, [this, row] { RestoreDefaultColour(row); });
   }
 
@@ -146,10 +149,11 @@ void OptionsDialog::BuildControls() {
   QLabel* fontSize = Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
   inkFontSizeCombo_ = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
   fontSize->setBuddy(inkFontSizeCombo_);
+  SpeakValueOf(*inkFontSizeCombo_);
   for (const FontSizeItem& item : kFontSizes) inkFontSizeCombo_->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);
-  boldCheck_ = Named(new QCheckBox(QStringLiteral("　太字"), this), QStringLiteral("BoldCB"),
+  boldCheck_ = Named(new QCheckBox(QStringLiteral("太字"), this), QStringLiteral("BoldCB"),
                  QRect(24, 436, 120, 20));
 
   applyButton_ =

@@ -20,7 +20,7 @@ NumberedStonePalette::NumberedStonePalette(EditorLink& editor, EditingSession& s
     : QWidget(parent), editor_(editor), session_(session) {
   setObjectName(QStringLiteral("NumberForm"));
   paletteView_ =
-      SetUpPalette(*this, {QStringLiteral("　番号付き碁石"), QSize(572, 49), QSize(kNumberPictureWidth, kNumberPictureHeight), QPoint(0, 0)}, picture_,
+      SetUpPalette(*this, {QStringLiteral("番号付き碁石"), QSize(572, 49), QSize(kNumberPictureWidth, kNumberPictureHeight), QPoint(0, 0)}, picture_,
                    [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { PictureMouseDown(b, m, x, y); });
   SetUpPaletteKeys(
       *paletteView_, QStringLiteral("番号付き碁石"),

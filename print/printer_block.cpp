@@ -69,6 +69,8 @@ JobRow AddJobRow(QWidget* dialog, int y, int printButtonX, std::function<void()>
   row.copiesSpin = AddSpinBox(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
   AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight, row.copiesSpin);
   row.copiesSpin->setValue(1);
+  // The unit in the box, so a screen reader says it with the number.
+  row.copiesSpin->setSuffix(QStringLiteral(" 部"));
   row.copiesEdit = row.copiesSpin->findChild<QLineEdit*>(QStringLiteral("BusuE"));
   row.paperSizeBox = new QLineEdit(QStringLiteral("Ａ４"), dialog);
   row.paperSizeBox->setObjectName(QStringLiteral("YousiSizeE"));

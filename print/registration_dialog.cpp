@@ -11,6 +11,7 @@
 
 #include "draw/registration_sheets.h"
 #include "platform/document_creator.h"
+#include "platform/editor_text.h"
 #include "print/colour_print_dialog.h"
 #include "print/printer_block.h"
 
@@ -26,7 +27,7 @@ QString Millimetres(double mm) {
 
 QString ResultText(const RegistrationResult& r) {
   if (r.refusal != RegistrationRefusal::None)
-    return QString::fromUtf8(RegistrationRefusalText(r.refusal));
+    return EditorText(RegistrationRefusalMessage(r.refusal));
   return QStringLiteral("倍率 %1 ％　左右 %2　上下 %3\n残りのずれ（浮き出し－カラー）：左上 %4, %5 mm　右下 %6, %7 mm")
       .arg(ScalePercentText(r.scaleWhole, r.scaleFraction),
            ShiftItemText(r.offsetXIndex - 20).trimmed(), ShiftItemText(r.offsetYIndex - 20).trimmed(),
@@ -130,6 +131,8 @@ RegistrationResult RegistrationDialog::Solve() const {
 void RegistrationDialog::ShowResult() {
   const RegistrationResult r = Solve();
   resultLabel_->setText(ResultText(r));
+  // A screen reader reads a label's name, not its text: the name carries it.
+  resultLabel_->setAccessibleName(QStringLiteral("計算の結果 ") + resultLabel_->text().simplified());
   applyButton_->setEnabled(r.refusal == RegistrationRefusal::None);
 }
 

@@ -94,6 +94,16 @@ QSize FrameSizeOf(const QWidget& form) {
 }
 
 namespace {
+// What move() takes to put form's frame at frameAt. Once framed, move()
+// places the frame; before, it places the client area, and the frame the
+// window manager puts around it would stick out above and left.
+QPoint MoveTargetFor(const QWidget& form, const QPoint& frameAt) {
+  if (form.frameGeometry().size() != form.size()) return frameAt;
+  const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
+  const int border = form.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &form);
+  return frameAt + QPoint(border, titleBar + border);
+}
+
 // Marks a tool window placed once, so that a later showing keeps the
 // user's own place when it does no harm.
 constexpr const char* kPlacedProperty = "kelmoPlaced";
@@ -106,13 +116,17 @@ void PlaceBesideEditor(QWidget& form, const KeepClear& areas) {
   if (form.property(kPlacedProperty).toBool() && area.contains(now) && !now.intersects(areas.boards) &&
       ClearOfControls(now, areas))
     return;
-  form.move(PlaceBeside(area, FrameSizeOf(form), areas));
+  form.move(MoveTargetFor(form, PlaceBeside(area, FrameSizeOf(form), areas)));
   form.setProperty(kPlacedProperty, true);
 }
 
 void CentreOnDesktop(QWidget& form) {
   const QRect area = FreeAreaOf(form);
-  if (!area.isEmpty()) form.move(area.center() - form.rect().center());
+  if (area.isEmpty()) return;
+  // The frame centred, its title bar never above the free area.
+  const QSize frame = FrameSizeOf(form);
+  const QPoint centred = area.center() - QRect(QPoint(), frame).center();
+  form.move(MoveTargetFor(form, PulledInto(area, centred, frame)));
 }
 
 }  // namespace kelmo

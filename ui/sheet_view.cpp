@@ -2,9 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/focus_speech.h"
 
 namespace kelmo {
 
@@ -23,6 +26,14 @@ class SheetAccessible : public QAccessibleWidget {
       return static_cast<const SheetView*>(widget())->Description();
     return QAccessibleWidget::text(t);
   }
+  // One child: the holder of what the sheet said last.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? FocusSpeech::Of(*widget()).Holder() : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c && c == FocusSpeech::Of(*widget()).Holder() ? 0 : -1;
+  }
 };
 
 QAccessibleInterface* SheetFactory(const QString& className, QObject* object) {
@@ -40,6 +51,10 @@ void InstallSheetAccessible() {
   (void)installed;
 }
 
+QEvent::Type SpeakEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
 }  // namespace
 
 SheetView::SheetView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
@@ -104,6 +119,8 @@ bool SheetView::focusNextPrevChild(bool next) {
 void SheetView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   if (ring_) update(RingBox(*ring_));
+  // After the view itself is announced, what it is on.
+  Notify();
 }
 
 void SheetView::focusOutEvent(QFocusEvent* e) {
@@ -126,14 +143,25 @@ void SheetView::Announce(const QString& text) {
   Notify();
 }
 
+QAccessibleInterface* SheetView::SpokenChild() { return FocusSpeech::Of(*this).Current(); }
+
+bool SheetView::event(QEvent* e) {
+  if (e->type() != SpeakEvent()) return QWidget::event(e);
+  speechPosted_ = false;
+  Speak();
+  return true;
+}
+
 void SheetView::Notify() {
-  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
-  // A screen reader speaks the focused object again on a focus event.
-  if (hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
+  if (speechPosted_) return;
+  speechPosted_ = true;
+  // Low priority, as the repaint's own request: it comes after it.
+  QCoreApplication::postEvent(this, new QEvent(SpeakEvent()), Qt::LowEventPriority);
+}
+
+void SheetView::Speak() {
+  FocusSpeech::Of(*this).Say(Description());
+  announced_.clear();
 }
 
 }  // namespace kelmo

@@ -2,10 +2,13 @@
 // pictures). It shows its owner's picture, hands mouse and key events back
 // to it and, on the main sheet, draws the keyboard's point cursor over the
 // picture: on the screen only, never in the picture that is exported or
-// printed.
+// printed. A screen reader hears it through a child that takes the focus
+// with every change (see FocusSpeech).
 #pragma once
 
 #include <QImage>
+
+class QAccessibleInterface;
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -44,11 +47,13 @@ class SheetView : public QWidget {
 
   QString Description() const;
   // The description changed: a screen reader is told (and speaks it while
-  // the view has the focus).
+  // the view has the focus), once the repaint is done.
   void DescriptionChanged();
-  // Says text instead of the description until it next changes (a board
-  // read aloud).
+  // Says text once instead of the description (a board read aloud, a mode
+  // chosen, an undo); the description is the point again afterwards.
   void Announce(const QString& text);
+  // The child a screen reader has the focus on: what was said last.
+  QAccessibleInterface* SpokenChild();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -58,14 +63,19 @@ class SheetView : public QWidget {
   bool focusNextPrevChild(bool next) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
+  // Posted behind the repaint, so a move is on the screen before it is
+  // spoken; changes in a row are spoken once, as they stand.
   void Notify();
+  void Speak();
 
   const QImage& picture_;
   const QImage* sharp_ = nullptr;
   std::optional<QPoint> ring_;
   QString announced_;
+  bool speechPosted_ = false;
 };
 
 }  // namespace kelmo

@@ -13,9 +13,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/editor_link.h"
+#include "ui/focus_speech.h"
+#include "ui/text_box_undo.h"
+#include "braille/dot_notation.h"
 #include "braille/dropped_characters.h"
+#include "braille/fold.h"
+#include "braille/ink.h"
 #include "braille/romaji.h"
 #include "model/editing.h"
+#include "model/point_words.h"
+#include "ui/form_placement.h"
+#include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "ui/editor_link.h"
@@ -50,6 +59,7 @@ void NameList(QComboBox* list, const QString& name) {
   auto* label = new QLabel(name, list->parentWidget());
   label->setBuddy(list);
   label->hide();
+  SpeakValueOf(*list);
 }
 
 bool IsCommandKey(const QKeyEvent& e) {
@@ -64,6 +74,17 @@ bool IsEditingKey(const QKeyEvent& e) {
   for (QKeySequence::StandardKey k : kEditing)
     if (e.matches(k)) return true;
   return false;
+}
+
+// A chord as a reader hears it: its dots one by one, then its kana ("1 4 ウ").
+QString ChordWords(int cell) {
+  QString words;
+  for (char dot : DotNotation(cell)) {
+    words += QLatin1Char(dot);
+    words += QLatin1Char(' ');
+  }
+  const unsigned char c = static_cast<unsigned char>(cell);
+  return (words + QString::fromStdString(KanaOfCells(&c, 1))).trimmed();
 }
 
 QString EdgeMessage() { return QStringLiteral("範囲を超えた分は記入できませんでした。"); }
@@ -92,6 +113,8 @@ bool RomajiLineEdit::ComposeKey(const QKeyEvent& e) {
   if (text[0] == QLatin1Char(' ') && !composing) return false;
   typed_ += static_cast<char>(text[0].unicode());
   ShowComposition();
+  // The composition as it grows: "k", then "カ".
+  FocusSpeech::Of(*this).Say(shown_);
   return true;
 }
 
@@ -145,7 +168,7 @@ void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
   inputMethodCombo_ = new QComboBox(this);
   inputMethodCombo_->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
   inputMethodCombo_->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
-                                 QStringLiteral(" ６点点字入力"), QStringLiteral("漢字かな")});
+                                 QStringLiteral("６点点字入力"), QStringLiteral("漢字かな")});
   inputMethodCombo_->setCurrentIndex(kRomajiMethod);
   inputMethodCombo_->setGeometry(4, 6, 145, 22);
   NameList(inputMethodCombo_, QStringLiteral("入力方法"));
@@ -268,7 +291,9 @@ void BrailleWritingWindow::FitHeight() {
 
 void BrailleWritingWindow::InputMethodChanged() {
   ApplyInputMethod();
-  CurrentBox()->setFocus();
+  // Changed from the list with its arrows: the keys stay there, and the
+  // list says the new method.
+  if (!inputMethodCombo_->hasFocus()) CurrentBox()->setFocus();
   // The pending cells belong to the boxes being emptied; their previews go
   // with the redraw.
   DiscardInput();
@@ -431,6 +456,7 @@ void BrailleWritingWindow::InputKeyUp(const QKeyEvent& e) {
       ++pending_.PendingCount;
     }
     sixKeyBox_->clear();
+    FocusSpeech::Of(*sixKeyBox_).Say(ChordWords(*cell));
   }
   if (e.key() == kSpaceKey) {
     WritePendingCells(true);
@@ -456,6 +482,9 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
   // nothing reaches the screen before this handler returns: one redraw at the
   // end shows the same, however many runs the text has.
   WriteRefusal stopped = WriteRefusal::None;
+  // What is written and where, said once it is.
+  const QString where = QString::fromStdString(WritePositionWords(d_, session_));
+  const QString what = QString::fromStdString(KanaOfCells(cells, count));
   editor_.RecordEdit(QStringLiteral("点字の書き込み"),
                    [&] { stopped = WriteCellsAtWritePosition(d_, session_, cells, count, written); });
   std::optional<QString> refusal;
@@ -468,6 +497,8 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
     dialogs_.Message(this, MessageKind::Warning, *refusal);
   }
   CurrentBox()->setFocus();
+  if (written > 0)
+    FocusSpeech::Of(*CurrentBox()).Say(QStringLiteral("書き込み ") + (what.isEmpty() ? QString() : what + QLatin1Char(' ')) + where);
   return true;
 }
 

@@ -34,7 +34,7 @@ void KanjiKanaInput::Clear() {
 std::string KanjiKanaInput::Prepare() {
   if (prepared_) return {};
   prepared_ = true;
-  return reader_.Read("").error;
+  return reader_.Read("").error.In(Language::kJapanese);
 }
 
 void KanjiKanaInput::ReadText() {

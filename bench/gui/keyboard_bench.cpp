@@ -1,8 +1,10 @@
 // The keyboard on a full sheet: one point-cursor move up to its repaint on
-// the screen, beside the full redraw it must not cost; and one step of the
+// the screen, with the words a screen reader is handed after it, beside the
+// full redraw it must not cost; and one step of the
 // undo history (kept, undone, redone) on a diagram of 1000 cells.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "app/edit_history.h"
@@ -51,6 +53,23 @@ void BM_PointCursorMoveRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PointCursorMoveRepaint)->Unit(benchmark::kMillisecond);
+
+// The same move with a screen reader listening: after the repaint the new
+// point is handed over (a new focused child of the sheet with its words),
+// and the listener asks what it says, as the bridge to AT-SPI does first.
+void BM_PointCursorMoveRepaintSpoken(benchmark::State& state) {
+  ShownEditor editor;
+  SheetView* sheet = editor.main.findChild<SheetView*>(QStringLiteral("Image1"));
+  bool right = true;
+  for (auto _ : state) {
+    editor.main.MovePointCursor(right ? CursorMove::Right : CursorMove::Left);
+    right = !right;
+    QApplication::processEvents();  // the paint, then the speech event behind it
+    QAccessibleInterface* spoken = sheet->SpokenChild();
+    benchmark::DoNotOptimize(spoken ? spoken->text(QAccessible::Name).size() : 0);
+  }
+}
+BENCHMARK(BM_PointCursorMoveRepaintSpoken)->Unit(benchmark::kMillisecond);
 
 // What a move would cost if it redrew the sheet and repainted it whole.
 void BM_FullSheetRedrawRepaint(benchmark::State& state) {

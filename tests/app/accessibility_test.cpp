@@ -118,6 +118,16 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Unnamed(w), "") << w->objectName().toStdString();
+    // The text box inside a spin or list box is an object of its own to a
+    // screen reader, which lands on it.
+    for (QLineEdit* inner : w->findChildren<QLineEdit*>()) {
+      if (!PartOfAnotherControl(inner)) continue;
+      EXPECT_FALSE(inner->accessibleName().isEmpty())
+          << w->objectName().toStdString() << " " << inner->parentWidget()->objectName().toStdString();
+    }
+    // A window is a frame or a dialog to it, never a filler.
+    const QAccessible::Role role = QAccessible::queryAccessibleInterface(w)->role();
+    EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog) << w->objectName().toStdString();
   }
 }
 
@@ -127,7 +137,7 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
     QWidget* control;
     const char* name;
   } cases[] = {
-      {Child<QSpinBox>(*editor, "TopE"), "トップ"},
+      {Child<QSpinBox>(*editor, "TopE"), "上の余白 トップ"},
       {Child<QLineEdit>(*editor, "FileNameE"), "ファイル名"},
       {Child<SheetView>(*editor, "Image1"), "碁盤 五路盤×２ 縦"},
       {Child<StrengthBar>(*f.tactilePrint.Get(), kStrengthBarNames[0]), "印刷強度 点字"},
@@ -137,7 +147,7 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
-      {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をﾃﾞﾌｫﾙﾄに戻す"},
+      {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をデフォルトに戻す"},
       {Child<QComboBox>(*f.colourPrint.Get(), "SayuuCB"), "位置　：　　　左右　："},
       {Child<QSpinBox>(*f.colourPrint.Get(), "ShouUD"), "倍率の小数点以下"},
       {Child<RomajiLineEdit>(*f.brailleWriter.Get(), "TenjiNyuuryokuM"), "点字にする文字"},

@@ -103,7 +103,8 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
        "元に戻す: トップ(&U)"},
       {"braille written in one step",
        [&] {
-         OnSheet({{Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});
+         OnSheet({{Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});  // the caption line
+         OnSheet({{Qt::Key_Space}});                              // the point
          QTest::keyClicks(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM"), QStringLiteral("abc"));
          QTest::keyClick(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM"), Qt::Key_Return);
        },
@@ -118,7 +119,7 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
        [&] {
          OnSheet({{Qt::Key_A}, {Qt::Key_3}, {Qt::Key_Space}});
        },
-       "元に戻す: 黒 3(&U)"},
+       "元に戻す: 解答 黒 3(&U)"},
   };
   std::vector<Diagram> after{d};
   std::vector<int> modes{session.EditMode};

@@ -66,8 +66,8 @@ TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   EXPECT_FALSE(Child<QMenu>(main, "PrintM")->menuAction()->isEnabled());
   QStringList captions;
   for (QAction* a : main.menuBar()->actions()) captions << a->text();
-  EXPECT_EQ(captions, QStringList({"　新規作成(&N)", "　開く(&O)", "　最近使ったファイル(&R)", "　保存(&S)", "　編集(&D)", "　印刷(&P)",
-                                   "　オプション(&E)", "　ヘルプ(&H)", "　終了(&Q)"}));
+  EXPECT_EQ(captions, QStringList({"新規作成(&N)", "開く(&O)", "最近使ったファイル(&R)", "保存(&S)", "編集(&D)", "印刷(&P)",
+                                   "オプション(&E)", "ヘルプ(&H)", "終了(&Q)"}));
   struct Place {
     QWidget* w;
     int x, y;

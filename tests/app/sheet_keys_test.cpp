@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "model/editing.h"
+#include "ui/sheet_view.h"
 #include "support/scripted_dialogs.h"
 #include "ui/sheet_view.h"
 #include "support/child.h"
@@ -117,10 +119,15 @@ TEST_F(SheetKeysTest, TwoSixLineBoardsFromTheKeyboard) {
 
 TEST_F(SheetKeysTest, KeysAndAClickAtTheSamePointDoTheSame) {
   // The keys reach the mouse's handler: in 点字 mode Space sets the write
-  // position where a click on the intersection would.
+  // position where a click on the intersection would, once the first one
+  // has put it on the caption line above the board.
   main.NewDiagram(91);
   Child<QRadioButton>(main, "TenjiRB")->click();
   Press({{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
+  EXPECT_LT(session.WriteY + kCellOffsetY + 20, LayoutOf(d).y[0] - kStoneRadius) << "the first cell goes above the board";
+  EXPECT_EQ(session.WriteX + kCellOffsetX, Snap(LayoutOf(d).x[0] - kStoneRadius)) << "over its leftmost stones";
+  Child<SheetView>(main, "Image1")->setFocus();
+  Press({{Qt::Key_Space}});
   const int keyX = session.WriteX, keyY = session.WriteY;
   QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier,
                     QPoint(LayoutOf(d).x[0] + 60, LayoutOf(d).y[0] + 60));
@@ -164,7 +171,28 @@ TEST_F(SheetKeysTest, TheRingStandsOutOnEveryBoardColourAndStaysOffThePicture) {
       << "no ring while the sheet does not have the keys";
 }
 
-TEST_F(SheetKeysTest, AScreenReaderHearsThePointUnderTheCursor) {
+// What a screen reader is handed: each change gives the sheet a new child
+// that takes the focus and says it (the events themselves, and what Orca
+// makes of them, are heard with the real Orca in test_speech; offscreen
+// there is no screen reader to send them to).
+class SheetSpeechTest : public SheetKeysTest {
+ protected:
+  // The keys pressed, then the words of the child the sheet has once the
+  // repaint is done; "(nothing)" when no new child came.
+  QString HeardAfter(const std::vector<Key>& keys) {
+    QAccessibleInterface* before = Child<SheetView>(main, "Image1")->SpokenChild();
+    Press(keys);
+    QApplication::processEvents();
+    QAccessibleInterface* now = Child<SheetView>(main, "Image1")->SpokenChild();
+    if (!now || now == before) return QStringLiteral("(nothing)");
+    EXPECT_EQ(now->state().focused, Child<SheetView>(main, "Image1")->hasFocus());
+    EXPECT_EQ(now->parent()->indexOfChild(now), 0) << "a screen reader finds it in its parent";
+    EXPECT_EQ(now->parent()->parent()->object(), Child<SheetView>(main, "Image1"));
+    return now->text(QAccessible::Name);
+  }
+};
+
+TEST_F(SheetSpeechTest, EachKeySaysWhatIsNowAtThePoint) {
   main.NewDiagram(91);
   QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Child<SheetView>(main, "Image1"));
   ASSERT_NE(sheet, nullptr);
@@ -174,46 +202,58 @@ TEST_F(SheetKeysTest, AScreenReaderHearsThePointUnderTheCursor) {
   d.Grid[0][4][4] = 108;
   d.Grid[0][0][1] = 70;
   d.Grid[0][1][1] = 83;
+  d.Grid[0][2][1] = 52;
   struct Case {
     std::vector<Key> keys;
     const char* heard;
   } cases[] = {
-      {{}, "盤1 1の1 空き"},
+      {{{Qt::Key_Right}, {Qt::Key_Left}}, "盤1 1の1 空き"},
       {{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}}, "盤1 3の4 黒石"},
-      {{{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Up}, {Qt::Key_Up}, {Qt::Key_Left}, {Qt::Key_Down}},
-       "盤1 4の3 空き"},
-      {{{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Down}}, "盤1 5の5 白 8"},
-      {{{Qt::Key_Home}, {Qt::Key_PageUp}, {Qt::Key_Down}}, "盤1 1の2 黒 三角"},
-      {{{Qt::Key_Right}}, "盤1 2の2 ニ"},
+      {{{Qt::Key_Right}, {Qt::Key_Down}}, "盤1 4の5 空き"},
+      {{{Qt::Key_Right}}, "盤1 5の5 白 8"},
+      {{{Qt::Key_Home}, {Qt::Key_PageUp}, {Qt::Key_Down}}, "盤1 1の2 解答 黒 三角"},
+      {{{Qt::Key_Right}}, "盤1 2の2 解答 ニ"},
+      {{{Qt::Key_Right}}, "盤1 3の2 解答 黒 3"},
+      {{{Qt::Key_W}}, "白石モード"},
+      {{{Qt::Key_Space}}, "盤1 3の2 白石"},
+      {{{Qt::Key_Delete}}, "盤1 3の2 空き"},
+      {{{Qt::Key_Z, Qt::ControlModifier}}, "元に戻す 消去 盤1 3の2 白石"},
+      {{{Qt::Key_Y, Qt::ControlModifier}}, "やり直し 消去 盤1 3の2 空き"},
+      {{{Qt::Key_T}}, "点字モード"},
+      {{{Qt::Key_Left}}, "盤1 2の2 解答 ニ 点字の位置なし"},
   };
-  for (const Case& c : cases) {
-    Press(c.keys);
-    EXPECT_EQ(sheet->text(QAccessible::Description), QString::fromUtf8(c.heard));
-  }
-  Press({{Qt::Key_T}});
-  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("盤1 2の2 ニ 書き込み位置なし"));
-  Press({{Qt::Key_Space}});
-  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("盤1 2の2 ニ 書き込み位置 盤1 2の2"));
+  for (const Case& c : cases) EXPECT_EQ(HeardAfter(c.keys), QString::fromUtf8(c.heard)) << c.heard;
+  // The first write position from the keyboard: the caption line.
+  const QString caption = HeardAfter({{Qt::Key_Space}});
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("盤1 2の2 解答 ニ 点字の位置 左から "))) << caption.toStdString();
+  // One set from a point, and one moved off it by a cell.
+  Child<SheetView>(main, "Image1")->setFocus();
+  EXPECT_EQ(HeardAfter({{Qt::Key_Space}}), QStringLiteral("盤1 2の2 解答 ニ 点字の位置 盤1 2の2 の右下"));
+  session.WriteX += CellPitch;
+  Child<SheetView>(main, "Image1")->DescriptionChanged();
+  const QString moved = HeardAfter({});
+  EXPECT_TRUE(moved.startsWith(QStringLiteral("盤1 2の2 解答 ニ 点字の位置 左から "))) << moved.toStdString();
+  EXPECT_TRUE(moved.endsWith(QStringLiteral(" ミリ"))) << moved.toStdString();
 }
 
-TEST_F(SheetKeysTest, ReadingKeysSayTheBoardAndTheBraille) {
+TEST_F(SheetSpeechTest, ReadingKeysSayTheBoardAndTheBrailleOnceThenThePoint) {
   main.NewDiagram(51);
   Child<SheetView>(main, "Image1")->setFocus();
-  Press({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_W}, {Qt::Key_Space}, {Qt::Key_R}});
-  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Child<SheetView>(main, "Image1"));
-  EXPECT_EQ(sheet->text(QAccessible::Description),
+  EXPECT_EQ(HeardAfter({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_W}, {Qt::Key_Space}, {Qt::Key_R}}),
             QStringLiteral("盤1 1行 黒石 白石 空き 空き 空き。2行 空き 空き 空き 空き 空き。3行 空き 空き 空き 空き "
                            "空き。4行 空き 空き 空き 空き 空き。5行 空き 空き 空き 空き 空き。"));
-  Press({{Qt::Key_Right}});
-  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("盤1 3の1 空き")) << "a move speaks the point again";
-  Press({{Qt::Key_K}});
-  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("点字はありません"));
+  EXPECT_EQ(Child<SheetView>(main, "Image1")->Description(), QStringLiteral("盤1 2の1 白石")) << "the reading is said once, not kept";
+  EXPECT_EQ(HeardAfter({{Qt::Key_Right}}), QStringLiteral("盤1 3の1 空き"));
+  EXPECT_EQ(HeardAfter({{Qt::Key_K}}), QStringLiteral("点字はありません"));
   d.BrailleCells[0] = {100, 700, 1};   // あ
   d.BrailleCells[1] = {118, 700, 3};   // い
   d.BrailleCells[2] = {100, 742, 9};   // う, a line lower
   d.BrailleCellCount = 3;
-  Press({{Qt::Key_K}});
-  EXPECT_EQ(sheet->text(QAccessible::Description), QStringLiteral("あい う"));
+  EXPECT_EQ(HeardAfter({{Qt::Key_K}}), QStringLiteral("あい う"));
+  Child<QRadioButton>(main, "KuroRB")->setFocus();
+  QApplication::processEvents();
+  Child<SheetView>(main, "Image1")->setFocus();
+  EXPECT_EQ(HeardAfter({}), QStringLiteral("盤1 3の1 空き")) << "back on the sheet, the point";
 }
 
 }  // namespace

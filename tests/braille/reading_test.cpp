@@ -28,7 +28,7 @@ JapaneseReader& Reader() {
 void ExpectReadings(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     const Reading r = Reader().Read(c.text);
-    ASSERT_EQ(r.error, "") << c.text;
+    ASSERT_TRUE(r.error.empty()) << r.error.In(Language::kJapanese) << c.text;
     EXPECT_EQ(r.text, c.reading) << c.text;
   }
 }
@@ -358,13 +358,13 @@ TEST(JapaneseReading, AMissingOrBrokenDictionaryIsOneClearError) {
   for (const std::string& dir : {std::string("/nonexistent/mecab/dic"), broken}) {
     JapaneseReader reader(dir);
     const Reading first = reader.Read("黒先");
-    EXPECT_EQ(first.error, "読みの辞書（" + dir + "）を開けませんでした。");
+    EXPECT_EQ(first.error.In(Language::kJapanese), "読みの辞書（" + dir + "）を開けませんでした。");
     EXPECT_EQ(first.text, "");
-    EXPECT_EQ(reader.Read("白先").error, first.error);  // and stays so, without retrying
+    EXPECT_EQ(reader.Read("白先").error.In(Language::kJapanese), first.error.In(Language::kJapanese));  // and stays so, without retrying
   }
   if (std::filesystem::exists("/var/lib/mecab/dic/ipadic/sys.dic")) {  // EUC-JP: mojibake otherwise
     JapaneseReader eucJp("/var/lib/mecab/dic/ipadic");
-    EXPECT_EQ(eucJp.Read("黒").error, "読みの辞書（/var/lib/mecab/dic/ipadic）の文字コードが UTF-8 ではありません。");
+    EXPECT_EQ(eucJp.Read("黒").error.In(Language::kJapanese), "読みの辞書（/var/lib/mecab/dic/ipadic）の文字コードが UTF-8 ではありません。");
   }
 }
 

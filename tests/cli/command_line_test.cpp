@@ -2,6 +2,9 @@
 // spellings of options and the language of what it says to a person.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -155,6 +158,72 @@ TEST(CommandLine, MessagesFollowTheLocale) {
   for (const QStringList& args : {QStringList{"check", Fixture("five_black_corner.kel")},
                                   QStringList{"braille", "かな"}})
     EXPECT_EQ(Kelmo(args).out, Kelmo(args, {}, kJapanese).out) << args.join(' ').toStdString();
+}
+
+// What the core reports (file formats, registration, reading) reaches the
+// user in the locale's language too, with the system's reason in it: under
+// C nothing on stderr is other than ASCII, under ja_JP.UTF-8 the editor's
+// own words. stdout is the same under both.
+TEST(CommandLine, WhatTheCoreReportsFollowsTheLocale) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto file = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << name;
+    return f.fileName();
+  };
+  const QString damaged = file("damaged.ini", "2147483648 ");
+  const QString notAPoint = file("point.sgf", "(;SZ[9]\nAB[ee][a9])");
+  const QString wide = file("wide.sgf", "(;SZ[19]AB[ac][mc]PL[B])");
+  const QString noSide = file("side.sgf", "(;SZ[19]AB[pd])");
+  const QString out = dir.filePath(QStringLiteral("out.kel"));
+  const QString missing = dir.filePath(QStringLiteral("none.kel"));
+  const QString kel = Fixture("five_black_corner.kel");
+  const struct {
+    const char* what;
+    QStringList args;
+    int exitCode;
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {"an SGF error with its place", {"import", notAPoint, out}, 1, "line 2, column 8: a value that is no point ([a9])",
+       "2 行 8 列: 点ではない値です（[a9]）"},
+      {"a problem the crop refuses", {"import", wide, out}, 1,
+       "problem 1: does not fit a 9 x 9 board (the stones spread over 13 x 1 lines)",
+       "問題 1: 九路盤に収まりません（石が 13×1 路に広がっています）"},
+      {"a warning of the import", {"import", noSide, out}, 0, "who plays first is not known: no caption is written",
+       "手番が分からないため、説明を付けませんでした"},
+      {"a settings file that is not sound", {"export", kel, dir.filePath("a.png"), "--settings", damaged}, 0,
+       "not a sound settings file (a number too large for a setting)",
+       "設定ファイルが壊れています（設定の値として大きすぎる数があります）。"},
+      {"a registration refused", {"register", "--top-left", "10,0", "--bottom-right", "10,0"}, 1,
+       "the shift would exceed 20 steps; check the readings",
+       "位置のずれが ±20 を超えます。読み取った値を確かめてください。"},
+      {"a reading dictionary that is not there", {"read", "--dictionary", missing, "白"}, 1,
+       "cannot open the reading dictionary", "読みの辞書（"},
+      {"a diagram file cut short", {"check", Fixture("cells_cut_short.kel")}, 1,
+       "the file ends early: its cell count declares 9 numbers, it holds 5",
+       "ファイルが途中で終わっています（点字のマスの値 9 個のうち 5 個しかありません）。"},
+      {"a file that is no diagram", {"check", damaged}, 1, "not a diagram (.kel) file",
+       "ＫＥＬファイルとして読み込めませんでした。"},
+      {"a file that is not there", {"check", missing}, 1, "cannot read the file: No such file or directory",
+       "ファイルを開けませんでした。（そのようなファイルやディレクトリはありません）"},
+      {"a folder that is not there", {"export", kel, dir.filePath("none/a.png")}, 1,
+       "cannot save the picture: No such file or directory",
+       "画像ファイルを保存できませんでした。（そのようなファイルやディレクトリはありません）"},
+  };
+  for (const auto& c : cases) {
+    const Result english = KelmoInEnvironment(c.args, {{"LC_ALL", "C"}});
+    const Result japanese = KelmoInEnvironment(c.args, {{"LC_ALL", kJapanese}});
+    EXPECT_EQ(english.exitCode, c.exitCode) << c.what << ": " << english.err.toStdString();
+    EXPECT_EQ(japanese.exitCode, c.exitCode) << c.what;
+    EXPECT_TRUE(english.err.contains(c.english)) << c.what << ":\n" << english.err.toStdString();
+    EXPECT_TRUE(std::all_of(english.err.begin(), english.err.end(), [](char b) { return (b & 0x80) == 0; }))
+        << c.what << ": not English:\n" << english.err.toStdString();
+    EXPECT_TRUE(japanese.err.contains(c.japanese)) << c.what << ":\n" << japanese.err.toStdString();
+    EXPECT_FALSE(japanese.err.contains(c.english)) << c.what;
+    EXPECT_EQ(english.out, japanese.out) << c.what;
+  }
 }
 
 TEST(CommandLine, OptionValuesAfterAnEqualsSign) {

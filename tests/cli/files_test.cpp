@@ -164,6 +164,7 @@ TEST_F(KelmoFiles, FailedWritesToStandardOutputExitOne) {
       {"\"$KELMO\" braille abc >/dev/full", "No space left on device"},
       {"\"$KELMO\" export sheet.kel - --format png >/dev/full", "No space left on device"},
       {"\"$KELMO\" print tactile sheet.kel - --format pdf >/dev/full", "No space left on device"},
+      {"printf '(;SZ[9]AB[ee])' >one.sgf && \"$KELMO\" import one.sgf - >/dev/full", "No space left on device"},
       {"\"$KELMO\" --version >&-", "Bad file descriptor"},
       {"\"$KELMO\" check - <sheet.kel >&-", "Bad file descriptor"},
   };

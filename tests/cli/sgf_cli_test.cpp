@@ -149,10 +149,49 @@ TEST_F(KelmoSgf, CaptionsAreReadAsBrailleIsWritten) {
   EXPECT_EQ(Kelmo({"import", Path("named.sgf"), Path("x.kel"), "--caption-from-sgf", "--caption", "a"}).exitCode, 2);
 }
 
+// OUT "-": the one problem's .kel on stdout, byte for byte the file import
+// writes, its line on stderr and no file named "-"; a collection needs
+// --problem, else nothing is written and the exit is 2.
+TEST_F(KelmoSgf, ImportsOneProblemToStandardOutput) {
+  Write("set.sgf", "(;SZ[19]AB[pd]PL[B])(;SZ[9]AB[ee]PL[W])(;SZ[13]AW[ka][lb]PL[B])");
+  Write("one.sgf", "(;SZ[19]AB[pd]PL[B])");
+  const auto fileImport = [&](const QString& in, const QStringList& options) {
+    QFile::remove(Path("file.kel"));
+    EXPECT_EQ(Kelmo(QStringList{"import", Path(in), Path("file.kel")} + options).exitCode, 0);
+    QFile f(Path("file.kel"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const struct {
+    const char* script;
+    const char* in;
+    QStringList options;
+    const char* line;
+  } cases[] = {
+      {"\"$KELMO\" import one.sgf -", "one.sgf", {}, "- BoardKind 51 from 14,0\n"},
+      {"\"$KELMO\" import set.sgf - --problem 2", "set.sgf", {"--problem", "2"}, "- BoardKind 91 from 0,0\n"},
+      {"\"$KELMO\" import - - --problem=3 <set.sgf", "set.sgf", {"--problem", "3"}, "- BoardKind 51 from 8,0\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Shell(c.script, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << c.script << ": " << r.err.toStdString();
+    const QByteArray expected = fileImport(QString::fromLatin1(c.in), c.options);
+    ASSERT_FALSE(expected.isEmpty()) << c.script;
+    EXPECT_EQ(r.out, expected) << c.script;
+    EXPECT_EQ(r.err, c.line) << c.script;
+    EXPECT_FALSE(QFile::exists(Path("-"))) << c.script;
+  }
+  const Result collection = Shell("\"$KELMO\" import set.sgf -", dir.path());
+  EXPECT_EQ(collection.exitCode, 2) << collection.err.toStdString();
+  EXPECT_TRUE(collection.out.isEmpty());
+  EXPECT_TRUE(collection.err.contains("holds 3 problems: --problem N chooses the one for standard output"))
+      << collection.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("-")));
+}
+
 TEST_F(KelmoSgf, ImportsEveryProblemIntoAFolderAndReportsTheRefusedOne) {
   Write("set.sgf",
         "(;SZ[19]AB[pd])(;SZ[19]AB[ac][mc])(;SZ[13]AW[ka][lb])");
-  const Result r = Kelmo({"import", Path("set.sgf"), Path("new/folder/")});
+  const Result r = Kelmo({"import", Path("set.sgf"), Path("new/folder/")}, {}, kJapanese);
   EXPECT_EQ(r.exitCode, 1);
   const QByteArray folder = QFile::encodeName(Path("new/folder/"));
   EXPECT_EQ(r.out, folder + "set-01.kel BoardKind 51 from 14,0\n" + folder + "set-03.kel BoardKind 51 from 8,0\n");
@@ -234,7 +273,7 @@ TEST_F(KelmoSgf, BadInputNamesThePlaceAndWritesNothing) {
   };
   for (const Case& c : cases) {
     Write("bad.sgf", c.text);
-    const Result file = Kelmo({"import", Path("bad.sgf"), Path("bad.kel")});
+    const Result file = Kelmo({"import", Path("bad.sgf"), Path("bad.kel")}, {}, kJapanese);
     const Result folder = Kelmo({"import", Path("bad.sgf"), Path("badout/")});
     EXPECT_EQ(file.exitCode, 1) << c.text;
     EXPECT_EQ(folder.exitCode, 1) << c.text;

@@ -211,7 +211,7 @@ TEST(KelReader, FilesCutShortAreRefusedWithWhereTheyEnd) {
     EXPECT_EQ(cut.where, c.where) << c.name;
     EXPECT_EQ(cut.declared, c.declared) << c.name;
     EXPECT_EQ(cut.present, c.present) << c.name;
-    EXPECT_NE(CutShortMessage(cut), "") << c.name;
+    EXPECT_FALSE(CutShortMessage(cut).empty()) << c.name;
   }
   DiagramCutShort cut;
   EXPECT_FALSE(ReadDiagramText("51 x", *std::make_unique<Diagram>(), &cut));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/sgf_crop.h"
+#include "support/japanese_text.h"
 
 namespace kelmo {
 namespace {
@@ -96,7 +97,7 @@ TEST(SgfCrop, NamesTheEdgesWithinReachThatAWindowLeavesOut) {
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(c.window.fits) << c.what;
-    EXPECT_EQ(CropWarnings(c.window), c.warnings) << c.what;
+    EXPECT_EQ(Japanese(CropWarnings(c.window)), c.warnings) << c.what;
   }
   const CropWindow fit = FitWindow(19, 19, wide);
   EXPECT_EQ(fit.lines, 9);
@@ -121,7 +122,7 @@ TEST(SgfCrop, NamesTheEdgesWithinReachThatAWindowLeavesOut) {
 TEST(SgfCrop, RefusalNamesTheSpread) {
   const CropWindow w = ChooseWindow(19, 19, Points("0,0 12,2 3,1"));
   EXPECT_FALSE(w.fits);
-  EXPECT_EQ(CropRefusal(w), "九路盤に収まりません（石が 13×3 路に広がっています）");
+  EXPECT_EQ(Japanese(CropRefusal(w)), "九路盤に収まりません（石が 13×3 路に広がっています）");
 }
 
 TEST(SgfCrop, SplitsABoardIntoItsSeparateProblems) {

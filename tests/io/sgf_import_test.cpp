@@ -5,13 +5,14 @@
 
 #include "io/sgf_caption.h"
 #include "io/sgf_import.h"
+#include "support/japanese_text.h"
 
 namespace kelmo {
 namespace {
 
 std::vector<SgfImported> Import(const std::string& sgf, const SgfImportOptions& o = {}) {
   const SgfProblems r = ReadSgfProblems(sgf);
-  EXPECT_TRUE(r.ok) << sgf << " -> " << SgfErrorMessage(r.error);
+  EXPECT_TRUE(r.ok) << sgf << " -> " << Japanese(SgfErrorMessage(r.error));
   return ImportSgfProblems(r.problems, o);
 }
 
@@ -101,7 +102,7 @@ TEST(SgfImport, AnswerLineAndWhereItStops) {
     EXPECT_EQ(r.answerShown, c.shown) << c.tree;
     EXPECT_EQ(r.answerAsMarks, c.asMarks) << c.tree;
     // The user is told where and why it stopped.
-    const auto lines = ReportLines(r);
+    const auto lines = Japanese(ReportLines(r));
     const bool told = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
       return l.find(std::to_string(c.stoppedAt) + " 手目") != std::string::npos;
     });
@@ -210,13 +211,13 @@ TEST(SgfImport, APositionMadeByMovesIsPlayedOutByTheRulesOfGo) {
   const auto refused = Import(byMoves, o);
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_TRUE(refused[0].refused);
-  EXPECT_NE(refused[0].refusal.find("配置の石がありません"), std::string::npos) << refused[0].refusal;
-  EXPECT_NE(refused[0].refusal.find("--at-move"), std::string::npos) << refused[0].refusal;
+  EXPECT_NE(Japanese(refused[0].refusal).find("配置の石がありません"), std::string::npos) << Japanese(refused[0].refusal);
+  EXPECT_NE(Japanese(refused[0].refusal).find("--at-move"), std::string::npos) << Japanese(refused[0].refusal);
 
   o.atMove = 4;
   o.answer = true;
   const auto played = Import(byMoves, o);
-  ASSERT_FALSE(played[0].refused) << played[0].refusal;
+  ASSERT_FALSE(played[0].refused) << Japanese(played[0].refusal);
   const Diagram& d = played[0].diagram;
   EXPECT_EQ(played[0].window.startX, 0);
   EXPECT_EQ(d.Grid[0][0][0], kEmpty);  // taken
@@ -244,7 +245,7 @@ TEST(SgfImport, APositionMadeByMovesIsPlayedOutByTheRulesOfGo) {
     const auto out = Import(c.tree, at);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].refused, *c.refusal != '\0') << c.tree;
-    EXPECT_NE(out[0].refusal.find(c.refusal), std::string::npos) << c.tree << " -> " << out[0].refusal;
+    EXPECT_NE(Japanese(out[0].refusal).find(c.refusal), std::string::npos) << c.tree << " -> " << Japanese(out[0].refusal);
   }
   SgfImportOptions at;
   at.atMove = 1;
@@ -281,7 +282,7 @@ TEST(SgfImport, EveryTreeOfACollectionIsAProblemAndARefusalStopsOnlyItself) {
   EXPECT_EQ(out[0].diagram.Grid[0][15 - 14][3], kBlack);  // pd
   EXPECT_EQ(out[0].diagram.Grid[0][16 - 14][3], kWhite);  // qd
   EXPECT_TRUE(out[1].refused);
-  EXPECT_EQ(out[1].refusal, "九路盤に収まりません（石が 13×1 路に広がっています）");
+  EXPECT_EQ(Japanese(out[1].refusal), "九路盤に収まりません（石が 13×1 路に広がっています）");
   EXPECT_EQ(out[2].diagram.BoardKind, 91);
   EXPECT_EQ(out[2].diagram.Grid[0][4][4], kBlack);
   EXPECT_EQ(out[3].diagram.BoardKind, 51);

@@ -4,6 +4,7 @@
 
 #include "io/sgf_problem.h"
 #include "io/sgf_reader.h"
+#include "support/japanese_text.h"
 
 namespace kelmo {
 namespace {
@@ -45,7 +46,7 @@ TEST(SgfReader, ErrorsNameTheLineAndColumn) {
     EXPECT_FALSE(r.ok) << c.text.substr(0, 40);
     EXPECT_EQ(r.error.line, c.line) << c.text.substr(0, 40);
     EXPECT_EQ(r.error.column, c.column) << c.text.substr(0, 40);
-    EXPECT_NE(r.error.what.find(c.what), std::string::npos) << c.text.substr(0, 40) << " -> " << r.error.what;
+    EXPECT_NE(Japanese(r.error.what).find(c.what), std::string::npos) << c.text.substr(0, 40) << " -> " << Japanese(r.error.what);
     EXPECT_TRUE(r.problems.empty());
   }
   // tt is a pass on boards up to 19 and a point on larger ones.
@@ -56,7 +57,7 @@ TEST(SgfReader, ErrorsNameTheLineAndColumn) {
   EXPECT_FALSE(wide.ok);
   EXPECT_EQ(wide.error.line, 2);
   EXPECT_EQ(wide.error.column, 4);
-  EXPECT_EQ(SgfErrorMessage(wide.error), "2 行 4 列: 盤の外の点です（[tt]、盤は 19×20 路）");
+  EXPECT_EQ(Japanese(SgfErrorMessage(wide.error)), "2 行 4 列: 盤の外の点です（[tt]、盤は 19×20 路）");
 }
 
 TEST(SgfReader, RefusesSizesNoRealFileHas) {
@@ -72,7 +73,7 @@ TEST(SgfReader, RefusesSizesNoRealFileHas) {
   huge.resize(kSgfFileLimit + 1, 'x');
   const SgfProblems r = Read(huge);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(SgfErrorMessage(r.error), "ファイルが 64 MB を超えています");
+  EXPECT_EQ(Japanese(SgfErrorMessage(r.error)), "ファイルが 64 MB を超えています");
 }
 
 TEST(SgfReader, ReadsTheGrammarAroundTheValues) {
@@ -109,7 +110,7 @@ TEST(SgfReader, ReadsTheGrammarAroundTheValues) {
   };
   for (const Case& c : cases) {
     const SgfProblems r = Read(c.text);
-    ASSERT_TRUE(r.ok) << c.text << " -> " << SgfErrorMessage(r.error);
+    ASSERT_TRUE(r.ok) << c.text << " -> " << Japanese(SgfErrorMessage(r.error));
     ASSERT_EQ(r.problems.size(), 1u) << c.text;
     const SgfProblem& p = r.problems[0];
     int black = 0, white = 0;
@@ -129,7 +130,7 @@ TEST(SgfReader, ReadsEveryTreeOfACollection) {
       "(;GM[1]FF[4]SZ[19]GN[問題 1]AB[cc]PL[B])\n"
       "(;GM[1]FF[4]SZ[13]GN[問題\\] 2]AW[mm];W[ll])\n"
       "(;GM[1]FF[4]SZ[7:9]GN[three]AB[ai])\n");
-  ASSERT_TRUE(r.ok) << SgfErrorMessage(r.error);
+  ASSERT_TRUE(r.ok) << Japanese(SgfErrorMessage(r.error));
   ASSERT_EQ(r.problems.size(), 3u);
   EXPECT_EQ(r.problems[0].name, "問題 1");
   EXPECT_EQ(r.problems[1].name, "問題] 2");
@@ -174,7 +175,7 @@ TEST(SgfReader, DecodesTheCharsets) {
   };
   for (const Case& c : cases) {
     const SgfProblems r = Read(c.bytes);
-    ASSERT_TRUE(r.ok) << c.what << ": " << SgfErrorMessage(r.error);
+    ASSERT_TRUE(r.ok) << c.what << ": " << Japanese(SgfErrorMessage(r.error));
     EXPECT_EQ(r.problems[0].name, c.name) << c.what;
     EXPECT_EQ(r.charset, c.charset) << c.what;
     EXPECT_EQ(static_cast<int>(r.problems[0].mainLine.size()), c.moves) << c.what;
@@ -183,13 +184,13 @@ TEST(SgfReader, DecodesTheCharsets) {
   // A value that is no text in the charset is read as empty; the stones
   // and moves are all there, and one warning names how many and the first.
   const SgfProblems bad = Read("(;CA[UTF-8]AB[aa]\nGN[\xFF]C[\xFE\xFE];B[bb])");
-  ASSERT_TRUE(bad.ok) << SgfErrorMessage(bad.error);
+  ASSERT_TRUE(bad.ok) << Japanese(SgfErrorMessage(bad.error));
   EXPECT_EQ(bad.problems[0].name, "");
   EXPECT_EQ(bad.problems[0].comment, "");
   EXPECT_EQ(bad.problems[0].At({0, 0}), kSgfBlack);
   EXPECT_EQ(bad.problems[0].mainLine.size(), 1u);
   ASSERT_EQ(bad.warnings.size(), 1u);
-  EXPECT_EQ(bad.warnings[0], "文字コード UTF-8 として読めない値が 2 個あり、空にしました（最初は 2 行 4 列）");
+  EXPECT_EQ(Japanese(bad.warnings[0]), "文字コード UTF-8 として読めない値が 2 個あり、空にしました（最初は 2 行 4 列）");
   const SgfProblems unknown = Read("(;CA[no-such-charset]GN[x])");
   ASSERT_TRUE(unknown.ok);
   EXPECT_EQ(unknown.warnings.size(), 1u);

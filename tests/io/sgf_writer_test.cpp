@@ -6,6 +6,7 @@
 
 #include "io/sgf_import.h"
 #include "io/sgf_writer.h"
+#include "support/japanese_text.h"
 
 namespace kelmo {
 namespace {
@@ -19,7 +20,7 @@ Diagram Empty(int kind) {
 
 std::vector<SgfImported> ReadBack(const std::string& sgf) {
   const SgfProblems r = ReadSgfProblems(sgf);
-  EXPECT_TRUE(r.ok) << sgf << " -> " << SgfErrorMessage(r.error);
+  EXPECT_TRUE(r.ok) << sgf << " -> " << Japanese(SgfErrorMessage(r.error));
   SgfImportOptions o;
   o.answer = true;
   return ImportSgfProblems(r.problems, o);
@@ -65,7 +66,7 @@ TEST(SgfWriter, WritesTheHeaderMovesAndBrailleAsKana) {
   d.BrailleCells[2] = {136, 600, 33};
   d.BrailleCells[3] = {100, 642, 0x30};
   d.BrailleCellCount = 4;
-  std::vector<std::string> warnings;
+  std::vector<Message> warnings;
   const std::string sgf = FormatSgf(d, &warnings);
   EXPECT_EQ(sgf.rfind("(;FF[4]CA[UTF-8]GM[1]SZ[5]", 0), 0u) << sgf;
   EXPECT_NE(sgf.find("AB[aa]"), std::string::npos) << sgf;
@@ -81,7 +82,7 @@ TEST(SgfWriter, TwoBoardsAreTwoTreesAndDuplicateNumbersAreReported) {
   d.Grid[0][0][0] = 101;
   d.Grid[0][1][1] = 101;
   d.Grid[1][4][4] = kWhite;
-  std::vector<std::string> warnings;
+  std::vector<Message> warnings;
   const std::string sgf = FormatSgf(d, &warnings);
   const auto back = ReadBack(sgf);
   ASSERT_EQ(back.size(), 2u);

@@ -64,10 +64,11 @@ TEST(PointWords, EveryKindOfPointInTheReadersWords) {
     const char* words;
   } cases[] = {
       {0, "空き"},     {1, "黒石"},     {2, "白石"},     {3, "星"},
-      {101, "黒 1"},  {108, "白 8"},  {119, "黒 19"}, {50, "黒 1"},
-      {59, "黒 10"},  {60, "白 1"},   {69, "白 10"},  {70, "黒 三角"},
-      {71, "白 三角"}, {72, "ａ"},      {79, "ｈ"},      {80, "イ"},
-      {89, "ヌ"},
+      {101, "黒 1"},  {108, "白 8"},  {119, "黒 19"},
+      // Answer marks begin with 解答: never heard as a printed stone.
+      {50, "解答 黒 1"}, {59, "解答 黒 10"}, {60, "解答 白 1"}, {69, "解答 白 10"},
+      {70, "解答 黒 三角"}, {71, "解答 白 三角"}, {72, "解答 ａ"}, {79, "解答 ｈ"},
+      {80, "解答 イ"}, {89, "解答 ヌ"}, {49, "不明"}, {90, "不明"},
   };
   for (const auto& c : cases) EXPECT_EQ(PointWords(c.code), c.words) << c.code;
 
@@ -86,6 +87,20 @@ TEST(PointWords, TheBoardIsReadRowByRow) {
   const std::string reading = BoardReading(d, 0);
   EXPECT_EQ(reading.substr(0, reading.find("。")), "1行 空き 白石 空き 空き 空き");
   EXPECT_NE(reading.find("5行 星 空き 空き 空き 空き。"), std::string::npos) << reading;
+}
+
+TEST(PointWords, WritePositionByItsPointOrInMillimetresOfTheTactilePage) {
+  Diagram d = Layout(91);
+  EditingSession e;
+  EXPECT_EQ(WritePositionWords(d, e), "点字の位置なし");
+  const PointRef p{0, 2, 3};
+  SetWritePositionAt(e, IntersectionX(d, p), IntersectionY(d, p));
+  EXPECT_EQ(WritePositionWords(d, e), "点字の位置 盤1 3の4 の右下");
+  // 0.012 inch a board unit: a cell landing at (79, 43) is 24 mm from the
+  // left and 13 mm from the top.
+  e.WriteX = 79 - kCellOffsetX;
+  e.WriteY = 43 - kCellOffsetY;
+  EXPECT_EQ(WritePositionWords(d, e), "点字の位置 左から 24 ミリ 上から 13 ミリ");
 }
 
 }  // namespace

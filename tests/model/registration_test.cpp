@@ -94,7 +94,7 @@ TEST(RegistrationSolver, RefusesWhatTheDialogCannotHold) {
   for (const auto& c : cases) {
     const RegistrationResult r = SolveRegistration(c.current, 600, c.topLeft, c.bottomRight);
     EXPECT_EQ(r.refusal, c.refusal) << c.name;
-    EXPECT_STRNE(RegistrationRefusalText(r.refusal), "") << c.name;
+    EXPECT_FALSE(RegistrationRefusalMessage(r.refusal).empty()) << c.name;
   }
 }
 

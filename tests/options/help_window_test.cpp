@@ -4,7 +4,7 @@
 
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextDocument>
 
 #include "options/help_window.h"
@@ -13,7 +13,7 @@ namespace {
 
 TEST(HelpWindowTest, HoldsTheTopicsInMenuOrder) {
   kelmo::HelpWindow help;
-  auto* text = help.findChild<QTextBrowser*>("ManualText");
+  auto* text = help.findChild<QTextEdit*>("ManualText");
   ASSERT_NE(text, nullptr);
   QStringList headings;
   for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
@@ -29,9 +29,9 @@ TEST(HelpWindowTest, HoldsTheTopicsInMenuOrder) {
 TEST(HelpWindowTest, IsReadOnlySelectableAndOpensAtTheTop) {
   kelmo::HelpWindow help;
   help.show();
-  auto* text = help.findChild<QTextBrowser*>("ManualText");
+  auto* text = help.findChild<QTextEdit*>("ManualText");
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(help.windowTitle(), "　このソフトの使い方");
+  EXPECT_EQ(help.windowTitle(), "このソフトの使い方");
   EXPECT_TRUE(text->isReadOnly());
   EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
   EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "longer than the window: it scrolls";

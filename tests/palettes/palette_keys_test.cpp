@@ -71,13 +71,13 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
        {Qt::Key_Down, Qt::Key_Right},
        Child<SheetView>(answerPalette, "Image1"),
        62,
-       "白 3"},
+       "解答 白 3"},
       {"answer marks: to the kana",
        {Qt::Key_F6},
        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left},
        Child<SheetView>(answerPalette, "Image1"),
        81,
-       "ロ"},
+       "解答 ロ"},
   };
   int column = 0;
   for (const Case& c : cases) {

@@ -18,6 +18,7 @@
 #include "draw/preview_pictures.h"
 #include "draw/registration_sheets.h"
 #include "io/settings_file.h"
+#include "platform/editor_text.h"
 #include "platform/printer_holder.h"
 #include "print/colour_print_dialog.h"
 #include "print/page_preview_dialog.h"
@@ -95,7 +96,7 @@ TEST_F(RegistrationDialogTest, OutOfRangeResultsAreRefusedWithTheReasonAndStoreN
     RegistrationDialog dialog(s, printer, dialogs);
     dialog.show();
     Type(dialog, c.readings);
-    EXPECT_EQ(Child<QLabel>(dialog, "Result")->text(), QString::fromUtf8(RegistrationRefusalText(c.refusal)));
+    EXPECT_EQ(Child<QLabel>(dialog, "Result")->text(), EditorText(RegistrationRefusalMessage(c.refusal)));
     EXPECT_FALSE(Child<QPushButton>(dialog, "Apply")->isEnabled());
     QTest::mouseClick(Child<QPushButton>(dialog, "Apply"), Qt::LeftButton);
     EXPECT_EQ(FormatSettingsText(s), FormatSettingsText(Settings()));

@@ -103,9 +103,8 @@ TEST_F(BrailleWritingWindowTest, ControlsAtStart) {
   EXPECT_EQ(brailleWriter.windowTitle(), QStringLiteral("点字書き込み"));
   EXPECT_EQ(brailleWriter.size(), QSize(255, 67));
   EXPECT_EQ(Items(Child<QComboBox>(brailleWriter, "TenjiKakikomiModeCB")),
-            (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", " ６点点字入力", "漢字かな"}));
-  EXPECT_EQ(Items(Child<QComboBox>(brailleWriter, "SumiHyoujiCB")),
-            (std::vector<QString>{"カナ", "アルファベット", "点字"}));
+            (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", "６点点字入力", "漢字かな"}));
+  EXPECT_EQ(Items(Child<QComboBox>(brailleWriter, "SumiHyoujiCB")), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
   EXPECT_EQ(Child<QComboBox>(brailleWriter, "TenjiKakikomiModeCB")->currentIndex(), kRomaji);
   EXPECT_EQ(Child<QComboBox>(brailleWriter, "SumiHyoujiCB")->currentIndex(), 2);
   EXPECT_EQ(Child<QLineEdit>(brailleWriter, "TN6M")->maxLength(), 100);
