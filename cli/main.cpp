@@ -1,4 +1,6 @@
 // kelmo: what the editor does, without windows, for scripts.
+#include <malloc.h>
+
 #include <algorithm>
 #include <clocale>
 #include <csignal>
@@ -19,6 +21,9 @@
 
 namespace kelmo::cli {
 namespace {
+
+// Freed memory a process keeps for what it allocates next.
+constexpr int kKeptFreeMemory = 32 << 20;
 
 // Verbs, in the order --help lists them.
 constexpr const VerbSpec* kVerbs[] = {
@@ -70,6 +75,11 @@ int main(int argc, char** argv) {
   // A write over the file-size limit then fails with EFBIG and is reported
   // with the file and the reason (exit 1), as a full disk is.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Pages are drawn and let go one after another, each some hundred
+  // kilobytes of content: kept for the next page, that memory is not
+  // handed back to the system and faulted in again for every page.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+  mallopt(M_MMAP_THRESHOLD, kKeptFreeMemory);
   // A folder import stopped by ^C or a kill takes its unfinished files
   // with it instead of leaving them for the next save in that folder.
   kelmo::RemoveTemporariesOnSignals();

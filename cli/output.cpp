@@ -35,6 +35,10 @@ bool WriteOutput(const std::string& path, std::string_view bytes, int& error) {
   return WriteFileAtomically(path, bytes, &error);
 }
 
+bool WriteStreamedOutput(const std::string& path, const ContentProducer& produce, int& error) {
+  return WriteStreamAtomically(path, produce, &error);
+}
+
 bool CloseStandardOutput(int& error) {
   errno = 0;
   const bool earlierError = std::ferror(stdout) != 0;

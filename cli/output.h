@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/file_access.h"
+
 namespace kelmo::cli {
 
 // Writes bytes to stdout and flushes. False, with error the errno value
@@ -14,6 +16,10 @@ bool WriteStandardOutput(std::string_view bytes, int& error);
 // Writes bytes to the file at path through the atomic writer, or to stdout
 // when path is "-". False, with error the errno value behind it, on failure.
 bool WriteOutput(const std::string& path, std::string_view bytes, int& error);
+
+// Writes what produce makes to the file at path through the atomic
+// writer's streaming form (io/file_access.h), for outputs too large to hold.
+bool WriteStreamedOutput(const std::string& path, const ContentProducer& produce, int& error);
 
 // Flushes and closes stdout once the verb is done: a full disk or a closed
 // descriptor shows only here for output that was still buffered. False,

@@ -24,19 +24,7 @@ using PageDrawing = std::function<void(Canvas&)>;
 // error, else 0.
 int ChoosePaper(const Invocation& inv, QPageSize::PageSizeId& paper);
 
-// What a page's pixels can be: any colour, greys only (the tactile page:
-// an 8-bit grey picture, a third of the bytes for the encoder), or black
-// and white only (the swell page: 1 bit a pixel).
-enum class PagePixels { kColour, kGrey, kBlackAndWhite };
-
-// The first page as PNG bytes; false when it is too large to hold or encode.
-bool PngPage(const QPageLayout& layout, int dpi, const PageDrawing& drawPage, QByteArray& bytes,
-             PagePixels pixels = PagePixels::kColour);
-
-// The PNG pixels of a page of kind.
-PagePixels PixelsOf(PrintKind kind);
-
-// PngPage or PrintPdf (draw/print_page.h) by format, then SaveOutput: 0, or 1 after naming the
+// PrintPng or PrintPdf (draw/print_page.h) by format, then SaveOutput: 0, or 1 after naming the
 // output and the reason. A PDF is titled title, as the editor titles its jobs.
 int WritePages(const Invocation& inv, const std::string& output, FileFormat format,
                const QPageLayout& layout, int dpi, int copies, const QString& title,

@@ -5,7 +5,9 @@
 // print` draws for it with the same options, a landscape layout on a turned
 // page; an SGF file gives each of its problems as `kelmo import` makes it.
 // Every input is read before anything is drawn: one that cannot be read
-// stops the book, since half a book is worse than none.
+// stops the book, since half a book is worse than none. The pages are then
+// read again one at a time as they are drawn and written, so that a book of
+// any length holds only the few pages in hand.
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,6 +18,8 @@
 #include <exception>
 #include <filesystem>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -23,7 +27,9 @@
 #include "cli/cli_common.h"
 #include "cli/page_output.h"
 #include "cli/sgf_commands.h"
+#include "cli/output.h"
 #include "cli/verbs.h"
+#include "io/file_access.h"
 #include "io/sgf_import.h"
 #include "io/sgf_reader.h"
 #include "io/shown_text.h"
@@ -100,36 +106,109 @@ bool ExpandInput(const Invocation& inv, const std::string& input, std::vector<st
   return true;
 }
 
-// The diagrams of one input file, appended to problems: a .kel file's
-// diagram, or each problem of an SGF file as kelmo import makes it. False
-// after naming the file (and the problem) and the reason.
-bool ReadProblems(const Invocation& inv, const std::string& file, const SgfImportOptions& options,
-                  std::vector<Diagram>& problems) {
-  if (LowerExtension(file) != ".sgf") {
-    problems.emplace_back();
-    return LoadDiagram(inv, file, problems.back());
-  }
-  const SgfProblems read = ReadSgfFile(file);
-  const std::string name = inv.InputName(file);
-  const Messages& text = inv.Texts();
-  if (!read.ok) {
-    inv.Failure(text.Format(phrases::kAboutFile, {name, text(SgfErrorMessage(read.error))}));
+// The problems of the inputs one at a time, in input order: a .kel file's
+// diagram, or each problem of an SGF file as kelmo import makes it. A file
+// that cannot be used is named with the reason (and the problem) and ends
+// the stream; warnings are told only when reporting.
+class ProblemStream {
+ public:
+  ProblemStream(const Invocation& inv, const std::vector<std::string>& files,
+                const SgfImportOptions& options, bool reporting)
+      : inv_(inv), files_(files), options_(options), reporting_(reporting) {}
+
+  // The next diagram into d; false at the end or after a failure.
+  bool Next(Diagram& d) {
+    while (!failed_) {
+      if (imported_ < parts_.size()) {
+        if (!TakeImported(d)) break;
+        return true;
+      }
+      if (problem_ < sgf_.problems.size()) {
+        parts_.clear();
+        imported_ = 0;
+        ImportSgfProblem(sgf_.problems[problem_++], options_, parts_);
+        continue;
+      }
+      if (file_ == files_.size()) return false;
+      const std::string& file = files_[file_++];
+      if (LowerExtension(file) != ".sgf") {
+        sgf_ = SgfProblems();
+        if (!LoadDiagram(inv_, file, d)) break;
+        return true;
+      }
+      if (!OpenSgf(file)) break;
+    }
+    failed_ = true;
     return false;
   }
-  for (const Message& w : read.warnings) inv.Warn(text.Format(phrases::kAboutFile, {name, text(w)}));
-  int number = 0;
-  for (const SgfImported& one : ImportSgfProblems(read.problems, options)) {
-    ++number;
-    if (one.refused) {
-      inv.Failure(text.Format(phrases::kProblemRefused, {name, std::to_string(number), text(one.refusal)}));
+
+  bool Failed() const { return failed_; }
+
+ private:
+  bool OpenSgf(const std::string& file) {
+    sgf_ = ReadSgfFile(file);
+    problem_ = 0;
+    number_ = 0;
+    name_ = inv_.InputName(file);
+    const Messages& text = inv_.Texts();
+    if (!sgf_.ok) {
+      inv_.Failure(text.Format(phrases::kAboutFile, {name_, text(SgfErrorMessage(sgf_.error))}));
       return false;
     }
-    for (const Message& line : ReportLines(one.report))
-      inv.Warn(text.Format(phrases::kProblemRefused, {name, std::to_string(number), text(line)}));
-    problems.push_back(one.diagram);
+    if (reporting_)
+      for (const Message& w : sgf_.warnings) inv_.Warn(text.Format(phrases::kAboutFile, {name_, text(w)}));
+    return true;
   }
-  return true;
-}
+
+  bool TakeImported(Diagram& d) {
+    SgfImported& one = parts_[imported_++];
+    const std::string number = std::to_string(++number_);
+    const Messages& text = inv_.Texts();
+    if (one.refused) {
+      inv_.Failure(text.Format(phrases::kProblemRefused, {name_, number, text(one.refusal)}));
+      return false;
+    }
+    if (reporting_)
+      for (const Message& line : ReportLines(one.report))
+        inv_.Warn(text.Format(phrases::kProblemRefused, {name_, number, text(line)}));
+    d = std::move(one.diagram);
+    return true;
+  }
+
+  const Invocation& inv_;
+  const std::vector<std::string>& files_;
+  const SgfImportOptions& options_;
+  const bool reporting_;
+  std::size_t file_ = 0;
+  SgfProblems sgf_;  // of the SGF file being read
+  std::size_t problem_ = 0;
+  std::vector<SgfImported> parts_;  // of its problem being read
+  std::size_t imported_ = 0;
+  int number_ = 0;  // of the diagram in its file, from 1
+  std::string name_;
+  bool failed_ = false;
+};
+
+// How each page of the book is drawn: the page print draws for its
+// problem, on its side for two boards side by side or --landscape.
+struct BookPages {
+  const Settings& settings;
+  QPageSize::PageSizeId paper;
+  int dpi;
+  PrintKind kind;
+  bool landscape, numbered;
+
+  // The next problem's page, number counting the pages from 1.
+  std::optional<PdfPageJob> Next(ProblemStream& problems, int& number) const {
+    auto d = std::make_shared<Diagram>();
+    if (!problems.Next(*d)) return std::nullopt;
+    const int k = ++number;
+    return PdfPageJob{FullPage(QPageSize(paper), landscape || d->BoardKind == 53), [this, d, k](Canvas& c) {
+                        DrawPrintPage(c, *d, settings, kind, dpi);
+                        if (numbered) DrawPrintNumber(c, *d, settings, kind, dpi, k);
+                      }};
+  }
+};
 
 int Run(const Invocation& inv) {
   const std::vector<std::string>& args = inv.Arguments();
@@ -156,34 +235,44 @@ int Run(const Invocation& inv) {
   std::vector<std::string> files;
   for (size_t k = 2; k < args.size(); ++k)
     if (!ExpandInput(inv, args[k], files)) return 1;
-  std::vector<Diagram> problems;
-  for (const std::string& file : files) {
+  for (const std::string& file : files)
     if (const int status = RefuseSameFile(inv, file, output)) return status;
-    if (!ReadProblems(inv, file, sgfOptions, problems)) return 1;
+  // Every input read and told about once before anything is drawn.
+  std::size_t pageCount = 0;
+  {
+    ProblemStream check(inv, files, sgfOptions, true);
+    for (Diagram d; check.Next(d);) ++pageCount;
+    if (check.Failed()) return 1;
   }
-  if (problems.empty()) return inv.Failure(inv.Texts().Format(kNoProblems, {args[2]}));
+  if (pageCount == 0) return inv.Failure(inv.Texts().Format(kNoProblems, {args[2]}));
 
-  std::vector<QPageLayout> layouts;
-  for (const Diagram& d : problems)
-    layouts.push_back(FullPage(QPageSize(paper), inv.Has("landscape") || d.BoardKind == 53));
-  const bool numbered = inv.Has("number");
+  const BookPages pages{settings, paper, dpi, page, inv.Has("landscape"), inv.Has("number")};
   // A folder named with a trailing slash is titled by its name all the same.
   const QString title = QFileInfo(QDir::cleanPath(QString::fromStdString(args[2]))).completeBaseName();
   auto app = StartDrawing();
-  std::string pdf;
-  try {
-    pdf = AssemblePdf(DrawPdfPages(layouts, dpi,
-                                   [&](int k, Canvas& c) {
-                                     DrawPrintPage(c, problems[k], settings, page, dpi);
-                                     if (numbered) DrawPrintNumber(c, problems[k], settings, page, dpi, k + 1);
-                                   }),
-                      {title, DocumentCreator()});
-  } catch (const std::exception&) {
-    return inv.Failure(inv.Texts().Format(phrases::kCannotSavePrint,
-                                          {inv.OutputName(output), inv.Texts()(phrases::kOutOfMemory)}));
+  ProblemStream problems(inv, files, sgfOptions, false);
+  int number = 0;
+  bool outOfMemory = false;
+  const auto producePdf = [&](const ContentWriter& write) {
+    try {
+      PdfDocumentWriter pdf(write);
+      return DrawPdfPagesInOrder([&] { return pages.Next(problems, number); }, dpi,
+                                 [&](PdfPageContent&& page) { return pdf.AddPage(page); }) &&
+             !problems.Failed() && pdf.Finish({title, DocumentCreator()});
+    } catch (const std::exception&) {
+      outOfMemory = true;
+      return false;
+    }
+  };
+  int error = 0;
+  if (!WriteStreamedOutput(output, producePdf, error)) {
+    // An input changed since it was first read has been named already.
+    if (problems.Failed()) return 1;
+    return inv.Failure(inv.Texts().Format(
+        phrases::kCannotSavePrint, {inv.OutputName(output), outOfMemory ? inv.Texts()(phrases::kOutOfMemory)
+                                                                        : SystemReason(error)}));
   }
-  if (const int status = SaveOutput(inv, output, pdf, phrases::kCannotSavePrint)) return status;
-  std::printf("%s pages %zu\n", QuotedName(output).c_str(), problems.size());
+  std::printf("%s pages %d\n", QuotedName(output).c_str(), number);
   return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "draw/cell_dots.h"
 
-#include <cmath>
-
 namespace kelmo {
 
 namespace {
@@ -16,14 +14,25 @@ constexpr int kSheetDotRadius = 2;
 // The one dot geometry: the dots of pattern in the canvas's pen and brush,
 // dot 6 first, dots 1 to 3 down the first column and 4 to 6 down the
 // second. corner(axis, offset) gives the pixel of a dot edge lying offset
-// from dot 1's centre along x (axis 0) or y (axis 1).
+// from dot 1's centre along x (axis 0) or y (axis 1); each of the ten edges
+// is mapped once.
 template <typename Unit, typename Corner>
 void DrawCellDots(Canvas& c, const Unit (&columns)[2], const Unit (&rows)[3], Unit radius, int pattern,
                   Corner corner) {
+  if ((pattern & 63) == 0) return;
+  int left[2], right[2], top[3], bottom[3];
+  for (int k = 0; k < 2; ++k) {
+    left[k] = corner(0, columns[k] - radius);
+    right[k] = corner(0, columns[k] + radius);
+  }
+  for (int k = 0; k < 3; ++k) {
+    top[k] = corner(1, rows[k] - radius);
+    bottom[k] = corner(1, rows[k] + radius);
+  }
   for (int dot = 6; dot >= 1; --dot) {
     if ((pattern & (1 << (dot - 1))) == 0) continue;
-    const Unit dx = columns[(dot - 1) / 3], dy = rows[(dot - 1) % 3];
-    c.Ellipse(corner(0, dx - radius), corner(1, dy - radius), corner(0, dx + radius), corner(1, dy + radius));
+    const int column = (dot - 1) / 3, row = (dot - 1) % 3;
+    c.Ellipse(left[column], top[row], right[column], bottom[row]);
   }
 }
 
@@ -33,7 +42,7 @@ void DrawCellOnTactileCentres(Canvas& c, const PrintTransform& t, int x, int y, 
   const long double originY = static_cast<long double>(y) + t.OffsetY;
   const long double scale = t.Scale;
   DrawCellDots(c, kPrintDotColumns, kPrintDotRows, radius, pattern, [&](int axis, long double offset) {
-    return static_cast<int>(std::trunc((axis == 0 ? originX : originY) + offset * scale));
+    return Truncated((axis == 0 ? originX : originY) + offset * scale);
   });
 }
 
@@ -62,8 +71,7 @@ void DrawCellAt(Canvas& c, const PrintTransform& t, CellDots dots, int x, int y,
       // The position is rounded to a printer pixel first: tactile sheets
       // already printed and the colour sheets laid over them line up only so
       // (the tactile page's pixel sums hold it).
-      DrawCellOnTactileCentres(c, t, static_cast<int>(std::trunc(x * static_cast<long double>(t.Scale))),
-                               static_cast<int>(std::trunc(y * static_cast<long double>(t.Scale))), pattern,
+      DrawCellOnTactileCentres(c, t, t.Scaled(x), t.Scaled(y), pattern,
                                dots == CellDots::kSwell ? kSwellDotRadius : kPrintDotRadius);
       break;
   }

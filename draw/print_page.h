@@ -3,6 +3,7 @@
 // same function, and write it as PDF with the same one.
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -41,5 +42,19 @@ QPageLayout FullPage(const QPageSize& paper, bool landscape);
 // memory).
 bool PrintPdf(const QPageLayout& layout, int dpi, int copies, const std::function<void(Canvas&)>& drawPage,
               const QString& title, std::string& pdf);
+
+// What a page's pixels can be: any colour, greys only in solid shapes (the
+// tactile page: drawn and written as an 8-bit grey picture, a third of the
+// bytes for the encoder), or black and white only (the swell page: 1 bit a
+// pixel).
+enum class PagePixels { kColour, kGrey, kBlackAndWhite };
+
+// The PNG pixels of a page of kind.
+PagePixels PixelsOf(PrintKind kind);
+
+// The page of layout drawn by drawPage at dpi as PNG bytes, one pixel per
+// printer pixel; false when it is too large to hold or encode.
+bool PrintPng(const QPageLayout& layout, int dpi, const std::function<void(Canvas&)>& drawPage,
+              QByteArray& png, PagePixels pixels = PagePixels::kColour);
 
 }  // namespace kelmo

@@ -292,12 +292,26 @@ class TargetLock {
 
 enum class Temporary { Unnamed, Named };
 
+// Runs produce with a writer into fd: false with errno set, the failed
+// write's or ECANCELED when produce gave up on its own.
+bool Produce(FileSystem& fs, int fd, const ContentProducer& produce) {
+  int writeError = 0;
+  const ContentWriter write = [&](std::string_view piece) {
+    if (writeError == 0 && WriteAll(fs, fd, piece)) return true;
+    if (writeError == 0) writeError = errno ? errno : EIO;
+    return false;
+  };
+  if (produce(write)) return true;
+  errno = writeError ? writeError : ECANCELED;
+  return false;
+}
+
 // One attempt at writing contents into a temporary file in folder and
 // renaming it over target. On failure nothing of it stays and errno says why;
 // unsupported is set when an unnamed file is not to be had here (no O_TMPFILE
 // on this file system, no way to link it), so that a named one can be tried.
 bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
-                    std::string_view contents, const std::function<bool()>& stillToReplace,
+                    const ContentProducer& produce, const std::function<bool()>& stillToReplace,
                     bool& unsupported) {
   const bool unnamed = kind == Temporary::Unnamed;
   unsupported = false;
@@ -322,8 +336,8 @@ bool ReplaceThrough(FileSystem& fs, Temporary kind, const std::string& target,
   }
   struct stat old;
   const bool replacing = lock.File() ? (old = *lock.File(), true) : fs.Stat(target, old) == 0;
-  if ((replacing && !KeepOwnerAndMode(fs, file.get(), old)) ||
-      !WriteAll(fs, file.get(), contents) || fs.Fsync(file.get()) != 0)
+  if ((replacing && !KeepOwnerAndMode(fs, file.get(), old)) || !Produce(fs, file.get(), produce) ||
+      fs.Fsync(file.get()) != 0)
     return failed();
   if (unnamed && !LinkUnnamedFile(fs, file.get(), prefix, temp)) {
     unsupported = true;
@@ -363,7 +377,7 @@ int OpenInPlace(FileSystem& fs, const std::string& path) {
   }
 }
 
-bool WriteInPlace(FileSystem& fs, const std::string& path, std::string_view contents) {
+bool WriteInPlace(FileSystem& fs, const std::string& path, const ContentProducer& produce) {
   FileDescriptor out(fs, OpenInPlace(fs, path));
   if (out.get() < 0) return false;
   struct stat st;
@@ -372,7 +386,7 @@ bool WriteInPlace(FileSystem& fs, const std::string& path, std::string_view cont
     errno = EAGAIN;
     return false;
   }
-  return WriteAll(fs, out.get(), contents) && out.Close();
+  return Produce(fs, out.get(), produce) && out.Close();
 }
 
 ReadStatus Fail(ReadStatus status, int code, int* error) {
@@ -395,6 +409,32 @@ ReadStatus ReadAll(int fd, std::string& contents, std::size_t limit, int* error)
   }
   contents = std::move(data);
   return ReadStatus::Ok;
+}
+
+// The target at path replaced by (or a device given) what produce makes;
+// repeatable when produce may be run a second time (contents already in
+// memory): an unnamed temporary file found unlinkable once written would
+// need them again, so contents made as they are written go to a named one.
+bool WriteProduced(FileSystem& fs, const std::string& path, const ContentProducer& produce,
+                   bool repeatable, int* error, const std::function<bool()>& stillToReplace) {
+  const auto failed = [error] {
+    if (error) *error = errno ? errno : EIO;
+    return false;
+  };
+  errno = 0;
+  Destination to;
+  if (!Resolve(fs, path, to)) return failed();
+  if (to.kind == Destination::InPlace) return WriteInPlace(fs, to.target, produce) || failed();
+  RemoveStaleTemporaries(fs, FolderOf(to.target));
+  bool unsupported = false;
+  errno = 0;
+  if (repeatable) {
+    if (ReplaceThrough(fs, Temporary::Unnamed, to.target, produce, stillToReplace, unsupported)) return true;
+    if (!unsupported) return failed();
+    errno = 0;
+  }
+  return ReplaceThrough(fs, Temporary::Named, to.target, produce, stillToReplace, unsupported) ||
+         failed();
 }
 
 }  // namespace
@@ -424,22 +464,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, int
 
 bool WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view contents,
                          int* error, const std::function<bool()>& stillToReplace) {
-  const auto failed = [error] {
-    if (error) *error = errno ? errno : EIO;
-    return false;
-  };
-  errno = 0;
-  Destination to;
-  if (!Resolve(fs, path, to)) return failed();
-  if (to.kind == Destination::InPlace) return WriteInPlace(fs, to.target, contents) || failed();
-  RemoveStaleTemporaries(fs, FolderOf(to.target));
-  bool unsupported = false;
-  errno = 0;
-  if (ReplaceThrough(fs, Temporary::Unnamed, to.target, contents, stillToReplace, unsupported)) return true;
-  if (!unsupported) return failed();
-  errno = 0;
-  return ReplaceThrough(fs, Temporary::Named, to.target, contents, stillToReplace, unsupported) ||
-         failed();
+  return WriteProduced(fs, path, [&](const ContentWriter& write) { return write(contents); }, true, error,
+                       stillToReplace);
+}
+
+bool WriteStreamAtomically(const std::string& path, const ContentProducer& produce, int* error) {
+  return WriteProduced(SystemFileSystem(), path, produce, false, error, {});
 }
 
 AtomicFileBatch::~AtomicFileBatch() {
@@ -500,7 +530,8 @@ std::vector<int> AtomicFileBatch::Commit() {
     const Pending& p = pending_[k];
     errno = 0;
     if (p.temp.empty()) {
-      if (!WriteInPlace(fs, p.target, p.contents)) results[k] = errno ? errno : EIO;
+      const auto contents = [&p](const ContentWriter& write) { return write(p.contents); };
+      if (!WriteInPlace(fs, p.target, contents)) results[k] = errno ? errno : EIO;
       continue;
     }
     if (syncError != 0) {

@@ -69,6 +69,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, int
 bool WriteFileAtomically(FileSystem& fs, const std::string& path, std::string_view contents,
                          int* error = nullptr, const std::function<bool()>& stillToReplace = {});
 
+// Contents made while they are written: produce hands each piece to the
+// writer it is given (false when the piece could not be written) and says
+// whether it made them all.
+using ContentWriter = std::function<bool(std::string_view)>;
+using ContentProducer = std::function<bool(const ContentWriter&)>;
+
+// WriteFileAtomically for contents too large to hold, produce run once: the
+// target is replaced (or a device written) only when produce returned true
+// and every piece was written; otherwise error gets the failed write's errno
+// value, or ECANCELED when produce gave up on its own. The temporary file is
+// a named one from the start, removed on failure and on SIGINT or SIGTERM
+// where RemoveTemporariesOnSignals is in force.
+bool WriteStreamAtomically(const std::string& path, const ContentProducer& produce,
+                           int* error = nullptr);
+
 // Many files written as WriteFileAtomically writes one, but with one sync of
 // the file system for all of them instead of one per file: each Add writes a
 // temporary file next to its target, Commit syncs once and renames each over

@@ -26,18 +26,63 @@ bool IsFast32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
          image.format() == QImage::Format_ARGB32_Premultiplied;
 }
+
+// A pen of its own data: QPen(Qt::NoPen) shares one instance with every
+// thread of the process.
+QPen OwnPen(Qt::PenStyle style, int width, Qt::PenJoinStyle join) {
+  QPen pen{QColor(Qt::black)};
+  pen.setWidth(width);
+  pen.setJoinStyle(join);
+  pen.setStyle(style);
+  return pen;
+}
+
+// A grey colour's one channel, or -1 for a colour that is not grey.
+int GreyLevel(const QColor& c) {
+  const QRgb v = c.rgba();
+  return qAlpha(v) == 255 && qRed(v) == qGreen(v) && qGreen(v) == qBlue(v) ? qRed(v) : -1;
+}
+
+// The mask's pen and brush pixels set to pen and brush in image, with the
+// mask's corner at (ox, oy); what falls outside the image is left out.
+template <typename Pixel>
+void Stamp(QImage& image, int ox, int oy, int mw, int mh, const unsigned char* kinds, Pixel pen,
+           Pixel brush) {
+  const int iw = image.width(), ih = image.height();
+  for (int y = 0; y < mh; ++y, kinds += mw) {
+    const int iy = oy + y;
+    if (iy < 0 || iy >= ih) continue;
+    Pixel* row = reinterpret_cast<Pixel*>(image.scanLine(iy));
+    for (int x = 0; x < mw; ++x) {
+      const int ix = ox + x;
+      if (kinds[x] == 0 || ix < 0 || ix >= iw) continue;
+      row[ix] = kinds[x] == 1 ? pen : brush;
+    }
+  }
+}
 }  // namespace
 
 Canvas::Canvas(QPaintDevice* device, int fontDpi)
-    : paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr ||
-             dynamic_cast<PdfPage*>(device) != nullptr),
+    : pdfPage_(dynamic_cast<PdfPage*>(device)),
+      paged_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr || pdfPage_ != nullptr),
       outlinedText_(dynamic_cast<QPagedPaintDevice*>(device) != nullptr),
-      fontDpi_(fontDpi) {
+      fontDpi_(fontDpi),
+      // As the shapes have always been outlined and lines drawn: a 1-pixel
+      // pen, mitred for outlines, Qt's own join for lines and text.
+      outlinePen_(OwnPen(Qt::SolidLine, 1, Qt::MiterJoin)),
+      linePen_(QColor(Qt::black)),
+      textPen_(QColor(Qt::black)),
+      noPen_(OwnPen(Qt::NoPen, 1, Qt::BevelJoin)),
+      fillBrush_(QColor(Qt::white)) {
+  linePen_.setWidth(1);
   if (device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
     // A picture for a screen of another pixel ratio is drawn through the
     // painter's scaling, sharp, never from stamps made at one pixel a unit.
-    if (IsFast32(*image) && image->devicePixelRatio() == 1) image_ = image;
+    if (image->devicePixelRatio() == 1) {
+      if (IsFast32(*image)) image_ = image;
+      if (image->format() == QImage::Format_Grayscale8) greyImage_ = image;
+    }
   }
   painter_.begin(device);
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -80,32 +125,52 @@ void Canvas::ApplyFont() {
   }
 }
 
+const QPen& Canvas::OutlinePen() {
+  if (outlinePen_.color() != pen_) outlinePen_.setColor(pen_);
+  return outlinePen_;
+}
+
+const QPen& Canvas::LinePen() {
+  if (linePen_.color() != pen_) linePen_.setColor(pen_);
+  return linePen_;
+}
+
+const QPen& Canvas::TextPen() {
+  if (textPen_.color() != fontColor_) textPen_.setColor(fontColor_);
+  return textPen_;
+}
+
+const QBrush& Canvas::FillBrush() {
+  if (fillBrush_.color() != brush_) fillBrush_.setColor(brush_);
+  return fillBrush_;
+}
+
 void Canvas::ApplyPenAndBrush(bool outline) {
-  if (outline) {
-    QPen pen(pen_);
-    pen.setWidth(1);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
-  } else {
-    painter_.setPen(Qt::NoPen);
-  }
-  painter_.setBrush(brush_);
+  painter_.setPen(outline ? OutlinePen() : noPen_);
+  painter_.setBrush(FillBrush());
+}
+
+void Canvas::FillBox(const QRect& box, const QColor& colour) {
+  if (pdfPage_)
+    pdfPage_->FillRect(box, colour);
+  else
+    painter_.fillRect(box, colour);
 }
 
 void Canvas::FillRect(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
-  painter_.fillRect(QRect(l, t, r - l, b - t), brush_);
+  FillBox(QRect(l, t, r - l, b - t), brush_);
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   if (r - l < 2 || b - t < 2) {
     // Too small for an inside: the outline covers it.
-    painter_.fillRect(QRect(l, t, r - l, b - t), pen_);
+    FillBox(QRect(l, t, r - l, b - t), pen_);
     return;
   }
-  painter_.fillRect(QRect(l, t, r - l, b - t), pen_);
-  painter_.fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), brush_);
+  FillBox(QRect(l, t, r - l, b - t), pen_);
+  FillBox(QRect(l + 1, t + 1, r - l - 2, b - t - 2), brush_);
 }
 
 const Canvas::Mask& Canvas::EllipseMask(int w, int h) {
@@ -141,30 +206,32 @@ const Canvas::Mask& Canvas::EllipseMask(int w, int h) {
 void Canvas::Ellipse(int l, int t, int r, int b) {
   if (r <= l || b <= t) return;
   const int w = r - l, h = b - t;
-  if (image_ && w <= kMaxStampedEllipse && h <= kMaxStampedEllipse &&
+  if ((image_ || greyImage_) && w <= kMaxStampedEllipse && h <= kMaxStampedEllipse &&
       painter_.transform().isIdentity() && !painter_.hasClipping()) {
-    const Mask& m = EllipseMask(w, h);
-    const QRgb pen = pen_.rgba(), brush = brush_.rgba();
-    const int ox = l - 1, oy = t - 1;
-    const int iw = image_->width(), ih = image_->height();
-    for (int y = 0; y < m.h; ++y) {
-      const int iy = oy + y;
-      if (iy < 0 || iy >= ih) continue;
-      QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(iy));
-      const unsigned char* kinds = &m.kind[static_cast<size_t>(y * m.w)];
-      for (int x = 0; x < m.w; ++x) {
-        const int ix = ox + x;
-        if (kinds[x] == 0 || ix < 0 || ix >= iw) continue;
-        row[ix] = kinds[x] == 1 ? pen : brush;
-      }
+    const int penGrey = GreyLevel(pen_), brushGrey = GreyLevel(brush_);
+    if (image_ || (penGrey >= 0 && brushGrey >= 0)) {
+      const Mask& m = EllipseMask(w, h);
+      if (image_)
+        Stamp<QRgb>(*image_, l - 1, t - 1, m.w, m.h, m.kind.data(), pen_.rgba(), brush_.rgba());
+      else
+        Stamp<uchar>(*greyImage_, l - 1, t - 1, m.w, m.h, m.kind.data(), static_cast<uchar>(penGrey),
+                     static_cast<uchar>(brushGrey));
+      return;
     }
-    return;
   }
   if (paged_ && pen_ == brush_) {
     // On paper an outline in the fill's own colour is just the box's
     // ellipse: one shape instead of two, its edges where the fills' are.
+    if (pdfPage_) {
+      pdfPage_->Ellipse(QRectF(l, t, w, h), brush_, nullptr);
+      return;
+    }
     ApplyPenAndBrush(false);
     painter_.drawEllipse(QRectF(l, t, w, h));
+    return;
+  }
+  if (pdfPage_) {
+    pdfPage_->Ellipse(QRectF(QRect(l, t, w - 1, h - 1)), brush_, &OutlinePen());
     return;
   }
   ApplyPenAndBrush(true);
@@ -178,9 +245,7 @@ void Canvas::Polygon(const QPoint* points, int count) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  QPen pen(pen_);
-  pen.setWidth(1);
-  painter_.setPen(pen);
+  painter_.setPen(LinePen());
   // The end point itself is not drawn.
   QPoint end(x, y);
   if (current_.x() == x && current_.y() != y) {
@@ -246,7 +311,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
       return;
     }
   }
-  painter_.fillRect(QRect(x, y, w, h), brush_);
+  FillBox(QRect(x, y, w, h), brush_);
   if (outlinedText_) {
     // As our own PDF page writes them: a printer gets shapes, not a font it
     // would rasterize in its own way (cups-pdf's Ghostscript makes bitmap
@@ -256,7 +321,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     painter_.fillPath(outline, fontColor_);
     return;
   }
-  painter_.setPen(fontColor_);
+  painter_.setPen(TextPen());
   painter_.drawText(QPoint(x, y + fm.ascent()), text);
 }
 

@@ -24,6 +24,8 @@
 
 namespace kelmo {
 
+class PdfPage;
+
 inline QColor ToQColor(const Rgb& c) { return QColor(c.r & 255, c.g & 255, c.b & 255); }
 
 class Canvas {
@@ -68,15 +70,28 @@ class Canvas {
   const QImage* TextStamp(const QString& text, int w, int h, int ascent);
   void ApplyPenAndBrush(bool outline);
   void ApplyFont();
+  // The pen and brush objects handed to the painter, recoloured only when
+  // the colour changes: made per shape, they cost more than many shapes,
+  // and the shared "no pen" and "no brush" of Qt would have every drawing
+  // thread write one reference count.
+  const QPen& OutlinePen();
+  const QPen& LinePen();
+  const QPen& TextPen();
+  const QBrush& FillBrush();
+  void FillBox(const QRect& box, const QColor& colour);
 
   QPainter painter_;
   QImage* image_ = nullptr;  // set when the device is a 32-bit image: fast paths
+  QImage* greyImage_ = nullptr;  // set when it is an 8-bit grey one: the same for greys
+  PdfPage* pdfPage_ = nullptr;  // set when the device is our PDF page: shapes written directly
   bool paged_;               // a printer or PDF: vector shapes
   bool outlinedText_;        // Qt's printer or PDF writer: texts go as their outlines
   int fontDpi_;
   QColor pen_{Qt::black};
   QColor brush_{Qt::white};
   QColor fontColor_{Qt::black};
+  QPen outlinePen_, linePen_, textPen_, noPen_;
+  QBrush fillBrush_;
   QFont font_;
   bool fontDirty_ = true;
   std::optional<QFontMetrics> metrics_;  // of font_, rebuilt when it changes

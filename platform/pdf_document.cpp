@@ -1,14 +1,17 @@
 #include "platform/pdf_document.h"
 
+#include <sched.h>
+
 #include <QFontDatabase>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "io/file_access.h"
 
@@ -35,118 +38,179 @@ std::string Points(double v) {
   return text;
 }
 
-class PdfAssembler {
- public:
-  // Object numbers 1, 2 and 3 are the catalogue, the page tree and the
-  // document information; the rest follow in the order they are written.
-  std::string Assemble(const std::vector<PdfPageContent>& pages, const PdfDocumentInfo& info) {
-    out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    offsets_.assign(3, 0);
-    std::string kids;
-    for (const PdfPageContent& page : pages) kids += std::to_string(WritePage(page)) + " 0 R ";
-    StartObject(1);
-    out_ += "<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
-    StartObject(2);
-    out_ += "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(pages.size()) +
-            " >>\nendobj\n";
-    StartObject(3);
-    out_ += "<< ";
-    if (!info.title.isEmpty()) out_ += "/Title " + TextString(info.title) + ' ';
-    out_ += "/Creator " + TextString(info.creator) + " /Producer " + TextString(info.creator) +
-            " >>\nendobj\n";
-    const size_t xref = out_.size();
-    out_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
-    char entry[24];
-    for (size_t offset : offsets_) {
-      std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-      out_ += entry;
-    }
-    out_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) +
-            " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return std::move(out_);
-  }
+// Pages drawn ahead of the writer, a worker's worth each.
+constexpr int kPagesAheadPerWorker = 2;
 
- private:
-  int NewObject() {
-    offsets_.push_back(out_.size());
-    const int number = static_cast<int>(offsets_.size());
-    out_ += std::to_string(number) + " 0 obj\n";
-    return number;
-  }
-
-  void StartObject(int number) {
-    offsets_[static_cast<size_t>(number - 1)] = out_.size();
-    out_ += std::to_string(number) + " 0 obj\n";
-  }
-
-  int WriteStream(const std::string& dictionary, const std::string& deflated) {
-    const int number = NewObject();
-    out_ += "<< " + dictionary + " /Filter /FlateDecode /Length " +
-            std::to_string(deflated.size()) + " >>\nstream\n";
-    out_ += deflated;
-    out_ += "\nendstream\nendobj\n";
-    return number;
-  }
-
-  // A stream met before is the object written then: the dot of every page,
-  // and the whole content of a page repeated (copies, the same problem twice).
-  int SharedStream(const std::string& dictionary, const std::string& deflated) {
-    std::string key = dictionary + '\0' + deflated;
-    auto it = shared_.find(key);
-    if (it == shared_.end()) it = shared_.emplace(std::move(key), WriteStream(dictionary, deflated)).first;
-    return it->second;
-  }
-
-  int WritePage(const PdfPageContent& page) {
-    std::string resources = "/XObject << ";
-    for (size_t k = 0; k < page.xobjects.size(); ++k) {
-      const PdfXObject& x = page.xobjects[k];
-      resources += "/X" + std::to_string(k) + ' ' + std::to_string(SharedStream(x.dictionary, x.stream)) + " 0 R ";
-    }
-    resources += ">>";
-    const int contents = SharedStream("", page.stream);
-    const int number = NewObject();
-    // One entry a line, as Qt's writer has them: scripts count pages by
-    // "/Type /Page" at a line's end.
-    out_ += "<<\n/Type /Page\n/Parent 2 0 R\n/MediaBox [0 0 " + Points(page.widthPoints) + ' ' +
-            Points(page.heightPoints) + "]\n/Resources << " + resources + " >>\n/Contents " +
-            std::to_string(contents) + " 0 R\n>>\nendobj\n";
-    return number;
-  }
-
-  std::string out_;
-  std::vector<size_t> offsets_;
-  std::map<std::string, int> shared_;
-};
+// The writer keeps what it has not yet handed on below this.
+constexpr std::size_t kFlushBytes = 1 << 20;
 
 }  // namespace
 
-std::vector<PdfPageContent> DrawPdfPages(const std::vector<QPageLayout>& layouts, int dpi,
-                                         const PdfPageDrawer& drawPage, int threads) {
-  const int count = static_cast<int>(layouts.size());
-  std::vector<PdfPageContent> pages(layouts.size());
-  if (pages.empty()) return pages;
+int AvailableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Object numbers 1, 2 and 3 are the catalogue, the page tree and the
+// document information; the rest follow in the order they are written.
+PdfDocumentWriter::PdfDocumentWriter(Sink sink) : sink_(std::move(sink)) {
+  out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+  offsets_.assign(3, 0);
+}
+
+bool PdfDocumentWriter::Flush(std::size_t atLeast) {
+  if (failed_) return false;
+  if (out_.size() < atLeast) return true;
+  if (!sink_(out_)) failed_ = true;
+  written_ += out_.size();
+  out_.clear();
+  return !failed_;
+}
+
+int PdfDocumentWriter::NewObject() {
+  offsets_.push_back(written_ + out_.size());
+  const int number = static_cast<int>(offsets_.size());
+  out_ += std::to_string(number) + " 0 obj\n";
+  return number;
+}
+
+void PdfDocumentWriter::StartObject(int number) {
+  offsets_[static_cast<size_t>(number - 1)] = written_ + out_.size();
+  out_ += std::to_string(number) + " 0 obj\n";
+}
+
+int PdfDocumentWriter::WriteStream(const std::string& dictionary, const std::string& deflated) {
+  const int number = NewObject();
+  out_ += "<< " + dictionary + " /Filter /FlateDecode /Length " + std::to_string(deflated.size()) +
+          " >>\nstream\n";
+  out_ += deflated;
+  out_ += "\nendstream\nendobj\n";
+  return number;
+}
+
+// A stream met before is the object written then: the dot of every page,
+// and the whole content of a page repeated (copies, the same problem twice).
+int PdfDocumentWriter::SharedStream(const PdfDigest& digest, const std::string& dictionary,
+                                    const std::string& deflated) {
+  auto it = shared_.find(digest);
+  if (it == shared_.end()) it = shared_.emplace(digest, WriteStream(dictionary, deflated)).first;
+  return it->second;
+}
+
+bool PdfDocumentWriter::AddPage(const PdfPageContent& page) {
+  std::string resources = "/XObject << ";
+  for (size_t k = 0; k < page.xobjects.size(); ++k) {
+    const PdfXObject& x = page.xobjects[k];
+    resources += "/X" + std::to_string(k) + ' ' +
+                 std::to_string(SharedStream(x.digest, x.dictionary, x.stream)) + " 0 R ";
+  }
+  resources += ">>";
+  const int contents = SharedStream(page.streamDigest, std::string(), page.stream);
+  const int number = NewObject();
+  // One entry a line, as Qt's writer has them: scripts count pages by
+  // "/Type /Page" at a line's end.
+  out_ += "<<\n/Type /Page\n/Parent 2 0 R\n/MediaBox [0 0 " + Points(page.widthPoints) + ' ' +
+          Points(page.heightPoints) + "]\n/Resources << " + resources + " >>\n/Contents " +
+          std::to_string(contents) + " 0 R\n>>\nendobj\n";
+  kids_ += std::to_string(number) + " 0 R ";
+  ++pageCount_;
+  return Flush(kFlushBytes);
+}
+
+bool PdfDocumentWriter::Finish(const PdfDocumentInfo& info) {
+  StartObject(1);
+  out_ += "<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+  StartObject(2);
+  out_ += "<< /Type /Pages /Kids [ " + kids_ + "] /Count " + std::to_string(pageCount_) +
+          " >>\nendobj\n";
+  StartObject(3);
+  out_ += "<< ";
+  if (!info.title.isEmpty()) out_ += "/Title " + TextString(info.title) + ' ';
+  out_ += "/Creator " + TextString(info.creator) + " /Producer " + TextString(info.creator) +
+          " >>\nendobj\n";
+  const size_t xref = written_ + out_.size();
+  out_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+  char entry[24];
+  for (size_t offset : offsets_) {
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    out_ += entry;
+    if (!Flush(kFlushBytes)) return false;
+  }
+  out_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) +
+          " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return Flush(0);
+}
+
+bool DrawPdfPagesInOrder(const PdfPageSource& next, int dpi, const PdfPageTaker& take, int threads) {
   // The font list is read here, once, rather than by the first of several
   // workers that ask for a face at the same moment.
   QFontDatabase::families();
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int workers = std::min(count, threads > 0 ? threads : cores);
-  std::atomic<int> next{0};
+  const int workers = threads > 0 ? threads : AvailableCores();
+  const int ahead = kPagesAheadPerWorker * workers;
+  // Each worker takes the next page from the source and, when the page it
+  // drew is the next to be written, hands it and every page done after it
+  // to take: the source and take are only ever run under the lock, one
+  // call at a time and in page order, and no thread waits on another
+  // to pass a page on.
+  std::mutex lock;
+  std::condition_variable roomAhead;
+  std::map<int, PdfPageContent> done;
   std::exception_ptr failure;
-  std::mutex failureLock;
+  bool ended = false, stopped = false;
+  int issued = 0, written = 0;
   auto work = [&] {
-    for (int k = next++; k < count; k = next++) {
+    std::unique_lock<std::mutex> hold(lock);
+    for (;;) {
+      roomAhead.wait(hold, [&] { return stopped || ended || issued - written < ahead; });
+      if (stopped || ended) return;
+      std::optional<PdfPageJob> job;
       try {
-        PdfPage page(layouts[static_cast<size_t>(k)], dpi);
+        job = next();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      if (!job) {
+        ended = true;
+        stopped = stopped || failure;
+        roomAhead.notify_all();
+        return;
+      }
+      const int k = issued++;
+      hold.unlock();
+      std::optional<PdfPageContent> content;
+      std::exception_ptr thrown;
+      try {
+        PdfPage page(job->layout, dpi);
         {
           Canvas canvas(&page, dpi);
-          drawPage(k, canvas);
+          job->draw(canvas);
         }
-        pages[static_cast<size_t>(k)] = page.Content();
+        content = page.Content();
       } catch (...) {
-        const std::lock_guard<std::mutex> hold(failureLock);
-        if (!failure) failure = std::current_exception();
-        next = count;
+        thrown = std::current_exception();
+      }
+      job.reset();
+      hold.lock();
+      if (thrown) {
+        if (!failure) failure = thrown;
+        stopped = true;
+        roomAhead.notify_all();
+        return;
+      }
+      done.emplace(k, std::move(*content));
+      for (auto it = done.find(written); !stopped && it != done.end(); it = done.find(written)) {
+        bool taken = false;
+        try {
+          taken = take(std::move(it->second));
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        done.erase(it);
+        ++written;
+        if (!taken) stopped = true;
+        roomAhead.notify_all();
       }
     }
   };
@@ -155,11 +219,40 @@ std::vector<PdfPageContent> DrawPdfPages(const std::vector<QPageLayout>& layouts
   work();
   for (std::thread& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
+  return !stopped;
+}
+
+std::vector<PdfPageContent> DrawPdfPages(const std::vector<QPageLayout>& layouts, int dpi,
+                                         const PdfPageDrawer& drawPage, int threads) {
+  std::vector<PdfPageContent> pages;
+  pages.reserve(layouts.size());
+  if (layouts.empty()) return pages;
+  size_t next = 0;
+  const int count = static_cast<int>(layouts.size());
+  DrawPdfPagesInOrder(
+      [&]() -> std::optional<PdfPageJob> {
+        if (next == layouts.size()) return std::nullopt;
+        const int k = static_cast<int>(next);
+        return PdfPageJob{layouts[next++], [&drawPage, k](Canvas& c) { drawPage(k, c); }};
+      },
+      dpi,
+      [&](PdfPageContent&& page) {
+        pages.push_back(std::move(page));
+        return true;
+      },
+      std::min(count, threads > 0 ? threads : AvailableCores()));
   return pages;
 }
 
 std::string AssemblePdf(const std::vector<PdfPageContent>& pages, const PdfDocumentInfo& info) {
-  return PdfAssembler().Assemble(pages, info);
+  std::string pdf;
+  PdfDocumentWriter writer([&](std::string_view bytes) {
+    pdf.append(bytes);
+    return true;
+  });
+  for (const PdfPageContent& page : pages) writer.AddPage(page);
+  writer.Finish(info);
+  return pdf;
 }
 
 bool WritePdfDocument(const std::string& path, const std::vector<QPageLayout>& layouts, int dpi,

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <QCryptographicHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -138,6 +139,18 @@ const char* PaintOperator(bool fill, bool stroke, bool evenOdd) {
 
 }  // namespace
 
+PdfDigest StreamDigest(const std::string& dictionary, const std::string& deflated) {
+  QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+  hash.addData(QByteArrayView(dictionary.data(), static_cast<qsizetype>(dictionary.size())));
+  hash.addData(QByteArrayView("\0", 1));
+  hash.addData(QByteArrayView(deflated.data(), static_cast<qsizetype>(deflated.size())));
+  const QByteArray bytes = hash.result();
+  PdfDigest digest{};
+  std::copy_n(bytes.constData(), std::min<std::size_t>(digest.size(), static_cast<std::size_t>(bytes.size())),
+              reinterpret_cast<char*>(digest.data()));
+  return digest;
+}
+
 std::string Deflate(const std::string& bytes) {
   uLongf size = compressBound(static_cast<uLong>(bytes.size()));
   std::string out(size, '\0');
@@ -174,7 +187,9 @@ class PdfPageEngine : public QPaintEngine {
 
   bool end() override {
     content_ += "Q\n";
-    finished_ = PdfPageContent{points_.width(), points_.height(), Deflate(content_), xobjects_};
+    std::string stream = Deflate(content_);
+    const PdfDigest digest = StreamDigest(std::string(), stream);
+    finished_ = PdfPageContent{points_.width(), points_.height(), std::move(stream), digest, xobjects_};
     content_.clear();
     return true;
   }
@@ -234,23 +249,36 @@ class PdfPageEngine : public QPaintEngine {
   }
 
   void drawEllipse(const QRectF& r) override {
-    const bool fill = brush_.style() != Qt::NoBrush, stroke = pen_.style() != Qt::NoPen;
+    Ellipse(r, brush_.style() != Qt::NoBrush ? &brush_.color() : nullptr,
+            pen_.style() != Qt::NoPen ? &pen_ : nullptr);
+  }
+
+  // An ellipse filled with fill and outlined by stroke, either absent.
+  void Ellipse(const QRectF& r, const QColor* fill, const QPen* stroke) {
     if (!fill && !stroke) return;
-    const auto key = std::make_tuple(r.width(), r.height(), fill, stroke);
+    const auto key = std::make_tuple(r.width(), r.height(), fill != nullptr, stroke != nullptr);
     auto it = ellipseForms_.find(key);
     if (it == ellipseForms_.end()) {
       std::string body;
       AppendEllipsePath(body, r.width(), r.height());
-      body += PaintOperator(fill, stroke, false);
-      const double margin = stroke ? std::max(1.0, pen_.widthF()) : 0.0;
+      body += PaintOperator(fill != nullptr, stroke != nullptr, false);
+      const double margin = stroke ? std::max(1.0, stroke->widthF()) : 0.0;
       it = ellipseForms_.emplace(key, AddForm(QRectF(0, 0, r.width(), r.height())
                                                   .adjusted(-margin, -margin, margin, margin),
                                               body))
                .first;
     }
-    if (fill) SetFill(brush_.color());
-    if (stroke) SetStroke(pen_);
+    if (fill) SetFill(*fill);
+    if (stroke) SetStroke(*stroke);
     Place(it->second, r.topLeft());
+  }
+
+  // A rectangle filled with fill and no outline.
+  void FillRect(const QRect& r, const QColor& fill) {
+    PaintWith(&fill, nullptr, [&](std::string& out) {
+      AppendNumbers(out, {double(r.x()), double(r.y()), double(r.width()), double(r.height())});
+      out += "re\n";
+    }, false);
   }
 
   // Each text run of a font is outlined once, by Qt's own layout and
@@ -318,24 +346,35 @@ class PdfPageEngine : public QPaintEngine {
   // Fills and strokes by the current brush and pen what writePath writes.
   template <typename WritePath>
   void Paint(WritePath writePath, bool evenOdd, bool strokeOnly = false) {
-    const bool fill = !strokeOnly && brush_.style() != Qt::NoBrush;
-    const bool stroke = pen_.style() != Qt::NoPen;
+    PaintWith(!strokeOnly && brush_.style() != Qt::NoBrush ? &brush_.color() : nullptr,
+              pen_.style() != Qt::NoPen ? &pen_ : nullptr, writePath, evenOdd);
+  }
+
+  template <typename WritePath>
+  void PaintWith(const QColor* fill, const QPen* stroke, WritePath writePath, bool evenOdd) {
     if (!fill && !stroke) return;
-    if (fill) SetFill(brush_.color());
-    if (stroke) SetStroke(pen_);
+    if (fill) SetFill(*fill);
+    if (stroke) SetStroke(*stroke);
     const bool transformed = !transform_.isIdentity();
     if (transformed) {
       content_ += "q\n";
       AppendMatrix(content_, transform_);
     }
     writePath(content_);
-    content_ += PaintOperator(fill, stroke, evenOdd);
+    content_ += PaintOperator(fill != nullptr, stroke != nullptr, evenOdd);
     if (transformed) content_ += "Q\n";
   }
 
   void Place(int xobject, const QPointF& at) {
     content_ += "q\n";
-    AppendMatrix(content_, QTransform::fromTranslate(at.x(), at.y()) * transform_);
+    if (transform_.type() == QTransform::TxNone) {
+      // The translation's matrix as AppendMatrix writes it.
+      content_ += "1 0 0 1 ";
+      AppendNumbers(content_, {at.x(), at.y()});
+      content_ += "cm\n";
+    } else {
+      AppendMatrix(content_, QTransform::fromTranslate(at.x(), at.y()) * transform_);
+    }
     content_ += "/X";
     content_ += std::to_string(xobject);
     content_ += " Do\nQ\n";
@@ -385,7 +424,9 @@ class PdfPageEngine : public QPaintEngine {
   }
 
   int AddXObject(std::string dictionary, const std::string& stream) {
-    xobjects_.push_back(PdfXObject{std::move(dictionary), Deflate(stream)});
+    std::string deflated = Deflate(stream);
+    const PdfDigest digest = StreamDigest(dictionary, deflated);
+    xobjects_.push_back(PdfXObject{std::move(dictionary), std::move(deflated), digest});
     return static_cast<int>(xobjects_.size()) - 1;
   }
 
@@ -416,6 +457,12 @@ PdfPage::~PdfPage() = default;
 QPaintEngine* PdfPage::paintEngine() const { return engine_.get(); }
 
 PdfPageContent PdfPage::Content() const { return engine_->Finished(); }
+
+void PdfPage::FillRect(const QRect& r, const QColor& fill) { engine_->FillRect(r, fill); }
+
+void PdfPage::Ellipse(const QRectF& r, const QColor& fill, const QPen* outline) {
+  engine_->Ellipse(r, &fill, outline);
+}
 
 int PdfPage::metric(PaintDeviceMetric metric) const {
   switch (metric) {

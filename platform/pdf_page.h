@@ -9,6 +9,8 @@
 
 #include <QPageLayout>
 #include <QPaintDevice>
+#include <QPen>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,16 +23,25 @@ namespace kelmo {
 // 11.9 ms and 29 KB at the default 6, 17.7 ms and 28 KB at 9 (print_bench).
 constexpr int kPdfDeflateLevel = 1;
 
+// What a document tells a recurring stream by (the same dot on every page,
+// a page repeated): a BLAKE2b-256 digest of its dictionary and bytes, so that
+// a document of any length keeps 32 bytes of each stream it has written
+// rather than the stream. Taken on the page's own thread.
+using PdfDigest = std::array<unsigned char, 32>;
+PdfDigest StreamDigest(const std::string& dictionary, const std::string& deflated);
+
 // A page's own resource: a form or an image, its stream already deflated.
 struct PdfXObject {
   std::string dictionary;  // the entries besides /Length and /Filter
   std::string stream;
+  PdfDigest digest;        // StreamDigest(dictionary, stream)
 };
 
 // Everything a document needs of one page.
 struct PdfPageContent {
   double widthPoints = 0, heightPoints = 0;
   std::string stream;                // deflated; its XObjects are /X0, /X1, ...
+  PdfDigest streamDigest{};          // StreamDigest("", stream)
   std::vector<PdfXObject> xobjects;  // in the order of their names
 };
 
@@ -49,6 +60,13 @@ class PdfPage : public QPaintDevice {
   QPaintEngine* paintEngine() const override;
   // The finished page; empty until a painter has ended on it.
   PdfPageContent Content() const;
+
+  // What a painter's fillRect with a solid colour, and its drawEllipse with
+  // a solid brush and outline (or no pen), write into the content, without
+  // the painter: the shapes a page has thousands of. Only while a painter
+  // is active, with no transform set.
+  void FillRect(const QRect& r, const QColor& fill);
+  void Ellipse(const QRectF& r, const QColor& fill, const QPen* outline);
 
  protected:
   int metric(PaintDeviceMetric metric) const override;

@@ -11,7 +11,12 @@
 #include <QPdfWriter>
 #include <functional>
 
+#include <png.h>
+
+#include <vector>
+
 #include "draw/colour_page.h"
+#include "draw/print_page.h"
 #include "draw/sheet_drawing.h"
 #include "draw/swell_page.h"
 #include "draw/tactile_page.h"
@@ -206,9 +211,9 @@ size_t PngBytes(const QImage& picture) {
   return static_cast<size_t>(bytes.size());
 }
 
-// The tactile page as `kelmo print` writes it to PNG, 8-bit grey, timed
-// next to the same page as 24-bit RGB in the same iteration; the counters
-// are the ratios of time and of size.
+// The tactile page's pixels encoded as 8-bit grey, timed next to the same
+// pixels as 24-bit RGB in the same iteration; the counters are the ratios
+// of time and of size.
 void BM_TactilePngGreyOverRgb(benchmark::State& state) {
   const Diagram d = FullSheet();
   const Settings s;
@@ -229,6 +234,59 @@ void BM_TactilePngGreyOverRgb(benchmark::State& state) {
   state.counters["x_rgb_size"] = static_cast<double>(greyBytes) / static_cast<double>(rgbBytes);
 }
 BENCHMARK(BM_TactilePngGreyOverRgb)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// libpng's own encode of 8-bit grey rows, with its default compression and
+// filters, into memory: the floor of writing a grey page as PNG.
+size_t LibpngGreyBytes(const QImage& grey) {
+  std::vector<unsigned char> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return 0;
+  }
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep data, png_size_t size) {
+        auto* bytes = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(p));
+        bytes->insert(bytes->end(), data, data + size);
+      },
+      nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(grey.width()), static_cast<png_uint_32>(grey.height()), 8,
+               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < grey.height(); ++y) png_write_row(png, grey.constScanLine(y));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out.size();
+}
+
+// The fullest tactile page at 600 DPI as kelmo print writes it to PNG
+// (drawn in grey, encoded), timed next to libpng's own encode of the very
+// same grey pixels in the same iteration; the counter is their ratio.
+void BM_TactilePngOverLibpng(benchmark::State& state) {
+  const Diagram d = FullSheet();
+  const Settings s;
+  const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+  const auto draw = [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); };
+  // The pixels PrintPng encodes, drawn the way it draws them.
+  QImage grey(layout.fullRectPixels(kDpi).size(), QImage::Format_Grayscale8);
+  grey.fill(Qt::white);
+  {
+    Canvas c(&grey, kDpi);
+    draw(c);
+  }
+  QByteArray png;
+  double own = 0, floor = 0;
+  for (auto _ : state) {
+    floor += Seconds([&] { benchmark::DoNotOptimize(LibpngGreyBytes(grey)); });
+    const double t = Seconds([&] { benchmark::DoNotOptimize(PrintPng(layout, kDpi, draw, png, PagePixels::kGrey)); });
+    own += t;
+    state.SetIterationTime(t);
+  }
+  state.counters["x_libpng"] = own / floor;
+}
+BENCHMARK(BM_TactilePngOverLibpng)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmo

@@ -3,7 +3,8 @@
 // painted window, the time to its exit, processor time and peak resident
 // memory are printed in the table format of the other benchmarks, with the
 // editor's share of the minimal program taken run by run (a busy machine
-// slows both of a pair alike).
+// slows both of a pair alike), the fastest and slowest round's share beside
+// the median.
 //
 // Both programs write one line "shown WIDTHxHEIGHT" on standard output once
 // their first window has been painted, then quit. The minimal program runs
@@ -98,10 +99,19 @@ void PrintRows(const char* name, const Series& s) {
   std::printf("ResidentAfterStart/%s_median %.1f MB\n", name, Median(s.rss));
 }
 
+// " min=A max=B" of the rounds: how far a busy machine spread them.
+std::string Spread(const std::vector<double>& v) {
+  if (v.empty()) return "";
+  char text[64];
+  std::snprintf(text, sizeof text, " min=%.2f max=%.2f", *std::min_element(v.begin(), v.end()),
+                *std::max_element(v.begin(), v.end()));
+  return text;
+}
+
 void PrintShares(const char* over, const Ratios& r) {
-  std::printf("StartupToFirstWindow/editor_over_%s_median %.2f x\n", over, Median(r.shown));
-  std::printf("StartupToExit/editor_over_%s_median %.2f x\n", over, Median(r.exit));
-  std::printf("StartupProcessorTime/editor_over_%s_median %.2f x\n", over, Median(r.cpu));
+  std::printf("StartupToFirstWindow/editor_over_%s_median %.2f x%s\n", over, Median(r.shown), Spread(r.shown).c_str());
+  std::printf("StartupToExit/editor_over_%s_median %.2f x%s\n", over, Median(r.exit), Spread(r.exit).c_str());
+  std::printf("StartupProcessorTime/editor_over_%s_median %.2f x%s\n", over, Median(r.cpu), Spread(r.cpu).c_str());
   std::printf("ResidentAfterStart/editor_minus_%s_median %.1f MB\n", over, Median(r.rssExtra));
 }
 

@@ -107,7 +107,13 @@ TEST(OutputTargets, NodesAreWrittenInPlaceAndForeignOrDanglingLinksRefused) {
           "if [ -p \"$NODE\" ]; then cat \"$NODE\" > fifo.got & reader=$!; fi\n" +
           Replace(verb.command, "OUT", arg) +
           "\nstatus=$?\n"
-          "if [ -n \"$reader\" ]; then exec 3<>\"$NODE\"; exec 3>&-; wait $reader; fi\n"
+          // Our writer stays open until the reader holds the FIFO: closed
+          // before cat has opened it, cat would wait for a writer forever.
+          "if [ -n \"$reader\" ]; then exec 3<>\"$NODE\"; i=0\n"
+          "  while ! readlink /proc/$reader/fd/* 2>/dev/null | grep -qF \"/${NODE##*/}\" &&\n"
+          "        kill -0 $reader 2>/dev/null && [ $i -lt 1000 ]; do\n"
+          "    sleep 0.01; i=$((i + 1)); done\n"
+          "  exec 3>&-; wait $reader; fi\n"
           "exit $status";
       const Result r = Shell(script, dir.path());
       ASSERT_NE(r.exitCode, 99) << what << ": could not make the node";

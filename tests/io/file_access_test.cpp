@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,6 +215,58 @@ TEST(AtomicWrite, SavesKilledMidwayLeaveNeitherHalfFilesNorLeftovers) {
   EXPECT_LE(leftovers, kKills / 4) << "temporary files left by " << kKills << " kills";
   ASSERT_TRUE(WriteFileAtomically(path, "new"));
   EXPECT_EQ(TempFolder::ListingOf(folder.path()), "a.kel") << "stale ones removed";
+}
+
+// Contents made while they are written: the target changes only once the
+// producer has made them all and every piece is on disk; a producer that
+// gives up or a piece the file system refuses leaves the old file and no
+// temporary file.
+TEST(AtomicWrite, StreamedContentsReplaceTheFileOnlyWhenWhole) {
+  TempFolder folder;
+  ASSERT_TRUE(folder.ok());
+  const std::string path = folder.Path("book.pdf");
+  const std::string piece(300000, 'p');
+  const struct {
+    const char* what;
+    int pieces;        // the producer hands on this many
+    bool finishes;     // then says it made them all
+    long sizeLimit;    // RLIMIT_FSIZE of the writing process, 0 for none
+    int error;         // 0 when the file is replaced
+  } cases[] = {
+      {"every piece made", 5, true, 0, 0},
+      {"the producer gives up", 2, false, 0, ECANCELED},
+      {"a piece beyond the file-size limit", 5, true, 1000000, EFBIG},
+  };
+  for (const auto& c : cases) {
+    PutFile(path, "old");
+    // In a process of its own: the limit is the process's.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(c.sizeLimit), static_cast<rlim_t>(c.sizeLimit)};
+      if (c.sizeLimit > 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(100);
+      int error = 0;
+      bool refused = false;
+      const bool ok = WriteStreamAtomically(path, [&](const ContentWriter& write) {
+        for (int k = 0; k < c.pieces; ++k) refused = refused || !write(piece);
+        return c.finishes && !refused;
+      }, &error);
+      _exit(ok ? 0 : error == 0 ? 101 : error);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    EXPECT_EQ(WEXITSTATUS(status), c.error) << c.what;
+    const std::string text = FileText(path);
+    if (c.error == 0) {
+      EXPECT_EQ(text.size(), piece.size() * static_cast<size_t>(c.pieces)) << c.what;
+      EXPECT_EQ(text.find_first_not_of('p'), std::string::npos) << c.what;
+    } else {
+      EXPECT_EQ(text, "old") << c.what << ": the old file stays";
+    }
+    EXPECT_EQ(TempFolder::ListingOf(folder.path()), "book.pdf") << c.what << ": no temporary left";
+  }
 }
 
 TEST(WholeFileRead, KeepsEveryByteAndRefusesFolders) {
