@@ -116,15 +116,7 @@ class PrinterSetupTest : public ::testing::Test {
 };
 
 // On no printer and on the cups-pdf queue alike.
-class PrinterSetupOnPrintSetUpTest : public PrinterSetupTest, public ::testing::WithParamInterface<PrintSetUp> {
- protected:
-  void SetUp() override {
-    QString why;
-    cups = StartPrintSetUp(GetParam(), &why);
-    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
-  }
-  std::unique_ptr<PrivateCups> cups;
-};
+using PrinterSetupOnPrintSetUpTest = OnEachPrintSetUp<PrinterSetupTest>;
 
 TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopies) {
   ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
