@@ -89,15 +89,7 @@ class PdfExportTest : public ::testing::Test {
 };
 
 // On no printer and on the cups-pdf queue alike.
-class PdfExportOnPrintSetUpTest : public PdfExportTest, public ::testing::WithParamInterface<PrintSetUp> {
- protected:
-  void SetUp() override {
-    QString why;
-    cups = StartPrintSetUp(GetParam(), &why);
-    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
-  }
-  std::unique_ptr<PrivateCups> cups;
-};
+using PdfExportOnPrintSetUpTest = OnEachPrintSetUp<PdfExportTest>;
 
 TEST_P(PdfExportOnPrintSetUpTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   // The menu: under 保存, reached by its mnemonic, its three choices.

@@ -28,6 +28,7 @@
 #include "print/printer_block.h"
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
+#include "support/print_probe_sheet.h"
 #include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
@@ -46,15 +47,7 @@ class PrintQueueTest : public ::testing::Test {
     QString why;
     cups = PrivateCups::Start(&why);
     if (!cups) GTEST_SKIP() << "no private cups-pdf queue: " << why.toStdString();
-    d.BoardKind = 51;
-    d.TopMargin = 160;
-    d.Grid[0][0][0] = kBlack;
-    d.Grid[0][2][2] = kWhite;
-    d.Grid[0][4][4] = 103;
-    d.Grid[0][1][3] = 59;  // an answer mark: colour page only
-    d.BrailleCells[0] = {100, 60, 1 | 32};
-    d.BrailleCells[1] = {118, 60, 60};
-    d.BrailleCellCount = 2;
+    d = PrintProbeSheet();
     s.PrintOffsetXIndex = 27;
     s.PrintScaleWhole = 120;
     s.PrintStrength[kStrengthBraille] = 4;

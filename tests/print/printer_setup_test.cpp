@@ -32,6 +32,7 @@
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
+#include "support/print_probe_sheet.h"
 #include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
@@ -83,15 +84,7 @@ QStringList LatinWords(QWidget& dialog, int& tabs, const QStringList& driverText
 class PrinterSetupTest : public ::testing::Test {
  protected:
   PrinterSetupTest() {
-    d.BoardKind = 51;
-    d.TopMargin = 160;
-    d.Grid[0][0][0] = kBlack;
-    d.Grid[0][2][2] = kWhite;
-    d.Grid[0][4][4] = 103;
-    d.Grid[0][1][3] = 59;  // an answer mark: colour page only
-    d.BrailleCells[0] = {100, 60, 1 | 32};
-    d.BrailleCells[1] = {118, 60, 60};
-    d.BrailleCellCount = 2;
+    d = PrintProbeSheet();
   }
   ~PrinterSetupTest() override { EXPECT_TRUE(dialogs.Exhausted()) << "a scripted answer was not asked for"; }
 
@@ -116,15 +109,7 @@ class PrinterSetupTest : public ::testing::Test {
 };
 
 // On no printer and on the cups-pdf queue alike.
-class PrinterSetupOnPrintSetUpTest : public PrinterSetupTest, public ::testing::WithParamInterface<PrintSetUp> {
- protected:
-  void SetUp() override {
-    QString why;
-    cups = StartPrintSetUp(GetParam(), &why);
-    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
-  }
-  std::unique_ptr<PrivateCups> cups;
-};
+using PrinterSetupOnPrintSetUpTest = OnEachPrintSetUp<PrinterSetupTest>;
 
 TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopies) {
   ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
