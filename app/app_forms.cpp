@@ -1,8 +1,7 @@
 #include "app/app_forms.h"
 
-#include "app/focus_speech.h"
+#include "ui/focus_speech.h"
 #include "app/main_window.h"
-#include "options/form_placement.h"
 #include "options/help_window.h"
 #include "options/options_dialog.h"
 #include "palettes/answer_mark_palette.h"
@@ -12,6 +11,7 @@
 #include "print/printer_block.h"
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
+#include "ui/form_placement.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {
@@ -27,14 +27,14 @@ std::unique_ptr<MainWindow> CreateEditor(Diagram& d, Settings& s, Dialogs& dialo
   FormSet f;
   f.tactilePrint = WindowOnDemand<TactilePrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<TactilePrintDialog>(d, s, printer, dialogs, &main);
-    w->printerBlock->NameJobsAfter(diagramFile);
+    w->NameJobsAfter(diagramFile);
     NameInnerTextBoxes(*w);
     return w;
   });
   f.colourPrint = WindowOnDemand<ColourPrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<ColourPrintDialog>(
         d, s, printer, dialogs, [&main] { return main.WhiteRim(); }, &main);
-    w->printerBlock->NameJobsAfter(diagramFile);
+    w->NameJobsAfter(diagramFile);
     NameInnerTextBoxes(*w);
     return w;
   });

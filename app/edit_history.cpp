@@ -126,7 +126,6 @@ class DiagramStep : public QUndoCommand {
     put(delta_.mode, session_.EditMode);
     put(delta_.writeX, session_.WriteX);
     put(delta_.writeY, session_.WriteY);
-    if (delta_.margin.IsMoved()) ApplyGeometry(d_);
     applied_();
   }
 

@@ -2,16 +2,16 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVariant>
 #include <QWindow>
 #include <utility>
 
-#include "app/focus_speech.h"
-#include "app/main_window.h"
-#include "app/sheet_view.h"
-#include "options/form_placement.h"
+#include "ui/focus_speech.h"
+#include "ui/sheet_view.h"
+#include "ui/form_placement.h"
 #include "options/help_window.h"
 #include "options/options_dialog.h"
 #include "palettes/answer_mark_palette.h"
@@ -20,6 +20,9 @@
 #include "print/pdf_export.h"
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
 
 namespace kelmo {
@@ -29,7 +32,7 @@ namespace {
 // Every other window is transient for the editor's: the window manager keeps
 // it above the editor (never hidden behind it after F6 or Esc), not above
 // Qt's hidden leader window.
-void KeepAboveEditor(QWidget& w, MainWindow* main) {
+void KeepAboveEditor(QWidget& w, QMainWindow* main) {
   if (!main) return;
   w.winId();
   main->winId();
@@ -40,28 +43,30 @@ void KeepAboveEditor(QWidget& w, MainWindow* main) {
 // When a window of the editor's closes, the keys go back to the sheet.
 class SheetOnClose : public QObject {
  public:
-  SheetOnClose(MainWindow& main, QObject* parent) : QObject(parent), main_(main) {}
+  SheetOnClose(QMainWindow& main, EditorLink& editor, QObject* parent)
+      : QObject(parent), main_(main), editor_(editor) {}
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Hide && main_.isVisible()) main_.FocusSheet();
+    if (e->type() == QEvent::Hide && main_.isVisible()) editor_.FocusSheet();
     return QObject::eventFilter(watched, e);
   }
 
  private:
-  MainWindow& main_;
+  QMainWindow& main_;
+  EditorLink& editor_;
 };
 
 // The options and the help window are not modal: the menu item brings them
 // up beside the editor, Esc closes them and the keys go back to the sheet.
-void ShowNonModal(QWidget* w, MainWindow& main) {
+void ShowNonModal(QWidget* w, QMainWindow& main, EditorLink& editor) {
   constexpr const char* kLinked = "kelmoLinked";
   if (!w->property(kLinked).toBool()) {
     w->setProperty(kLinked, true);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), w);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(esc, &QShortcut::activated, w, &QWidget::close);
-    w->installEventFilter(new SheetOnClose(main, w));
+    w->installEventFilter(new SheetOnClose(main, editor, w));
     KeepAboveEditor(*w, &main);
-    PlaceBesideEditor(*w, main.AreasToKeepClear());
+    PlaceBesideEditor(*w, editor.AreasToKeepClear());
   }
   w->show();
   w->raise();
@@ -69,16 +74,16 @@ void ShowNonModal(QWidget* w, MainWindow& main) {
 }
 
 // A modal window run from the menu: afterwards the keys are on the sheet.
-void RunModal(QDialog* w, MainWindow& main) {
+void RunModal(QDialog* w, QMainWindow& main, EditorLink& editor) {
   KeepAboveEditor(*w, &main);
   w->exec();
-  main.FocusSheet();
+  editor.FocusSheet();
 }
 
 // Enables item when the window can be had and connects it to open, which
 // builds the window on its first use.
 template <typename Window, typename Open>
-void LinkItem(MainWindow& main, QAction* item, WindowOnDemand<Window>& window, Open open) {
+void LinkItem(QMainWindow& main, QAction* item, WindowOnDemand<Window>& window, Open open) {
   item->setEnabled(window.Available());
   if (window.Available())
     QObject::connect(item, &QAction::triggered, &main, [&window, open] { open(window.Get()); });
@@ -87,11 +92,13 @@ void LinkItem(MainWindow& main, QAction* item, WindowOnDemand<Window>& window, O
 // The main window's menu keys in a tool window, once: the items' own keys
 // act there as in the main window, and Alt with a menu's letter brings the
 // main window up with that menu open (or runs an item of the bar itself).
-void ShareMenuKeys(MainWindow* main, QWidget& tool) {
+void ShareMenuKeys(QMainWindow* main, QWidget& tool) {
   constexpr const char* kShared = "kelmoMenuKeys";
   if (!main || tool.property(kShared).toBool()) return;
   tool.setProperty(kShared, true);
-  tool.addActions(main->ShortcutActions());
+  // The items that have a key of their own (Ctrl+O, ...).
+  for (QAction* a : main->findChildren<QAction*>())
+    if (!a->shortcut().isEmpty()) tool.addAction(a);
   for (QAction* top : main->menuBar()->actions()) {
     const QKeySequence letter = QKeySequence::mnemonic(top->text());
     if (letter.isEmpty()) continue;
@@ -111,12 +118,12 @@ void ShareMenuKeys(MainWindow* main, QWidget& tool) {
 // A palette coming up opens beside the editor, off its boards, with the
 // editor's menu keys.
 template <typename Window>
-void SetShown(WindowOnDemand<Window>& window, bool shown, MainWindow* main) {
+void SetShown(WindowOnDemand<Window>& window, bool shown, QMainWindow* main, EditorLink* editor) {
   if (shown) {
     if (Window* w = window.Get()) {
       ShareMenuKeys(main, *w);
       KeepAboveEditor(*w, main);
-      if (main && !w->isVisible()) PlaceBesideEditor(*w, main->AreasToKeepClear());
+      if (editor && !w->isVisible()) PlaceBesideEditor(*w, editor->AreasToKeepClear());
       w->show();
     }
   } else if (Window* w = window.Built()) {
@@ -131,31 +138,32 @@ FormSet::~FormSet() = default;
 FormSet::FormSet(FormSet&&) noexcept = default;
 FormSet& FormSet::operator=(FormSet&&) noexcept = default;
 
-void FormSet::LinkMenu(MainWindow& main) {
+void FormSet::LinkMenu(QMainWindow& main, EditorLink& editor, const FormMenu& items,
+                       std::function<std::string()> diagramFile) {
   main_ = &main;
+  editor_ = &editor;
   // The print dialogs are modal.
-  const auto modal = [&main](QDialog* w) { RunModal(w, main); };
-  LinkItem(main, main.tactilePrintAction, tactilePrint, modal);
-  LinkItem(main, main.colourPrintAction, colourPrint, modal);
-  LinkItem(main, main.registrationAction, registration, modal);
-  // ＰＤＦファイルで保存's three choices.
-  const std::pair<QAction*, PdfChoice> pdfItems[] = {{main.saveTactilePdfAction, PdfChoice::Tactile},
-                                                     {main.saveSwellPdfAction, PdfChoice::Swell},
-                                                     {main.saveColourPdfAction, PdfChoice::Colour},
-                                                     {main.saveBothPdfsAction, PdfChoice::Both}};
+  const auto modal = [&main, &editor](QDialog* w) { RunModal(w, main, editor); };
+  LinkItem(main, items.tactilePrint, tactilePrint, modal);
+  LinkItem(main, items.colourPrint, colourPrint, modal);
+  LinkItem(main, items.registration, registration, modal);
+  const std::pair<QAction*, PdfChoice> pdfItems[] = {{items.saveTactilePdf, PdfChoice::Tactile},
+                                                     {items.saveSwellPdf, PdfChoice::Swell},
+                                                     {items.saveColourPdf, PdfChoice::Colour},
+                                                     {items.saveBothPdfs, PdfChoice::Both}};
   for (const auto& [item, choice] : pdfItems)
-    LinkItem(main, item, pdfExport, [&main, choice = choice](PrintPdfExport* e) {
-      e->Save(&main, choice, main.Session().FileName);
-      main.FocusSheet();
+    LinkItem(main, item, pdfExport, [&main, &editor, diagramFile, choice = choice](PrintPdfExport* e) {
+      e->Save(&main, choice, diagramFile());
+      editor.FocusSheet();
     });
-  const auto nonModal = [&main](QWidget* w) { ShowNonModal(w, main); };
-  LinkItem(main, main.optionsAction, options, nonModal);
-  LinkItem(main, main.helpAction, help, nonModal);
+  const auto nonModal = [&main, &editor](QWidget* w) { ShowNonModal(w, main, editor); };
+  LinkItem(main, items.options, options, nonModal);
+  LinkItem(main, items.help, help, nonModal);
 }
 
 void FormSet::ShowPalettes(bool numberShown, bool answerShown) {
-  SetShown(numberPalette, numberShown, main_);
-  SetShown(answerPalette, answerShown, main_);
+  SetShown(numberPalette, numberShown, main_, editor_);
+  SetShown(answerPalette, answerShown, main_, editor_);
 }
 
 void FormSet::RepaintNumberPalette() {

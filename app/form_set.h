@@ -6,6 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+class QAction;
+class QMainWindow;
 
 namespace kelmo {
 
@@ -16,7 +20,7 @@ class OptionsDialog;
 class HelpWindow;
 class NumberedStonePalette;
 class AnswerMarkPalette;
-class MainWindow;
+class EditorLink;
 class RegistrationDialog;
 class PrintPdfExport;
 
@@ -47,6 +51,19 @@ class WindowOnDemand {
   Build build_;
 };
 
+// The main window's items that open the windows of the set.
+struct FormMenu {
+  QAction* tactilePrint = nullptr;
+  QAction* colourPrint = nullptr;
+  QAction* registration = nullptr;
+  QAction* saveTactilePdf = nullptr;  // ＰＤＦファイルで保存's choices
+  QAction* saveSwellPdf = nullptr;
+  QAction* saveColourPdf = nullptr;
+  QAction* saveBothPdfs = nullptr;
+  QAction* options = nullptr;
+  QAction* help = nullptr;
+};
+
 struct FormSet {
   FormSet();
   ~FormSet();  // the windows built here go with the set
@@ -54,9 +71,11 @@ struct FormSet {
   FormSet& operator=(FormSet&&) noexcept;
 
   // Connects the menu items of the windows that can be had and enables them;
-  // from then on the palettes and the braille window open beside main and
-  // take its menu keys.
-  void LinkMenu(MainWindow& main);
+  // from then on the palettes and the braille window open beside main, off
+  // what editor keeps clear, and take main's menu keys. The PDF pages are
+  // named after diagramFile.
+  void LinkMenu(QMainWindow& main, EditorLink& editor, const FormMenu& items,
+                std::function<std::string()> diagramFile);
 
   // Shows or hides the palettes; a palette never built stays unbuilt when hidden.
   void ShowPalettes(bool number, bool answer);
@@ -87,7 +106,8 @@ struct FormSet {
   WindowOnDemand<PrintPdfExport> pdfExport;  // ＰＤＦファイルで保存, no window of its own
 
  private:
-  MainWindow* main_ = nullptr;
+  QMainWindow* main_ = nullptr;
+  EditorLink* editor_ = nullptr;
 };
 
 }  // namespace kelmo

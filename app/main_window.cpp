@@ -25,16 +25,15 @@
 #include <functional>
 
 #include "app/edit_history.h"
-#include "app/sheet_keys.h"
-#include "model/editing.h"
-#include "model/point_words.h"
-#include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
 #include "io/sgf_problem.h"
+#include "model/editing.h"
+#include "model/point_words.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 
@@ -119,70 +118,70 @@ void MainWindow::BuildControls() {
   client->setFont(ControlFont());
   setCentralWidget(client);
 
-  topMarginLabel = new QLabel(QStringLiteral("トップ"), client);
-  topMarginLabel->setObjectName(QStringLiteral("Label2"));
-  topMarginLabel->move(10, 10);
+  topMarginLabel_ = new QLabel(QStringLiteral("トップ"), client);
+  topMarginLabel_->setObjectName(QStringLiteral("Label2"));
+  topMarginLabel_->move(10, 10);
 
-  topMarginSpin = new QSpinBox(client);
-  topMarginSpin->setObjectName(QStringLiteral("TopE"));
-  topMarginSpin->setGeometry(8, 27, 37 + 17, 21);
-  topMarginSpin->setRange(kTopMarginMin, kTopMarginMax);
-  topMarginSpin->setSingleStep(kTopMarginStep);
-  topMarginSpin->setValue(kTopMarginMin);
+  topMarginSpin_ = new QSpinBox(client);
+  topMarginSpin_->setObjectName(QStringLiteral("TopE"));
+  topMarginSpin_->setGeometry(8, 27, 37 + 17, 21);
+  topMarginSpin_->setRange(kTopMarginMin, kTopMarginMax);
+  topMarginSpin_->setSingleStep(kTopMarginStep);
+  topMarginSpin_->setValue(kTopMarginMin);
   // Only the arrows and the arrow keys change it.
-  if (auto* edit = topMarginSpin->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  connect(topMarginSpin, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindow::TopMarginChanged);
+  if (auto* edit = topMarginSpin_->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  connect(topMarginSpin_, qOverload<int>(&QSpinBox::valueChanged), this, &MainWindow::TopMarginChanged);
 
-  fileNameBox = new QLineEdit(client);
-  fileNameBox->setObjectName(QStringLiteral("FileNameE"));
-  fileNameBox->setGeometry(71, 4, 641, 21);
-  fileNameBox->setReadOnly(true);
+  fileNameBox_ = new QLineEdit(client);
+  fileNameBox_->setObjectName(QStringLiteral("FileNameE"));
+  fileNameBox_->setGeometry(71, 4, 641, 21);
+  fileNameBox_->setReadOnly(true);
 
-  sheetScroll = new QScrollArea(client);
-  sheetScroll->setObjectName(QStringLiteral("ScrollBox1"));
-  sheetScroll->setGeometry(70, 27, 645, 590);
-  sheetView = new SheetView(sheetPicture_, nullptr);
-  sheetView->setObjectName(QStringLiteral("Image1"));
-  sheetView->setFocusPolicy(Qt::StrongFocus);
-  sheetView->setAccessibleName(QStringLiteral("碁盤"));
-  sheetView->onPixelRatio = [this] { DrawDiagram(); };
-  sheetScroll->setWidget(sheetView);
-  sheetView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+  sheetScroll_ = new QScrollArea(client);
+  sheetScroll_->setObjectName(QStringLiteral("ScrollBox1"));
+  sheetScroll_->setGeometry(70, 27, 645, 590);
+  sheetView_ = new SheetView(sheetPicture_, nullptr);
+  sheetView_->setObjectName(QStringLiteral("Image1"));
+  sheetView_->setFocusPolicy(Qt::StrongFocus);
+  sheetView_->setAccessibleName(QStringLiteral("碁盤"));
+  sheetView_->onPixelRatio = [this] { DrawDiagram(); };
+  sheetScroll_->setWidget(sheetView_);
+  sheetView_->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PictureMouseDown(b, m, x, y);
   };
-  sheetView->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PictureMouseMove(m, x, y); };
+  sheetView_->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PictureMouseMove(m, x, y); };
 
-  blackStoneRadio = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
-  whiteStoneRadio = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
-  starRadio = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
-  numberedStoneRadio = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
-  brailleRadio = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
-  answerMarkRadio = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
+  blackStoneRadio_ = ModeButton(client, "KuroRB", QStringLiteral("黒石"), 64);
+  whiteStoneRadio_ = ModeButton(client, "SiroRB", QStringLiteral("白石"), 96);
+  starRadio_ = ModeButton(client, "HosiRB", QStringLiteral("星"), 128);
+  numberedStoneRadio_ = ModeButton(client, "NumRB", QStringLiteral("番号"), 160);
+  brailleRadio_ = ModeButton(client, "TenjiRB", QStringLiteral("点字"), 192);
+  answerMarkRadio_ = ModeButton(client, "RadioButton1", QStringLiteral("解答"), 268);
   modeGroup_ = new QButtonGroup(this);
   for (QRadioButton* b :
-       {blackStoneRadio, whiteStoneRadio, starRadio, numberedStoneRadio, brailleRadio, answerMarkRadio})
+       {blackStoneRadio_, whiteStoneRadio_, starRadio_, numberedStoneRadio_, brailleRadio_, answerMarkRadio_})
     modeGroup_->addButton(b);
-  for (QRadioButton* b : {blackStoneRadio, whiteStoneRadio, starRadio, numberedStoneRadio})
+  for (QRadioButton* b : {blackStoneRadio_, whiteStoneRadio_, starRadio_, numberedStoneRadio_})
     connect(b, &QRadioButton::toggled, this, [this](bool on) {
       if (on) StoneModeChosen();
     });
-  connect(brailleRadio, &QRadioButton::toggled, this, [this](bool on) {
+  connect(brailleRadio_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) BrailleModeChosen();
   });
-  connect(answerMarkRadio, &QRadioButton::toggled, this, [this](bool on) {
+  connect(answerMarkRadio_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) AnswerModeChosen();
   });
 
-  displayLabel = new QLabel(QStringLiteral("表示"), client);
-  displayLabel->setObjectName(QStringLiteral("Label1"));
-  displayLabel->move(10, 215);
-  displayCombo = new QComboBox(client);
-  displayCombo->setObjectName(QStringLiteral("HyoujiCB"));
-  displayCombo->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
-  displayCombo->setCurrentIndex(2);
-  displayCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  displayCombo->setGeometry(8, 233, std::max(56, displayCombo->sizeHint().width()), 22);
-  connect(displayCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::DisplayChanged);
+  displayLabel_ = new QLabel(QStringLiteral("表示"), client);
+  displayLabel_->setObjectName(QStringLiteral("Label1"));
+  displayLabel_->move(10, 215);
+  displayCombo_ = new QComboBox(client);
+  displayCombo_->setObjectName(QStringLiteral("HyoujiCB"));
+  displayCombo_->addItems({QStringLiteral("かな"), QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄ"), QStringLiteral("点字")});
+  displayCombo_->setCurrentIndex(2);
+  displayCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  displayCombo_->setGeometry(8, 233, std::max(56, displayCombo_->sizeHint().width()), 22);
+  connect(displayCombo_, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::DisplayChanged);
 }
 
 void MainWindow::BuildMenu() {
@@ -205,72 +204,67 @@ void MainWindow::BuildMenu() {
     return item(menu, name, text, [this, kind] { NewDiagram(kind); });
   };
 
-  newDiagramMenu = submenu(bar, "SinkiSakuseiM", QStringLiteral("新規作成(&N)"));
-  fiveLinesAction = layout(newDiagramMenu, "RB51M", QStringLiteral("五路盤(&1)"), 51);
-  twoFiveLinesMenu = submenu(newDiagramMenu, "RB52M", QStringLiteral("五路盤×２(&2)"));
-  twoFiveLinesStackedAction = layout(twoFiveLinesMenu, "RB52TateM", QStringLiteral("縦(&1)"), 52);
-  twoFiveLinesSideBySideAction = layout(twoFiveLinesMenu, "RB52YokoM", QStringLiteral("横(&2)"), 53);
-  sixLinesAction = layout(newDiagramMenu, "RB61M", QStringLiteral("六路盤(&3)"), 61);
-  twoSixLinesAction = layout(newDiagramMenu, "RB62M", QStringLiteral("六路盤×２(&4)"), 62);
-  sevenLinesAction = layout(newDiagramMenu, "RB71M", QStringLiteral("七路盤(&5)"), 71);
-  eightLinesAction = layout(newDiagramMenu, "RB81M", QStringLiteral("八路盤(&6)"), 81);
-  nineLinesAction = layout(newDiagramMenu, "RB91M", QStringLiteral("九路盤(&7)"), 91);
+  newDiagramMenu_ = submenu(bar, "SinkiSakuseiM", QStringLiteral("新規作成(&N)"));
+  layout(newDiagramMenu_, "RB51M", QStringLiteral("五路盤(&1)"), 51);
+  twoFiveLinesMenu_ = submenu(newDiagramMenu_, "RB52M", QStringLiteral("五路盤×２(&2)"));
+  layout(twoFiveLinesMenu_, "RB52TateM", QStringLiteral("縦(&1)"), 52);
+  layout(twoFiveLinesMenu_, "RB52YokoM", QStringLiteral("横(&2)"), 53);
+  layout(newDiagramMenu_, "RB61M", QStringLiteral("六路盤(&3)"), 61);
+  layout(newDiagramMenu_, "RB62M", QStringLiteral("六路盤×２(&4)"), 62);
+  layout(newDiagramMenu_, "RB71M", QStringLiteral("七路盤(&5)"), 71);
+  layout(newDiagramMenu_, "RB81M", QStringLiteral("八路盤(&6)"), 81);
+  layout(newDiagramMenu_, "RB91M", QStringLiteral("九路盤(&7)"), 91);
 
-  openAction = item(bar, "OpenM", QStringLiteral("開く(&O)"), [this] { OpenChosenFile(); });
+  openAction_ = item(bar, "OpenM", QStringLiteral("開く(&O)"), [this] { OpenChosenFile(); });
 
-  saveMenu = submenu(bar, "SaveM", QStringLiteral("保存(&S)"));
-  saveAsAction = item(saveMenu, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
-  saveAction = item(saveMenu, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { Save(); });
-  saveJpegAction = item(saveMenu, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
-  savePdfMenu = submenu(saveMenu, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
-  saveTactilePdfAction = item(savePdfMenu, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
-  saveSwellPdfAction = item(savePdfMenu, "PdfSaveSwellM", QStringLiteral("立体コピーのページ(&S)"));
-  saveColourPdfAction = item(savePdfMenu, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
-  saveBothPdfsAction = item(savePdfMenu, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
-  saveSgfAction = item(saveMenu, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
-  saveMenu->menuAction()->setEnabled(false);
+  saveMenu_ = submenu(bar, "SaveM", QStringLiteral("保存(&S)"));
+  saveAsAction_ = item(saveMenu_, "NameSaveM", QStringLiteral("名前を付けて保存(&N)"), [this] { SaveAs(); });
+  saveAction_ = item(saveMenu_, "UwaSaveM", QStringLiteral("上書き保存(&U)"), [this] { Save(); });
+  item(saveMenu_, "ColorSaveM", QStringLiteral("ｊｐｇファイルで保存(&J)"), [this] { SaveJpeg(); });
+  savePdfMenu_ = submenu(saveMenu_, "PdfSaveM", QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  saveTactilePdfAction_ = item(savePdfMenu_, "PdfSave3DM", QStringLiteral("３Ｄ印刷のページ(&3)"));
+  saveSwellPdfAction_ = item(savePdfMenu_, "PdfSaveSwellM", QStringLiteral("立体コピーのページ(&S)"));
+  saveColourPdfAction_ = item(savePdfMenu_, "PdfSaveColorM", QStringLiteral("カラー印刷のページ(&C)"));
+  saveBothPdfsAction_ = item(savePdfMenu_, "PdfSaveBothM", QStringLiteral("両方（-3d.pdf と -color.pdf）(&B)"));
+  item(saveMenu_, "SgfSaveM", QStringLiteral("ＳＧＦファイルで保存(&G)"), [this] { SaveSgf(); });
+  saveMenu_->menuAction()->setEnabled(false);
 
-  printMenu = submenu(bar, "PrintM", QStringLiteral("印刷(&P)"));
-  tactilePrintAction = item(printMenu, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
-  colourPrintAction = item(printMenu, "C1", QStringLiteral("カラー印刷(&C)"));
-  registrationAction = item(printMenu, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
-  printMenu->menuAction()->setEnabled(false);
+  printMenu_ = submenu(bar, "PrintM", QStringLiteral("印刷(&P)"));
+  tactilePrintAction_ = item(printMenu_, "Print3DM", QStringLiteral("３Ｄ印刷(&3)"));
+  colourPrintAction_ = item(printMenu_, "C1", QStringLiteral("カラー印刷(&C)"));
+  registrationAction_ = item(printMenu_, "RegistrationM", QStringLiteral("位置合わせ(&A)"));
+  printMenu_->menuAction()->setEnabled(false);
 
-  optionsAction = item(bar, "ColorSetteiM", QStringLiteral("オプション(&E)"));
-  helpAction = item(bar, "H1", QStringLiteral("ヘルプ(&H)"));
-  quitAction = item(bar, "E1", QStringLiteral("終了(&Q)"), [this] { close(); });
+  optionsAction_ = item(bar, "ColorSetteiM", QStringLiteral("オプション(&E)"));
+  helpAction_ = item(bar, "H1", QStringLiteral("ヘルプ(&H)"));
+  quitAction_ = item(bar, "E1", QStringLiteral("終了(&Q)"), [this] { close(); });
 
   // The usual keys; the palettes and the braille window take them too.
   const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
-      {openAction, QKeySequence::Open},         {saveAction, QKeySequence::Save},
-      {saveAsAction, QKeySequence::SaveAs},     {tactilePrintAction, QKeySequence::Print},
-      {helpAction, QKeySequence::HelpContents}, {quitAction, QKeySequence::Quit}};
+      {openAction_, QKeySequence::Open},         {saveAction_, QKeySequence::Save},
+      {saveAsAction_, QKeySequence::SaveAs},     {tactilePrintAction_, QKeySequence::Print},
+      {helpAction_, QKeySequence::HelpContents}, {quitAction_, QKeySequence::Quit}};
   for (const auto& [action, key] : keys) action->setShortcut(key);
 
   // Windows that do not exist keep their items disabled.
-  for (QAction* a : {saveTactilePdfAction, saveSwellPdfAction, saveColourPdfAction, saveBothPdfsAction, tactilePrintAction,
-                     colourPrintAction, registrationAction, optionsAction, helpAction})
+  for (QAction* a : {saveTactilePdfAction_, saveSwellPdfAction_, saveColourPdfAction_, saveBothPdfsAction_,
+                     tactilePrintAction_, colourPrintAction_, registrationAction_, optionsAction_, helpAction_})
     a->setEnabled(false);
-}
-
-QList<QAction*> MainWindow::ShortcutActions() const {
-  QList<QAction*> actions;
-  for (QAction* a : findChildren<QAction*>())
-    if (!a->shortcut().isEmpty()) actions << a;
-  return actions;
 }
 
 void MainWindow::AttachForms(FormSet forms) {
   forms_ = std::move(forms);
-  forms_.LinkMenu(*this);
+  forms_.LinkMenu(*this, *this,
+                  {tactilePrintAction_, colourPrintAction_, registrationAction_, saveTactilePdfAction_,
+                   saveSwellPdfAction_, saveColourPdfAction_, saveBothPdfsAction_, optionsAction_, helpAction_},
+                  [this] { return session_.FileName; });
 }
 
-int MainWindow::DisplayChoice() const { return displayCombo->currentIndex(); }
+int MainWindow::DisplayChoice() const { return displayCombo_->currentIndex(); }
 
-void MainWindow::ChooseDisplay(int index) { displayCombo->setCurrentIndex(index); }
+void MainWindow::ChooseDisplay(int index) { displayCombo_->setCurrentIndex(index); }
 
 void MainWindow::DrawDiagram(SheetTarget target) {
-  ApplyGeometry(d_);
   SheetLook look;
   look.target = target;
   look.display = DisplayChoice();
@@ -288,7 +282,7 @@ void MainWindow::DrawDiagram(SheetTarget target) {
   };
   draw(sheetPicture_, sheetWithoutCursor_, 1);
   // A screen of another pixel ratio gets the sheet drawn for its pixels.
-  const qreal ratio = sheetView->devicePixelRatioF();
+  const qreal ratio = sheetView_->devicePixelRatioF();
   if (ratio == 1) {
     sharp_ = SharpSheet{};
   } else {
@@ -297,8 +291,8 @@ void MainWindow::DrawDiagram(SheetTarget target) {
     }
     draw(sharp_.picture, sharp_.withoutCursor, ratio);
   }
-  sheetView->ShowSharp(ratio == 1 ? nullptr : &sharp_.picture);
-  sheetView->update();
+  sheetView_->ShowSharp(ratio == 1 ? nullptr : &sharp_.picture);
+  sheetView_->update();
 }
 
 void MainWindow::PaintOnEachSheet(
@@ -313,9 +307,14 @@ void MainWindow::PaintOnEachSheet(
   }
 }
 
-void MainWindow::PaintOnSheet(const std::function<void(Canvas&)>& paint, const QRect& area) {
-  PaintOnEachSheet([&paint](Canvas& c, const QImage&, const QImage&) { paint(c); });
-  sheetView->update(area);
+void MainWindow::ShowPendingCells(int firstPlace, const unsigned char* cells, int count) {
+  for (int k = 0; k < count; ++k) {
+    QRect box;
+    PaintOnEachSheet([&](Canvas& c, const QImage&, const QImage&) {
+      box = DrawPendingCell(c, session_.WriteX, session_.WriteY, firstPlace + k, cells[k]);
+    });
+    sheetView_->update(box);
+  }
 }
 
 bool MainWindow::BrailleCursorShown() const {
@@ -328,12 +327,11 @@ void MainWindow::NewDiagram(int kind) {
   d_.BoardKind = kind;
   ClearContent(d_);
   d_.TopMargin = DefaultTopMargin(kind);
-  ApplyGeometry(d_);
-  topMarginSpin->setEnabled(!HasFixedTopMargin(kind));
-  topMarginSpin->setValue(d_.TopMargin);
-  d_.TopMargin = topMarginSpin->value();
+  topMarginSpin_->setEnabled(!HasFixedTopMargin(kind));
+  topMarginSpin_->setValue(d_.TopMargin);
+  d_.TopMargin = topMarginSpin_->value();
   DrawDiagram();
-  if (!blackStoneRadio->isChecked()) blackStoneRadio->setChecked(true);
+  if (!blackStoneRadio_->isChecked()) blackStoneRadio_->setChecked(true);
   session_.EditMode = kBlack;
   EnableDocumentMenus();
   session_.FileName = QFile::encodeName(DefaultFileName()).toStdString();
@@ -344,23 +342,23 @@ void MainWindow::NewDiagram(int kind) {
 }
 
 void MainWindow::ShowSheetWhole() {
-  FitSheetOnScreen(QSize(d_.SheetWidth, d_.SheetHeight));
+  const BoardLayout layout = LayoutOf(d_);
+  FitSheetOnScreen(QSize(layout.sheetWidth, layout.sheetHeight));
   StartEditing();
 }
 
 void MainWindow::EnableDocumentMenus() {
-  saveMenu->menuAction()->setEnabled(true);
-  printMenu->menuAction()->setEnabled(true);
-  documentMenusEnabled_ = true;
+  saveMenu_->menuAction()->setEnabled(true);
+  printMenu_->menuAction()->setEnabled(true);
 }
 
 void MainWindow::ShowFileName() {
-  fileNameBox->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
+  fileNameBox_->setText(QFile::decodeName(QByteArray::fromStdString(session_.FileName)));
   ShowTitle();
 }
 
 void MainWindow::ClearModeButton(ModeChoice which) {
-  QRadioButton* button = which == ModeChoice::Numbered ? numberedStoneRadio : brailleRadio;
+  QRadioButton* button = which == ModeChoice::Numbered ? numberedStoneRadio_ : brailleRadio_;
   const QSignalBlocker block(button);
   modeGroup_->setExclusive(false);
   button->setChecked(false);
@@ -368,16 +366,16 @@ void MainWindow::ClearModeButton(ModeChoice which) {
 }
 
 void MainWindow::StoneModeChosen() {
-  if (blackStoneRadio->isChecked()) {
+  if (blackStoneRadio_->isChecked()) {
     session_.EditMode = kBlack;
     forms_.ShowPalettes(false, false);
-  } else if (whiteStoneRadio->isChecked()) {
+  } else if (whiteStoneRadio_->isChecked()) {
     session_.EditMode = kWhite;
     forms_.ShowPalettes(false, false);
-  } else if (starRadio->isChecked()) {
+  } else if (starRadio_->isChecked()) {
     session_.EditMode = kStar;
     forms_.ShowPalettes(false, false);
-  } else if (numberedStoneRadio->isChecked()) {
+  } else if (numberedStoneRadio_->isChecked()) {
     session_.EditMode = kNumberedFirst;
     forms_.ShowPalettes(true, false);
   }
@@ -443,9 +441,9 @@ void MainWindow::PictureMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   });
   session_.CursorX = sx;
   session_.CursorY = sy;
-  sheetView->update(old);
-  sheetView->update(QRect(sx - 6, sy - 8, 12, 20));
-  sheetView->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
+  sheetView_->update(old);
+  sheetView_->update(QRect(sx - 6, sy - 8, 12, 20));
+  sheetView_->update(QRect(session_.WriteX - 1, session_.WriteY + 26, 14, 3));
 }
 
 namespace {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_link.h"
 #include "app/form_set.h"
 #include "app/settings_session.h"
 #include "platform/settings_location.h"
@@ -21,10 +20,12 @@
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
-#include "options/form_placement.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -37,7 +38,6 @@ namespace kelmo {
 
 class Dialogs;
 class EditHistory;
-class SheetKeys;
 class SheetView;
 enum class CursorMove;
 
@@ -53,8 +53,6 @@ class MainWindow : public QMainWindow, public EditorLink {
   // Takes the other windows; they live as long as the main window.
   void AttachForms(FormSet forms);
   FormSet& Forms() { return forms_; }
-  // The menu items that have a key of their own (Ctrl+O, ...).
-  QList<QAction*> ShortcutActions() const;
   // The editor's state around the diagram: mode, write position, file, changes.
   EditingSession& Session() { return session_; }
   const Diagram& Document() const { return d_; }
@@ -99,65 +97,15 @@ class MainWindow : public QMainWindow, public EditorLink {
   void ChooseDisplay(int index) override;
   bool WhiteRim() const override { return whiteRim_; }
   void SetWhiteRim(bool on) override { whiteRim_ = on; }
-  void PaintOnSheet(const std::function<void(Canvas&)>& paint, const QRect& area) override;
+  void ShowPendingCells(int firstPlace, const unsigned char* cells, int count) override;
   KeepClear AreasToKeepClear() const override;
 
   const QImage& SheetPicture() const { return sheetPicture_; }
   const QImage& SheetWithoutCursor() const { return sheetWithoutCursor_; }
-  const QImage& CellCursorImage() const { return cellCursorImage_; }
 
   // Grows the window, within the screen's free area, until the scroll box
   // shows a sheet of the given size whole.
   void FitSheetOnScreen(const QSize& sheet);
-
-  // Controls, named as in the layout.
-  QLabel* topMarginLabel = nullptr;
-  QSpinBox* topMarginSpin = nullptr;  // the box with its up-down arrows
-  QLineEdit* fileNameBox = nullptr;
-  QScrollArea* sheetScroll = nullptr;
-  SheetView* sheetView = nullptr;
-  QRadioButton* blackStoneRadio = nullptr;
-  QRadioButton* whiteStoneRadio = nullptr;
-  QRadioButton* starRadio = nullptr;
-  QRadioButton* numberedStoneRadio = nullptr;
-  QRadioButton* brailleRadio = nullptr;
-  QLabel* displayLabel = nullptr;
-  QComboBox* displayCombo = nullptr;
-  QRadioButton* answerMarkRadio = nullptr;
-
-  QMenu* newDiagramMenu = nullptr;
-  QAction* fiveLinesAction = nullptr;
-  QMenu* twoFiveLinesMenu = nullptr;
-  QAction* twoFiveLinesStackedAction = nullptr;
-  QAction* twoFiveLinesSideBySideAction = nullptr;
-  QAction* sixLinesAction = nullptr;
-  QAction* twoSixLinesAction = nullptr;
-  QAction* sevenLinesAction = nullptr;
-  QAction* eightLinesAction = nullptr;
-  QAction* nineLinesAction = nullptr;
-  QAction* openAction = nullptr;
-  QMenu* recentFilesMenu = nullptr;
-  QAction* newDiagramKeyAction = nullptr;  // Ctrl+N: opens 新規作成
-  QMenu* saveMenu = nullptr;
-  QAction* saveAsAction = nullptr;
-  QAction* saveAction = nullptr;
-  QAction* saveJpegAction = nullptr;
-  QMenu* savePdfMenu = nullptr;
-  QAction* saveTactilePdfAction = nullptr;
-  QAction* saveSwellPdfAction = nullptr;
-  QAction* saveColourPdfAction = nullptr;
-  QAction* saveBothPdfsAction = nullptr;
-  QAction* saveSgfAction = nullptr;
-  QMenu* editMenu = nullptr;
-  QAction* undoAction = nullptr;
-  QAction* redoAction = nullptr;
-  QMenu* printMenu = nullptr;
-  QAction* tactilePrintAction = nullptr;
-  QAction* colourPrintAction = nullptr;
-  QAction* registrationAction = nullptr;
-  QAction* optionsAction = nullptr;
-  QAction* helpAction = nullptr;
-  QAction* quitAction = nullptr;
 
  signals:
   // The close was allowed: the program ends.
@@ -171,6 +119,45 @@ class MainWindow : public QMainWindow, public EditorLink {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  // The controls, in the order of the layout. Other code reaches them through
+  // what the window offers; tests find them by their object names.
+  QLabel* topMarginLabel_ = nullptr;
+  QSpinBox* topMarginSpin_ = nullptr;  // the box with its up-down arrows
+  QLineEdit* fileNameBox_ = nullptr;
+  QScrollArea* sheetScroll_ = nullptr;
+  SheetView* sheetView_ = nullptr;
+  QRadioButton* blackStoneRadio_ = nullptr;
+  QRadioButton* whiteStoneRadio_ = nullptr;
+  QRadioButton* starRadio_ = nullptr;
+  QRadioButton* numberedStoneRadio_ = nullptr;
+  QRadioButton* brailleRadio_ = nullptr;
+  QLabel* displayLabel_ = nullptr;
+  QComboBox* displayCombo_ = nullptr;
+  QRadioButton* answerMarkRadio_ = nullptr;
+  QMenu* newDiagramMenu_ = nullptr;
+  QMenu* twoFiveLinesMenu_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QMenu* recentFilesMenu_ = nullptr;
+  QAction* newDiagramKeyAction_ = nullptr;  // Ctrl+N: opens 新規作成
+  QMenu* saveMenu_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QMenu* savePdfMenu_ = nullptr;
+  QAction* saveTactilePdfAction_ = nullptr;
+  QAction* saveSwellPdfAction_ = nullptr;
+  QAction* saveColourPdfAction_ = nullptr;
+  QAction* saveBothPdfsAction_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QMenu* printMenu_ = nullptr;
+  QAction* tactilePrintAction_ = nullptr;
+  QAction* colourPrintAction_ = nullptr;
+  QAction* registrationAction_ = nullptr;
+  QAction* optionsAction_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  QAction* quitAction_ = nullptr;
+
   // main_window_desktop.cpp: the title, 最近使ったファイル and Ctrl+N.
   void BuildDesktopHabits();
   void FillRecentFilesMenu();
@@ -190,6 +177,11 @@ class MainWindow : public QMainWindow, public EditorLink {
   // main_window_editing.cpp: undo, the keyboard, names for screen readers.
   void BuildEditMenu();
   void SetUpKeyboard();
+  // main_window_keys.cpp: a key on the sheet, true when it was for the
+  // sheet; Tab and Shift+Tab between the two boards, false when the focus
+  // leaves the sheet.
+  bool SheetKeyPress(const QKeyEvent& e);
+  bool SheetTab(bool next);
   void StartEditing();
   void StepApplied();
   void StepThroughHistory(bool undo);
@@ -240,7 +232,6 @@ class MainWindow : public QMainWindow, public EditorLink {
     QImage picture, withoutCursor, cellCursor;
   } sharp_;
   QButtonGroup* modeGroup_ = nullptr;
-  bool documentMenusEnabled_ = false;
   // The diagram came from 新規作成 (or none yet): the title says 新規.
   bool newDiagram_ = true;
   std::vector<std::string> recentFiles_;
@@ -248,7 +239,6 @@ class MainWindow : public QMainWindow, public EditorLink {
   // diagram has no file of its own (a new diagram).
   std::optional<FileSnapshot> ownFile_;
   std::unique_ptr<EditHistory> history_;
-  std::unique_ptr<SheetKeys> keys_;
   int sheetLeft_ = 70;  // where the file name box and the scroll box begin
   bool whiteRim_ = false;
   // Fitted once more when the window manager's frame is known.

@@ -29,38 +29,38 @@ QString MainWindowTitle(const QString& name) {
 }  // namespace
 
 void MainWindow::BuildDesktopHabits() {
-  recentFilesMenu = new QMenu(QStringLiteral("最近使ったファイル(&R)"), this);
-  recentFilesMenu->setObjectName(QStringLiteral("RecentFilesM"));
-  menuBar()->insertMenu(saveMenu->menuAction(), recentFilesMenu);
-  connect(recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentFilesMenu);
+  recentFilesMenu_ = new QMenu(QStringLiteral("最近使ったファイル(&R)"), this);
+  recentFilesMenu_->setObjectName(QStringLiteral("RecentFilesM"));
+  menuBar()->insertMenu(saveMenu_->menuAction(), recentFilesMenu_);
+  connect(recentFilesMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFilesMenu);
   if (!recentFilesList_.isEmpty())
     recentFiles_ = ReadRecentFiles(PathBytes(recentFilesList_));
   FillRecentFilesMenu();
 
-  newDiagramKeyAction = new QAction(QStringLiteral("新規作成"), this);
-  newDiagramKeyAction->setObjectName(QStringLiteral("NewDiagramKey"));
-  newDiagramKeyAction->setShortcuts(QKeySequence::New);
-  if (newDiagramKeyAction->shortcuts().isEmpty()) newDiagramKeyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  addAction(newDiagramKeyAction);
+  newDiagramKeyAction_ = new QAction(QStringLiteral("新規作成"), this);
+  newDiagramKeyAction_->setObjectName(QStringLiteral("NewDiagramKey"));
+  newDiagramKeyAction_->setShortcuts(QKeySequence::New);
+  if (newDiagramKeyAction_->shortcuts().isEmpty()) newDiagramKeyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  addAction(newDiagramKeyAction_);
   // Pressed in a palette or the braille window too: the editor comes up first.
-  connect(newDiagramKeyAction, &QAction::triggered, this, [this] {
+  connect(newDiagramKeyAction_, &QAction::triggered, this, [this] {
     raise();
     activateWindow();
-    menuBar()->setActiveAction(newDiagramMenu->menuAction());
+    menuBar()->setActiveAction(newDiagramMenu_->menuAction());
   });
   ShowTitle();
 }
 
 void MainWindow::FillRecentFilesMenu() {
-  recentFilesMenu->clear();
+  recentFilesMenu_->clear();
   if (recentFiles_.empty()) {
-    recentFilesMenu->addAction(QStringLiteral("（なし）"))->setEnabled(false);
+    recentFilesMenu_->addAction(QStringLiteral("（なし）"))->setEnabled(false);
     return;
   }
   for (std::size_t k = 0; k < recentFiles_.size(); ++k) {
     const std::string path = recentFiles_[k];
     // &1 to &8: each reached by its digit.
-    QAction* item = recentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(ShownPath(path)));
+    QAction* item = recentFilesMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(ShownPath(path)));
     connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
   }
 }

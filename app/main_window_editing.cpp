@@ -13,12 +13,11 @@
 #include <QComboBox>
 
 #include "app/edit_history.h"
-#include "app/focus_speech.h"
+#include "ui/focus_speech.h"
 #include "app/main_window.h"
 #include "app/sheet_accessible.h"
-#include "app/sheet_keys.h"
-#include "app/sheet_view.h"
 #include "model/point_cursor.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 
@@ -43,31 +42,31 @@ QString StepItemText(const QString& verb, const QString& accelerator, const QStr
 
 void MainWindow::BuildEditMenu() {
   // After 保存, before 印刷.
-  editMenu = new QMenu(QStringLiteral("編集(&D)"), this);
-  editMenu->setObjectName(QStringLiteral("HensyuuM"));
-  menuBar()->insertMenu(printMenu->menuAction(), editMenu);
-  undoAction = editMenu->addAction(QStringLiteral("元に戻す(&U)"));
-  undoAction->setObjectName(QStringLiteral("UndoM"));
-  redoAction = editMenu->addAction(QStringLiteral("やり直し(&R)"));
-  redoAction->setObjectName(QStringLiteral("RedoM"));
-  undoAction->setShortcuts(QKeySequence::Undo);
-  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  editMenu_ = new QMenu(QStringLiteral("編集(&D)"), this);
+  editMenu_->setObjectName(QStringLiteral("HensyuuM"));
+  menuBar()->insertMenu(printMenu_->menuAction(), editMenu_);
+  undoAction_ = editMenu_->addAction(QStringLiteral("元に戻す(&U)"));
+  undoAction_->setObjectName(QStringLiteral("UndoM"));
+  redoAction_ = editMenu_->addAction(QStringLiteral("やり直し(&R)"));
+  redoAction_->setObjectName(QStringLiteral("RedoM"));
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   // The palettes and the options undo too; the text boxes of the braille
   // window keep these keys for their own text.
-  for (QAction* a : {undoAction, redoAction}) {
+  for (QAction* a : {undoAction_, redoAction_}) {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
-  connect(undoAction, &QAction::triggered, this, [this] { StepThroughHistory(true); });
-  connect(redoAction, &QAction::triggered, this, [this] { StepThroughHistory(false); });
+  connect(undoAction_, &QAction::triggered, this, [this] { StepThroughHistory(true); });
+  connect(redoAction_, &QAction::triggered, this, [this] { StepThroughHistory(false); });
   QUndoStack& stack = history_->Stack();
-  connect(&stack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-  connect(&stack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
   connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
-    undoAction->setText(StepItemText(QStringLiteral("元に戻す"), QStringLiteral("(&U)"), step));
+    undoAction_->setText(StepItemText(QStringLiteral("元に戻す"), QStringLiteral("(&U)"), step));
   });
   connect(&stack, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
-    redoAction->setText(StepItemText(QStringLiteral("やり直し"), QStringLiteral("(&R)"), step));
+    redoAction_->setText(StepItemText(QStringLiteral("やり直し"), QStringLiteral("(&R)"), step));
   });
   connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateChanged(); });
   connect(history_.get(), &EditHistory::cleanChanged, this, [this] { UpdateChanged(); });
@@ -79,37 +78,36 @@ void MainWindow::BuildEditMenu() {
     if (!bound.contains(fallback)) bound.append(fallback);
     a->setShortcuts(bound);
   };
-  keys(openAction, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
-  keys(saveAction, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-  keys(saveAsAction, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  keys(tactilePrintAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
-  colourPrintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  keys(helpAction, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
-  keys(quitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  keys(openAction_, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+  keys(saveAction_, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+  keys(saveAsAction_, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  keys(tactilePrintAction_, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  colourPrintAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  keys(helpAction_, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+  keys(quitAction_, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainWindow::SetUpKeyboard() {
-  keys_ = std::make_unique<SheetKeys>(*this);
-  sheetView->setFocusPolicy(Qt::StrongFocus);
-  sheetView->setAccessibleName(SheetName(0));
-  sheetView->onKeyPress = [this](const QKeyEvent& e) { return keys_->KeyPress(e); };
-  sheetView->onTab = [this](bool next) { return keys_->Tab(next); };
-  sheetView->onDescribe = [this] { return SheetDescription(d_, session_); };
+  sheetView_->setFocusPolicy(Qt::StrongFocus);
+  sheetView_->setAccessibleName(SheetName(0));
+  sheetView_->onKeyPress = [this](const QKeyEvent& e) { return SheetKeyPress(e); };
+  sheetView_->onTab = [this](bool next) { return SheetTab(next); };
+  sheetView_->onDescribe = [this] { return SheetDescription(d_, session_); };
   // The scroll box itself is no stop: Tab goes straight to the sheet.
-  sheetScroll->setFocusPolicy(Qt::NoFocus);
+  sheetScroll_->setFocusPolicy(Qt::NoFocus);
 
-  topMarginLabel->setBuddy(topMarginSpin);
+  topMarginLabel_->setBuddy(topMarginSpin_);
   // Its label says トップ; the reader hears what it is.
-  topMarginSpin->setAccessibleName(QStringLiteral("上の余白 トップ"));
+  topMarginSpin_->setAccessibleName(QStringLiteral("上の余白 トップ"));
   NameInnerTextBoxes(*this);
   InstallWindowRoles();
-  displayLabel->setBuddy(displayCombo);
-  SpeakValueOf(*displayCombo);
-  fileNameBox->setAccessibleName(QStringLiteral("ファイル名"));
+  displayLabel_->setBuddy(displayCombo_);
+  SpeakValueOf(*displayCombo_);
+  fileNameBox_->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.
-  QWidget* order[] = {fileNameBox,        topMarginSpin, blackStoneRadio, whiteStoneRadio, starRadio,
-                      numberedStoneRadio, brailleRadio,  displayCombo,    answerMarkRadio, sheetView};
+  QWidget* order[] = {fileNameBox_,        topMarginSpin_, blackStoneRadio_, whiteStoneRadio_, starRadio_,
+                      numberedStoneRadio_, brailleRadio_,  displayCombo_,    answerMarkRadio_, sheetView_};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -132,7 +130,7 @@ void MainWindow::StartEditing() {
   history_->Clear();
   UpdateChanged();
   session_.PointCursor = kCursorStart;
-  sheetView->setAccessibleName(SheetName(d_.BoardKind));
+  sheetView_->setAccessibleName(SheetName(d_.BoardKind));
   // After a file dialog the window manager need not give the window back
   // its activation (openbox does not after 開く): it is asked for.
   FocusSheet();
@@ -141,12 +139,12 @@ void MainWindow::StartEditing() {
 
 void MainWindow::StepApplied() {
   {
-    const QSignalBlocker quiet(topMarginSpin);
-    topMarginSpin->setValue(d_.TopMargin);
+    const QSignalBlocker quiet(topMarginSpin_);
+    topMarginSpin_->setValue(d_.TopMargin);
   }
   SyncModeButton();
   DrawDiagram();
-  sheetView->DescriptionChanged();
+  sheetView_->DescriptionChanged();
 }
 
 // Undo and redo say the step and what is now at the point: "元に戻す 黒石 盤1 2の2 空き".
@@ -157,17 +155,17 @@ void MainWindow::StepThroughHistory(bool undo) {
     history_->Undo();
   else
     history_->Redo();
-  sheetView->Announce(words + QLatin1Char(' ') + SheetDescription(d_, session_));
+  sheetView_->Announce(words + QLatin1Char(' ') + SheetDescription(d_, session_));
 }
 
 // After an undo gave back a mode (a numbered stone's number): its button, if
 // the one checked does not already place it.
 void MainWindow::SyncModeButton() {
   const int mode = session_.EditMode;
-  const bool numbered = mode >= kNumberedFirst && mode <= kNumberedLast;
-  if (numbered && !numberedStoneRadio->isChecked()) {
-    const QSignalBlocker quiet(numberedStoneRadio);
-    numberedStoneRadio->setChecked(true);
+  const bool numbered = IsNumberedStone(mode);
+  if (numbered && !numberedStoneRadio_->isChecked()) {
+    const QSignalBlocker quiet(numberedStoneRadio_);
+    numberedStoneRadio_->setChecked(true);
     forms_.ShowPalettes(true, false);
   }
   forms_.RepaintNumberPalette();
@@ -182,13 +180,13 @@ bool MainWindow::MovePointCursor(CursorMove move) {
 
 void MainWindow::ShowPointCursor() {
   if (!IsBoardKind(d_.BoardKind)) {
-    sheetView->SetRing(std::nullopt);
+    sheetView_->SetRing(std::nullopt);
     return;
   }
   const QPoint centre(IntersectionX(d_, session_.PointCursor), IntersectionY(d_, session_.PointCursor));
-  sheetView->SetRing(centre);
-  sheetScroll->ensureVisible(centre.x(), centre.y(), 40, 40);
-  sheetView->DescriptionChanged();
+  sheetView_->SetRing(centre);
+  sheetScroll_->ensureVisible(centre.x(), centre.y(), 40, 40);
+  sheetView_->DescriptionChanged();
 }
 
 void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
@@ -198,12 +196,12 @@ void MainWindow::ClickAtPointCursor(Qt::MouseButton button) {
   int x = 0, y = 0;
   if (button == Qt::LeftButton && BrailleCursorShown() && session_.WriteX < 0 && CaptionLineClick(d_, x, y)) {
     PictureMouseDown(button, Qt::NoModifier, x, y);
-    sheetView->DescriptionChanged();
+    sheetView_->DescriptionChanged();
     return;
   }
   PictureMouseDown(button, Qt::NoModifier, IntersectionX(d_, session_.PointCursor),
                    IntersectionY(d_, session_.PointCursor));
-  sheetView->DescriptionChanged();
+  sheetView_->DescriptionChanged();
 }
 
 void MainWindow::FocusSheet() {
@@ -213,7 +211,7 @@ void MainWindow::FocusSheet() {
   // focused this one while the dialog still blocked it, and says no more):
   // the keys were with the program a moment ago, so they are here.
   if (isVisible() && !QApplication::activeWindow()) QApplication::setActiveWindow(this);
-  sheetView->setFocus();
+  sheetView_->setFocus();
 }
 
 bool MainWindow::FocusToolWindow() { return forms_.FocusOpenToolWindow(); }

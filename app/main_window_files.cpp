@@ -86,12 +86,12 @@ bool MainWindow::OpenFileReplacing(const std::string& path) {
 void MainWindow::ShowOpenedDiagram() {
   // A file opened at start has no mode yet: 黒石, as a new diagram.
   if (!modeGroup_->checkedButton()) {
-    blackStoneRadio->setChecked(true);
+    blackStoneRadio_->setChecked(true);
     session_.EditMode = kBlack;
   }
-  topMarginSpin->setEnabled(!HasFixedTopMargin(d_.BoardKind));
-  topMarginSpin->setValue(d_.TopMargin);
-  d_.TopMargin = topMarginSpin->value();
+  topMarginSpin_->setEnabled(!HasFixedTopMargin(d_.BoardKind));
+  topMarginSpin_->setValue(d_.TopMargin);
+  d_.TopMargin = topMarginSpin_->value();
   DrawDiagram();
   ShowFileName();
   EnableDocumentMenus();

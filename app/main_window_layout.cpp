@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
-#include "options/form_placement.h"
+#include "ui/form_placement.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 
@@ -22,11 +22,11 @@ void MainWindow::LayOutColumns() {
   // Labels keep the default width they were made with; what they show is
   // their size hint.
   for (const QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (w != sheetScroll && w != fileNameBox)
+    if (w != sheetScroll_ && w != fileNameBox_)
       right = std::max(right, w->x() + std::min(w->width(), w->sizeHint().width()));
   sheetLeft_ = std::max(70, right + 6);
-  fileNameBox->move(sheetLeft_ + 1, fileNameBox->y());
-  sheetScroll->move(sheetLeft_, sheetScroll->y());
+  fileNameBox_->move(sheetLeft_ + 1, fileNameBox_->y());
+  sheetScroll_->move(sheetLeft_, sheetScroll_->y());
 }
 
 void MainWindow::FitSheetOnScreen(const QSize& sheet) {
@@ -36,11 +36,11 @@ void MainWindow::FitSheetOnScreen(const QSize& sheet) {
   // The client area below the menu bar, and what the scroll box needs of it
   // to show sheet without scroll bars (the sizes resizeEvent gives it).
   const int menu = menuBar()->sizeHint().height();
-  const int frame = 2 * sheetScroll->frameWidth();
+  const int frame = 2 * sheetScroll_->frameWidth();
   const QSize client = size() - QSize(0, menu);
   // The picture is larger than a sheet of one orientation: the scroll bar
   // across the part beyond the sheet takes room too.
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetScroll);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetScroll_);
   const QSize bars(sheet.height() < sheetPicture_.height() ? bar : 0, sheet.width() < sheetPicture_.width() ? bar : 0);
   const QSize needed = QSize(sheetLeft_ - 1 + sheet.width() + frame, 34 + sheet.height() + frame) + bars;
   const QSize decoration = FrameSizeOf(*this) - size() + QSize(0, menu);
@@ -55,17 +55,18 @@ void MainWindow::FitSheetOnScreen(const QSize& sheet) {
 KeepClear MainWindow::AreasToKeepClear() const {
   KeepClear k;
   k.window = QRect(frameGeometry().topLeft(), FrameSizeOf(*this));
-  const QWidget* view = sheetScroll->viewport();
+  const QWidget* view = sheetScroll_->viewport();
   const QRect inView(view->mapToGlobal(QPoint(0, 0)), view->size());
   k.view = inView;
-  const QPoint sheetAt = sheetView->mapToGlobal(QPoint(0, 0));
-  k.sheet = inView.intersected(QRect(sheetAt, QSize(d_.SheetWidth, d_.SheetHeight)));
+  const QPoint sheetAt = sheetView_->mapToGlobal(QPoint(0, 0));
+  const BoardLayout layout = LayoutOf(d_);
+  k.sheet = inView.intersected(QRect(sheetAt, QSize(layout.sheetWidth, layout.sheetHeight)));
   const int n = SafeLines(d_);
   if (n == 0) return k;
   // Stones reach 27 pixels beyond the outer lines.
   const int side = 60 * (n - 1) + 60;
   for (int b = 0; b < (HasSecondBoard(d_.BoardKind) ? 2 : 1); ++b)
-    k.boards |= QRect(sheetAt + QPoint(d_.BoardX[b] - 30, d_.BoardY[b] - 30), QSize(side, side));
+    k.boards |= QRect(sheetAt + QPoint(layout.x[b] - 30, layout.y[b] - 30), QSize(side, side));
   k.boards = k.boards.intersected(inView);
   return k;
 }
@@ -77,7 +78,7 @@ void MainWindow::moveEvent(QMoveEvent* e) {
   // bottom edge are on a small screen.
   if (fittedToFrame_ || frameGeometry().size() == size()) return;
   fittedToFrame_ = true;
-  FitSheetOnScreen(IsBoardKind(d_.BoardKind) ? QSize(d_.SheetWidth, d_.SheetHeight) : sheetPicture_.size());
+  FitSheetOnScreen(IsBoardKind(d_.BoardKind) ? QSize(LayoutOf(d_).sheetWidth, LayoutOf(d_).sheetHeight) : sheetPicture_.size());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
@@ -85,8 +86,8 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
   // The scroll box and the file-name box follow the window's client area.
   if (!centralWidget()) return;
   const int w = centralWidget()->width(), h = centralWidget()->height();
-  fileNameBox->resize(std::max(50, w - sheetLeft_ - 3), fileNameBox->height());
-  sheetScroll->resize(std::max(50, w - sheetLeft_ + 1), std::max(50, h - 34));
+  fileNameBox_->resize(std::max(50, w - sheetLeft_ - 3), fileNameBox_->height());
+  sheetScroll_->resize(std::max(50, w - sheetLeft_ + 1), std::max(50, h - 34));
 }
 
 }  // namespace kelmo

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "app/focus_speech.h"
-#include "app/sheet_view.h"
 #include "braille/ink.h"
 #include "model/editing.h"
 #include "model/point_cursor.h"
@@ -43,31 +41,7 @@ class KanaCollector : public InkSink {
   std::optional<int> lastY_;
 };
 
-QAccessibleInterface* SheetFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(SheetView::staticMetaObject.className())) return nullptr;
-  auto* view = qobject_cast<SheetView*>(object);
-  return view ? new SheetAccessible(view) : nullptr;
-}
 }  // namespace
-
-SheetAccessible::SheetAccessible(SheetView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
-
-QString SheetAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Description || t == QAccessible::Value)
-    return static_cast<const SheetView*>(widget())->Description();
-  return QAccessibleWidget::text(t);
-}
-
-// The holder of what the sheet said last.
-int SheetAccessible::childCount() const { return 1; }
-
-QAccessibleInterface* SheetAccessible::child(int index) const {
-  return index == 0 ? FocusSpeech::Of(*widget()).Holder() : nullptr;
-}
-
-int SheetAccessible::indexOfChild(const QAccessibleInterface* c) const {
-  return c && c == FocusSpeech::Of(*widget()).Holder() ? 0 : -1;
-}
 
 QString SheetName(int boardKind) {
   for (const LayoutName& l : kLayoutNames)
@@ -93,14 +67,6 @@ QString BrailleReadingWords(const Diagram& d) {
   KanaCollector kana;
   TranslateInk(d, kInkKana, kana);
   return kana.out.isEmpty() ? QStringLiteral("点字はありません") : kana.out;
-}
-
-void InstallSheetAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&SheetFactory);
-    return true;
-  }();
-  (void)installed;
 }
 
 }  // namespace kelmo

@@ -1,8 +1,8 @@
-// The sheet as a screen reader sees it: its name says what it is ("碁盤
-// 九路盤"), its description and value what the point cursor is on.
+// What a screen reader hears of the sheet: its name says what it is ("碁盤
+// 九路盤"), its description what the point cursor is on; the view reads
+// them through onDescribe.
 #pragma once
 
-#include <QAccessibleWidget>
 #include <QString>
 
 #include "model/diagram.h"
@@ -19,19 +19,5 @@ QString SheetDescription(const Diagram& d, const EditingSession& session);
 QString BoardReadingWords(const Diagram& d, const EditingSession& session);
 // The braille on the sheet read as kana, in reading order.
 QString BrailleReadingWords(const Diagram& d);
-
-class SheetView;
-
-class SheetAccessible : public QAccessibleWidget {
- public:
-  explicit SheetAccessible(SheetView* view);
-  QString text(QAccessible::Text t) const override;
-  int childCount() const override;
-  QAccessibleInterface* child(int index) const override;
-  int indexOfChild(const QAccessibleInterface* child) const override;
-};
-
-// Registers the interface for every SheetView; once is enough.
-void InstallSheetAccessible();
 
 }  // namespace kelmo

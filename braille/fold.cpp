@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "braille/kana.h"
+#include "braille/utf8.h"
 
 namespace kelmo {
 namespace {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "braille/utf8.h"
+
 namespace kelmo {
 
 constexpr char32_t kLongVowelMark = U'ー';
@@ -35,9 +37,5 @@ int MoraCount(std::u32string_view kana);
 // with their marks composed (ｶﾞｯｺｳ -> ガッコウ, as the romaji method types),
 // the ideographic space and line ends as plain spaces.
 std::string PrepareForAnalysis(std::string_view utf8);
-
-std::u32string DecodeUtf8Text(std::string_view utf8);  // malformed bytes dropped
-void AppendUtf8(std::string& out, char32_t c);
-std::string EncodeUtf8(std::u32string_view text);
 
 }  // namespace kelmo

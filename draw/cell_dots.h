@@ -1,4 +1,5 @@
-// The dots of one braille cell, as each surface has always placed them.
+// The dots of one braille cell on each surface. Their places are those of the
+// sheets users already have; the pixel sums of tests/draw hold them.
 #pragma once
 
 #include "draw/print_transform.h"

@@ -7,7 +7,6 @@
 #include "braille/ink.h"
 #include "draw/board_walk.h"
 #include "draw/mark_shapes.h"
-#include "draw/sheet_drawing.h"
 #include "model/tactile_shapes.h"
 #include "platform/fonts.h"
 
@@ -15,15 +14,8 @@ namespace kelmo {
 
 namespace {
 
-// Where a numeral of an answer mark starts from the point.
-struct NumeralPlace {
-  int dx, dy;
-};
-constexpr NumeralPlace kOnBlack{-10, -16}, kTenOnBlack{-18, -15};
-constexpr NumeralPlace kOnWhite{-9, -15}, kTenOnWhite{-17, -14};
-
-void PaintNumeral(Canvas& c, const PrintTransform& t, int x, int y, NumeralPlace place,
-                  int points, const QColor& colour, const QString& text) {
+void PaintNumeral(Canvas& c, const PrintTransform& t, int x, int y, TextPlace place, int points,
+                  const QColor& colour, const QString& text) {
   c.SetFontFace(RoundFace());
   c.SetFontSize(points);
   c.SetFontColor(colour);
@@ -31,13 +23,15 @@ void PaintNumeral(Canvas& c, const PrintTransform& t, int x, int y, NumeralPlace
 }
 
 void PaintNumberedStone(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y,
-                        int m) {
+                        const PointMark& mark) {
+  const int m = mark.number;
   c.SetPenAndBrush(st.number);
   PrintDisc(c, t, x, y, kStoneRadius);
   c.SetPenAndBrush(st.numberInside);
-  if (m % 2 == 1) {
-    // Single precision, as the square has always been measured; the
-    // corners themselves are mapped in extended precision.
+  if (mark.squareInside) {
+    // Single precision: the square's edge pixels on every page (and the
+    // mark sums of tests/draw) depend on it; the corners themselves are
+    // mapped in extended precision.
     const long double h = NumberHollowHalf(m);
     PrintRectangle(c, t, x - h, y - h, x + h, y + h);
   } else {
@@ -63,42 +57,57 @@ void PaintNumberedStone(Canvas& c, const PrintTransform& t, const MarkStyle& st,
   }
 }
 
-void PaintAnswerMark(Canvas& c, const PrintTransform& t, const NumeralPoints& points, int x,
-                     int y, int code) {
-  if (code >= 72) {
-    c.SetBrush(Qt::white);
-    c.SetFontFace(InkFace());
-    c.SetFontSize(30);
-    c.SetFontColor(Qt::black);
-    PrintText(c, t, x - 18, y - 22, QString(QChar(kMarkGlyphs[code - 72])));
+// A part of an answer mark filled with colour, outlined in the look's
+// outline if it has one.
+void Fill(Canvas& c, const AnswerMarkLook& look, const QColor& colour) {
+  c.SetPenAndBrush(colour);
+  if (look.outline) c.SetPen(*look.outline);
+}
+
+void PaintGlyph(Canvas& c, const PrintTransform& t, const AnswerMarkLook& look, int x, int y,
+                const PointMark& mark, bool kana) {
+  const GlyphText& text = kana ? look.kana : look.letter;
+  c.SetBrush(Qt::white);
+  c.SetFontFace(look.roundGlyphs ? RoundFace() : InkFace());
+  c.SetFontSize(text.points);
+  c.SetFontColor(Qt::black);
+  PrintText(c, t, x + text.place.dx, y + text.place.dy,
+            QString::fromUtf8(look.narrowGlyphs ? mark.narrowGlyph : mark.glyph));
+}
+
+void PaintAnswerMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y,
+                     const PointMark& mark, int code) {
+  const AnswerMarkLook& look = st.answerLook;
+  if (mark.shape == MarkShape::kGlyph) {
+    PaintGlyph(c, t, look, x, y, mark, code >= kKanaMarkFirst);
     return;
   }
-  c.SetPenAndBrush(Qt::black);
-  PrintDisc(c, t, x, y, kStoneRadius);
-  if (code == 59) {
-    PaintNumeral(c, t, x, y, kTenOnBlack, points.tenOnBlack, Qt::white, QStringLiteral("10"));
-  } else if (code < 59) {
-    PaintNumeral(c, t, x, y, kOnBlack, points.onBlack, Qt::white, QString::number(code - 49));
-  } else if (code == 70) {
-    c.SetPenAndBrush(Qt::white);
-    PrintPolygon(c, t, kBigTriangle, 3, x, y);
-    c.SetBrush(Qt::black);  // the white pen stays: a white outline
-    PrintPolygon(c, t, kSmallTriangle, 3, x, y);
-  } else {
-    // 60 to 69 and 71: in a black-rimmed white stone.
-    c.SetPenAndBrush(Qt::white);
-    PrintDisc(c, t, x, y, 22);
-    if (code == 71) {
-      c.SetPenAndBrush(Qt::black);
-      PrintPolygon(c, t, kBigTriangleInRim, 3, x, y);
-      c.SetPenAndBrush(Qt::white);
-      PrintPolygon(c, t, kSmallTriangleInRim, 3, x, y);
-    } else if (code == 69) {
-      PaintNumeral(c, t, x, y, kTenOnWhite, points.tenOnWhite, Qt::black, QStringLiteral("10"));
-    } else {
-      PaintNumeral(c, t, x, y, kOnWhite, points.onWhite, Qt::black, QString::number(code - 59));
-    }
+  Fill(c, look, Qt::black);
+  PrintDisc(c, t, x, y, look.stoneRadius);
+  if (!mark.black) {
+    Fill(c, look, Qt::white);
+    PrintDisc(c, t, x, y, look.rimInside);
   }
+  if (mark.shape == MarkShape::kTriangle) {
+    if (mark.black) {
+      Fill(c, look, Qt::white);
+      PrintPolygon(c, t, kBigTriangle, 3, x, y);
+      c.SetBrush(Qt::black);  // the pen stays: a white outline, or the look's
+      PrintPolygon(c, t, kSmallTriangle, 3, x, y);
+    } else {
+      Fill(c, look, Qt::black);
+      PrintPolygon(c, t, kBigTriangleInRim, 3, x, y);
+      Fill(c, look, Qt::white);
+      PrintPolygon(c, t, kSmallTriangleInRim, 3, x, y);
+    }
+    return;
+  }
+  const bool ten = mark.number == kAnswerNumbers;
+  const NumeralPoints& points = st.numerals;
+  const TextPlace place = mark.black ? (ten ? look.tenOnBlack : look.onBlack) : (ten ? look.tenOnWhite : look.onWhite);
+  const int size = mark.black ? (ten ? points.tenOnBlack : points.onBlack) : (ten ? points.tenOnWhite : points.onWhite);
+  PaintNumeral(c, t, x, y, place, size, mark.black ? QColor(Qt::white) : QColor(Qt::black),
+               QString::number(mark.number));
 }
 
 // Swell paper: every printed part black, the rest white, each part kept
@@ -143,21 +152,23 @@ long double NumberRingInside(int m, bool black) {
 }
 
 void PaintOneHeightMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y, int code) {
-  if (code == kBlack && Printed(st.black)) {
+  const PointMark& mark = MarkOf(code);
+  const bool stone = mark.shape == MarkShape::kStone;
+  if (stone && mark.black && Printed(st.black)) {
     ClearDisc(c, t, x, y, kStoneRadius);
     c.SetPenAndBrush(Qt::black);
     PrintDisc(c, t, x, y, kStoneRadius);
-  } else if (code == kWhite && Printed(st.white)) {
+  } else if (stone && !mark.black && Printed(st.white)) {
     ClearDisc(c, t, x, y, kStoneRadius);
     PaintRing(c, t, x, y, kStoneRadius - kThinRing);
-  } else if (code == kStar && Printed(st.star)) {
+  } else if (mark.shape == MarkShape::kStar && Printed(st.star)) {
     ClearDisc(c, t, x, y, kStarSquareHalf * std::sqrt(2.0L));
     c.SetBrush(Qt::black);
     PrintFill(c, t, x - kStarSquareHalf, y - kStarSquareHalf, x + kStarSquareHalf, y + kStarSquareHalf);
-  } else if (code >= kNumberedFirst && code <= kNumberedLast && Printed(st.number)) {
-    const int m = code - 100;
+  } else if (mark.shape == MarkShape::kNumberedStone && Printed(st.number)) {
+    const int m = mark.number;
     ClearDisc(c, t, x, y, kStoneRadius);
-    PaintRing(c, t, x, y, NumberRingInside(m, m % 2 == 1));
+    PaintRing(c, t, x, y, NumberRingInside(m, mark.black));
     if (!Printed(st.dots)) return;
     c.SetPenAndBrush(Qt::black);
     ForEachDigitCell(m, [&](int dx, int dy, int pattern) { DrawCellAt(c, t, CellDots::kSwell, x + dx, y + dy, pattern); });
@@ -187,6 +198,11 @@ class CellInkSink : public InkSink {
 
 }  // namespace
 
+QColor PaleNumberColor(const Rgb& number) {
+  return QColor(234 + (number.r & 255) * 20 / 256, 234 + (number.g & 255) * 20 / 256,
+                234 + (number.b & 255) * 20 / 256);
+}
+
 MarkStyle SchemeStyle(const ColorScheme& colours) {
   MarkStyle st;
   st.board = ToQColor(colours.Board);
@@ -202,36 +218,48 @@ MarkStyle SchemeStyle(const ColorScheme& colours) {
 void PaintMark(Canvas& c, const PrintTransform& t, const MarkStyle& st, int x, int y, int code) {
   if (st.oneHeight) {
     PaintOneHeightMark(c, t, st, x, y, code);
-  } else if (code == kBlack) {
-    c.SetPenAndBrush(st.black);
-    PrintDisc(c, t, x, y, kStoneRadius);
-    if (st.raisedStones) {
-      c.SetPenAndBrush(Qt::white);
-      PrintDisc(c, t, x, y, kRaisedStoneHollow);
-      c.SetPenAndBrush(Qt::black);
-      PrintDisc(c, t, x, y, kRaisedStoneCentre);
-    }
-  } else if (code == kWhite) {
-    if (st.whiteRim) {
-      c.SetPenAndBrush(st.black);
-      PrintDisc(c, t, x, y, kStoneRadius);
-      c.SetPenAndBrush(st.white);
-      PrintDisc(c, t, x, y, 22);
-    } else {
-      c.SetPenAndBrush(st.white);
-      PrintDisc(c, t, x, y, kStoneRadius);
-    }
-  } else if (code == kStar) {
-    if (st.raisedStones) {
-      c.SetPenAndBrush(Qt::white);
-      PrintDisc(c, t, x, y, kStarClearing);
-    }
-    c.SetPenAndBrush(st.star);
-    PrintPolygon(c, t, kStarPolygon.data(), 10, x, y);
-  } else if (code >= kNumberedFirst && code <= kNumberedLast) {
-    PaintNumberedStone(c, t, st, x, y, code - 100);
-  } else if (code >= kAnswerFirst && code <= kAnswerLast && st.answerMarks) {
-    PaintAnswerMark(c, t, st.numerals, x, y, code);
+    return;
+  }
+  const PointMark& mark = MarkOf(code);
+  switch (mark.shape) {
+    case MarkShape::kNone:
+      break;
+    case MarkShape::kStone:
+      if (mark.black) {
+        c.SetPenAndBrush(st.black);
+        PrintDisc(c, t, x, y, kStoneRadius);
+        if (st.raisedStones) {
+          c.SetPenAndBrush(Qt::white);
+          PrintDisc(c, t, x, y, kRaisedStoneHollow);
+          c.SetPenAndBrush(Qt::black);
+          PrintDisc(c, t, x, y, kRaisedStoneCentre);
+        }
+      } else if (st.whiteRim) {
+        c.SetPenAndBrush(st.black);
+        PrintDisc(c, t, x, y, kStoneRadius);
+        c.SetPenAndBrush(st.white);
+        PrintDisc(c, t, x, y, 22);
+      } else {
+        c.SetPenAndBrush(st.white);
+        PrintDisc(c, t, x, y, kStoneRadius);
+      }
+      break;
+    case MarkShape::kStar:
+      if (st.raisedStones) {
+        c.SetPenAndBrush(Qt::white);
+        PrintDisc(c, t, x, y, kStarClearing);
+      }
+      c.SetPenAndBrush(st.star);
+      PrintPolygon(c, t, kStarPolygon.data(), 10, x, y);
+      break;
+    case MarkShape::kNumberedStone:
+      PaintNumberedStone(c, t, st, x, y, mark);
+      break;
+    case MarkShape::kNumeral:
+    case MarkShape::kTriangle:
+    case MarkShape::kGlyph:
+      if (st.answerMarks) PaintAnswerMark(c, t, st, x, y, mark, code);
+      break;
   }
 }
 

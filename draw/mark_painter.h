@@ -4,11 +4,20 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 
 #include "draw/cell_dots.h"
 #include "draw/print_transform.h"
 
 namespace kelmo {
+
+// Display choice of braille: 0 kana, 1 Latin letters, 2 dots.
+constexpr int kDisplayKana = 0;
+constexpr int kDisplayLetters = 1;
+constexpr int kDisplayDots = 2;
+
+// The pale inside of numbered stones, from the Number colour.
+QColor PaleNumberColor(const Rgb& number);
 
 // Point sizes of the answer marks' numerals.
 struct NumeralPoints {
@@ -16,6 +25,29 @@ struct NumeralPoints {
   int tenOnBlack = 0;  // 10 on a black stone (59)
   int onWhite = 0;     // 1 to 9 in a black-rimmed white stone (60 to 68)
   int tenOnWhite = 0;  // 10 in it (69)
+};
+
+// Where an answer mark's text starts from its point.
+struct TextPlace {
+  int dx = 0, dy = 0;
+};
+// A glyph mark's text: its place and size.
+struct GlyphText {
+  TextPlace place;
+  int points = 30;
+};
+
+// The answer marks' geometry. The sheet's and the pages' marks fill the
+// 60-unit grid; the palette draws them in its 50-pixel fields.
+struct AnswerMarkLook {
+  int stoneRadius = kStoneRadius;
+  int rimInside = 22;  // the white inside a black-rimmed stone
+  TextPlace onBlack{-10, -16}, tenOnBlack{-18, -15}, onWhite{-9, -15}, tenOnWhite{-17, -14};
+  GlyphText letter{{-18, -22}, 30}, kana{{-18, -22}, 30};
+  bool narrowGlyphs = false;  // the half-width letters and kana, else full width
+  bool roundGlyphs = false;   // the glyphs in the round face, else the ink face
+  // Every part outlined in this colour, else each in its own fill.
+  std::optional<QColor> outline;
 };
 
 struct MarkStyle {
@@ -29,6 +61,7 @@ struct MarkStyle {
   bool brailleAsDots = true; // else cells are read as ink and digits are text
   int digitPoints = 10;      // the stones' digits as text
   NumeralPoints numerals;
+  AnswerMarkLook answerLook;
   bool answerMarks = true;   // for sighted readers: never raised
   // A black stone as a ring round a full-height centre, the star on a
   // cleared disc, so that fingers can tell them from the grid.

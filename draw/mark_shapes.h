@@ -24,7 +24,4 @@ inline constexpr QPoint kSmallTriangle[3] = {{0, -12}, {-12, 7}, {12, 7}};
 inline constexpr QPoint kBigTriangleInRim[3] = {{0, -21}, {-20, 12}, {20, 12}};
 inline constexpr QPoint kSmallTriangleInRim[3] = {{0, -11}, {-11, 7}, {11, 7}};
 
-// Letters and kana of the answer marks 72 to 89.
-inline constexpr char16_t kMarkGlyphs[] = u"ａｂｃｄｅｆｇｈイロハニホヘトチリヌ";
-
 }  // namespace kelmo

@@ -11,14 +11,12 @@
 namespace kelmo {
 
 QImage ExportPicture(const Diagram& d, const Settings& s, int display, bool whiteRim) {
-  Diagram copy = d;
-  ApplyGeometry(copy);
   QImage image1 = NewSheetPicture(), image0 = NewSheetPicture();
   SheetLook look;
   look.target = SheetTarget::PictureExport;
   look.display = display;
   look.whiteRim = whiteRim;
-  DrawSheet(image1, image0, copy, s, look);
+  DrawSheet(image1, image0, d, s, look);
   return image1;
 }
 

@@ -60,18 +60,17 @@ QImage DrawOverlayPicture(const Diagram& d, const Settings& s, int dpi, QSize pa
 }
 
 std::vector<CornerOffset> BoardCornerOffsets(const Diagram& d, const Settings& s, int dpi) {
-  Diagram g = d;
-  ApplyGeometry(g);
-  const int n = SafeLines(g);
+  const BoardLayout layout = LayoutOf(d);
+  const int n = layout.lines;
   if (n == 0) return {};
   const int span = (n - 1) * kGridStep;
   const PrintTransform raised = TactileTransform(dpi);
   const PrintTransform colour = ColourTransform(dpi, s);
   std::vector<CornerOffset> out;
-  const int boards = HasSecondBoard(g.BoardKind) ? 2 : 1;
+  const int boards = HasSecondBoard(d.BoardKind) ? 2 : 1;
   for (int b = 0; b < boards; ++b)
     for (int corner = 0; corner < 2; ++corner) {
-      const BoardPoint p{g.BoardX[b] + corner * span, g.BoardY[b] + corner * span};
+      const BoardPoint p{layout.x[b] + corner * span, layout.y[b] + corner * span};
       out.push_back({p,
                      {PixelsToMillimetres(raised.X(p.x) - colour.X(p.x), dpi),
                       PixelsToMillimetres(raised.Y(p.y) - colour.Y(p.y), dpi)}});

@@ -6,23 +6,16 @@
 namespace kelmo {
 
 BoardPlacement PlaceBoards(const Diagram& d) {
-  Diagram layout;
-  layout.BoardKind = d.BoardKind;
-  layout.TopMargin = d.TopMargin;
-  ApplyGeometry(layout);
-  return BoardsAsPlaced(layout);
-}
-
-BoardPlacement BoardsAsPlaced(const Diagram& d) {
+  const BoardLayout l = LayoutOf(d);
   BoardPlacement p;
-  p.lines = SafeLines(d);
+  p.lines = l.lines;
   p.boards = p.lines == 0 ? 0 : (HasSecondBoard(d.BoardKind) ? 2 : 1);
   for (int b = 0; b < 2; ++b) {
-    p.x[b] = d.BoardX[b];
-    p.y[b] = d.BoardY[b];
+    p.x[b] = l.x[b];
+    p.y[b] = l.y[b];
   }
-  p.sheetWidth = d.SheetWidth;
-  p.sheetHeight = d.SheetHeight;
+  p.sheetWidth = l.sheetWidth;
+  p.sheetHeight = l.sheetHeight;
   return p;
 }
 

@@ -27,8 +27,6 @@ struct BoardPlacement {
   int sheetHeight = 875;
 };
 BoardPlacement PlaceBoards(const Diagram& d);
-// The boards where d's own geometry already puts them.
-BoardPlacement BoardsAsPlaced(const Diagram& d);
 
 // Shapes given in board units, each corner or point mapped.
 void PrintFill(Canvas& c, const PrintTransform& t, long double l, long double top, long double r,
@@ -41,30 +39,8 @@ void PrintPolygon(Canvas& c, const PrintTransform& t, const QPoint* offsets, int
                   int y);
 void PrintText(Canvas& c, const PrintTransform& t, int x, int y, const QString& text);
 
-// The raised dots of one cell in the canvas's pen and brush, dot 6 first.
-// corner(axis, offset) gives the printer pixel of a dot edge lying offset
-// board units from dot 1's centre along x (axis 0) or y (axis 1); the two
-// pages place that centre differently. Dots of radius kPrintDotRadius units,
-// or of their own radius on swell paper; each of the ten edges is mapped once.
+// The pages' dots' radius in board units (the swell page's is its own).
 inline constexpr long double kPrintDotRadius = 1.9L;
-template <typename Corner>
-void DrawCellDots(Canvas& c, int pattern, Corner corner, long double radius = kPrintDotRadius) {
-  if ((pattern & 63) == 0) return;
-  int left[2], right[2], top[3], bottom[3];
-  for (int k = 0; k < 2; ++k) {
-    left[k] = corner(0, kPrintDotColumns[k] - radius);
-    right[k] = corner(0, kPrintDotColumns[k] + radius);
-  }
-  for (int k = 0; k < 3; ++k) {
-    top[k] = corner(1, kPrintDotRows[k] - radius);
-    bottom[k] = corner(1, kPrintDotRows[k] + radius);
-  }
-  for (int dot = 6; dot >= 1; --dot) {
-    if ((pattern & (1 << (dot - 1))) == 0) continue;
-    const int column = (dot - 1) / 3, row = (dot - 1) % 3;
-    c.Ellipse(left[column], top[row], right[column], bottom[row]);
-  }
-}
 
 // Copies of one job: upper bound of 部数 and of --copies.
 constexpr int kMaxCopies = 100;

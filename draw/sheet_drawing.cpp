@@ -51,7 +51,7 @@ void PaintSheet(Canvas& c, const Diagram& d, const Settings& s, const SheetLook&
   // Sheet pixels are board units.
   const PrintTransform identity;
   const MarkStyle st = SheetStyle(s, look, background);
-  PaintBoards(c, identity, d, BoardsAsPlaced(d), st);
+  PaintBoards(c, identity, d, PlaceBoards(d), st);
   PaintCells(c, identity, d, st);
   if (look.display != kDisplayDots) DrawInkText(c, d, s, look.display);
 }
@@ -71,16 +71,20 @@ QImage NewSheetPicture() {
   return image;
 }
 
-QColor PaleNumberColor(const Rgb& number) {
-  return QColor(234 + (number.r & 255) * 20 / 256, 234 + (number.g & 255) * 20 / 256,
-                234 + (number.b & 255) * 20 / 256);
-}
-
 void FillWriteBar(Canvas& c, int x, int y, const QColor& color) {
   // A bar wholly off the picture paints nothing; far off, its sums overflow.
   if (x <= -13 || x > kPictureSize || y <= -29 || y >= kPictureSize - 26) return;
   c.SetBrush(color);
   c.FillRect(x - 1, y + 26, x + 13, y + 29);
+}
+
+QRect DrawPendingCell(Canvas& c, int x, int y, int place, int cell) {
+  // Dot 1 lies 2 pixels right of the box and 4 down, as the written cells'.
+  const int x0 = x + CellPitch * place + 2;
+  const int y0 = y + 4;
+  c.SetPenAndBrush(Red());
+  DrawBrailleCell(c, x0, y0, cell);
+  return QRect(x0 - 2, y0 - 2, 11, 20);
 }
 
 void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings& s,

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "draw/cell_dots.h"
+#include "draw/mark_painter.h"
 #include "model/diagram.h"
 #include "model/editing_session.h"
 #include "model/settings.h"
@@ -17,11 +17,6 @@ class Canvas;
 inline QColor Cream() { return QColor(255, 251, 240); }
 inline QColor Silver() { return QColor(192, 192, 192); }
 inline QColor Red() { return QColor(255, 0, 0); }
-
-// Display choice of braille: 0 kana, 1 Latin letters, 2 dots.
-constexpr int kDisplayKana = 0;
-constexpr int kDisplayLetters = 1;
-constexpr int kDisplayDots = 2;
 
 // The red bar under the next cell to be written: shown in 点字 mode once a
 // write position is set, on screen and in a picture export alike.
@@ -53,12 +48,8 @@ QImage NewSheetPicture();
 // is drawn on it in its own units, sharp.
 QImage UnpaintedSheetPicture(qreal ratio = 1);
 
-// The pale inside of numbered stones, from the Number colour.
-QColor PaleNumberColor(const Rgb& number);
-
 // The full redraw: paints image1 (the visible sheet) and image0 (its twin,
-// always in the on-screen look, without the write-position bar). The
-// diagram's geometry must be current (ApplyGeometry).
+// always in the on-screen look, without the write-position bar).
 void DrawSheet(QImage& image1, QImage& image0, const Diagram& d, const Settings& s,
                const SheetLook& look);
 // The same full redraw of image1 alone, for a sheet that keeps no twin at
@@ -68,5 +59,10 @@ void DrawSheet(QImage& image1, const Diagram& d, const Settings& s, const SheetL
 // The write-position bar under the next cell to be written at (x, y): the box
 // (x - 1, y + 26)-(x + 13, y + 29), nothing when that misses the picture.
 void FillWriteBar(Canvas& c, int x, int y, const QColor& color);
+
+// The red preview of a cell not yet written: cell in the place-th box right
+// of the write position (x, y), its dots in red over what the sheet shows
+// there. Returns the area it may have changed.
+QRect DrawPendingCell(Canvas& c, int x, int y, int place, int cell);
 
 }  // namespace kelmo

@@ -47,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       kelmo::DrawPdfPages(layouts, dpi,
                           [&](int k, kelmo::Canvas& c) {
                             const kelmo::Diagram& d = diagrams[static_cast<std::size_t>(k)];
-                            kelmo::DrawPrintPage(c, d, s, tactile, dpi);
-                            if (numbered) kelmo::DrawPrintNumber(c, d, s, tactile, dpi, k + 1);
+                            const kelmo::PrintKind kind = tactile ? kelmo::PrintKind::kTactile : kelmo::PrintKind::kColour;
+                            kelmo::DrawPrintPage(c, d, s, kind, dpi);
+                            if (numbered) kelmo::DrawPrintNumber(c, d, s, kind, dpi, k + 1);
                           }),
       {});
   const std::string_view text(pdf);

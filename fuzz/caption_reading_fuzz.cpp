@@ -37,10 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         continue;
       }
       const kelmo::Diagram& d = one.diagram;
+      const kelmo::BoardLayout layout = kelmo::LayoutOf(d);
       KELMO_FUZZ_CHECK(d.BrailleCellCount >= 0 && d.BrailleCellCount <= kelmo::kCellCapacity);
       for (int k = 0; k < d.BrailleCellCount; ++k) {
         const kelmo::BrailleCell& c = d.BrailleCells[static_cast<std::size_t>(k)];
-        KELMO_FUZZ_CHECK(c.x > 0 && c.x < d.SheetWidth && c.y > 0 && c.y < d.SheetHeight);
+        KELMO_FUZZ_CHECK(c.x > 0 && c.x < layout.sheetWidth && c.y > 0 && c.y < layout.sheetHeight);
         KELMO_FUZZ_CHECK(c.pattern >= 0 && c.pattern < 64);
       }
       kelmo::Diagram back;

@@ -18,7 +18,6 @@ inline void ReadBoard(FuzzInput& in, Diagram& d) {
   const uint8_t kindTag = in.Byte();
   d.BoardKind = kindTag < 0xC0 ? kBoardKinds[kindTag % kBoardKinds.size()] : in.Number();
   d.TopMargin = in.Number();
-  ApplyGeometry(d);
   for (int points = in.Byte(); points > 0; --points) {
     const int at = in.Byte() % (2 * kMaxLines * kMaxLines);
     d.Grid[at / 81][at % 81 / 9][at % 9] = in.Number();

@@ -20,7 +20,7 @@ bool KnownCode(int code) {
 void CheckDiagram(const kelmo::SgfImported& one) {
   const kelmo::Diagram& d = one.diagram;
   KELMO_FUZZ_CHECK(kelmo::IsBoardKind(d.BoardKind) && d.BoardKind % 10 == 1);
-  const int n = d.LinesPerBoard;
+  const int n = LayoutOf(d).lines;
   KELMO_FUZZ_CHECK(one.window.lines == n && one.window.startX >= 0 && one.window.startY >= 0);
   for (int b = 0; b < 2; ++b)
     for (int i = 0; i < kelmo::kMaxLines; ++i)
@@ -31,7 +31,7 @@ void CheckDiagram(const kelmo::SgfImported& one) {
       }
   for (int k = 0; k < d.BrailleCellCount; ++k) {
     const kelmo::BrailleCell& c = d.BrailleCells[static_cast<std::size_t>(k)];
-    KELMO_FUZZ_CHECK(c.x > 0 && c.x < d.SheetWidth && c.y > 0 && c.y < d.SheetHeight);
+    KELMO_FUZZ_CHECK(c.x > 0 && c.x < LayoutOf(d).sheetWidth && c.y > 0 && c.y < LayoutOf(d).sheetHeight);
   }
 }
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.answer = true;
     const auto twice = kelmo::ImportSgfProblems(back.problems, again);
     KELMO_FUZZ_CHECK(twice.size() == 1 && !twice[0].refused);
-    const int n = one.diagram.LinesPerBoard;
+    const int n = LayoutOf(one.diagram).lines;
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) KELMO_FUZZ_CHECK(twice[0].diagram.Grid[0][i][j] == one.diagram.Grid[0][i][j]);
   }

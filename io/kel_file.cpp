@@ -99,7 +99,6 @@ bool ReadDiagramText(std::string_view text, Diagram& d, DiagramCutShort* cut) {
   }
   next.TopMargin = HasFixedTopMargin(kind) ? DefaultTopMargin(kind)
                               : std::clamp(next.TopMargin, kTopMarginMin, kTopMarginMax);
-  ApplyGeometry(next);
   d = next;
   return true;
 }

@@ -106,16 +106,17 @@ bool PlaceCaption(Diagram& d, std::string_view utf8, Message& warning) {
     return false;
   }
   // The board square reaches half a grid step beyond the outer lines.
-  const int squareLeft = d.BoardX[0] - kGridStep / 2;
-  const int squareBottom = d.BoardY[0] + (d.LinesPerBoard - 1) * kGridStep + kGridStep / 2;
+  const BoardLayout layout = LayoutOf(d);
+  const int squareLeft = layout.x[0] - kGridStep / 2;
+  const int squareBottom = layout.y[0] + (layout.lines - 1) * kGridStep + kGridStep / 2;
   int writeX = squareLeft;
   int writeY = squareBottom + LinePitch;
   for (int k = 0; k < cells.PendingCount; ++k) {
-    if (writeX > d.SheetWidth - kWriteRightEdge) {  // where the braille window stops too
+    if (writeX > layout.sheetWidth - kWriteRightEdge) {  // where the braille window stops too
       writeX = squareLeft;
       writeY += LinePitch;
     }
-    if (writeY + LinePitch > d.SheetHeight || d.BrailleCellCount >= kCellCapacity) {
+    if (writeY + LinePitch > LayoutOf(d).sheetHeight || d.BrailleCellCount >= kCellCapacity) {
       warning = Message(kCutShort);
       return false;
     }

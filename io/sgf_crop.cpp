@@ -21,8 +21,8 @@ struct AxisNeed {
 // One axis of S lines with stones on lines a..b. gap is the empty line
 // wanted beyond each cut side (1), or none when that cannot fit (0).
 AxisNeed Classify(int size, int a, int b, int gap) {
-  const bool low = b <= 8 - gap;
-  const bool high = a >= size - 9 + gap;
+  const bool low = b <= kMaxLinesCropped - 1 - gap;
+  const bool high = a >= size - kMaxLinesCropped + gap;
   const int needLow = b + 1 + gap;
   const int needHigh = size - a + gap;
   if (low && high) return needHigh < needLow ? AxisNeed{Side::High, needHigh} : AxisNeed{Side::Low, needLow};

@@ -11,25 +11,11 @@
 namespace kelmo {
 namespace {
 
-constexpr int kNumberedLimit = 19;  // numbered stones 1 to 19
-constexpr int kMarkLimit = 10;      // answer marks 1 to 10 of each colour
-
-// Labels that stand for a diagram's mark: the letters ａ to ｈ (72 to 79) and
-// the kana イ to ヌ (80 to 89), in the forms files write them.
-constexpr std::string_view kLetterLabels[][4] = {
-    {"a", "A", "ａ", "Ａ"}, {"b", "B", "ｂ", "Ｂ"}, {"c", "C", "ｃ", "Ｃ"}, {"d", "D", "ｄ", "Ｄ"},
-    {"e", "E", "ｅ", "Ｅ"}, {"f", "F", "ｆ", "Ｆ"}, {"g", "G", "ｇ", "Ｇ"}, {"h", "H", "ｈ", "Ｈ"},
+// The letter marks' labels in capitals, half and full width; their other
+// forms, and the kana's, are the marks' own (MarkOf).
+constexpr std::string_view kCapitalLetterLabels[][2] = {
+    {"A", "Ａ"}, {"B", "Ｂ"}, {"C", "Ｃ"}, {"D", "Ｄ"}, {"E", "Ｅ"}, {"F", "Ｆ"}, {"G", "Ｇ"}, {"H", "Ｈ"},
 };
-constexpr std::string_view kKanaLabels[][2] = {
-    {"イ", "ｲ"}, {"ロ", "ﾛ"}, {"ハ", "ﾊ"}, {"ニ", "ﾆ"}, {"ホ", "ﾎ"},
-    {"ヘ", "ﾍ"}, {"ト", "ﾄ"}, {"チ", "ﾁ"}, {"リ", "ﾘ"}, {"ヌ", "ﾇ"},
-};
-constexpr int kLetterFirst = 72;
-constexpr int kKanaFirst = 80;
-constexpr int kBlackMarkFirst = 50;  // black stone with number 1
-constexpr int kWhiteMarkFirst = 60;
-constexpr int kBlackTriangle = 70;
-constexpr int kWhiteTriangle = 71;
 constexpr std::string_view kWideDigitZero = "０";  // ０ to ９ follow it in UTF-8's last byte
 
 // The one-board layouts an import makes, by their lines (5 to 9).
@@ -42,7 +28,7 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// The label's number 1 to kNumberedLimit, in half- or full-width digits; 0
+// The label's number 1 to kNumberedStones, in half- or full-width digits; 0
 // when it is none.
 int LabelNumber(std::string_view label) {
   int n = 0, digits = 0;
@@ -61,17 +47,18 @@ int LabelNumber(std::string_view label) {
     n = n * 10 + digit;
     ++digits;
   }
-  return label.empty() && n >= 1 && n <= kNumberedLimit ? n : 0;
+  return label.empty() && n >= 1 && n <= kNumberedStones ? n : 0;
 }
 
 // The mark code of a label on an empty point, or 0.
 int LabelMark(std::string_view label) {
-  for (int k = 0; k < 8; ++k)
-    for (std::string_view form : kLetterLabels[k])
-      if (label == form) return kLetterFirst + k;
-  for (int k = 0; k < 10; ++k)
-    for (std::string_view form : kKanaLabels[k])
-      if (label == form) return kKanaFirst + k;
+  for (int code = kLetterMarkFirst; code <= kKanaMarkLast; ++code) {
+    const PointMark& mark = MarkOf(code);
+    if (label == mark.glyph || label == mark.narrowGlyph || label == mark.sgfLabel) return code;
+  }
+  for (int k = 0; k < static_cast<int>(std::size(kCapitalLetterLabels)); ++k)
+    for (std::string_view form : kCapitalLetterLabels[k])
+      if (label == form) return kLetterMarkFirst + k;
   return 0;
 }
 
@@ -86,8 +73,8 @@ int MarkupCode(const SgfMarkup& m, int at, bool ownFile) {
     // The answer marks this program writes: a stone numbered 1 to 10 or
     // with a triangle.
     const int n = m.kind == SgfMarkupKind::Label ? LabelNumber(Trimmed(m.label)) : 0;
-    if (m.kind == SgfMarkupKind::Triangle) return at == kBlack ? kBlackTriangle : kWhiteTriangle;
-    if (n >= 1 && n <= kMarkLimit) return (at == kBlack ? kBlackMarkFirst : kWhiteMarkFirst) + n - 1;
+    if (m.kind == SgfMarkupKind::Triangle) return at == kBlack ? kTriangleOnBlack : kTriangleOnWhite;
+    if (n >= 1 && n <= kAnswerNumbers) return (at == kBlack ? kAnswerOnBlackFirst : kAnswerOnWhiteFirst) + n - 1;
     return 0;
   }
   if (at == kBlack || at == kWhite) {
@@ -124,7 +111,7 @@ AnswerLine ReadAnswerLine(const SgfProblem& p) {
   if (p.mainLine.empty()) return line;
   line.asMarks = p.toPlay == kSgfWhite;
   const int first = line.asMarks ? kSgfWhite : kSgfBlack;
-  const int limit = line.asMarks ? kMarkLimit : kNumberedLimit;
+  const int limit = line.asMarks ? kAnswerNumbers : kNumberedStones;
   std::vector<uint8_t> taken = p.board;
   line.stop = AnswerStop::EndOfLine;
   for (std::size_t k = 0; k < p.mainLine.size(); ++k) {
@@ -145,8 +132,7 @@ AnswerLine ReadAnswerLine(const SgfProblem& p) {
     }
     if (m.pass) continue;
     taken[static_cast<std::size_t>(m.point.y * p.width + m.point.x)] = static_cast<uint8_t>(m.colour);
-    const int code = line.asMarks ? (m.colour == kSgfBlack ? kBlackMarkFirst : kWhiteMarkFirst) + n - 1
-                                  : kNumberedFirst + n - 1;
+    const int code = line.asMarks ? NumberedAnswerMark(m.colour == kSgfBlack, n) : NumberedStoneCode(n);
     line.stones.push_back({m.point, code});
   }
   return line;
@@ -222,7 +208,6 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   Diagram& d = out.diagram;
   d.BoardKind = w.lines * 10 + 1;
   d.TopMargin = DefaultTopMargin(d.BoardKind);
-  ApplyGeometry(d);
   auto cell = [&](SgfPoint q) -> int& { return d.Grid[0][q.x - w.startX][q.y - w.startY]; };
   for (const SgfPoint& s : stones)
     if (p.At(s) != 0 && Inside(w, s)) cell(s) = StoneCode(p.At(s));
@@ -231,15 +216,15 @@ SgfImported BuildDiagram(const SgfProblem& p, const std::vector<SgfPoint>& stone
   SgfImportReport& r = out.report;
   // A number is one stone's: a label whose number the answer line or an
   // earlier label has taken is left out.
-  bool numberTaken[kNumberedLimit] = {};
+  bool numberTaken[kNumberedStones] = {};
   for (const AnswerStone& a : answers)
-    if (a.code >= kNumberedFirst && a.code <= kNumberedLast) numberTaken[a.code - kNumberedFirst] = true;
+    if (IsNumberedStone(a.code)) numberTaken[a.code - kNumberedFirst] = true;
   for (std::size_t k = 0; k < p.markup.size(); ++k) {
     const SgfMarkup& m = p.markup[k];
     if (markupUsed[k] || !Inside(w, m.point)) continue;
     const int code = MarkupCode(m, cell(m.point), p.ownFile);
     if (code == 0) continue;
-    if (code >= kNumberedFirst && code <= kNumberedLast) {
+    if (IsNumberedStone(code)) {
       if (numberTaken[code - kNumberedFirst]) continue;
       numberTaken[code - kNumberedFirst] = true;
     }

@@ -10,8 +10,6 @@
 namespace kelmo {
 namespace {
 
-constexpr std::string_view kLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
-constexpr std::string_view kKana[] = {"イ", "ロ", "ハ", "ニ", "ホ", "ヘ", "ト", "チ", "リ", "ヌ"};
 constexpr int kNumberSign = 60;  // dots 3456
 
 std::string Point(int column, int row) {
@@ -50,7 +48,7 @@ class ItemList : public InkSink {
 
 struct Board {
   std::vector<std::string> black, white, triangle, mark, label;
-  std::vector<int> moveAt[kNumberedLast - kNumberedFirst + 1];  // column * 9 + row per number
+  std::vector<int> moveAt[kNumberedStones];  // column * 9 + row per number
 };
 
 }  // namespace
@@ -108,23 +106,38 @@ std::string FormatSgf(const Diagram& d, std::vector<Message>* warnings) {
         const int code = d.Grid[b][i][j];
         const std::string pt = Point(i, j);
         if (code == kEmpty) continue;
-        if (code == kBlack || (code >= 50 && code <= 59) || code == 70) board.black.push_back(pt);
-        if (code == kWhite || (code >= 60 && code <= 69) || code == 71) board.white.push_back(pt);
-        if (code >= 50 && code <= 59) board.label.push_back(pt + ':' + std::to_string(code - 49));
-        if (code >= 60 && code <= 69) board.label.push_back(pt + ':' + std::to_string(code - 59));
-        if (code == 70 || code == 71) board.triangle.push_back(pt);
-        if (code >= 72 && code <= 79) board.label.push_back(pt + ':' + std::string(kLetters[code - 72]));
-        if (code >= 80 && code <= 89) board.label.push_back(pt + ':' + std::string(kKana[code - 80]));
-        if (code == kStar) board.mark.push_back(pt);
-        if (code >= kNumberedFirst && code <= kNumberedLast) board.moveAt[code - kNumberedFirst].push_back(i * 9 + j);
-        const bool known = code <= kStar || (code >= kAnswerFirst && code <= kAnswerLast) ||
-                           (code >= kNumberedFirst && code <= kNumberedLast);
-        if (!known) warn(Message(kUnknownCode, {std::to_string(code)}));
+        const PointMark& mark = MarkOf(code);
+        switch (mark.shape) {
+          case MarkShape::kStone:
+            (mark.black ? board.black : board.white).push_back(pt);
+            break;
+          case MarkShape::kNumeral:
+            (mark.black ? board.black : board.white).push_back(pt);
+            board.label.push_back(pt + ':' + std::to_string(mark.number));
+            break;
+          case MarkShape::kTriangle:
+            (mark.black ? board.black : board.white).push_back(pt);
+            board.triangle.push_back(pt);
+            break;
+          case MarkShape::kGlyph:
+            board.label.push_back(pt + ':' + mark.sgfLabel);
+            break;
+          case MarkShape::kStar:
+            board.mark.push_back(pt);
+            break;
+          case MarkShape::kNumberedStone:
+            board.moveAt[mark.number - 1].push_back(i * 9 + j);
+            break;
+          case MarkShape::kNone:
+            // Below the stones' codes there is nothing to write and nothing to say.
+            if (code > kStar) warn(Message(kUnknownCode, {std::to_string(code)}));
+            break;
+        }
       }
     // AP says the labels on stones are this program's answer marks.
     out += "(;FF[4]CA[UTF-8]GM[1]SZ[" + std::to_string(n) + "]AP[" + std::string(kSgfApplication) + ":" KELMO_VERSION "]";
     int last = 0;
-    for (int k = 0; k <= kNumberedLast - kNumberedFirst; ++k)
+    for (int k = 0; k < kNumberedStones; ++k)
       if (!board.moveAt[k].empty()) last = k + 1;
     if (last > 0) out += "PL[B]";
     if (b == 0) {

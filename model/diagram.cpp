@@ -18,26 +18,28 @@ int DefaultTopMargin(int kind) {
   return 160;
 }
 
-void ApplyGeometry(Diagram& d) {
+BoardLayout LayoutOf(int boardKind, int topMargin) {
+  BoardLayout l;
   // A code past two digits is no layout; held to the grid's size, the sums
   // below cannot overflow.
-  const int n = std::clamp(d.BoardKind / 10, 0, kMaxLines);
-  d.LinesPerBoard = n;
+  const int n = std::clamp(boardKind / 10, 0, kMaxLines);
+  l.lines = n;
   const int m = (n - 1) * kGridStep;
   // The margin as the トップ box can hold it: anything else would put the
   // boards off the sheet and overflow the sums.
-  const int top = std::clamp(d.TopMargin, kTopMarginMin, kTopMarginMax);
-  d.BoardX[0] = d.BoardX[1] = kBoardCentreX - m / 2;
-  d.BoardY[0] = top;
-  d.BoardY[1] = kLowerBoardMirrorRow - m - top;
-  if (d.BoardKind == kTallPairKind) d.BoardY[1] = kTallPairLowerBoardEnd - m;
-  if (d.BoardKind == kSideBySideKind) {
-    d.BoardY[1] = top;
-    d.BoardX[0] = kSideBySideLeftX;
-    d.BoardX[1] = kSideBySideRightX;
+  const int top = std::clamp(topMargin, kTopMarginMin, kTopMarginMax);
+  l.x[0] = l.x[1] = kBoardCentreX - m / 2;
+  l.y[0] = top;
+  l.y[1] = kLowerBoardMirrorRow - m - top;
+  if (boardKind == kTallPairKind) l.y[1] = kTallPairLowerBoardEnd - m;
+  if (boardKind == kSideBySideKind) {
+    l.y[1] = top;
+    l.x[0] = kSideBySideLeftX;
+    l.x[1] = kSideBySideRightX;
   }
-  d.SheetWidth = SheetWidthOf(d.BoardKind);
-  d.SheetHeight = SheetHeightOf(d.BoardKind);
+  l.sheetWidth = SheetWidthOf(boardKind);
+  l.sheetHeight = SheetHeightOf(boardKind);
+  return l;
 }
 
 void ClearContent(Diagram& d) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "model/point_codes.h"
 #include "model/sheet_geometry.h"
 
 namespace kelmo {
@@ -39,30 +40,13 @@ struct PointRef {
   int row = 0;
 };
 
-// PointCode values
-enum : int {
-  kEmpty = 0,
-  kBlack = 1,
-  kWhite = 2,
-  kStar = 3,
-  kNumberedFirst = 101,
-  kNumberedLast = 119,
-  kAnswerFirst = 50,
-  kAnswerLast = 89,
-};
-
 // EditMode values besides the point codes it places
 constexpr int kModeNone = 0;
 constexpr int kModeBraille = 40;
 
 struct Diagram {
   int BoardKind = 0;
-  int LinesPerBoard = 0;
-  int BoardX[2] = {0, 0};
-  int BoardY[2] = {10, 0};  // BoardY[0] mirrors TopMargin
   int TopMargin = 10;
-  int SheetWidth = 620;
-  int SheetHeight = 875;
   int Grid[2][kMaxLines][kMaxLines] = {};  // [board][column][row]
   std::array<BrailleCell, kCellCapacity> BrailleCells{};
   int BrailleCellCount = 0;
@@ -71,11 +55,17 @@ struct Diagram {
 // Board 1 exists for the layouts whose units digit is 2 or 3.
 inline bool HasSecondBoard(int kind) { return kind % 10 == 2 || kind % 10 == 3; }
 
-// Recomputes LinesPerBoard, BoardX, BoardY and the sheet size from BoardKind
-// and TopMargin. TopMargin itself is left alone; the boards are placed at it
-// held to kTopMarginMin..kTopMarginMax. LinesPerBoard is the tens digit, 0
-// to 9 (0 for codes below 10, 9 for codes past 99).
-void ApplyGeometry(Diagram& d);
+// Where the layout puts the boards, and the sheet's size: what BoardKind and
+// TopMargin give, worked out where it is wanted, never stored.
+struct BoardLayout {
+  int lines = 0;       // lines per board: the tens digit of BoardKind, 0 to 9
+  int x[2] = {0, 0};   // each board's top-left intersection
+  int y[2] = {0, 0};   // y[0] is the top margin held to kTopMarginMin..kTopMarginMax
+  int sheetWidth = 0;
+  int sheetHeight = 0;
+};
+BoardLayout LayoutOf(int boardKind, int topMargin);
+inline BoardLayout LayoutOf(const Diagram& d) { return LayoutOf(d.BoardKind, d.TopMargin); }
 
 // The margin a layout starts with (and 62 always keeps).
 int DefaultTopMargin(int kind);
@@ -101,10 +91,7 @@ inline int PointAt(const Diagram& d, int b, int i, int j) {
 }
 
 // Lines per board clamped into 0..9, for loops over Grid.
-inline int SafeLines(const Diagram& d) {
-  int n = d.LinesPerBoard;
-  return n < 0 ? 0 : (n > kMaxLines ? kMaxLines : n);
-}
+inline int SafeLines(const Diagram& d) { return LayoutOf(d).lines; }
 
 // Braille digits 0 to 9 (the letters j, a to i).
 constexpr int DigitPatterns[10] = {26, 1, 3, 9, 25, 17, 11, 27, 19, 10};

@@ -5,13 +5,14 @@
 namespace kelmo {
 
 int PointsHit(const Diagram& d, int x, int y, PointRef (&hits)[2]) {
-  const int n = SafeLines(d);
+  const BoardLayout layout = LayoutOf(d);
+  const int n = layout.lines;
   const int boards = HasSecondBoard(d.BoardKind) ? 2 : 1;
   int found = 0;
   for (int b = 0; b < boards; ++b)
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
-        const int cx = d.BoardX[b] + kGridStep * i, cy = d.BoardY[b] + kGridStep * j;
+        const int cx = layout.x[b] + kGridStep * i, cy = layout.y[b] + kGridStep * j;
         if (cx - kHitReach < x && x < cx + kHitReach && cy - kHitReach < y && y < cy + kHitReach &&
             found < 2)
           hits[found++] = {b, i, j};
@@ -20,8 +21,7 @@ int PointsHit(const Diagram& d, int x, int y, PointRef (&hits)[2]) {
 }
 
 bool ModePlacesAPoint(int mode) {
-  return (mode >= kBlack && mode <= kStar) || (mode >= kNumberedFirst && mode <= kNumberedLast) ||
-         (mode >= kAnswerFirst && mode <= kAnswerLast);
+  return (mode >= kBlack && mode <= kStar) || IsNumberedStone(mode) || IsAnswerMark(mode);
 }
 
 void PlaceAtPoint(Diagram& d, EditingSession& e, PointRef p) {
@@ -66,8 +66,8 @@ bool CaptionLineClick(const Diagram& d, int& x, int& y) {
   // A cell is about 20 units high; it ends this far above the stones.
   constexpr int kCellHeight = 20;
   constexpr int kGapAboveStones = 8;
-  x = d.BoardX[0] - kStoneRadius;
-  y = d.BoardY[0] - kStoneRadius - kGapAboveStones - kCellHeight;
+  x = LayoutOf(d).x[0] - kStoneRadius;
+  y = LayoutOf(d).y[0] - kStoneRadius - kGapAboveStones - kCellHeight;
   return x - kCellOffsetX >= kWriteNearEdge && y - kCellOffsetY >= kWriteNearEdge;
 }
 
@@ -82,11 +82,11 @@ bool MoveWritePosition(const Diagram& d, EditingSession& e, WriteMove move) {
       e.WriteY -= LinePitch;
       return true;
     case WriteMove::Right:
-      if (e.WriteX >= d.SheetWidth - kWriteMoveRightMargin) return false;
+      if (e.WriteX >= LayoutOf(d).sheetWidth - kWriteMoveRightMargin) return false;
       e.WriteX += CellPitch;
       return true;
     case WriteMove::Down:
-      if (e.WriteY >= d.SheetHeight - kWriteBottomMargin - 2 * LinePitch) return false;
+      if (e.WriteY >= LayoutOf(d).sheetHeight - kWriteBottomMargin - 2 * LinePitch) return false;
       e.WriteY += LinePitch;
       return true;
   }
@@ -98,7 +98,7 @@ WriteRefusal WriteCellsAtWritePosition(Diagram& d, EditingSession& e, const unsi
   e.Changed = true;
   written = 0;
   for (int i = 0; i < count; ++i) {
-    if (e.WriteX > d.SheetWidth - kWriteRightEdge) return WriteRefusal::AtRightEdge;
+    if (e.WriteX > LayoutOf(d).sheetWidth - kWriteRightEdge) return WriteRefusal::AtRightEdge;
     if (d.BrailleCellCount >= kCellCapacity) return WriteRefusal::Full;
     d.BrailleCells[d.BrailleCellCount++] =
         BrailleCell{e.WriteX + kCellOffsetX, e.WriteY + kCellOffsetY, cells[i]};

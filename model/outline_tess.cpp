@@ -1,6 +1,7 @@
 #include "model/outline_tess.h"
 
 #include <GL/glu.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,20 +10,64 @@
 #include <map>
 #include <utility>
 #include <memory>
+#include <type_traits>
 
 namespace kelmo {
 
 namespace {
 
+// The tessellator's part of GLU, from the library opened when a region is
+// first worked out: the editor's start does not load it. It stays loaded
+// once opened, so that each region after the first only finds it again.
+class Glu {
+ public:
+  Glu() : handle_(dlopen("libGLU.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
+    const auto find = [this](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle_, name));
+      return function != nullptr;
+    };
+    complete_ = handle_ && find(newTess, "gluNewTess") && find(deleteTess, "gluDeleteTess") &&
+                find(property, "gluTessProperty") && find(normal, "gluTessNormal") &&
+                find(callback, "gluTessCallback") && find(beginPolygon, "gluTessBeginPolygon") &&
+                find(endPolygon, "gluTessEndPolygon") && find(beginContour, "gluTessBeginContour") &&
+                find(endContour, "gluTessEndContour") && find(vertex, "gluTessVertex");
+  }
+  ~Glu() {
+    if (handle_) dlclose(handle_);
+  }
+  Glu(const Glu&) = delete;
+  Glu& operator=(const Glu&) = delete;
+
+  // False when libGLU or one of its functions is missing.
+  bool Complete() const { return complete_; }
+
+  decltype(&gluNewTess) newTess = nullptr;
+  decltype(&gluDeleteTess) deleteTess = nullptr;
+  decltype(&gluTessProperty) property = nullptr;
+  decltype(&gluTessNormal) normal = nullptr;
+  decltype(&gluTessCallback) callback = nullptr;
+  decltype(&gluTessBeginPolygon) beginPolygon = nullptr;
+  decltype(&gluTessEndPolygon) endPolygon = nullptr;
+  decltype(&gluTessBeginContour) beginContour = nullptr;
+  decltype(&gluTessEndContour) endContour = nullptr;
+  decltype(&gluTessVertex) vertex = nullptr;
+
+ private:
+  void* handle_;
+  bool complete_ = false;
+};
+
 using TessPointer = std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)>;
 
-TessPointer NewTess(FillRule rule, bool boundaryOnly) {
-  TessPointer tess(gluNewTess(), gluDeleteTess);
+// Null when GLU is missing or has no memory for one; glu outlives it.
+TessPointer NewTess(const Glu& glu, FillRule rule, bool boundaryOnly) {
+  if (!glu.Complete()) return TessPointer(nullptr, nullptr);
+  TessPointer tess(glu.newTess(), glu.deleteTess);
   if (!tess) return tess;
-  gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE,
-                  rule == FillRule::kOdd ? GLU_TESS_WINDING_ODD : GLU_TESS_WINDING_POSITIVE);
-  gluTessProperty(tess.get(), GLU_TESS_BOUNDARY_ONLY, boundaryOnly ? GL_TRUE : GL_FALSE);
-  gluTessNormal(tess.get(), 0, 0, 1);
+  glu.property(tess.get(), GLU_TESS_WINDING_RULE,
+               rule == FillRule::kOdd ? GLU_TESS_WINDING_ODD : GLU_TESS_WINDING_POSITIVE);
+  glu.property(tess.get(), GLU_TESS_BOUNDARY_ONLY, boundaryOnly ? GL_TRUE : GL_FALSE);
+  glu.normal(tess.get(), 0, 0, 1);
   return tess;
 }
 
@@ -44,45 +89,45 @@ struct Collected {
 };
 
 // The input's coordinates, kept alive until the polygon ends.
-std::deque<std::array<GLdouble, 3>> Feed(GLUtesselator* tess, const std::vector<const Outline*>& outlines,
-                                         Collected& out) {
+std::deque<std::array<GLdouble, 3>> Feed(const Glu& glu, GLUtesselator* tess,
+                                         const std::vector<const Outline*>& outlines, Collected& out) {
   std::deque<std::array<GLdouble, 3>> coords;
   for (const Outline* o : outlines)
     for (const OutlinePoint& p : *o) out.points.push_back(p);
   std::size_t id = 0;
   for (const Outline* o : outlines) {
-    gluTessBeginContour(tess);
+    glu.beginContour(tess);
     for (const OutlinePoint& p : *o) {
       coords.push_back({static_cast<GLdouble>(p.x), static_cast<GLdouble>(p.y), 0});
-      gluTessVertex(tess, coords.back().data(), IdData(id++));
+      glu.vertex(tess, coords.back().data(), IdData(id++));
     }
-    gluTessEndContour(tess);
+    glu.endContour(tess);
   }
   return coords;
 }
 
-void Run(GLUtesselator* tess, const std::vector<const Outline*>& outlines, Collected& out) {
-  gluTessCallback(tess, GLU_TESS_BEGIN_DATA, Callback(+[](GLenum, void* c) {
-                    auto* got = static_cast<Collected*>(c);
-                    got->loops.emplace_back();
-                  }));
-  gluTessCallback(tess, GLU_TESS_VERTEX_DATA, Callback(+[](void* v, void* c) {
-                    auto* got = static_cast<Collected*>(c);
-                    got->loops.back().push_back(DataId(v));
-                  }));
-  gluTessCallback(tess, GLU_TESS_COMBINE_DATA,
-                  Callback(+[](GLdouble at[3], void*[4], GLfloat[4], void** made, void* c) {
-                    auto* got = static_cast<Collected*>(c);
-                    got->crossed = true;
-                    got->points.push_back({std::llround(at[0]), std::llround(at[1])});
-                    *made = IdData(got->points.size() - 1);
-                  }));
-  gluTessCallback(tess, GLU_TESS_ERROR_DATA, Callback(+[](GLenum, void* c) {
-                    static_cast<Collected*>(c)->failed = true;
-                  }));
-  gluTessBeginPolygon(tess, &out);
-  const auto coords = Feed(tess, outlines, out);
-  gluTessEndPolygon(tess);
+void Run(const Glu& glu, GLUtesselator* tess, const std::vector<const Outline*>& outlines, Collected& out) {
+  glu.callback(tess, GLU_TESS_BEGIN_DATA, Callback(+[](GLenum, void* c) {
+                 auto* got = static_cast<Collected*>(c);
+                 got->loops.emplace_back();
+               }));
+  glu.callback(tess, GLU_TESS_VERTEX_DATA, Callback(+[](void* v, void* c) {
+                 auto* got = static_cast<Collected*>(c);
+                 got->loops.back().push_back(DataId(v));
+               }));
+  glu.callback(tess, GLU_TESS_COMBINE_DATA,
+               Callback(+[](GLdouble at[3], void*[4], GLfloat[4], void** made, void* c) {
+                 auto* got = static_cast<Collected*>(c);
+                 got->crossed = true;
+                 got->points.push_back({std::llround(at[0]), std::llround(at[1])});
+                 *made = IdData(got->points.size() - 1);
+               }));
+  glu.callback(tess, GLU_TESS_ERROR_DATA, Callback(+[](GLenum, void* c) {
+                 static_cast<Collected*>(c)->failed = true;
+               }));
+  glu.beginPolygon(tess, &out);
+  const auto coords = Feed(glu, tess, outlines, out);
+  glu.endPolygon(tess);
 }
 
 // Twice the signed area of the triangle a, b, c.
@@ -212,12 +257,13 @@ std::int64_t DoubleArea(const Outline& o) {
 
 std::vector<Outline> RegionBoundary(const std::vector<Outline>& outlines, FillRule rule) {
   std::vector<Outline> result;
-  TessPointer tess = NewTess(rule, true);
+  const Glu glu;
+  TessPointer tess = NewTess(glu, rule, true);
   if (!tess) return result;
   std::vector<const Outline*> in;
   for (const Outline& o : outlines) in.push_back(&o);
   Collected got;
-  Run(tess.get(), in, got);
+  Run(glu, tess.get(), in, got);
   for (const auto& loop : got.loops) {
     Outline o;
     for (std::size_t id : loop) o.push_back(got.points[id]);
@@ -229,13 +275,14 @@ std::vector<Outline> RegionBoundary(const std::vector<Outline>& outlines, FillRu
 }
 
 bool FillTriangles(const std::vector<const Outline*>& outlines, std::vector<Corners>& triangles) {
-  TessPointer tess = NewTess(FillRule::kOdd, false);
+  const Glu glu;
+  TessPointer tess = NewTess(glu, FillRule::kOdd, false);
   if (!tess) return false;
   Collected got;
   // An edge-flag callback makes the tessellator hand out separate
   // triangles, never fans or strips.
-  gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, Callback(+[](GLboolean, void*) {}));
-  Run(tess.get(), outlines, got);
+  glu.callback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, Callback(+[](GLboolean, void*) {}));
+  Run(glu, tess.get(), outlines, got);
   if (got.crossed || got.failed) return false;
   std::vector<Corners> made;
   for (const auto& run : got.loops)

@@ -32,11 +32,11 @@ bool MoveCursor(const Diagram& d, PointRef& p, CursorMove move) {
 }
 
 int IntersectionX(const Diagram& d, PointRef p) {
-  return d.BoardX[std::clamp(p.board, 0, 1)] + kGridStep * p.column;
+  return LayoutOf(d).x[std::clamp(p.board, 0, 1)] + kGridStep * p.column;
 }
 
 int IntersectionY(const Diagram& d, PointRef p) {
-  return d.BoardY[std::clamp(p.board, 0, 1)] + kGridStep * p.row;
+  return LayoutOf(d).y[std::clamp(p.board, 0, 1)] + kGridStep * p.row;
 }
 
 }  // namespace kelmo

@@ -11,33 +11,30 @@ namespace kelmo {
 namespace {
 
 constexpr const char* kBasicWords[] = {"空き", "黒石", "白石", "星"};
-constexpr const char* kMarkGlyphs[] = {"ａ", "ｂ", "ｃ", "ｄ", "ｅ", "ｆ", "ｇ", "ｈ", "イ",
-                                       "ロ", "ハ", "ニ", "ホ", "ヘ", "ト", "チ", "リ", "ヌ"};
-constexpr int kTriangleBlack = 70;
-constexpr int kTriangleWhite = 71;
-constexpr int kGlyphFirst = 72;
 
 std::string Coloured(bool black, const std::string& what) {
   return std::string(black ? "黒 " : "白 ") + what;
 }
 
 // An answer mark, which never sounds like a printed stone.
-std::string AnswerMarkWords(int code) {
-  if (code >= 50 && code <= 59) return Coloured(true, std::to_string(code - 49));
-  if (code >= 60 && code <= 69) return Coloured(false, std::to_string(code - 59));
-  if (code == kTriangleBlack || code == kTriangleWhite) return Coloured(code == kTriangleBlack, "三角");
-  return kMarkGlyphs[code - kGlyphFirst];
+std::string AnswerMarkWords(const PointMark& mark) {
+  switch (mark.shape) {
+    case MarkShape::kNumeral:
+      return Coloured(mark.black, std::to_string(mark.number));
+    case MarkShape::kTriangle:
+      return Coloured(mark.black, "三角");
+    default:
+      return mark.glyph;
+  }
 }
 
 }  // namespace
 
 std::string PointWords(int code) {
   if (code >= kEmpty && code <= kStar) return kBasicWords[code];
-  if (code >= kNumberedFirst && code <= kNumberedLast) {
-    const int n = code - 100;
-    return Coloured(n % 2 == 1, std::to_string(n));
-  }
-  if (code >= kAnswerFirst && code <= kAnswerLast) return "解答 " + AnswerMarkWords(code);
+  const PointMark& mark = MarkOf(code);
+  if (mark.shape == MarkShape::kNumberedStone) return Coloured(mark.black, std::to_string(mark.number));
+  if (IsAnswerMark(code)) return "解答 " + AnswerMarkWords(mark);
   return "不明";
 }
 

@@ -12,6 +12,7 @@ constexpr int kScaleMin = 5000;   // 50.00 %
 constexpr int kScaleMax = 30099;  // 300.99 %
 constexpr int kShiftIndexMin = 0;
 constexpr int kShiftIndexMax = 40;
+constexpr int kShiftIndexCentre = 20;  // 左右 and 上下 "0"
 // Indexes tried beyond the dialog's range, so a reading far off is refused
 // as such instead of being held to the nearest end.
 constexpr int kSearchMin = -200;
@@ -25,8 +26,8 @@ double ColourAt(const PrintTransform& t, int axis, BoardPoint p, int dpi) {
 }
 
 PrintTransform TransformWithShift(int dpi, int scale, int axis, int index) {
-  return axis == 0 ? ColourTransformAt(dpi, scale, index, 20)
-                   : ColourTransformAt(dpi, scale, 20, index);
+  return axis == 0 ? ColourTransformAt(dpi, scale, index, kShiftIndexCentre)
+                   : ColourTransformAt(dpi, scale, kShiftIndexCentre, index);
 }
 
 }  // namespace
@@ -40,10 +41,10 @@ RegistrationResult SolveRegistration(const Settings& current, int dpi, CornerRea
       return result;
     }
   }
-  const int currentScale =
-      Clamp(current.PrintScaleWhole, 50, 300) * 100 + Clamp(current.PrintScaleFraction, 0, 99);
-  const int index[2] = {Clamp(current.PrintOffsetXIndex, 0, 40),
-                        Clamp(current.PrintOffsetYIndex, 0, 40)};
+  const int currentScale = Clamp(current.PrintScaleWhole, kScaleMin / 100, kScaleMax / 100) * 100 +
+                           Clamp(current.PrintScaleFraction, 0, 99);
+  const int index[2] = {Clamp(current.PrintOffsetXIndex, kShiftIndexMin, kShiftIndexMax),
+                        Clamp(current.PrintOffsetYIndex, kShiftIndexMin, kShiftIndexMax)};
   const PrintTransform printed = ColourTransformAt(dpi, currentScale, index[0], index[1]);
   const CornerReading readings[2] = {topLeft, bottomRight};
   const BoardPoint corners[2] = {kRegistrationTopLeft, kRegistrationBottomRight};

@@ -99,7 +99,7 @@ class SolidPlan {
   void Plan(const Diagram& placed) {
     const int n = SafeLines(placed);
     const int boards = n == 0 ? 0 : (HasSecondBoard(placed.BoardKind) ? 2 : 1);
-    for (int b = 0; b < boards; ++b) PlanBoard(b, n, placed.BoardX[b], placed.BoardY[b]);
+    for (int b = 0; b < boards; ++b) PlanBoard(b, n, LayoutOf(placed).x[b], LayoutOf(placed).y[b]);
     PlanCells();
   }
 
@@ -165,7 +165,7 @@ class SolidPlan {
   double CutBack(int code) const {
     if (code == kBlack && Level(kStrengthBlack) > 0) return kStoneRadius + kPartGapUnits;
     if (code == kWhite && Level(kStrengthWhite) > 0) return kStoneRadius + kPartGapUnits;
-    if (code >= kNumberedFirst && code <= kNumberedLast && Level(kStrengthNumber) > 0)
+    if (IsNumberedStone(code) && Level(kStrengthNumber) > 0)
       return kStoneRadius + kPartGapUnits;
     if (code == kStar && Level(kStrengthStar) > 0) return kStarClearing;
     return 0;
@@ -221,7 +221,7 @@ class SolidPlan {
       for (const auto& p : kStarPoints) star.push_back(f_.At(x + p[0], y + p[1]));
       flats_.push_back({{CounterClockwise(star)}, Level(kStrengthStar)});
     } else {
-      const int m = code - 100;
+      const int m = NumberedStoneNumber(code);
       Outline hollow;
       if (m % 2 == 1) {
         const double half = NumberHollowHalf(m);
@@ -284,14 +284,14 @@ std::array<double, 4> PlateArea(const Diagram& placed, const Settings& s, const 
   const int boards = n == 0 ? 0 : (HasSecondBoard(placed.BoardKind) ? 2 : 1);
   const int m = (n - 1) * kGridStep;
   for (int k = 0; k < boards; ++k)
-    take(placed.BoardX[k] - 30, placed.BoardY[k] - 30, placed.BoardX[k] + m + 30, placed.BoardY[k] + m + 30);
+    take(LayoutOf(placed).x[k] - 30, LayoutOf(placed).y[k] - 30, LayoutOf(placed).x[k] + m + 30, LayoutOf(placed).y[k] + m + 30);
   if (s.PrintStrength[kStrengthBraille] > 0)
     for (int k = 0; k < Clamp(placed.BrailleCellCount, 0, kCellCapacity); ++k) {
       const BrailleCell& c = placed.BrailleCells[k];
       if (CellWithinReach(c))
         take(c.x + kCellClearing.left, c.y + kCellClearing.top, c.x + kCellClearing.right, c.y + kCellClearing.bottom);
     }
-  if (l > r) take(0, 0, placed.SheetWidth, placed.SheetHeight);
+  if (l > r) take(0, 0, LayoutOf(placed).sheetWidth, LayoutOf(placed).sheetHeight);
   // No farther than the paper: what lies off it (a cell from a hand-edited
   // file) is not on the tactile page either.
   return {std::max(0.0, kTactileMarginXMm + l * kTactileUnitMm - kBorderMm),
@@ -304,7 +304,6 @@ std::array<double, 4> PlateArea(const Diagram& placed, const Settings& s, const 
 
 ReliefPlan PlanRelief(const Diagram& d, const Settings& s, const ReliefOptions& options, int attempt) {
   Diagram placed = d;
-  ApplyGeometry(placed);
   const auto [l, t, r, b] = PlateArea(placed, s, options);
   ReliefPlan result;
   result.width = std::llround((r - l) * 1000);

@@ -9,7 +9,7 @@
 
 #include "model/diagram.h"
 #include "model/outline_tess.h"
-#include "model/relief_solid.h"
+#include "model/relief_options.h"
 #include "model/settings.h"
 
 namespace kelmo {

@@ -11,26 +11,10 @@
 #include <vector>
 
 #include "model/diagram.h"
+#include "model/relief_options.h"
 #include "model/settings.h"
 
 namespace kelmo {
-
-enum class ReliefArea {
-  kContent,  // the boards and the braille with a 5 mm border
-  kPage,     // the whole paper
-};
-
-struct ReliefOptions {
-  double baseMm = 1.2;        // the plate's thickness
-  double mmPerLevel = 0.15;   // strength 10 would stand 1.5 mm
-  ReliefArea area = ReliefArea::kContent;
-  double paperWidthMm = 210;  // the paper of the page area (A4 upright)
-  double paperHeightMm = 297;
-};
-
-// The ranges the command line and the dialog take.
-constexpr double kReliefBaseMin = 0.4, kReliefBaseMax = 10;
-constexpr double kReliefLevelMin = 0.01, kReliefLevelMax = 1;
 
 // A triangle mesh in millimetres, z up, the plate's underside at z = 0;
 // each triangle's corners counter-clockwise seen from outside.
@@ -44,11 +28,5 @@ struct ReliefMesh {
 // The solid of d's tactile page. False (the mesh empty) when it could not
 // be built.
 bool BuildReliefMesh(const Diagram& d, const Settings& s, const ReliefOptions& options, ReliefMesh& mesh);
-
-// The braille dots' domes: 1.5 mm across, 0.6 mm high at the braille
-// strength's default level and default level height, in proportion to
-// both otherwise.
-constexpr double kDomeBaseMm = 1.5;
-constexpr double kDomeHeightMm = 0.6;
 
 }  // namespace kelmo

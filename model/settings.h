@@ -14,12 +14,6 @@ struct Rgb {
   bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
-// Colours are packed red + green x 256 + blue x 65536.
-inline int Pack(const Rgb& c) { return c.r + c.g * 256 + c.b * 65536; }
-inline Rgb Unpack(int packed) {
-  return Rgb{packed % 256, (packed % 65536) / 256, packed / 65536};
-}
-
 struct ColorScheme {
   Rgb Board{225, 150, 50};
   Rgb Line{64, 64, 64};

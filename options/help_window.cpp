@@ -9,9 +9,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "options/form_placement.h"
 #include "options/help_text.h"
 #include "platform/fonts.h"
+#include "ui/form_placement.h"
 
 namespace kelmo {
 
@@ -49,24 +49,24 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent) {
 
   // A read-only QTextEdit, not a QTextBrowser: Qt tells a screen reader a
   // browser is a label, which it does not read by the caret.
-  manualText = new QTextEdit(this);
-  manualText->setReadOnly(true);
-  manualText->setObjectName(QStringLiteral("ManualText"));
-  manualText->setAccessibleName(QStringLiteral("このソフトの使い方"));
-  manualText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  manualText_ = new QTextEdit(this);
+  manualText_->setReadOnly(true);
+  manualText_->setObjectName(QStringLiteral("ManualText"));
+  manualText_->setAccessibleName(QStringLiteral("このソフトの使い方"));
+  manualText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // A caret the arrows move, so a screen reader reads line by line.
-  manualText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  WriteManual(*manualText->document());
+  manualText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  WriteManual(*manualText_->document());
   // Open at the top, not where writing the text left the caret.
-  manualText->moveCursor(QTextCursor::Start);
+  manualText_->moveCursor(QTextCursor::Start);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(7, 8, 10, 8);
-  layout->addWidget(manualText);
-  closeButton = new QPushButton(QStringLiteral("閉じる"), this);
-  closeButton->setObjectName(QStringLiteral("CloseButton"));
-  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-  layout->addWidget(closeButton, 0, Qt::AlignRight);
+  layout->addWidget(manualText_);
+  closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
+  closeButton_->setObjectName(QStringLiteral("CloseButton"));
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(closeButton_, 0, Qt::AlignRight);
   resize(639, 449);
   CentreOnDesktop(*this);
 }

@@ -13,8 +13,9 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  QTextEdit* manualText = nullptr;
-  QPushButton* closeButton = nullptr;
+ private:
+  QTextEdit* manualText_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace kelmo

@@ -12,12 +12,14 @@
 #include <optional>
 #include <string>
 
-#include "app/editor_link.h"
-#include "app/focus_speech.h"
-#include "options/form_placement.h"
+#include "ui/editor_link.h"
+#include "ui/focus_speech.h"
+#include "ui/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
 
 namespace kelmo {
 
@@ -86,19 +88,19 @@ OptionsDialog::OptionsDialog(EditorLink& editor, Settings& s, Dialogs& dialogs, 
   int selected = -1;
   for (int i = 0; i < static_cast<int>(std::size(kFontSizes)); ++i)
     if (kFontSizes[i].points == s_.InkFontSize) selected = i;
-  inkFontSizeCombo->setCurrentIndex(selected);
-  connect(inkFontSizeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &OptionsDialog::InkFontSizeChanged);
+  inkFontSizeCombo_->setCurrentIndex(selected);
+  connect(inkFontSizeCombo_, qOverload<int>(&QComboBox::currentIndexChanged), this, &OptionsDialog::InkFontSizeChanged);
   CentreOnDesktop(*this);
 }
 
 void OptionsDialog::BuildControls() {
   Caption(this, QStringLiteral("白石の周"), 12, 8);
-  whiteRimCheck = Named(new QCheckBox(QStringLiteral("白石に黒い周を付ける"), this),
+  whiteRimCheck_ = Named(new QCheckBox(QStringLiteral("白石に黒い周を付ける"), this),
                      QStringLiteral("SiroWakuCB"), QRect(24, 26, 220, 20));
   // The editor keeps the choice: the sheet and the colour print read it at
   // every drawing, also before this dialog is ever opened.
-  whiteRimCheck->setChecked(editor_.WhiteRim());
-  connect(whiteRimCheck, &QCheckBox::toggled, this, [this](bool on) { editor_.SetWhiteRim(on); });
+  whiteRimCheck_->setChecked(editor_.WhiteRim());
+  connect(whiteRimCheck_, &QCheckBox::toggled, this, [this](bool on) { editor_.SetWhiteRim(on); });
 
   Caption(this, QStringLiteral("配色"), 12, 56);
   const QString headers[3] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
@@ -145,27 +147,27 @@ void OptionsDialog::BuildControls() {
   Caption(this, QStringLiteral("（半角小文字 a ～ z のみ）"), 24, 340);
 
   QLabel* fontSize = Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
-  inkFontSizeCombo = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
-  fontSize->setBuddy(inkFontSizeCombo);
-  SpeakValueOf(*inkFontSizeCombo);
-  for (const FontSizeItem& item : kFontSizes) inkFontSizeCombo->addItem(Utf16(item.text));
+  inkFontSizeCombo_ = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
+  fontSize->setBuddy(inkFontSizeCombo_);
+  SpeakValueOf(*inkFontSizeCombo_);
+  for (const FontSizeItem& item : kFontSizes) inkFontSizeCombo_->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);
-  boldCheck = Named(new QCheckBox(QStringLiteral("太字"), this), QStringLiteral("BoldCB"),
+  boldCheck_ = Named(new QCheckBox(QStringLiteral("太字"), this), QStringLiteral("BoldCB"),
                  QRect(24, 436, 120, 20));
 
-  applyButton =
+  applyButton_ =
       Named(new QPushButton(QStringLiteral("適用"), this), QStringLiteral("Button4"), QRect(220, 462, 90, 26));
-  connect(applyButton, &QPushButton::clicked, this, &OptionsDialog::ApplyOptions);
-  closeButton =
+  connect(applyButton_, &QPushButton::clicked, this, &OptionsDialog::ApplyOptions);
+  closeButton_ =
       Named(new QPushButton(QStringLiteral("閉じる"), this), QStringLiteral("Button5"), QRect(320, 462, 90, 26));
-  connect(closeButton, &QPushButton::clicked, this, [this] {
+  connect(closeButton_, &QPushButton::clicked, this, [this] {
     ApplyOptions();
     hide();
   });
 }
 
-bool OptionsDialog::WhiteRimChecked() const { return whiteRimCheck->isChecked(); }
+bool OptionsDialog::WhiteRimChecked() const { return whiteRimCheck_->isChecked(); }
 
 bool OptionsDialog::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) ReloadKeysAndBold();
@@ -186,7 +188,7 @@ void OptionsDialog::ReloadKeysAndBold() {
     const std::string& key = s_.DotKeys[d];
     keyBoxes_[d]->setText(QString::fromLatin1(key.data(), static_cast<int>(key.size())));
   }
-  boldCheck->setChecked(s_.InkBold == 1);
+  boldCheck_->setChecked(s_.InkBold == 1);
 }
 
 Rgb OptionsDialog::RowColor(int row) const {
@@ -218,7 +220,7 @@ void OptionsDialog::RestoreDefaultColour(int row) { SetRow(row, ColorScheme{}.*(
 
 void OptionsDialog::InkFontSizeChanged(int index) {
   if (index < 0) {
-    inkFontSizeCombo->setCurrentIndex(kFontSizeTen);  // comes back here with that item
+    inkFontSizeCombo_->setCurrentIndex(kFontSizeTen);  // comes back here with that item
     return;
   }
   s_.InkFontSize = kFontSizes[index].points;
@@ -233,7 +235,7 @@ void OptionsDialog::ApplyOptions() {
   }
   RebuildDotKeysUpper(s_);
   for (int row = 0; row < 6; ++row) s_.Colors.*(kRows[row].part) = RowColor(row);
-  s_.InkBold = boldCheck->isChecked() ? 1 : 0;
+  s_.InkBold = boldCheck_->isChecked() ? 1 : 0;
   editor_.Redraw();
 }
 

@@ -29,17 +29,17 @@ class OptionsDialog : public QWidget {
   // 白石に黒い周を付ける as the box shows it.
   bool WhiteRimChecked() const;
 
-  QCheckBox* whiteRimCheck = nullptr;
-  QComboBox* inkFontSizeCombo = nullptr;
-  QCheckBox* boldCheck = nullptr;
-  QPushButton* applyButton = nullptr;  // 適用
-  QPushButton* closeButton = nullptr;  // 閉じる
-
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:
+  QCheckBox* whiteRimCheck_ = nullptr;
+  QComboBox* inkFontSizeCombo_ = nullptr;
+  QCheckBox* boldCheck_ = nullptr;
+  QPushButton* applyButton_ = nullptr;  // 適用
+  QPushButton* closeButton_ = nullptr;  // 閉じる
+
   struct ColorRow {
     std::array<QSpinBox*, 3> boxes{};  // red, green, blue
     QWidget* swatch = nullptr;

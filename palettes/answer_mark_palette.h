@@ -25,12 +25,12 @@ class AnswerMarkPalette : public QWidget {
   // What a click on mark (50 to 89) does: it becomes EditMode, highlighted.
   void ChooseMark(int mark);
 
-  SheetView* paletteView = nullptr;
-
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
+  SheetView* paletteView_ = nullptr;
+
   void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
   EditorLink& editor_;

@@ -23,13 +23,13 @@ class NumberedStonePalette : public QWidget {
   // pixels higher on yellow.
   void DrawNumberPalette();
 
-  SheetView* paletteView = nullptr;
-
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  SheetView* paletteView_ = nullptr;
+
   void UncheckModeButton();
   void PictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 

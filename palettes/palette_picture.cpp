@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "app/sheet_view.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 

@@ -1,6 +1,7 @@
 // What the two palettes have in common: a tool window of a fixed client size
-// holding one picture, paletteView, that hands its mouse-downs to the palette.
-// The main window places them beside itself when they come up.
+// holding one picture (object name Image1, as on the sheet) that hands its
+// mouse-downs to the palette. The main window places them beside itself when
+// they come up.
 #pragma once
 
 #include <QImage>
@@ -35,7 +36,7 @@ struct PaletteKeys {
 void SetUpPaletteKeys(SheetView& picture, const QString& name, PaletteKeys keys);
 
 // Turns form into the palette window and picture into a white image of the
-// layout's picture size; returns paletteView, which shows picture.
+// layout's picture size; returns the view that shows picture.
 SheetView* SetUpPalette(QWidget& form, const PaletteLayout& layout, QImage& picture,
                         PaletteMouseDown mouseDown);
 

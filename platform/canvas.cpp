@@ -335,12 +335,4 @@ void Canvas::CopyRect(int dl, int dt, const QImage& src, int sl, int st, int w, 
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void Canvas::SetPixel(int x, int y, const QColor& c) {
-  if (image_) {
-    if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height()) image_->setPixel(x, y, c.rgba());
-    return;
-  }
-  FillBox(QRect(x, y, 1, 1), c);
-}
-
 }  // namespace kelmo

@@ -41,13 +41,11 @@ class Canvas {
   void SetBrush(const QColor& c) { brush_ = c; }
   void SetPenAndBrush(const QColor& c) { pen_ = brush_ = c; }
   const QColor& Pen() const { return pen_; }
-  const QColor& Brush() const { return brush_; }
 
   void SetFontFace(const QString& face);
   void SetFontSize(int points);
   void SetFontBold(bool bold);
   void SetFontColor(const QColor& c) { fontColor_ = c; }
-  const QFont& Font() const { return font_; }
 
   void FillRect(int l, int t, int r, int b);
   void Rectangle(int l, int t, int r, int b);
@@ -58,7 +56,6 @@ class Canvas {
   void TextOut(int x, int y, const QString& text);
   // Copies src's box (sl, st)-(sl + w, st + h) to (dl, dt).
   void CopyRect(int dl, int dt, const QImage& src, int sl, int st, int w, int h);
-  void SetPixel(int x, int y, const QColor& c);
 
   QPainter& Painter() { return painter_; }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/problem_choice.h"
+
 class QWidget;
 class QPrinter;
 
@@ -33,14 +35,6 @@ inline QString SameNameQuestion() { return QStringLiteral("同名のファイル
 // its properties, 印刷開始 prints.
 inline QString PrinterSetupTitle() { return QStringLiteral("プリンタの設定"); }
 inline QString PrinterSetupAccept() { return QStringLiteral("設定"); }
-
-// The problem of a collection chosen to open, and how the import makes it.
-struct ProblemChoice {
-  int index = 0;
-  bool answer = false;  // 解答を番号で: the main line as numbered stones
-  int atMove = 0;       // 手数: the position after that many moves of the main line
-  bool fit = false;     // 九路に切り取る: the 9 x 9 part that keeps the most stones
-};
 
 class Dialogs {
  public:

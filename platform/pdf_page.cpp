@@ -410,8 +410,8 @@ class PdfPageEngine : public QPaintEngine {
     content_ += " j ";
     content_ += cap;
     content_ += " J ";
-    // The limit as Qt's own PDF writer gives it, so that a star's tips end
-    // where they always have on paper.
+    // The limit as Qt's own PDF writer gives it: a star's tips end where
+    // they do on pages printed through Qt (PdfPageTest compares the two).
     AppendNumber(content_, std::max(1.0, pen.miterLimit()));
     content_ += " M\n";
   }

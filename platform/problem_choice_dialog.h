@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/problem_choice.h"
 
 class QCheckBox;
 class QListWidget;

@@ -1,9 +1,11 @@
 #include "platform/queue_resolution.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <type_traits>
 
 namespace kelmo {
 
@@ -11,10 +13,51 @@ namespace {
 
 constexpr double kCentimetresPerInch = 2.54;
 
-int Dpi(ipp_attribute_t* attribute, int index) {
+// The part of CUPS's interface read here, from libcups opened for the call:
+// the print system's library and the many it needs (TLS, Kerberos, Avahi)
+// are loaded when a printer is chosen, not at every start of the editor.
+// Qt's own print support has it loaded by then anyway.
+class CupsLibrary {
+ public:
+  CupsLibrary() : handle_(dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
+    const auto find = [this](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle_, name));
+      return function != nullptr;
+    };
+    complete_ = handle_ && find(getNamedDest, "cupsGetNamedDest") && find(copyDestInfo, "cupsCopyDestInfo") &&
+                find(findDestDefault, "cupsFindDestDefault") && find(findDestSupported, "cupsFindDestSupported") &&
+                find(freeDestInfo, "cupsFreeDestInfo") && find(freeDests, "cupsFreeDests") &&
+                find(getValueTag, "ippGetValueTag") && find(getCount, "ippGetCount") &&
+                find(getResolution, "ippGetResolution");
+  }
+  ~CupsLibrary() {
+    if (handle_) dlclose(handle_);
+  }
+  CupsLibrary(const CupsLibrary&) = delete;
+  CupsLibrary& operator=(const CupsLibrary&) = delete;
+
+  // False when libcups or one of its functions is missing.
+  bool Complete() const { return complete_; }
+
+  decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+  decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
+  decltype(&cupsFindDestDefault) findDestDefault = nullptr;
+  decltype(&cupsFindDestSupported) findDestSupported = nullptr;
+  decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
+  decltype(&cupsFreeDests) freeDests = nullptr;
+  decltype(&ippGetValueTag) getValueTag = nullptr;
+  decltype(&ippGetCount) getCount = nullptr;
+  decltype(&ippGetResolution) getResolution = nullptr;
+
+ private:
+  void* handle_;
+  bool complete_ = false;
+};
+
+int Dpi(const CupsLibrary& cups, ipp_attribute_t* attribute, int index) {
   int vertical = 0;
   ipp_res_t units = IPP_RES_PER_INCH;
-  const int horizontal = ippGetResolution(attribute, index, &vertical, &units);
+  const int horizontal = cups.getResolution(attribute, index, &vertical, &units);
   return units == IPP_RES_PER_CM ? static_cast<int>(horizontal * kCentimetresPerInch + 0.5) : horizontal;
 }
 
@@ -25,20 +68,22 @@ int Finest(const QList<int>& resolutions) { return *std::max_element(resolutions
 QueueResolution ReadQueueResolution(const QString& printerName) {
   QueueResolution queue;
   if (printerName.isEmpty()) return queue;
+  const CupsLibrary cups;
+  if (!cups.Complete()) return queue;
   const QByteArray name = printerName.toUtf8();
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+  cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
   if (!dest) return queue;
-  if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-    if (ipp_attribute_t* d = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
-        d && ippGetValueTag(d) == IPP_TAG_RESOLUTION && ippGetCount(d) > 0)
-      queue.defaultDpi = Dpi(d, 0);
-    if (ipp_attribute_t* s = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
-        s && ippGetValueTag(s) == IPP_TAG_RESOLUTION)
-      for (int k = 0; k < ippGetCount(s); ++k)
-        if (const int dpi = Dpi(s, k); dpi > 0 && !queue.supported.contains(dpi)) queue.supported << dpi;
-    cupsFreeDestInfo(info);
+  if (cups_dinfo_t* info = cups.copyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+    if (ipp_attribute_t* d = cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+        d && cups.getValueTag(d) == IPP_TAG_RESOLUTION && cups.getCount(d) > 0)
+      queue.defaultDpi = Dpi(cups, d, 0);
+    if (ipp_attribute_t* s = cups.findDestSupported(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+        s && cups.getValueTag(s) == IPP_TAG_RESOLUTION)
+      for (int k = 0; k < cups.getCount(s); ++k)
+        if (const int dpi = Dpi(cups, s, k); dpi > 0 && !queue.supported.contains(dpi)) queue.supported << dpi;
+    cups.freeDestInfo(info);
   }
-  cupsFreeDests(1, dest);
+  cups.freeDests(1, dest);
   return queue;
 }
 

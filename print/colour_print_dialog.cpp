@@ -48,7 +48,9 @@ namespace kelmo {
 QString ShiftItemText(int shift) {
   QString text = shift < 0 ? QStringLiteral("－") : (shift > 0 ? QStringLiteral("＋") : QString());
   text += FullWidthDigits(shift < 0 ? -shift : shift);
-  // Right-aligned in three full-width places, as the list has always shown.
+  // Right-aligned in three full-width places: the items users know and type,
+  // and a typed text counts only when it is one of them (ListTextChanged).
+  // The registration dialog shows them trimmed.
   while (text.size() < 3) text.prepend(u'　');
   return text;
 }
@@ -64,65 +66,59 @@ ColourPrintDialog::ColourPrintDialog(const Diagram& d, Settings& s, PrinterHolde
   setWindowTitle(QStringLiteral("カラー印刷"));
   setFixedSize(557, 260);
 
-  const JobRow row = AddJobRow(this, 12, 437);
-  copiesSpin = row.copiesSpin;
-  copiesEdit = row.copiesEdit;
-  paperSizeBox = row.paperSizeBox;
-  printButton = row.printButton;
-  connect(printButton, &QPushButton::clicked, this, &ColourPrintDialog::Print);
+  jobRow_ = AddJobRow(this, 12, 437, [this] { Print(); });
 
-  inkDisplayCombo = AddList("SumiHyoujiCB",
+  inkDisplayCombo_ = AddList("SumiHyoujiCB",
                          {QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")},
                          s_.PrintInkDisplay, QRect(84, 46, 140, 22));
-  AddLabel(this, QStringLiteral("墨訳　："), QRect(8, 46, 72, 22), kLabelAlign, inkDisplayCombo);
+  AddLabel(this, QStringLiteral("墨訳　："), QRect(8, 46, 72, 22), kLabelAlign, inkDisplayCombo_);
   QStringList sizes;
   for (int k = 0; k < kFontSizeItems; ++k) sizes << QStringLiteral("%1").arg(k + 8, 2);
-  fontSizeCombo = AddList("FontSizeCB", sizes, s_.PrintFontSizeIndex, QRect(344, 46, 64, 22));
-  AddLabel(this, QStringLiteral("文字サイズ　："), QRect(240, 46, 100, 22), kLabelAlign, fontSizeCombo);
+  fontSizeCombo_ = AddList("FontSizeCB", sizes, s_.PrintFontSizeIndex, QRect(344, 46, 64, 22));
+  AddLabel(this, QStringLiteral("文字サイズ　："), QRect(240, 46, 100, 22), kLabelAlign, fontSizeCombo_);
 
-  scaleWholeSpin = AddSpinBox(this, "SeiUD", "SeiE", 50, 300, QRect(84, 80, 70, 22));
-  scaleWholeEdit = scaleWholeSpin->findChild<QLineEdit*>(QStringLiteral("SeiE"));
-  AddLabel(this, QStringLiteral("倍率　："), QRect(8, 80, 72, 22), kLabelAlign, scaleWholeSpin);
+  scaleWholeSpin_ = AddSpinBox(this, "SeiUD", "SeiE", 50, 300, QRect(84, 80, 70, 22));
+  AddLabel(this, QStringLiteral("倍率　："), QRect(8, 80, 72, 22), kLabelAlign, scaleWholeSpin_);
   AddLabel(this, QStringLiteral("."), QRect(158, 80, 8, 22));
-  scaleFractionSpin = AddSpinBox(this, "ShouUD", "ShouE", 0, 99, QRect(168, 80, 60, 22));
-  scaleFractionEdit = scaleFractionSpin->findChild<QLineEdit*>(QStringLiteral("ShouE"));
-  scaleFractionSpin->setAccessibleName(QStringLiteral("倍率の小数点以下"));
+  scaleFractionSpin_ = AddSpinBox(this, "ShouUD", "ShouE", 0, 99, QRect(168, 80, 60, 22));
+  scaleFractionSpin_->setAccessibleName(QStringLiteral("倍率の小数点以下"));
   AddLabel(this, QStringLiteral("→"), QRect(234, 80, 18, 22));
-  scalePercentBox = new QLineEdit(this);
-  scalePercentBox->setObjectName(QStringLiteral("Edit1"));
-  scalePercentBox->setReadOnly(true);
-  scalePercentBox->setGeometry(254, 80, 80, 22);
-  scalePercentBox->setAccessibleName(QStringLiteral("倍率（％）"));
+  scalePercentBox_ = new QLineEdit(this);
+  scalePercentBox_->setObjectName(QStringLiteral("Edit1"));
+  scalePercentBox_->setReadOnly(true);
+  scalePercentBox_->setGeometry(254, 80, 80, 22);
+  scalePercentBox_->setAccessibleName(QStringLiteral("倍率（％）"));
   AddLabel(this, QStringLiteral("％"), QRect(338, 80, 18, 22));
-  connect(scaleWholeSpin, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChanged);
-  connect(scaleFractionSpin, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChanged);
+  connect(scaleWholeSpin_, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChanged);
+  connect(scaleFractionSpin_, &QSpinBox::valueChanged, this, &ColourPrintDialog::ScaleChanged);
 
   QStringList shifts;
   for (int k = 0; k < kShiftItems; ++k) shifts << ShiftItemText(k - 20);
-  horizontalShiftCombo = AddList("SayuuCB", shifts, s_.PrintOffsetXIndex, QRect(180, 114, 80, 22));
-  AddLabel(this, QStringLiteral("位置　：　　　左右　："), QRect(8, 114, 170, 22), kLabelAlign, horizontalShiftCombo);
-  verticalShiftCombo = AddList("JyougeCB", shifts, s_.PrintOffsetYIndex, QRect(344, 114, 80, 22));
-  AddLabel(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22), kLabelAlign, verticalShiftCombo);
+  horizontalShiftCombo_ = AddList("SayuuCB", shifts, s_.PrintOffsetXIndex, QRect(180, 114, 80, 22));
+  AddLabel(this, QStringLiteral("位置　：　　　左右　："), QRect(8, 114, 170, 22), kLabelAlign, horizontalShiftCombo_);
+  verticalShiftCombo_ = AddList("JyougeCB", shifts, s_.PrintOffsetYIndex, QRect(344, 114, 80, 22));
+  AddLabel(this, QStringLiteral("上下　："), QRect(276, 114, 64, 22), kLabelAlign, verticalShiftCombo_);
 
-  previewButton = new QPushButton(QStringLiteral("プレビュー"), this);
-  previewButton->setObjectName(QStringLiteral("PreviewB"));
-  previewButton->setToolTip(QStringLiteral("カラーの面を３Ｄの面に重ねて表示します（印刷はしません）"));
-  previewButton->setGeometry(437, 43, 110, 28);
-  connect(previewButton, &QPushButton::clicked, this, &ColourPrintDialog::ShowPreview);
+  previewButton_ = new QPushButton(QStringLiteral("プレビュー"), this);
+  previewButton_->setObjectName(QStringLiteral("PreviewB"));
+  previewButton_->setToolTip(QStringLiteral("カラーの面を３Ｄの面に重ねて表示します（印刷はしません）"));
+  previewButton_->setGeometry(437, 43, 110, 28);
+  connect(previewButton_, &QPushButton::clicked, this, &ColourPrintDialog::ShowPreview);
   // Row by row: プレビュー stands at the end of the 墨訳 row.
-  setTabOrder(fontSizeCombo, previewButton);
-  setTabOrder(previewButton, scaleWholeSpin);
+  setTabOrder(fontSizeCombo_, previewButton_);
+  setTabOrder(previewButton_, scaleWholeSpin_);
 
-  printerBlock = new PrinterBlock(printer, dialogs, this);
-  printerBlock->TakeCopiesInto(copiesSpin);
-  printerBlock->move(9, 156);
+  printerBlock_ = new PrinterBlock(printer, dialogs, this);
+  printerBlock_->TakeCopiesInto(jobRow_.copiesSpin);
+  printerBlock_->move(9, 156);
   LoadControls();
 }
 
 QComboBox* ColourPrintDialog::AddList(const char* name, const QStringList& items, int& setting, const QRect& at) {
   auto* box = new QComboBox(this);
   box->setObjectName(QString::fromLatin1(name));
-  // Editable like the lists have always been, but only a listed text counts.
+  // Editable, so that a value can be typed as users of earlier versions do;
+  // only a listed text counts.
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
@@ -136,7 +132,7 @@ QComboBox* ColourPrintDialog::AddList(const char* name, const QStringList& items
 void ColourPrintDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   LoadControls();
-  printerBlock->FillPrinterInfo();
+  printerBlock_->FillPrinterInfo();
 }
 
 void ColourPrintDialog::LoadControls() {
@@ -146,16 +142,16 @@ void ColourPrintDialog::LoadControls() {
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(Clamp(index, 0, box->count() - 1));
   };
-  select(horizontalShiftCombo, s_.PrintOffsetXIndex);
-  select(verticalShiftCombo, s_.PrintOffsetYIndex);
-  select(inkDisplayCombo, s_.PrintInkDisplay);
-  select(fontSizeCombo, s_.PrintFontSizeIndex);
+  select(horizontalShiftCombo_, s_.PrintOffsetXIndex);
+  select(verticalShiftCombo_, s_.PrintOffsetYIndex);
+  select(inkDisplayCombo_, s_.PrintInkDisplay);
+  select(fontSizeCombo_, s_.PrintFontSizeIndex);
   {
-    const QSignalBlocker quietWhole(scaleWholeSpin), quietFraction(scaleFractionSpin);
-    scaleWholeSpin->setValue(s_.PrintScaleWhole);
-    scaleFractionSpin->setValue(s_.PrintScaleFraction);
+    const QSignalBlocker quietWhole(scaleWholeSpin_), quietFraction(scaleFractionSpin_);
+    scaleWholeSpin_->setValue(s_.PrintScaleWhole);
+    scaleFractionSpin_->setValue(s_.PrintScaleFraction);
   }
-  scalePercentBox->setText(ScalePercentText(scaleWholeSpin->value(), scaleFractionSpin->value()));
+  scalePercentBox_->setText(ScalePercentText(scaleWholeSpin_->value(), scaleFractionSpin_->value()));
 }
 
 void ColourPrintDialog::ListTextChanged(QComboBox* box, int& setting, const QString& text) {
@@ -171,14 +167,14 @@ void ColourPrintDialog::ListTextChanged(QComboBox* box, int& setting, const QStr
 }
 
 void ColourPrintDialog::ScaleChanged() {
-  s_.PrintScaleWhole = scaleWholeSpin->value();
-  s_.PrintScaleFraction = scaleFractionSpin->value();
-  scalePercentBox->setText(ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
+  s_.PrintScaleWhole = scaleWholeSpin_->value();
+  s_.PrintScaleFraction = scaleFractionSpin_->value();
+  scalePercentBox_->setText(ScalePercentText(s_.PrintScaleWhole, s_.PrintScaleFraction));
 }
 
 void ColourPrintDialog::ShowPreview() {
-  const int dpi = printerBlock->PrinterDpi();
-  const QImage page = DrawOverlayPicture(d_, s_, dpi, printerBlock->PagePixels(), whiteRim_ && whiteRim_());
+  const int dpi = printerBlock_->PrinterDpi();
+  const QImage page = DrawOverlayPicture(d_, s_, dpi, printerBlock_->PagePixels(), whiteRim_ && whiteRim_());
   PagePreviewDialog preview(page, QStringLiteral("プレビュー（カラー印刷を３Ｄ印刷に重ねて）"),
                             CornerOffsetsText(BoardCornerOffsets(d_, s_, dpi)), this);
   preview.exec();
@@ -186,9 +182,9 @@ void ColourPrintDialog::ShowPreview() {
 
 void ColourPrintDialog::Print() {
   const bool whiteRim = whiteRim_ && whiteRim_();
-  const bool printed = printerBlock->PrintJob(
-      copiesSpin->value(), printerBlock->JobTitle(ColourPrintKind()),
-      [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, PrintKind::kColour, printerBlock->PrinterDpi(), whiteRim); });
+  const bool printed = printerBlock_->PrintJob(
+      jobRow_.copiesSpin->value(), printerBlock_->JobTitle(ColourPrintKind()),
+      [this, whiteRim](Canvas& c) { DrawPrintPage(c, d_, s_, PrintKind::kColour, printerBlock_->PrinterDpi(), whiteRim); });
   if (printed) accept();
 }
 

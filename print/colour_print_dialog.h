@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "model/diagram.h"
 #include "model/settings.h"
@@ -22,7 +23,7 @@ class PrinterHolder;
 
 // "－２０" … "　　０" … "＋２０": the 左右 and 上下 item for a shift of -20 to 20.
 QString ShiftItemText(int shift);
-// What scalePercentBox shows for 倍率 whole.fraction: 100, 112.5, 99.05.
+// What the 倍率 percentage box (Edit1) shows for 倍率 whole.fraction: 100, 112.5, 99.05.
 QString ScalePercentText(int whole, int fraction);
 class ColourPrintDialog : public QDialog {
   Q_OBJECT
@@ -31,37 +32,34 @@ class ColourPrintDialog : public QDialog {
   ColourPrintDialog(const Diagram& d, Settings& s, PrinterHolder& printer, Dialogs& dialogs,
                     std::function<bool()> whiteRim, QWidget* parent = nullptr);
 
+  // Jobs are titled after the diagram's file, as PrinterBlock::NameJobsAfter.
+  void NameJobsAfter(std::function<std::string()> diagramFile) { printerBlock_->NameJobsAfter(std::move(diagramFile)); }
   // The job: every copy a page of one document; closes with OK when printed.
   void Print();
   // プレビュー: the colour page over the tactile page, as the printer would get them.
   void ShowPreview();
 
-  QSpinBox* copiesSpin = nullptr;
-  QLineEdit* copiesEdit = nullptr;
-  QLineEdit* paperSizeBox = nullptr;
-  QPushButton* printButton = nullptr;
-  QPushButton* previewButton = nullptr;
-  QComboBox* inkDisplayCombo = nullptr;
-  QComboBox* fontSizeCombo = nullptr;
-  QSpinBox* scaleWholeSpin = nullptr;
-  QLineEdit* scaleWholeEdit = nullptr;
-  QSpinBox* scaleFractionSpin = nullptr;
-  QLineEdit* scaleFractionEdit = nullptr;
-  QLineEdit* scalePercentBox = nullptr;
-  QComboBox* horizontalShiftCombo = nullptr;
-  QComboBox* verticalShiftCombo = nullptr;
-  PrinterBlock* printerBlock = nullptr;
-
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
+  JobRow jobRow_;  // 部数, 用紙, 印刷開始
+  QPushButton* previewButton_ = nullptr;
+  QComboBox* inkDisplayCombo_ = nullptr;
+  QComboBox* fontSizeCombo_ = nullptr;
+  QSpinBox* scaleWholeSpin_ = nullptr;
+  QSpinBox* scaleFractionSpin_ = nullptr;
+  QLineEdit* scalePercentBox_ = nullptr;
+  QComboBox* horizontalShiftCombo_ = nullptr;
+  QComboBox* verticalShiftCombo_ = nullptr;
+  PrinterBlock* printerBlock_ = nullptr;
+
   // The six controls from the settings, without writing them back.
   void LoadControls();
   // A new text in 左右, 上下, 墨訳 or 文字サイズ: a listed text is stored
   // at once; anything else brings the stored item back.
   void ListTextChanged(QComboBox* box, int& setting, const QString& text);
-  // 倍率's whole or fraction changed: stored, and shown in scalePercentBox.
+  // 倍率's whole or fraction changed: stored, and shown as a percentage.
   void ScaleChanged();
   QComboBox* AddList(const char* name, const QStringList& items, int& setting, const QRect& at);
 

@@ -28,27 +28,31 @@ PagePreviewDialog::PagePreviewDialog(const QImage& page, const QString& title,
   auto* layout = new QVBoxLayout(this);
 
   auto* zoomRow = new QHBoxLayout;
-  zoomInButton = new QPushButton(QStringLiteral("拡大(&+)"), this);
-  zoomInButton->setShortcut(QKeySequence::ZoomIn);
-  zoomOutButton = new QPushButton(QStringLiteral("縮小(&-)"), this);
-  zoomOutButton->setShortcut(QKeySequence::ZoomOut);
-  fitWidthButton = new QPushButton(QStringLiteral("幅に合わせる(&W)"), this);
-  for (QPushButton* b : {zoomInButton, zoomOutButton, fitWidthButton}) {
+  zoomInButton_ = new QPushButton(QStringLiteral("拡大(&+)"), this);
+  zoomInButton_->setObjectName(QStringLiteral("ZoomIn"));
+  zoomInButton_->setShortcut(QKeySequence::ZoomIn);
+  zoomOutButton_ = new QPushButton(QStringLiteral("縮小(&-)"), this);
+  zoomOutButton_->setObjectName(QStringLiteral("ZoomOut"));
+  zoomOutButton_->setShortcut(QKeySequence::ZoomOut);
+  fitWidthButton_ = new QPushButton(QStringLiteral("幅に合わせる(&W)"), this);
+  fitWidthButton_->setObjectName(QStringLiteral("FitWidth"));
+  for (QPushButton* b : {zoomInButton_, zoomOutButton_, fitWidthButton_}) {
     b->setAutoDefault(false);
     zoomRow->addWidget(b);
   }
   zoomRow->addStretch();
   layout->addLayout(zoomRow);
 
-  pictureLabel = new QLabel;
-  pictureLabel->setObjectName(QStringLiteral("PreviewPicture"));
-  pictureLabel->setAccessibleName(title);
-  pictureScroll = new QScrollArea(this);
-  pictureScroll->setWidget(pictureLabel);
-  pictureScroll->setAlignment(Qt::AlignCenter);
-  pictureScroll->setFocusPolicy(Qt::StrongFocus);  // arrow keys scroll
-  pictureScroll->setAccessibleName(QStringLiteral("ページ"));
-  layout->addWidget(pictureScroll, 1);
+  pictureLabel_ = new QLabel;
+  pictureLabel_->setObjectName(QStringLiteral("PreviewPicture"));
+  pictureLabel_->setAccessibleName(title);
+  pictureScroll_ = new QScrollArea(this);
+  pictureScroll_->setObjectName(QStringLiteral("PreviewScroll"));
+  pictureScroll_->setWidget(pictureLabel_);
+  pictureScroll_->setAlignment(Qt::AlignCenter);
+  pictureScroll_->setFocusPolicy(Qt::StrongFocus);  // arrow keys scroll
+  pictureScroll_->setAccessibleName(QStringLiteral("ページ"));
+  layout->addWidget(pictureScroll_, 1);
 
   if (!note.isEmpty()) {
     auto* noteLabel = new QLabel(note, this);
@@ -63,9 +67,9 @@ PagePreviewDialog::PagePreviewDialog(const QImage& page, const QString& title,
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
-  connect(zoomInButton, &QPushButton::clicked, this, [this] { SetZoom(zoom_ * kZoomStep); });
-  connect(zoomOutButton, &QPushButton::clicked, this, [this] { SetZoom(zoom_ / kZoomStep); });
-  connect(fitWidthButton, &QPushButton::clicked, this, [this] { SetZoom(FitWidthZoom()); });
+  connect(zoomInButton_, &QPushButton::clicked, this, [this] { SetZoom(zoom_ * kZoomStep); });
+  connect(zoomOutButton_, &QPushButton::clicked, this, [this] { SetZoom(zoom_ / kZoomStep); });
+  connect(fitWidthButton_, &QPushButton::clicked, this, [this] { SetZoom(FitWidthZoom()); });
 
   // Most of the screen: a page is tall.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -81,7 +85,7 @@ void PagePreviewDialog::showEvent(QShowEvent* e) {
 
 double PagePreviewDialog::FitWidthZoom() const {
   if (page_.isNull() || page_.width() == 0) return 1;
-  const int room = pictureScroll->viewport()->width() - pictureScroll->verticalScrollBar()->sizeHint().width();
+  const int room = pictureScroll_->viewport()->width() - pictureScroll_->verticalScrollBar()->sizeHint().width();
   return std::clamp(static_cast<double>(std::max(room, 50)) / page_.width(), kSmallestZoom,
                     kLargestZoom);
 }
@@ -89,17 +93,17 @@ double PagePreviewDialog::FitWidthZoom() const {
 void PagePreviewDialog::SetZoom(double zoom) {
   zoom_ = std::clamp(zoom, kSmallestZoom, kLargestZoom);
   if (page_.isNull()) {
-    pictureLabel->setText(QStringLiteral("ページが大きすぎて表示できません。"));
-    pictureLabel->adjustSize();
+    pictureLabel_->setText(QStringLiteral("ページが大きすぎて表示できません。"));
+    pictureLabel_->adjustSize();
     return;
   }
   const QSize size(std::max(1, static_cast<int>(page_.width() * zoom_ + 0.5)),
                    std::max(1, static_cast<int>(page_.height() * zoom_ + 0.5)));
-  pictureLabel->setPixmap(QPixmap::fromImage(
+  pictureLabel_->setPixmap(QPixmap::fromImage(
       page_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-  pictureLabel->resize(size);
-  zoomInButton->setEnabled(zoom_ < kLargestZoom);
-  zoomOutButton->setEnabled(zoom_ > kSmallestZoom);
+  pictureLabel_->resize(size);
+  zoomInButton_->setEnabled(zoom_ < kLargestZoom);
+  zoomOutButton_->setEnabled(zoom_ > kSmallestZoom);
 }
 
 }  // namespace kelmo

@@ -25,16 +25,16 @@ class PagePreviewDialog : public QDialog {
   // The zoom at which the whole page width fits the view.
   double FitWidthZoom() const;
 
-  QPushButton* zoomInButton = nullptr;
-  QPushButton* zoomOutButton = nullptr;
-  QPushButton* fitWidthButton = nullptr;
-  QLabel* pictureLabel = nullptr;
-  QScrollArea* pictureScroll = nullptr;
-
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
+  QPushButton* zoomInButton_ = nullptr;
+  QPushButton* zoomOutButton_ = nullptr;
+  QPushButton* fitWidthButton_ = nullptr;
+  QLabel* pictureLabel_ = nullptr;
+  QScrollArea* pictureScroll_ = nullptr;
+
   QImage page_;
   double zoom_ = 0;
 };

@@ -64,7 +64,7 @@ QSpinBox* AddSpinBox(QWidget* parent, const char* spinName, const char* editName
   return box;
 }
 
-JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
+JobRow AddJobRow(QWidget* dialog, int y, int printButtonX, std::function<void()> print) {
   JobRow row;
   row.copiesSpin = AddSpinBox(dialog, "BusuUD", "BusuE", 1, kMaxCopies, QRect(64, y, 60, 22));
   AddLabel(dialog, QStringLiteral("部数 ："), QRect(8, y, 52, 22), kRight, row.copiesSpin);
@@ -80,6 +80,7 @@ JobRow AddJobRow(QWidget* dialog, int y, int printButtonX) {
   row.printButton = new QPushButton(QStringLiteral("印刷開始"), dialog);
   row.printButton->setObjectName(QStringLiteral("PrintB"));
   row.printButton->setGeometry(printButtonX, y - 3, 110, 28);
+  QObject::connect(row.printButton, &QPushButton::clicked, dialog, std::move(print));
   return row;
 }
 
@@ -93,19 +94,19 @@ PrinterBlock::PrinterBlock(PrinterHolder& printer, Dialogs& dialogs, QWidget* pa
     : QWidget(parent), printer_(printer), dialogs_(dialogs) {
   setObjectName(QStringLiteral("PrinterBlock"));
   setFixedSize(420, 84);
-  printerNameBox = ReadOnlyField(this, "PrinterMeiE", QRect(100, 0, 316, 22));
-  AddLabel(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22), kRight, printerNameBox);
-  paperBox = ReadOnlyField(this, "YousiE", QRect(100, 30, 110, 22));
-  AddLabel(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22), kRight, paperBox);
-  orientationBox = ReadOnlyField(this, "PrintMukiE", QRect(314, 30, 102, 22));
-  AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight, orientationBox);
-  resolutionBox = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
-  AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight, resolutionBox);
-  setupButton = new QPushButton(QStringLiteral("設定変更"), this);
-  setupButton->setObjectName(QStringLiteral("Button1"));
-  setupButton->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
-  setupButton->setGeometry(314, 58, 102, 26);
-  connect(setupButton, &QPushButton::clicked, this, &PrinterBlock::ChangePrinterSetup);
+  printerNameBox_ = ReadOnlyField(this, "PrinterMeiE", QRect(100, 0, 316, 22));
+  AddLabel(this, QStringLiteral("プリンタ名　："), QRect(0, 0, 96, 22), kRight, printerNameBox_);
+  paperBox_ = ReadOnlyField(this, "YousiE", QRect(100, 30, 110, 22));
+  AddLabel(this, QStringLiteral("用紙サイズ　："), QRect(0, 30, 96, 22), kRight, paperBox_);
+  orientationBox_ = ReadOnlyField(this, "PrintMukiE", QRect(314, 30, 102, 22));
+  AddLabel(this, QStringLiteral("印刷の向き　："), QRect(214, 30, 96, 22), kRight, orientationBox_);
+  resolutionBox_ = ReadOnlyField(this, "DPIE", QRect(100, 60, 110, 22));
+  AddLabel(this, QStringLiteral("ＤＰＩ　："), QRect(0, 60, 96, 22), kRight, resolutionBox_);
+  setupButton_ = new QPushButton(QStringLiteral("設定変更"), this);
+  setupButton_->setObjectName(QStringLiteral("Button1"));
+  setupButton_->setToolTip(QStringLiteral("プリンタの選択、プロパティの設定をおこないます"));
+  setupButton_->setGeometry(314, 58, 102, 26);
+  connect(setupButton_, &QPushButton::clicked, this, &PrinterBlock::ChangePrinterSetup);
 }
 
 int PrinterBlock::PrinterDpi() {
@@ -128,14 +129,14 @@ void PrinterBlock::FillPrinterInfo() {
   QPrinter& p = printer_.Printer();
   // The PDF route of the printer dialog has no printer name: the file is
   // where the pages go.
-  printerNameBox->setText(p.outputFormat() == QPrinter::PdfFormat && p.printerName().isEmpty()
+  printerNameBox_->setText(p.outputFormat() == QPrinter::PdfFormat && p.printerName().isEmpty()
                            ? p.outputFileName()
                            : p.printerName());
   const QPageLayout layout = p.pageLayout();
-  paperBox->setText(PaperText(layout));
-  orientationBox->setText(OrientationText(layout));
+  paperBox_->setText(PaperText(layout));
+  orientationBox_->setText(OrientationText(layout));
   printerDpi_ = p.resolution();
-  resolutionBox->setText(QString::number(printerDpi_));
+  resolutionBox_->setText(QString::number(printerDpi_));
 }
 
 QString PrinterBlock::JobTitle(const QString& kind) const {

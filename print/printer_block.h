@@ -58,13 +58,13 @@ class PrinterBlock : public QWidget {
   // True only when every page went out; a failure is reported here.
   bool PrintJob(int copies, const QString& title, const std::function<void(Canvas&)>& drawPage);
 
-  QLineEdit* printerNameBox = nullptr;
-  QLineEdit* paperBox = nullptr;
-  QLineEdit* orientationBox = nullptr;
-  QLineEdit* resolutionBox = nullptr;
-  QPushButton* setupButton = nullptr;
-
  private:
+  QLineEdit* printerNameBox_ = nullptr;
+  QLineEdit* paperBox_ = nullptr;
+  QLineEdit* orientationBox_ = nullptr;
+  QLineEdit* resolutionBox_ = nullptr;
+  QPushButton* setupButton_ = nullptr;
+
   // The printer dialog with the copy count carried over to 部数.
   bool SetUpPrinter();
 
@@ -74,7 +74,6 @@ class PrinterBlock : public QWidget {
   std::function<std::string()> diagramFile_;
   int printerDpi_ = 0;
 };
-
 
 // A label of the dialogs at a fixed place; with a buddy, the label is what a
 // screen reader calls that control.
@@ -86,14 +85,15 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& at,
 QSpinBox* AddSpinBox(QWidget* parent, const char* spinName, const char* editName, int minimum,
                     int maximum, const QRect& at);
 
-// 部数, 用紙 and 印刷開始: the row both dialogs start a job from.
+// 部数, 用紙 and 印刷開始: the row both dialogs start a job from, at height y;
+// 印刷開始 runs print.
 struct JobRow {
   QSpinBox* copiesSpin = nullptr;
   QLineEdit* copiesEdit = nullptr;
   QLineEdit* paperSizeBox = nullptr;
   QPushButton* printButton = nullptr;
 };
-JobRow AddJobRow(QWidget* dialog, int y, int printButtonX);
+JobRow AddJobRow(QWidget* dialog, int y, int printButtonX, std::function<void()> print);
 
 // The message texts of a job that cannot go out.
 QString NoPrinterMessage();

@@ -54,12 +54,12 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
   page->addWidget(how);
 
   auto* sheets = new QHBoxLayout;
-  printTactileSheetButton = new QPushButton(QStringLiteral("３Ｄ用紙を印刷"), this);
-  printTactileSheetButton->setObjectName(QStringLiteral("PrintTactileSheet"));
-  printColourSheetButton = new QPushButton(QStringLiteral("カラー用紙を印刷"), this);
-  printColourSheetButton->setObjectName(QStringLiteral("PrintColourSheet"));
-  sheets->addWidget(printTactileSheetButton);
-  sheets->addWidget(printColourSheetButton);
+  printTactileSheetButton_ = new QPushButton(QStringLiteral("３Ｄ用紙を印刷"), this);
+  printTactileSheetButton_->setObjectName(QStringLiteral("PrintTactileSheet"));
+  printColourSheetButton_ = new QPushButton(QStringLiteral("カラー用紙を印刷"), this);
+  printColourSheetButton_->setObjectName(QStringLiteral("PrintColourSheet"));
+  sheets->addWidget(printTactileSheetButton_);
+  sheets->addWidget(printColourSheetButton_);
   page->addLayout(sheets);
 
   auto* readings = new QGroupBox(QStringLiteral("読み取った位置（mm）"), this);
@@ -81,37 +81,37 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
     grid->addWidget(label, corner, 1 + axis * 2);
     grid->addWidget(box, corner, 2 + axis * 2);
     connect(box, &QDoubleSpinBox::valueChanged, this, &RegistrationDialog::ShowResult);
-    readingSpins[k] = box;
+    readingSpins_[k] = box;
   }
   page->addWidget(readings);
 
-  resultLabel = new QLabel(this);
-  resultLabel->setObjectName(QStringLiteral("Result"));
-  resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  resultLabel->setFocusPolicy(Qt::StrongFocus);
-  resultLabel->setAccessibleName(QStringLiteral("計算の結果"));
-  page->addWidget(resultLabel);
+  resultLabel_ = new QLabel(this);
+  resultLabel_->setObjectName(QStringLiteral("Result"));
+  resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  resultLabel_->setFocusPolicy(Qt::StrongFocus);
+  resultLabel_->setAccessibleName(QStringLiteral("計算の結果"));
+  page->addWidget(resultLabel_);
 
-  printerBlock = new PrinterBlock(printer, dialogs, this);
-  page->addWidget(printerBlock);
+  printerBlock_ = new PrinterBlock(printer, dialogs, this);
+  page->addWidget(printerBlock_);
 
   auto* buttons = new QDialogButtonBox(this);
-  applyButton = buttons->addButton(QStringLiteral("適用"), QDialogButtonBox::ApplyRole);
-  applyButton->setObjectName(QStringLiteral("Apply"));
-  applyButton->setToolTip(QStringLiteral("計算した倍率・左右・上下をカラー印刷に使います"));
+  applyButton_ = buttons->addButton(QStringLiteral("適用"), QDialogButtonBox::ApplyRole);
+  applyButton_->setObjectName(QStringLiteral("Apply"));
+  applyButton_->setToolTip(QStringLiteral("計算した倍率・左右・上下をカラー印刷に使います"));
   buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   page->addWidget(buttons);
 
-  connect(applyButton, &QPushButton::clicked, this, &RegistrationDialog::ApplyResult);
-  connect(printTactileSheetButton, &QPushButton::clicked, this, [this] {
-    printerBlock->PrintJob(1, RegistrationSheetTitle(TactilePrintKind()),
-                      [this](Canvas& c) { DrawTactileRegistrationSheet(c, printerBlock->PrinterDpi()); });
+  connect(applyButton_, &QPushButton::clicked, this, &RegistrationDialog::ApplyResult);
+  connect(printTactileSheetButton_, &QPushButton::clicked, this, [this] {
+    printerBlock_->PrintJob(1, RegistrationSheetTitle(TactilePrintKind()),
+                      [this](Canvas& c) { DrawTactileRegistrationSheet(c, printerBlock_->PrinterDpi()); });
   });
-  connect(printColourSheetButton, &QPushButton::clicked, this, [this] {
-    printerBlock->PrintJob(1, RegistrationSheetTitle(ColourPrintKind()),
+  connect(printColourSheetButton_, &QPushButton::clicked, this, [this] {
+    printerBlock_->PrintJob(1, RegistrationSheetTitle(ColourPrintKind()),
                       [this](Canvas& c) {
-      DrawColourRegistrationSheet(c, printerBlock->PrinterDpi(), s_);
+      DrawColourRegistrationSheet(c, printerBlock_->PrinterDpi(), s_);
     });
   });
   ShowResult();
@@ -119,21 +119,21 @@ RegistrationDialog::RegistrationDialog(Settings& s, PrinterHolder& printer, Dial
 
 void RegistrationDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  printerBlock->FillPrinterInfo();
+  printerBlock_->FillPrinterInfo();
   ShowResult();
 }
 
 RegistrationResult RegistrationDialog::Solve() const {
-  auto value = [this](int k) { return readingSpins[k]->value(); };
-  return SolveRegistration(s_, printerBlock->PrinterDpi(), {value(0), value(1)}, {value(2), value(3)});
+  auto value = [this](int k) { return readingSpins_[k]->value(); };
+  return SolveRegistration(s_, printerBlock_->PrinterDpi(), {value(0), value(1)}, {value(2), value(3)});
 }
 
 void RegistrationDialog::ShowResult() {
   const RegistrationResult r = Solve();
-  resultLabel->setText(ResultText(r));
+  resultLabel_->setText(ResultText(r));
   // A screen reader reads a label's name, not its text: the name carries it.
-  resultLabel->setAccessibleName(QStringLiteral("計算の結果 ") + resultLabel->text().simplified());
-  applyButton->setEnabled(r.refusal == RegistrationRefusal::None);
+  resultLabel_->setAccessibleName(QStringLiteral("計算の結果 ") + resultLabel_->text().simplified());
+  applyButton_->setEnabled(r.refusal == RegistrationRefusal::None);
 }
 
 void RegistrationDialog::ApplyResult() {
@@ -145,12 +145,12 @@ void RegistrationDialog::ApplyResult() {
   s_.PrintOffsetYIndex = r.offsetYIndex;
   // The readings were taken at the old values: applied twice they would
   // move the colour sheet twice.
-  for (QDoubleSpinBox* box : readingSpins) {
+  for (QDoubleSpinBox* box : readingSpins_) {
     const QSignalBlocker block(box);
     box->setValue(0);
   }
-  resultLabel->setText(QStringLiteral("適用しました。\n") + ResultText(r));
-  applyButton->setEnabled(false);
+  resultLabel_->setText(QStringLiteral("適用しました。\n") + ResultText(r));
+  applyButton_->setEnabled(false);
 }
 
 }  // namespace kelmo

@@ -25,12 +25,6 @@ class RegistrationDialog : public QDialog {
                      QWidget* parent = nullptr);
 
   // The readings in the order 左上 左右, 左上 上下, 右下 左右, 右下 上下.
-  std::array<QDoubleSpinBox*, 4> readingSpins{};
-  QPushButton* printTactileSheetButton = nullptr;
-  QPushButton* printColourSheetButton = nullptr;
-  QPushButton* applyButton = nullptr;
-  QLabel* resultLabel = nullptr;
-  PrinterBlock* printerBlock = nullptr;
 
   // What the readings give with the values the colour sheet was printed
   // with.
@@ -40,6 +34,13 @@ class RegistrationDialog : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  std::array<QDoubleSpinBox*, 4> readingSpins_{};
+  QPushButton* printTactileSheetButton_ = nullptr;
+  QPushButton* printColourSheetButton_ = nullptr;
+  QPushButton* applyButton_ = nullptr;
+  QLabel* resultLabel_ = nullptr;
+  PrinterBlock* printerBlock_ = nullptr;
+
   void ShowResult();
   void ApplyResult();
 

@@ -32,8 +32,6 @@ constexpr int kBarLeft = 76;
 constexpr int kBarTop = 50;
 constexpr int kBarStep = 22;
 
-constexpr const char* kBarNames[6] = {"TenjiI", "KuroishiI", "SiroishiI",
-                                      "HosiI",  "BangouI",   "MeI"};
 constexpr const char16_t* kBarLabels[6] = {u"点字", u"黒石", u"白石", u"星", u"番号", u"碁盤の目"};
 
 // A bar as a screen reader sees it: a slider whose value is the level.
@@ -146,28 +144,28 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
     const int y = kBarTop + kBarStep * i;
     AddLabel(this, QString::fromUtf16(kBarLabels[i]), QRect(4, y, kBarLeft - 10, kBarHeight),
           Qt::AlignRight | Qt::AlignVCenter);
-    strengthBars[i] = new StrengthBar(
+    strengthBars_[i] = new StrengthBar(
         this, [this, i](int x, int y) { StrengthBarMouseDown(i, x, y); },
         [this, i](int level) { StrengthBarMouseDown(i, kBarCell * level + kBarCell / 2, kBarHeight / 2); });
-    strengthBars[i]->setObjectName(QString::fromLatin1(kBarNames[i]));
-    strengthBars[i]->setAccessibleName(QStringLiteral("印刷強度 ") + QString::fromUtf16(kBarLabels[i]));
-    strengthBars[i]->move(kBarLeft, y);
+    strengthBars_[i]->setObjectName(QString::fromLatin1(kStrengthBarNames[i]));
+    strengthBars_[i]->setAccessibleName(QStringLiteral("印刷強度 ") + QString::fromUtf16(kBarLabels[i]));
+    strengthBars_[i]->move(kBarLeft, y);
   }
 
   auto* machines = new QGroupBox(QStringLiteral("方式"), this);
   machines->setObjectName(QStringLiteral("MachineGroup"));
   machines->setGeometry(8, 184, 422, 46);
-  reliefPrinterButton = new QRadioButton(QStringLiteral("凸版プリンタ"), machines);
-  reliefPrinterButton->setObjectName(QStringLiteral("ReliefPrinterRB"));
-  reliefPrinterButton->setGeometry(10, 18, 130, 22);
-  reliefPrinterButton->setChecked(true);
-  swellPaperButton = new QRadioButton(QStringLiteral("立体コピー"), machines);
-  swellPaperButton->setObjectName(QStringLiteral("SwellPaperRB"));
-  swellPaperButton->setGeometry(146, 18, 130, 22);
-  printer3DButton = new QRadioButton(QStringLiteral("3Dプリンタ"), machines);
-  printer3DButton->setObjectName(QStringLiteral("Printer3DRB"));
-  printer3DButton->setGeometry(282, 18, 130, 22);
-  for (QRadioButton* b : {reliefPrinterButton, swellPaperButton, printer3DButton})
+  reliefPrinterButton_ = new QRadioButton(QStringLiteral("凸版プリンタ"), machines);
+  reliefPrinterButton_->setObjectName(QStringLiteral("ReliefPrinterRB"));
+  reliefPrinterButton_->setGeometry(10, 18, 130, 22);
+  reliefPrinterButton_->setChecked(true);
+  swellPaperButton_ = new QRadioButton(QStringLiteral("立体コピー"), machines);
+  swellPaperButton_->setObjectName(QStringLiteral("SwellPaperRB"));
+  swellPaperButton_->setGeometry(146, 18, 130, 22);
+  printer3DButton_ = new QRadioButton(QStringLiteral("3Dプリンタ"), machines);
+  printer3DButton_->setObjectName(QStringLiteral("Printer3DRB"));
+  printer3DButton_->setGeometry(282, 18, 130, 22);
+  for (QRadioButton* b : {reliefPrinterButton_, swellPaperButton_, printer3DButton_})
     connect(b, &QRadioButton::toggled, this, [this] { ShowMachineChoices(); });
 
   const ReliefOptions defaults;
@@ -182,57 +180,52 @@ TactilePrintDialog::TactilePrintDialog(const Diagram& d, Settings& s, PrinterHol
     box->setGeometry(at);
     return box;
   };
-  baseSpin = millimetres("BaseMmSpin", kReliefBaseMin, kReliefBaseMax, 0.1, defaults.baseMm, QRect(64, 238, 90, 22));
-  AddLabel(this, QStringLiteral("土台 ："), QRect(8, 238, 52, 22), Qt::AlignRight | Qt::AlignVCenter, baseSpin);
-  levelHeightSpin = millimetres("LevelMmSpin", kReliefLevelMin, kReliefLevelMax, 0.01, defaults.mmPerLevel,
+  baseSpin_ = millimetres("BaseMmSpin", kReliefBaseMin, kReliefBaseMax, 0.1, defaults.baseMm, QRect(64, 238, 90, 22));
+  AddLabel(this, QStringLiteral("土台 ："), QRect(8, 238, 52, 22), Qt::AlignRight | Qt::AlignVCenter, baseSpin_);
+  levelHeightSpin_ = millimetres("LevelMmSpin", kReliefLevelMin, kReliefLevelMax, 0.01, defaults.mmPerLevel,
                                 QRect(262, 238, 90, 22));
   AddLabel(this, QStringLiteral("一段の高さ ："), QRect(160, 238, 98, 22), Qt::AlignRight | Qt::AlignVCenter,
-           levelHeightSpin);
-  areaCombo = new QComboBox(this);
-  areaCombo->setObjectName(QStringLiteral("AreaCombo"));
-  areaCombo->addItems({QStringLiteral("碁盤と点字（縁 5 mm）"), QStringLiteral("用紙全体")});
-  areaCombo->setGeometry(64, 264, 190, 22);
-  AddLabel(this, QStringLiteral("範囲 ："), QRect(8, 264, 52, 22), Qt::AlignRight | Qt::AlignVCenter, areaCombo);
+           levelHeightSpin_);
+  areaCombo_ = new QComboBox(this);
+  areaCombo_->setObjectName(QStringLiteral("AreaCombo"));
+  areaCombo_->addItems({QStringLiteral("碁盤と点字（縁 5 mm）"), QStringLiteral("用紙全体")});
+  areaCombo_->setGeometry(64, 264, 190, 22);
+  AddLabel(this, QStringLiteral("範囲 ："), QRect(8, 264, 52, 22), Qt::AlignRight | Qt::AlignVCenter, areaCombo_);
 
-  const JobRow row = AddJobRow(this, 190 + kMachineRows, 318);
-  copiesSpin = row.copiesSpin;
-  copiesEdit = row.copiesEdit;
-  paperSizeBox = row.paperSizeBox;
-  printButton = row.printButton;
-  connect(printButton, &QPushButton::clicked, this, &TactilePrintDialog::Print);
+  jobRow_ = AddJobRow(this, 190 + kMachineRows, 318, [this] { Print(); });
 
-  previewButton = new QPushButton(QStringLiteral("プレビュー"), this);
-  previewButton->setObjectName(QStringLiteral("PreviewB"));
-  previewButton->setGeometry(318, 214 + kMachineRows, 110, 24);
-  connect(previewButton, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
+  previewButton_ = new QPushButton(QStringLiteral("プレビュー"), this);
+  previewButton_->setObjectName(QStringLiteral("PreviewB"));
+  previewButton_->setGeometry(318, 214 + kMachineRows, 110, 24);
+  connect(previewButton_, &QPushButton::clicked, this, &TactilePrintDialog::ShowPreview);
 
-  printerBlock = new PrinterBlock(printer, dialogs, this);
-  printerBlock->TakeCopiesInto(copiesSpin);
-  printerBlock->move(9, 242 + kMachineRows);
+  printerBlock_ = new PrinterBlock(printer, dialogs, this);
+  printerBlock_->TakeCopiesInto(jobRow_.copiesSpin);
+  printerBlock_->move(9, 242 + kMachineRows);
   DrawStrengthBars();
   ShowMachineChoices();
 }
 
 PrintKind TactilePrintDialog::ChosenPage() const {
-  return swellPaperButton->isChecked() ? PrintKind::kSwell : PrintKind::kTactile;
+  return swellPaperButton_->isChecked() ? PrintKind::kSwell : PrintKind::kTactile;
 }
 
 void TactilePrintDialog::ShowMachineChoices() {
-  const bool solid = printer3DButton->isChecked();
-  for (QWidget* w : {static_cast<QWidget*>(baseSpin), static_cast<QWidget*>(levelHeightSpin),
-                     static_cast<QWidget*>(areaCombo)})
+  const bool solid = printer3DButton_->isChecked();
+  for (QWidget* w : {static_cast<QWidget*>(baseSpin_), static_cast<QWidget*>(levelHeightSpin_),
+                     static_cast<QWidget*>(areaCombo_)})
     w->setEnabled(solid);
   // A file has no copies.
-  copiesSpin->setEnabled(!solid);
-  printButton->setText(solid ? QStringLiteral("ファイルに保存") : QStringLiteral("印刷開始"));
+  jobRow_.copiesSpin->setEnabled(!solid);
+  jobRow_.printButton->setText(solid ? QStringLiteral("ファイルに保存") : QStringLiteral("印刷開始"));
 }
 
 ReliefOptions TactilePrintDialog::ChosenReliefOptions() const {
   ReliefOptions o;
-  o.baseMm = baseSpin->value();
-  o.mmPerLevel = levelHeightSpin->value();
-  o.area = areaCombo->currentIndex() == 1 ? ReliefArea::kPage : ReliefArea::kContent;
-  const QSizeF paper = printerBlock->PaperMillimetres();
+  o.baseMm = baseSpin_->value();
+  o.mmPerLevel = levelHeightSpin_->value();
+  o.area = areaCombo_->currentIndex() == 1 ? ReliefArea::kPage : ReliefArea::kContent;
+  const QSizeF paper = printerBlock_->PaperMillimetres();
   o.paperWidthMm = paper.width();
   o.paperHeightMm = paper.height();
   return o;
@@ -242,7 +235,7 @@ void TactilePrintDialog::showEvent(QShowEvent* e) {
   // Shown modally each time, so this is also the activation: the printer
   // may have been changed from the other dialog.
   QDialog::showEvent(e);
-  printerBlock->FillPrinterInfo();
+  printerBlock_->FillPrinterInfo();
   DrawStrengthBars();
 }
 
@@ -250,7 +243,7 @@ void TactilePrintDialog::DrawStrengthBars() {
   for (int i = 0; i < 6; ++i) {
     const int level = Clamp(s_.PrintStrength[i], 0, 9);
     {
-      Canvas c(&strengthBars[i]->Picture());
+      Canvas c(&strengthBars_[i]->Picture());
       c.SetBrush(Qt::white);
       c.FillRect(0, 0, kBarWidth, kBarHeight);
       c.SetPen(Qt::black);
@@ -266,8 +259,8 @@ void TactilePrintDialog::DrawStrengthBars() {
         c.LineTo(kBarCell * k, kBarHeight);
       }
     }
-    strengthBars[i]->ShowLevel(level);
-    strengthBars[i]->update();
+    strengthBars_[i]->ShowLevel(level);
+    strengthBars_[i]->update();
   }
 }
 
@@ -279,22 +272,22 @@ void TactilePrintDialog::StrengthBarMouseDown(int i, int X, int Y) {
 }
 
 void TactilePrintDialog::ShowPreview() {
-  const int dpi = printerBlock->PrinterDpi();
+  const int dpi = printerBlock_->PrinterDpi();
   const PrintKind page = ChosenPage();
-  PagePreviewDialog preview(DrawPagePicture(d_, s_, page, dpi, printerBlock->PagePixels()),
+  PagePreviewDialog preview(DrawPagePicture(d_, s_, page, dpi, printerBlock_->PagePixels()),
                             QStringLiteral("プレビュー（%1）").arg(PrintKindName(page)), QString(), this);
   preview.exec();
 }
 
 void TactilePrintDialog::Print() {
-  if (printer3DButton->isChecked()) {
-    if (SaveReliefFile(this, dialogs_, d_, s_, ChosenReliefOptions(), printerBlock->DiagramFile())) accept();
+  if (printer3DButton_->isChecked()) {
+    if (SaveReliefFile(this, dialogs_, d_, s_, ChosenReliefOptions(), printerBlock_->DiagramFile())) accept();
     return;
   }
   const PrintKind page = ChosenPage();
   const bool printed =
-      printerBlock->PrintJob(copiesSpin->value(), printerBlock->JobTitle(PrintKindName(page)),
-                             [this, page](Canvas& c) { DrawPrintPage(c, d_, s_, page, printerBlock->PrinterDpi()); });
+      printerBlock_->PrintJob(jobRow_.copiesSpin->value(), printerBlock_->JobTitle(PrintKindName(page)),
+                             [this, page](Canvas& c) { DrawPrintPage(c, d_, s_, page, printerBlock_->PrinterDpi()); });
   if (printed) accept();
 }
 

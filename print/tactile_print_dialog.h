@@ -10,6 +10,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "draw/print_page.h"
 #include "model/diagram.h"
@@ -59,6 +60,9 @@ class StrengthBar : public QWidget {
   std::function<void(int)> levelChosen_;
   int level_ = 0;
 };
+// The strength bars' object names, in PrintStrength order.
+inline constexpr const char* kStrengthBarNames[6] = {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI"};
+
 class TactilePrintDialog : public QDialog {
   Q_OBJECT
  public:
@@ -70,6 +74,8 @@ class TactilePrintDialog : public QDialog {
   // A click at (X, Y) in bar i (PrintStrength order): inside cell k sets
   // the strength to k; borders and the top row leave it. Redraws always.
   void StrengthBarMouseDown(int i, int X, int Y);
+  // Jobs are titled after the diagram's file, as PrinterBlock::NameJobsAfter.
+  void NameJobsAfter(std::function<std::string()> diagramFile) { printerBlock_->NameJobsAfter(std::move(diagramFile)); }
   // The job: every copy a page of one document, or the solid's file;
   // closes with OK when printed or written.
   void Print();
@@ -79,26 +85,24 @@ class TactilePrintDialog : public QDialog {
   // The 3D printer's choices as the boxes hold them.
   ReliefOptions ChosenReliefOptions() const;
 
-  QSpinBox* copiesSpin = nullptr;
-  QLineEdit* copiesEdit = nullptr;
-  QLineEdit* paperSizeBox = nullptr;
-  QPushButton* printButton = nullptr;
-  QPushButton* previewButton = nullptr;
   // TenjiI, KuroishiI, SiroishiI, HosiI, BangouI, MeI
-  std::array<StrengthBar*, 6> strengthBars{};
-  // 方式: ReliefPrinterRB, SwellPaperRB, Printer3DRB
-  QRadioButton* reliefPrinterButton = nullptr;
-  QRadioButton* swellPaperButton = nullptr;
-  QRadioButton* printer3DButton = nullptr;
-  QDoubleSpinBox* baseSpin = nullptr;       // 土台 (mm)
-  QDoubleSpinBox* levelHeightSpin = nullptr;  // 一段の高さ (mm)
-  QComboBox* areaCombo = nullptr;           // 範囲: 碁盤と点字 / 用紙全体
-  PrinterBlock* printerBlock = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
+  JobRow jobRow_;  // 部数, 用紙, 印刷開始
+  QPushButton* previewButton_ = nullptr;
+  std::array<StrengthBar*, 6> strengthBars_{};
+  // 方式: ReliefPrinterRB, SwellPaperRB, Printer3DRB
+  QRadioButton* reliefPrinterButton_ = nullptr;
+  QRadioButton* swellPaperButton_ = nullptr;
+  QRadioButton* printer3DButton_ = nullptr;
+  QDoubleSpinBox* baseSpin_ = nullptr;         // 土台 (mm)
+  QDoubleSpinBox* levelHeightSpin_ = nullptr;  // 一段の高さ (mm)
+  QComboBox* areaCombo_ = nullptr;             // 範囲: 碁盤と点字 / 用紙全体
+  PrinterBlock* printerBlock_ = nullptr;
+
   // The page the chosen machine prints (the 3D printer's heights are the
   // tactile page's).
   PrintKind ChosenPage() const;

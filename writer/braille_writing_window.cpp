@@ -7,28 +7,29 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRect>
 #include <QShowEvent>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
 
-#include "app/editor_link.h"
-#include "app/focus_speech.h"
-#include "app/text_box_undo.h"
+#include "ui/editor_link.h"
+#include "ui/focus_speech.h"
+#include "ui/text_box_undo.h"
 #include "braille/dot_notation.h"
 #include "braille/dropped_characters.h"
 #include "braille/fold.h"
 #include "braille/ink.h"
 #include "braille/romaji.h"
-#include "draw/sheet_drawing.h"
 #include "model/editing.h"
 #include "model/point_words.h"
-#include "options/form_placement.h"
+#include "ui/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "ui/editor_link.h"
+#include "ui/form_placement.h"
+#include "ui/text_box_undo.h"
 
 namespace kelmo {
 
@@ -164,60 +165,60 @@ BrailleWritingWindow::BrailleWritingWindow(EditorLink& editor, Diagram& diagram,
 }
 
 void BrailleWritingWindow::BuildControls(std::string dictionaryDir) {
-  inputMethodCombo = new QComboBox(this);
-  inputMethodCombo->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
-  inputMethodCombo->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
+  inputMethodCombo_ = new QComboBox(this);
+  inputMethodCombo_->setObjectName(QStringLiteral("TenjiKakikomiModeCB"));
+  inputMethodCombo_->addItems({QStringLiteral("ローマ字変換入力"), QStringLiteral("カナ英数直接入力"),
                                  QStringLiteral("６点点字入力"), QStringLiteral("漢字かな")});
-  inputMethodCombo->setCurrentIndex(kRomajiMethod);
-  inputMethodCombo->setGeometry(4, 6, 145, 22);
-  NameList(inputMethodCombo, QStringLiteral("入力方法"));
-  connect(inputMethodCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+  inputMethodCombo_->setCurrentIndex(kRomajiMethod);
+  inputMethodCombo_->setGeometry(4, 6, 145, 22);
+  NameList(inputMethodCombo_, QStringLiteral("入力方法"));
+  connect(inputMethodCombo_, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &BrailleWritingWindow::InputMethodChanged);
 
-  inkDisplayCombo = new QComboBox(this);
-  inkDisplayCombo->setObjectName(QStringLiteral("SumiHyoujiCB"));
-  inkDisplayCombo->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
-  inkDisplayCombo->setCurrentIndex(editor_.DisplayChoice());
-  inkDisplayCombo->setGeometry(153, 6, 98, 22);
-  NameList(inkDisplayCombo, QStringLiteral("表示"));
-  connect(inkDisplayCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+  inkDisplayCombo_ = new QComboBox(this);
+  inkDisplayCombo_->setObjectName(QStringLiteral("SumiHyoujiCB"));
+  inkDisplayCombo_->addItems({QStringLiteral("カナ"), QStringLiteral("アルファベット"), QStringLiteral("点字")});
+  inkDisplayCombo_->setCurrentIndex(editor_.DisplayChoice());
+  inkDisplayCombo_->setGeometry(153, 6, 98, 22);
+  NameList(inkDisplayCombo_, QStringLiteral("表示"));
+  connect(inkDisplayCombo_, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &BrailleWritingWindow::InkDisplayChanged);
 
-  brailleInputBox = new RomajiLineEdit(this);
-  brailleInputBox->setObjectName(QStringLiteral("TenjiNyuuryokuM"));
+  brailleInputBox_ = new RomajiLineEdit(this);
+  brailleInputBox_->setObjectName(QStringLiteral("TenjiNyuuryokuM"));
   QFont face(ProportionalFace());
   face.setPointSize(10);
-  brailleInputBox->setFont(face);
-  brailleInputBox->setGeometry(4, 38, 247, 22);
-  brailleInputBox->setAccessibleName(QStringLiteral("点字にする文字"));
-  connect(brailleInputBox, &QLineEdit::textEdited, this, &BrailleWritingWindow::InputTextEdited);
-  brailleInputBox->installEventFilter(this);
+  brailleInputBox_->setFont(face);
+  brailleInputBox_->setGeometry(4, 38, 247, 22);
+  brailleInputBox_->setAccessibleName(QStringLiteral("点字にする文字"));
+  connect(brailleInputBox_, &QLineEdit::textEdited, this, &BrailleWritingWindow::InputTextEdited);
+  brailleInputBox_->installEventFilter(this);
 
   // Chord letters land here and are thrown away after each chord; no input
   // method may compose them.
-  sixKeyBox = new QLineEdit(this);
-  sixKeyBox->setObjectName(QStringLiteral("TN6M"));
+  sixKeyBox_ = new QLineEdit(this);
+  sixKeyBox_->setObjectName(QStringLiteral("TN6M"));
   // Below even 漢字かな's taller form with its status line.
-  sixKeyBox->setGeometry(4, kKanjiKanaClientHeight + kStatusLineHeight + 3, 70, 18);
-  sixKeyBox->setMaxLength(100);
-  sixKeyBox->setAttribute(Qt::WA_InputMethodEnabled, false);
-  sixKeyBox->setAccessibleName(QStringLiteral("６点点字入力"));
-  sixKeyBox->installEventFilter(this);
+  sixKeyBox_->setGeometry(4, kKanjiKanaClientHeight + kStatusLineHeight + 3, 70, 18);
+  sixKeyBox_->setMaxLength(100);
+  sixKeyBox_->setAttribute(Qt::WA_InputMethodEnabled, false);
+  sixKeyBox_->setAccessibleName(QStringLiteral("６点点字入力"));
+  sixKeyBox_->installEventFilter(this);
 
-  kanjiKana = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
-  kanjiKana->TextBox()->installEventFilter(this);
-  kanjiKana->ReadingBox()->installEventFilter(this);
+  kanjiKana_ = std::make_unique<KanjiKanaInput>(this, 38, [this] { ConvertReading(); }, std::move(dictionaryDir));
+  kanjiKana_->TextBox()->installEventFilter(this);
+  kanjiKana_->ReadingBox()->installEventFilter(this);
 
-  unwritableLine = new QLabel(this);
-  unwritableLine->setObjectName(QStringLiteral("UnwritableLine"));
-  unwritableLine->setAccessibleName(QStringLiteral("点字にできない文字"));
-  unwritableLine->hide();
+  unwritableLine_ = new QLabel(this);
+  unwritableLine_->setObjectName(QStringLiteral("UnwritableLine"));
+  unwritableLine_->setAccessibleName(QStringLiteral("点字にできない文字"));
+  unwritableLine_->hide();
 
   // Runs only while a romaji change waits to be written.
-  romajiTimer = new QTimer(this);
-  romajiTimer->setObjectName(QStringLiteral("Timer1"));
-  romajiTimer->setInterval(1);
-  connect(romajiTimer, &QTimer::timeout, this, &BrailleWritingWindow::RomajiTimerTick);
+  romajiTimer_ = new QTimer(this);
+  romajiTimer_->setObjectName(QStringLiteral("Timer1"));
+  romajiTimer_->setInterval(1);
+  connect(romajiTimer_, &QTimer::timeout, this, &BrailleWritingWindow::RomajiTimerTick);
 }
 
 void BrailleWritingWindow::ShowForWriting() {
@@ -237,8 +238,8 @@ void BrailleWritingWindow::TakeKeys() {
 }
 
 void BrailleWritingWindow::SetDisplayIndex(int index) {
-  const QSignalBlocker quiet(inkDisplayCombo);
-  inkDisplayCombo->setCurrentIndex(Clamp(index, 0, inkDisplayCombo->count() - 1));
+  const QSignalBlocker quiet(inkDisplayCombo_);
+  inkDisplayCombo_->setCurrentIndex(Clamp(index, 0, inkDisplayCombo_->count() - 1));
 }
 
 void BrailleWritingWindow::showEvent(QShowEvent* e) {
@@ -265,42 +266,42 @@ void BrailleWritingWindow::LeaveBrailleMode() {
 }
 
 void BrailleWritingWindow::ApplyInputMethod() {
-  const int method = inputMethodCombo->currentIndex();
+  const int method = inputMethodCombo_->currentIndex();
   sixKeyMode_ = method == kSixKeyMethod;
   // Half-width katakana has no hint of its own; romaji is left to the input
   // method (or to our composition), direct input asks for Latin.
-  brailleInputBox->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
-  brailleInputBox->setVisible(method != kKanjiKanaMethod);
-  kanjiKana->SetVisible(method == kKanjiKanaMethod);
+  brailleInputBox_->setInputMethodHints(method == kDirectMethod ? Qt::ImhPreferLatin : Qt::ImhNone);
+  brailleInputBox_->setVisible(method != kKanjiKanaMethod);
+  kanjiKana_->SetVisible(method == kKanjiKanaMethod);
   FitHeight();
   // Tab reaches the box the keys are written in, never the six-key one
   // outside its method.
-  brailleInputBox->setFocusPolicy(sixKeyMode_ ? Qt::NoFocus : Qt::StrongFocus);
-  sixKeyBox->setFocusPolicy(sixKeyMode_ ? Qt::StrongFocus : Qt::NoFocus);
+  brailleInputBox_->setFocusPolicy(sixKeyMode_ ? Qt::NoFocus : Qt::StrongFocus);
+  sixKeyBox_->setFocusPolicy(sixKeyMode_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void BrailleWritingWindow::FitHeight() {
-  const int method = inputMethodCombo->currentIndex();
+  const int method = inputMethodCombo_->currentIndex();
   const int formHeight = sixKeyMode_                   ? kShortClientHeight
                          : method == kKanjiKanaMethod ? kKanjiKanaClientHeight
                                                       : kClientHeight;
-  unwritableLine->setGeometry(4, formHeight - 2, kClientWidth - 8, kStatusLineHeight);
-  setFixedSize(kClientWidth, formHeight + (unwritableLine->isHidden() ? 0 : kStatusLineHeight));
+  unwritableLine_->setGeometry(4, formHeight - 2, kClientWidth - 8, kStatusLineHeight);
+  setFixedSize(kClientWidth, formHeight + (unwritableLine_->isHidden() ? 0 : kStatusLineHeight));
 }
 
 void BrailleWritingWindow::InputMethodChanged() {
   ApplyInputMethod();
   // Changed from the list with its arrows: the keys stay there, and the
   // list says the new method.
-  if (!inputMethodCombo->hasFocus()) CurrentBox()->setFocus();
+  if (!inputMethodCombo_->hasFocus()) CurrentBox()->setFocus();
   // The pending cells belong to the boxes being emptied; their previews go
   // with the redraw.
   DiscardInput();
   editor_.Redraw();
   // The dictionary is opened when the method is first chosen, not at start;
   // one that cannot be is said then, once.
-  if (inputMethodCombo->currentIndex() == kKanjiKanaMethod) {
-    const std::string unreadable = kanjiKana->Prepare();
+  if (inputMethodCombo_->currentIndex() == kKanjiKanaMethod) {
+    const std::string unreadable = kanjiKana_->Prepare();
     if (!unreadable.empty()) dialogs_.Message(this, MessageKind::Warning, QString::fromStdString(unreadable));
   }
 }
@@ -312,25 +313,25 @@ void BrailleWritingWindow::InkDisplayChanged(int index) {
 }
 
 QLineEdit* BrailleWritingWindow::CurrentBox() const {
-  if (sixKeyMode_) return sixKeyBox;
-  if (inputMethodCombo->currentIndex() == kKanjiKanaMethod) return kanjiKana->TextBox();
-  return brailleInputBox;
+  if (sixKeyMode_) return sixKeyBox_;
+  if (inputMethodCombo_->currentIndex() == kKanjiKanaMethod) return kanjiKana_->TextBox();
+  return brailleInputBox_;
 }
 
 void BrailleWritingWindow::ClearCurrentBox() {
   if (sixKeyMode_)
-    sixKeyBox->clear();
-  else if (inputMethodCombo->currentIndex() == kKanjiKanaMethod)
-    kanjiKana->Clear();
+    sixKeyBox_->clear();
+  else if (inputMethodCombo_->currentIndex() == kKanjiKanaMethod)
+    kanjiKana_->Clear();
   else
-    brailleInputBox->Empty();
+    brailleInputBox_->Empty();
   ShowUnwritable({});
 }
 
 void BrailleWritingWindow::DiscardInput() {
-  brailleInputBox->Empty();
-  sixKeyBox->clear();
-  kanjiKana->Clear();
+  brailleInputBox_->Empty();
+  sixKeyBox_->clear();
+  kanjiKana_->Clear();
   StopRomajiWait();
   pending_ = PendingBuffer{};
   ShowUnwritable({});
@@ -338,13 +339,13 @@ void BrailleWritingWindow::DiscardInput() {
 
 void BrailleWritingWindow::StopRomajiWait() {
   romajiTicks_ = 0;
-  romajiTimer->stop();
+  romajiTimer_->stop();
 }
 
-void BrailleWritingWindow::ConvertTextBox() { ConvertText(brailleInputBox->text(), {}); }
+void BrailleWritingWindow::ConvertTextBox() { ConvertText(brailleInputBox_->text(), {}); }
 
 void BrailleWritingWindow::ConvertReading() {
-  ConvertText(kanjiKana->ReadingBox()->text(), kanjiKana->Dropped());
+  ConvertText(kanjiKana_->ReadingBox()->text(), kanjiKana_->Dropped());
 }
 
 void BrailleWritingWindow::ConvertText(const QString& text, const std::string& droppedBefore) {
@@ -359,17 +360,17 @@ void BrailleWritingWindow::ConvertText(const QString& text, const std::string& d
 
 void BrailleWritingWindow::ShowUnwritable(const std::string& list) {
   const QString shown = list.empty() ? QString() : QStringLiteral("点字にできない文字: ") + QString::fromStdString(list);
-  if (shown == unwritableLine->text()) return;
-  unwritableLine->setText(shown);
-  unwritableLine->setVisible(!shown.isEmpty());
+  if (shown == unwritableLine_->text()) return;
+  unwritableLine_->setText(shown);
+  unwritableLine_->setVisible(!shown.isEmpty());
   FitHeight();
 }
 
 void BrailleWritingWindow::InputTextEdited() {
   if (!sixKeyMode_) ConvertTextBox();
-  if (inputMethodCombo->currentIndex() == kRomajiMethod) {
+  if (inputMethodCombo_->currentIndex() == kRomajiMethod) {
     romajiTicks_ = 1;
-    romajiTimer->start();
+    romajiTimer_->start();
   }
 }
 
@@ -379,8 +380,8 @@ void BrailleWritingWindow::RomajiTimerTick() {
   if (++romajiTicks_ < kRomajiWriteTicks) return;
   ConvertTextBox();
   if (!WritePendingCells()) return;
-  brailleInputBox->Empty();
-  sixKeyBox->clear();
+  brailleInputBox_->Empty();
+  sixKeyBox_->clear();
   ShowUnwritable({});
 }
 
@@ -399,8 +400,8 @@ bool BrailleWritingWindow::eventFilter(QObject* watched, QEvent* e) {
     // menu keys are shortcuts and reach the main window before this; the
     // box keeps its own editing keys, the rest go nowhere.
     if (IsCommandKey(key)) return !IsEditingKey(key);
-    if (watched == brailleInputBox && inputMethodCombo->currentIndex() == kRomajiMethod &&
-        brailleInputBox->ComposeKey(key))
+    if (watched == brailleInputBox_ && inputMethodCombo_->currentIndex() == kRomajiMethod &&
+        brailleInputBox_->ComposeKey(key))
       return true;
     InputKeyDown(key);
   } else if (e->type() == QEvent::KeyRelease) {
@@ -426,7 +427,7 @@ void BrailleWritingWindow::InputKeyDown(const QKeyEvent& e) {
     if (pending_.PendingCount != 0 && sixKeyMode_) {
       pending_.PendingCells[--pending_.PendingCount] = 0;
       editor_.Redraw();
-      for (int i = 0; i < pending_.PendingCount; ++i) DrawPendingCell(i);
+      ShowPendingCells(0, pending_.PendingCount);
     }
     return;
   }
@@ -438,7 +439,7 @@ void BrailleWritingWindow::InputKeyDown(const QKeyEvent& e) {
     case Qt::Key_Down: MoveWritePosition(d_, session_, WriteMove::Down); break;
     default: return;
   }
-  brailleInputBox->Empty();
+  brailleInputBox_->Empty();
   editor_.Redraw();
 }
 
@@ -451,15 +452,15 @@ void BrailleWritingWindow::InputKeyUp(const QKeyEvent& e) {
     // A chord past the buffer's end is not kept.
     if (pending_.PendingCount < kPendingCapacity) {
       pending_.PendingCells[pending_.PendingCount] = static_cast<unsigned char>(*cell);
-      DrawPendingCell(pending_.PendingCount);
+      ShowPendingCells(pending_.PendingCount, 1);
       ++pending_.PendingCount;
     }
-    sixKeyBox->clear();
-    FocusSpeech::Of(*sixKeyBox).Say(ChordWords(*cell));
+    sixKeyBox_->clear();
+    FocusSpeech::Of(*sixKeyBox_).Say(ChordWords(*cell));
   }
   if (e.key() == kSpaceKey) {
     WritePendingCells(true);
-    sixKeyBox->clear();
+    sixKeyBox_->clear();
   }
 }
 
@@ -492,7 +493,7 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
   editor_.Redraw();
   pending_ = PendingBuffer{};
   if (refusal) {
-    sixKeyBox->clear();
+    sixKeyBox_->clear();
     dialogs_.Message(this, MessageKind::Warning, *refusal);
   }
   CurrentBox()->setFocus();
@@ -501,16 +502,9 @@ bool BrailleWritingWindow::WritePendingCells(bool trailingBlank) {
   return true;
 }
 
-void BrailleWritingWindow::DrawPendingCell(int i) {
-  const int x0 = session_.WriteX + CellPitch * i + 2;
-  const int y0 = session_.WriteY + 4;
-  editor_.PaintOnSheet(
-      [&](Canvas& c) {
-        c.SetPenAndBrush(Red());
-        DrawBrailleCell(c, x0, y0, pending_.PendingCells[i]);
-      },
-      QRect(x0 - 2, y0 - 2, 11, 20));
-  sixKeyBox->setFocus();
+void BrailleWritingWindow::ShowPendingCells(int first, int count) {
+  editor_.ShowPendingCells(first, pending_.PendingCells + first, count);
+  sixKeyBox_->setFocus();
 }
 
 }  // namespace kelmo

@@ -72,21 +72,20 @@ class BrailleWritingWindow : public QWidget {
 
   int PendingCount() const { return pending_.PendingCount; }
 
-  // Controls, named as in the layout.
-  QComboBox* inputMethodCombo = nullptr;
-  QComboBox* inkDisplayCombo = nullptr;
-  RomajiLineEdit* brailleInputBox = nullptr;
-  QLineEdit* sixKeyBox = nullptr;
-  QTimer* romajiTimer = nullptr;
-  QLabel* unwritableLine = nullptr;  // names what the text holds that braille cannot write
-  std::unique_ptr<KanjiKanaInput> kanjiKana;  // KanjiKanaM and YomiM
-
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  QComboBox* inputMethodCombo_ = nullptr;
+  QComboBox* inkDisplayCombo_ = nullptr;
+  RomajiLineEdit* brailleInputBox_ = nullptr;
+  QLineEdit* sixKeyBox_ = nullptr;
+  QTimer* romajiTimer_ = nullptr;
+  QLabel* unwritableLine_ = nullptr;  // names what the text holds that braille cannot write
+  std::unique_ptr<KanjiKanaInput> kanjiKana_;  // KanjiKanaM and YomiM
+
   void BuildControls(std::string dictionaryDir);
   // Shown: nothing left of an earlier writing, the keys in the current box.
   void StartFresh();
@@ -103,7 +102,8 @@ class BrailleWritingWindow : public QWidget {
   // write position. False when the text did not fit the converter: then
   // nothing is written and the text stays for the user to shorten.
   bool WritePendingCells(bool trailingBlank = false);
-  void DrawPendingCell(int i);
+  // The red preview of count pending cells from the first-th on.
+  void ShowPendingCells(int first, int count);
 
   void ApplyInputMethod();
   // The height of the current method's form, and of the status line while it shows.

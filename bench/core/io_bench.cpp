@@ -15,7 +15,6 @@ Diagram FullDiagram() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   constexpr int kCodes[] = {1, 2, 3, 101, 119, 50, 89, 0};
   int k = 0;
   for (auto& board : d.Grid)

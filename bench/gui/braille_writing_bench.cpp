@@ -25,8 +25,8 @@ struct WritingAt {
     set.brailleWriter = &brailleWriter;
     main.AttachForms(std::move(set));
     main.NewDiagram(91);
-    main.brailleRadio->setChecked(true);
-    brailleWriter.inputMethodCombo->setCurrentIndex(method);
+    main.findChild<QRadioButton*>(QStringLiteral("TenjiRB"))->setChecked(true);
+    brailleWriter.findChild<QComboBox*>(QStringLiteral("TenjiKakikomiModeCB"))->setCurrentIndex(method);
     main.PictureMouseDown(Qt::LeftButton, Qt::NoModifier, 102, 40);
     brailleWriter.ShowForWriting();
   }
@@ -43,10 +43,11 @@ void BM_SixKeyChordToPreview(benchmark::State& state) {
 
   QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
+  QLineEdit* sixKeys = brailleWriter.findChild<QLineEdit*>(QStringLiteral("TN6M"));
   int inWord = 0;
   for (auto _ : state) {
-    QApplication::sendEvent(brailleWriter.sixKeyBox, &press);
-    QApplication::sendEvent(brailleWriter.sixKeyBox, &release);
+    QApplication::sendEvent(sixKeys, &press);
+    QApplication::sendEvent(sixKeys, &release);
     // Words of twenty cells keep the previews on the sheet; showing the
     // window again starts the next word.
     if (++inWord == 20) {
@@ -68,7 +69,7 @@ void BM_KanjiKanaCommitToReading(benchmark::State& state) {
   WritingAt w(3);  // 漢字かな
   BrailleWritingWindow& brailleWriter = w.brailleWriter;
 
-  QLineEdit* box = brailleWriter.kanjiKana->TextBox();
+  QLineEdit* box = brailleWriter.findChild<QLineEdit*>(QStringLiteral("KanjiKanaM"));
   const QString caption = QStringLiteral("黒先白死。白を取ってください。正解は１の点です。");
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("詰碁"));

@@ -9,10 +9,10 @@
 
 #include "app/edit_history.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "model/editing.h"
 #include "model/point_cursor.h"
 #include "platform/dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {
@@ -34,7 +34,7 @@ struct ShownEditor {
     main.NewDiagram(91);
     FillWorstCase(d);
     main.DrawDiagram();
-    main.sheetView->setFocus();
+    main.findChild<SheetView*>(QStringLiteral("Image1"))->setFocus();
     QApplication::processEvents();
   }
   Diagram d;
@@ -59,12 +59,13 @@ BENCHMARK(BM_PointCursorMoveRepaint)->Unit(benchmark::kMillisecond);
 // and the listener asks what it says, as the bridge to AT-SPI does first.
 void BM_PointCursorMoveRepaintSpoken(benchmark::State& state) {
   ShownEditor editor;
+  SheetView* sheet = editor.main.findChild<SheetView*>(QStringLiteral("Image1"));
   bool right = true;
   for (auto _ : state) {
     editor.main.MovePointCursor(right ? CursorMove::Right : CursorMove::Left);
     right = !right;
     QApplication::processEvents();  // the paint, then the speech event behind it
-    QAccessibleInterface* spoken = editor.main.sheetView->SpokenChild();
+    QAccessibleInterface* spoken = sheet->SpokenChild();
     benchmark::DoNotOptimize(spoken ? spoken->text(QAccessible::Name).size() : 0);
   }
 }
@@ -85,7 +86,6 @@ struct FullDiagram {
   FullDiagram() : history(d, session) {
     d.BoardKind = 91;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     FillWorstCase(d);
     session.EditMode = kBlack;
   }

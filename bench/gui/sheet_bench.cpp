@@ -20,7 +20,6 @@ Diagram WorstCase(int pattern = 63) {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   for (int i = 0; i < 9; ++i)
     for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = 101 + (i * 9 + j) % 19;
   for (int k = 0; k < kCellCapacity; ++k)

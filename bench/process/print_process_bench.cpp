@@ -80,7 +80,6 @@ kelmo::Diagram FullSheet() {
   kelmo::Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  kelmo::ApplyGeometry(d);
   constexpr int kinds[] = {kelmo::kBlack, kelmo::kWhite, kelmo::kStar, 101, 110};
   for (int i = 0; i < 9; ++i)
     for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = kinds[(i * 9 + j) % 5];

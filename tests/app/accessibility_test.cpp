@@ -18,7 +18,6 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "options/help_window.h"
 #include "options/options_dialog.h"
 #include "palettes/answer_mark_palette.h"
@@ -30,7 +29,9 @@
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -136,22 +137,22 @@ TEST_F(AccessibilityTest, NamesSayWhichControlItIs) {
     QWidget* control;
     const char* name;
   } cases[] = {
-      {editor->topMarginSpin, "上の余白 トップ"},
-      {editor->fileNameBox, "ファイル名"},
-      {editor->sheetView, "碁盤 五路盤×２ 縦"},
-      {f.tactilePrint.Get()->strengthBars[0], "印刷強度 点字"},
-      {f.tactilePrint.Get()->strengthBars[5], "印刷強度 碁盤の目"},
-      {f.tactilePrint.Get()->copiesSpin, "部数 ："},
-      {f.tactilePrint.Get()->printerBlock->resolutionBox, "ＤＰＩ　："},
+      {Child<QSpinBox>(*editor, "TopE"), "上の余白 トップ"},
+      {Child<QLineEdit>(*editor, "FileNameE"), "ファイル名"},
+      {Child<SheetView>(*editor, "Image1"), "碁盤 五路盤×２ 縦"},
+      {Child<StrengthBar>(*f.tactilePrint.Get(), kStrengthBarNames[0]), "印刷強度 点字"},
+      {Child<StrengthBar>(*f.tactilePrint.Get(), kStrengthBarNames[5]), "印刷強度 碁盤の目"},
+      {Child<QSpinBox>(*f.tactilePrint.Get(), "BusuUD"), "部数 ："},
+      {Child<QLineEdit>(*f.tactilePrint.Get(), "DPIE"), "ＤＰＩ　："},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("WhiteGE")), "白石 緑"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("NumberBE")), "番号 青"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("TN63E")), "３の点のキー"},
       {f.options.Get()->findChild<QWidget*>(QStringLiteral("StarDefaultB")), "星の色をデフォルトに戻す"},
-      {f.colourPrint.Get()->horizontalShiftCombo, "位置　：　　　左右　："},
-      {f.colourPrint.Get()->scaleFractionSpin, "倍率の小数点以下"},
-      {f.brailleWriter.Get()->brailleInputBox, "点字にする文字"},
-      {f.brailleWriter.Get()->inputMethodCombo, "入力方法"},
-      {editor->displayCombo, "表示"},
+      {Child<QComboBox>(*f.colourPrint.Get(), "SayuuCB"), "位置　：　　　左右　："},
+      {Child<QSpinBox>(*f.colourPrint.Get(), "ShouUD"), "倍率の小数点以下"},
+      {Child<RomajiLineEdit>(*f.brailleWriter.Get(), "TenjiNyuuryokuM"), "点字にする文字"},
+      {Child<QComboBox>(*f.brailleWriter.Get(), "TenjiKakikomiModeCB"), "入力方法"},
+      {Child<QComboBox>(*editor, "HyoujiCB"), "表示"},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.control, nullptr) << c.name;
@@ -183,21 +184,21 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutOfEachWindow) {
       // The file name along the top, the left column from トップ down (one
       // stop for the mode buttons: the arrows choose among them), the sheet
       // with its two boards.
-      {&main, main.fileNameBox, {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
+      {&main, Child<QLineEdit>(main, "FileNameE"), {"FileNameE", "TopE", "KuroRB", "HyoujiCB", "Image1", "Image1"}},
       {f.tactilePrint.Get(),
-       f.tactilePrint.Get()->strengthBars[0],
+       Child<StrengthBar>(*f.tactilePrint.Get(), kStrengthBarNames[0]),
        // One stop for 方式 (the arrows choose among its buttons); the 3D
        // printer's boxes only while it is chosen.
        {"TenjiI", "KuroishiI", "SiroishiI", "HosiI", "BangouI", "MeI", "ReliefPrinterRB", "BusuUD", "YousiSizeE",
         "PrintB", "PreviewB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
       {f.colourPrint.Get(),
-       f.colourPrint.Get()->copiesSpin,
+       Child<QSpinBox>(*f.colourPrint.Get(), "BusuUD"),
        {"BusuUD", "YousiSizeE", "PrintB", "SumiHyoujiCB", "FontSizeCB", "PreviewB", "SeiUD", "ShouUD", "Edit1",
         "SayuuCB", "JyougeCB", "PrinterMeiE", "YousiE", "PrintMukiE", "DPIE", "Button1"}},
       {f.options.Get(), firstOption, OptionsOrder()},
       // Only the box of the input method chosen (here romaji).
       {f.brailleWriter.Get(),
-       f.brailleWriter.Get()->inputMethodCombo,
+       Child<QComboBox>(*f.brailleWriter.Get(), "TenjiKakikomiModeCB"),
        {"TenjiKakikomiModeCB", "SumiHyoujiCB", "TenjiNyuuryokuM"}},
   };
   for (const Case& c : cases)
@@ -211,7 +212,7 @@ TEST_F(AccessibilityTest, StrengthBarsAreSlidersTheKeysMove) {
   s.PrintStrength[1] = 4;
   const int first = s.PrintStrength[0];
   dialog.DrawStrengthBars();
-  StrengthBar* bar = dialog.strengthBars[1];
+  StrengthBar* bar = Child<StrengthBar>(dialog, kStrengthBarNames[1]);
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->role(), QAccessible::Slider);

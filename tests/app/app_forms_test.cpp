@@ -12,7 +12,6 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/settings_file.h"
 #include "options/help_window.h"
@@ -24,7 +23,9 @@
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -43,7 +44,9 @@ class StartUpTest : public ::testing::Test {
             f.options.Built() != nullptr,       f.help.Built() != nullptr,         f.numberPalette.Built() != nullptr,
             f.answerPalette.Built() != nullptr, f.registration.Built() != nullptr, f.pdfExport.Built() != nullptr};
   }
-  void ClickSheet(int x, int y) { QTest::mouseClick(Main().sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+  void ClickSheet(int x, int y) {
+    QTest::mouseClick(Child<SheetView>(Main(), "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  }
 
   Diagram d;
   Settings s;
@@ -58,31 +61,32 @@ TEST_F(StartUpTest, BuildsOnlyTheMainWindowYetEveryMenuItemIsThere) {
   Start();
   EXPECT_EQ(Built(), kNoneBuilt);
   for (QAction* item :
-       {Main().saveTactilePdfAction, Main().saveColourPdfAction, Main().saveBothPdfsAction, Main().tactilePrintAction,
-        Main().colourPrintAction, Main().registrationAction, Main().optionsAction, Main().helpAction})
+       {Child<QAction>(Main(), "PdfSave3DM"), Child<QAction>(Main(), "PdfSaveColorM"),
+        Child<QAction>(Main(), "PdfSaveBothM"), Child<QAction>(Main(), "Print3DM"), Child<QAction>(Main(), "C1"),
+        Child<QAction>(Main(), "RegistrationM"), Child<QAction>(Main(), "ColorSetteiM"), Child<QAction>(Main(), "H1")})
     EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
   EXPECT_FALSE(Main().WhiteRim()) << "the options' box starts unticked";
 }
 
 TEST_F(StartUpTest, EachWindowIsBuiltByWhatFirstWantsItAndOnlyOnce) {
   Start();
-  Main().optionsAction->trigger();
+  Child<QAction>(Main(), "ColorSetteiM")->trigger();
   OptionsDialog* options = Forms().options.Built();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
-  Main().helpAction->trigger();
+  Child<QAction>(Main(), "H1")->trigger();
   ASSERT_NE(Forms().help.Built(), nullptr);
   EXPECT_TRUE(Forms().help.Built()->isVisible());
   options->hide();
-  Main().optionsAction->trigger();
+  Child<QAction>(Main(), "ColorSetteiM")->trigger();
   EXPECT_EQ(Forms().options.Built(), options) << "the same dialog comes back";
 
   Main().NewDiagram(91);
   EXPECT_EQ(Forms().numberPalette.Built(), nullptr) << "hiding a palette never built builds nothing";
-  Main().numberedStoneRadio->click();
+  Child<QRadioButton>(Main(), "NumRB")->click();
   ASSERT_NE(Forms().numberPalette.Built(), nullptr);
   EXPECT_TRUE(Forms().numberPalette.Built()->isVisible());
-  Main().answerMarkRadio->click();
+  Child<QRadioButton>(Main(), "RadioButton1")->click();
   ASSERT_NE(Forms().answerPalette.Built(), nullptr);
   EXPECT_TRUE(Forms().answerPalette.Built()->isVisible());
   EXPECT_FALSE(Forms().numberPalette.Built()->isVisible());
@@ -94,25 +98,25 @@ TEST_F(StartUpTest, EachWindowIsBuiltByWhatFirstWantsItAndOnlyOnce) {
 TEST_F(StartUpTest, TheBrailleWindowIsBuiltWhenWantedWithTheDisplayChoiceOfTheMoment) {
   Start();
   Main().NewDiagram(91);
-  Main().displayCombo->setCurrentIndex(0);  // かな, before the window exists
+  Child<QComboBox>(Main(), "HyoujiCB")->setCurrentIndex(0);  // かな, before the window exists
   ASSERT_EQ(Forms().brailleWriter.Built(), nullptr);
-  Main().brailleRadio->click();
+  Child<QRadioButton>(Main(), "TenjiRB")->click();
   ClickSheet(102, 40);
   BrailleWritingWindow* brailleWriter = Forms().brailleWriter.Built();
   ASSERT_NE(brailleWriter, nullptr);
   EXPECT_TRUE(brailleWriter->isVisible());
-  EXPECT_EQ(brailleWriter->inkDisplayCombo->currentIndex(), 0);
-  Main().displayCombo->setCurrentIndex(1);
-  EXPECT_EQ(brailleWriter->inkDisplayCombo->currentIndex(), 1) << "mirrored once built";
+  EXPECT_EQ(Child<QComboBox>(*brailleWriter, "SumiHyoujiCB")->currentIndex(), 0);
+  Child<QComboBox>(Main(), "HyoujiCB")->setCurrentIndex(1);
+  EXPECT_EQ(Child<QComboBox>(*brailleWriter, "SumiHyoujiCB")->currentIndex(), 1) << "mirrored once built";
 }
 
 TEST_F(StartUpTest, TheOptionsWhiteRimIsTheOneTheEditorDrawsWith) {
   Start();
-  Main().optionsAction->trigger();
+  Child<QAction>(Main(), "ColorSetteiM")->trigger();
   OptionsDialog& options = *Forms().options.Built();
-  options.whiteRimCheck->setChecked(true);
+  Child<QCheckBox>(options, "SiroWakuCB")->setChecked(true);
   EXPECT_TRUE(Main().WhiteRim());
-  options.whiteRimCheck->setChecked(false);
+  Child<QCheckBox>(options, "SiroWakuCB")->setChecked(false);
   EXPECT_FALSE(Main().WhiteRim());
 }
 
@@ -144,7 +148,6 @@ TEST_F(StartUpTest, TheSheetIsDrawnBeforeTheWindowIsFirstShown) {
   Start();
   QImage visible = NewSheetPicture(), twin = NewSheetPicture();
   Diagram expected = d;
-  ApplyGeometry(expected);
   DrawSheet(visible, twin, expected, s, SheetLook{});
   EXPECT_TRUE(Main().SheetPicture() == visible);
   EXPECT_TRUE(Main().SheetWithoutCursor().isNull()) << "the twin waits for the braille cursor";

@@ -70,15 +70,7 @@ QString ShownTexts(const QWidget& dialog) {
 }
 
 // The dialogs on each print set-up: the print dialog lists the printers.
-class StandardDialogsTest : public ApplicationSetupTest, public ::testing::WithParamInterface<PrintSetUp> {
- protected:
-  void SetUp() override {
-    QString why;
-    cups = StartPrintSetUp(GetParam(), &why);
-    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
-  }
-  std::unique_ptr<PrivateCups> cups;
-};
+using StandardDialogsTest = OnEachPrintSetUp<ApplicationSetupTest>;
 
 // What the print system names rather than Qt: the printers' names, models,
 // descriptions and places, in whatever language their makers wrote them.

@@ -14,9 +14,10 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
+#include "ui/sheet_view.h"
 #include "io/kel_file.h"
 #include "support/scripted_dialogs.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -37,16 +38,15 @@ class DesktopHabitsTest : public ::testing::Test {
     const std::string path = QFile::encodeName(dir.filePath(name)).toStdString();
     Diagram one;
     one.BoardKind = 51;
-    ApplyGeometry(one);
     one.Grid[0][0][0] = kBlack;
     EXPECT_EQ(WriteDiagramFile(path, one), FileStatus::Ok);
     return path;
   }
   // The menu as the user sees it when it opens.
   QStringList RecentItems(MainWindow& window) {
-    emit window.recentFilesMenu->aboutToShow();
+    emit Child<QMenu>(window, "RecentFilesM")->aboutToShow();
     QStringList items;
-    for (QAction* a : window.recentFilesMenu->actions()) items << a->text();
+    for (QAction* a : Child<QMenu>(window, "RecentFilesM")->actions()) items << a->text();
     return items;
   }
   QString Item(int number, const QString& name) const {
@@ -69,19 +69,19 @@ TEST_F(DesktopHabitsTest, TheTitleNamesTheDiagramAndMarksAChange) {
     bool modified;
   } steps[] = {
       {"at start", [] {}, Title("新規"), false},
-      {"新規作成", [&] { main->nineLinesAction->trigger(); }, Title("新規"), false},
-      {"a stone", [&] { QTest::keyClick(main->sheetView, Qt::Key_Space); }, Title("新規"), true},
+      {"新規作成", [&] { Child<QAction>(*main, "RB91M")->trigger(); }, Title("新規"), false},
+      {"a stone", [&] { QTest::keyClick(Child<SheetView>(*main, "Image1"), Qt::Key_Space); }, Title("新規"), true},
       {"saved as lesson.kel",
        [&] {
          dialogs.ChooseFile(dir.filePath(QStringLiteral("lesson")));
-         main->saveAsAction->trigger();
+         Child<QAction>(*main, "NameSaveM")->trigger();
        },
        Title("lesson.kel"), false},
       {"another stone", [&] {
-         QTest::keyClick(main->sheetView, Qt::Key_Right);
-         QTest::keyClick(main->sheetView, Qt::Key_Space);
+         QTest::keyClick(Child<SheetView>(*main, "Image1"), Qt::Key_Right);
+         QTest::keyClick(Child<SheetView>(*main, "Image1"), Qt::Key_Space);
        }, Title("lesson.kel"), true},
-      {"undone", [&] { main->undoAction->trigger(); }, Title("lesson.kel"), false},
+      {"undone", [&] { Child<QAction>(*main, "UndoM")->trigger(); }, Title("lesson.kel"), false},
       {"another file opened", [&] { ASSERT_TRUE(main->OpenPath(Kel(QStringLiteral("other.kel")))); },
        Title("other.kel"), false},
   };
@@ -95,13 +95,13 @@ TEST_F(DesktopHabitsTest, TheTitleNamesTheDiagramAndMarksAChange) {
 
 TEST_F(DesktopHabitsTest, RecentFilesAreTheLastEightNewestFirstAndOutliveTheWindow) {
   EXPECT_EQ(RecentItems(*main), QStringList{QStringLiteral("（なし）")});
-  EXPECT_EQ(main->menuBar()->actions().indexOf(main->recentFilesMenu->menuAction()),
-            main->menuBar()->actions().indexOf(main->openAction) + 1)
+  EXPECT_EQ(main->menuBar()->actions().indexOf(Child<QMenu>(*main, "RecentFilesM")->menuAction()),
+            main->menuBar()->actions().indexOf(Child<QAction>(*main, "OpenM")) + 1)
       << "beside 開く";
   for (int k = 1; k <= 9; ++k) ASSERT_TRUE(main->OpenPath(Kel(QStringLiteral("p%1.kel").arg(k))));
   ASSERT_TRUE(main->OpenPath(Kel(QStringLiteral("p5.kel"))));  // again: moves to the top, once
   dialogs.ChooseFile(dir.filePath(QStringLiteral("saved.kel")));
-  main->saveAsAction->trigger();
+  Child<QAction>(*main, "NameSaveM")->trigger();
   const QStringList expected{Item(1, QStringLiteral("saved.kel")), Item(2, QStringLiteral("p5.kel")),
                              Item(3, QStringLiteral("p9.kel")),    Item(4, QStringLiteral("p8.kel")),
                              Item(5, QStringLiteral("p7.kel")),    Item(6, QStringLiteral("p6.kel")),
@@ -115,7 +115,7 @@ TEST_F(DesktopHabitsTest, RecentFilesAreTheLastEightNewestFirstAndOutliveTheWind
   EXPECT_EQ(RecentItems(next), expected);
 
   // Chosen by its digit: the menu's item opens that diagram.
-  next.recentFilesMenu->actions().at(3)->trigger();
+  Child<QMenu>(next, "RecentFilesM")->actions().at(3)->trigger();
   EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(next.Session().FileName)), dir.filePath(QStringLiteral("p8.kel")));
   EXPECT_EQ(RecentItems(next).first(), Item(1, QStringLiteral("p8.kel")));
 }
@@ -126,7 +126,7 @@ TEST_F(DesktopHabitsTest, AFileThatIsGoneIsDroppedWithAWord) {
   ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("gone.kel"))));
   ASSERT_EQ(RecentItems(*main).size(), 2);
   dialogs.AnswerMessage(Reply::Ok);
-  main->recentFilesMenu->actions().at(0)->trigger();
+  Child<QMenu>(*main, "RecentFilesM")->actions().at(0)->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("ファイルが見つかりません。")));
   EXPECT_TRUE(dialogs.messages[0].endsWith(dir.filePath(QStringLiteral("gone.kel"))));
@@ -141,15 +141,15 @@ TEST_F(DesktopHabitsTest, AFileThatIsGoneIsDroppedWithAWord) {
 TEST_F(DesktopHabitsTest, CtrlNOpensNewDiagramsMenu) {
   main->show();
   QApplication::setActiveWindow(main.get());
-  main->sheetView->setFocus();
+  Child<SheetView>(*main, "Image1")->setFocus();
   QWidget* opened = nullptr;
   QTimer::singleShot(0, [&opened] {
     opened = QApplication::activePopupWidget();
     if (opened) QTest::keyClick(opened, Qt::Key_7);  // 九路盤(&7)
   });
-  QTest::keyClick(main->sheetView, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(Child<SheetView>(*main, "Image1"), Qt::Key_N, Qt::ControlModifier);
   QTest::qWait(50);
-  EXPECT_EQ(opened, main->newDiagramMenu);
+  EXPECT_EQ(opened, Child<QMenu>(*main, "SinkiSakuseiM"));
   EXPECT_EQ(d.BoardKind, 91) << "its items reached by their digits";
 }
 

@@ -17,9 +17,10 @@
 #include "app/edit_history.h"
 #include "app/form_set.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -30,7 +31,7 @@ struct Key {
 };
 
 bool SameDocument(const Diagram& a, const Diagram& b) {
-  if (a.TopMargin != b.TopMargin || a.BoardY[0] != b.BoardY[0] || a.BrailleCellCount != b.BrailleCellCount)
+  if (a.TopMargin != b.TopMargin || LayoutOf(a).y[0] != LayoutOf(b).y[0] || a.BrailleCellCount != b.BrailleCellCount)
     return false;
   for (int k = 0; k < kCellCapacity; ++k) {
     const BrailleCell &p = a.BrailleCells[k], &q = b.BrailleCells[k];
@@ -51,20 +52,20 @@ class EditHistoryTest : public ::testing::Test {
     main.AttachForms(std::move(set));
     main.show();
     QApplication::setActiveWindow(&main);
-    brailleWriter.inputMethodCombo->setCurrentIndex(1);  // direct text: written by Enter
+    Child<QComboBox>(brailleWriter, "TenjiKakikomiModeCB")->setCurrentIndex(1);  // direct text: written by Enter
   }
 
   void Press(QWidget* w, const std::vector<Key>& keys) {
     for (const Key& k : keys) QTest::keyClick(w, k.key, k.modifiers);
   }
-  void OnSheet(const std::vector<Key>& keys) { Press(main.sheetView, keys); }
-  void Undo() { QTest::keyClick(main.sheetView, Qt::Key_Z, Qt::ControlModifier); }
+  void OnSheet(const std::vector<Key>& keys) { Press(Child<SheetView>(main, "Image1"), keys); }
+  void Undo() { QTest::keyClick(Child<SheetView>(main, "Image1"), Qt::Key_Z, Qt::ControlModifier); }
   void Redo(int k) {
     // Both redo keys.
     if (k % 2 == 0)
-      QTest::keyClick(main.sheetView, Qt::Key_Y, Qt::ControlModifier);
+      QTest::keyClick(Child<SheetView>(main, "Image1"), Qt::Key_Y, Qt::ControlModifier);
     else
-      QTest::keyClick(main.sheetView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      QTest::keyClick(Child<SheetView>(main, "Image1"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   }
 
   Diagram d;
@@ -97,15 +98,15 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
       {"erase the 2", [&] { OnSheet({{Qt::Key_Delete}}); }, "元に戻す: 消去(&U)"},
       {"top margin up twice, one step",
        [&] {
-         Press(main.topMarginSpin, {{Qt::Key_Up}, {Qt::Key_Up}});
+         Press(Child<QSpinBox>(main, "TopE"), {{Qt::Key_Up}, {Qt::Key_Up}});
        },
        "元に戻す: トップ(&U)"},
       {"braille written in one step",
        [&] {
          OnSheet({{Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});  // the caption line
          OnSheet({{Qt::Key_Space}});                              // the point
-         QTest::keyClicks(brailleWriter.brailleInputBox, QStringLiteral("abc"));
-         QTest::keyClick(brailleWriter.brailleInputBox, Qt::Key_Return);
+         QTest::keyClicks(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM"), QStringLiteral("abc"));
+         QTest::keyClick(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM"), Qt::Key_Return);
        },
        "元に戻す: 点字の書き込み(&U)"},
       {"a cell and the point erased", [&] { OnSheet({{Qt::Key_Delete}}); }, "元に戻す: 消去(&U)"},
@@ -126,7 +127,7 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
     const int before = main.History().Stack().index();
     st.edit();
     EXPECT_EQ(main.History().Stack().index(), before + 1) << st.what << ": one step";
-    EXPECT_EQ(main.undoAction->text(), QString::fromUtf8(st.undoText)) << st.what;
+    EXPECT_EQ(Child<QAction>(main, "UndoM")->text(), QString::fromUtf8(st.undoText)) << st.what;
     EXPECT_EQ(session.Changed, 1) << st.what;
     after.push_back(d);
     modes.push_back(session.EditMode);
@@ -138,13 +139,13 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
     Undo();
     EXPECT_TRUE(SameDocument(d, after[n - 1])) << "undoing " << steps[n - 1].what;
   }
-  EXPECT_EQ(main.topMarginSpin->value(), 160) << "the box shows the margin given back";
+  EXPECT_EQ(Child<QSpinBox>(main, "TopE")->value(), 160) << "the box shows the margin given back";
   EXPECT_EQ(session.EditMode, 101) << "the number given back with the stones";
-  EXPECT_TRUE(main.numberedStoneRadio->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(main, "NumRB")->isChecked());
   EXPECT_EQ(session.Changed, 0) << "back at the new diagram: nothing to save";
-  EXPECT_FALSE(main.undoAction->isEnabled());
-  EXPECT_EQ(main.undoAction->text(), QStringLiteral("元に戻す(&U)"));
-  EXPECT_EQ(main.redoAction->text(), QStringLiteral("やり直し: 黒石(&R)"));
+  EXPECT_FALSE(Child<QAction>(main, "UndoM")->isEnabled());
+  EXPECT_EQ(Child<QAction>(main, "UndoM")->text(), QStringLiteral("元に戻す(&U)"));
+  EXPECT_EQ(Child<QAction>(main, "RedoM")->text(), QStringLiteral("やり直し: 黒石(&R)"));
 
   for (size_t n = 1; n <= steps.size(); ++n) {
     Redo(static_cast<int>(n));
@@ -153,7 +154,7 @@ TEST_F(EditHistoryTest, EveryStepUndoesToTheDiagramBeforeItAndRedoesToTheOneAfte
       EXPECT_EQ(session.EditMode, modes[n]) << "the number moves on again";
     }
   }
-  EXPECT_EQ(main.topMarginSpin->value(), 170);
+  EXPECT_EQ(Child<QSpinBox>(main, "TopE")->value(), 170);
 }
 
 TEST_F(EditHistoryTest, SavingMarksTheStateWithoutAQuestion) {
@@ -175,10 +176,10 @@ TEST_F(EditHistoryTest, SavingMarksTheStateWithoutAQuestion) {
   main.OpenChosenFile();
   EXPECT_TRUE(dialogs.Exhausted());
 
-  main.topMarginSpin->setFocus();
+  Child<QSpinBox>(main, "TopE")->setFocus();
   ASSERT_TRUE(main.OpenPath(dir.filePath(QStringLiteral("saved.kel")).toStdString()));
-  EXPECT_EQ(QApplication::focusWidget(), main.sheetView) << "the opened sheet has the keys";
-  EXPECT_FALSE(main.undoAction->isEnabled()) << "an opened file starts a history of its own";
+  EXPECT_EQ(QApplication::focusWidget(), Child<SheetView>(main, "Image1")) << "the opened sheet has the keys";
+  EXPECT_FALSE(Child<QAction>(main, "UndoM")->isEnabled()) << "an opened file starts a history of its own";
   EXPECT_EQ(session.PointCursor.board, 0);
   EXPECT_EQ(session.PointCursor.column, 0);
   EXPECT_EQ(session.PointCursor.row, 0);
@@ -196,7 +197,7 @@ TEST_F(EditHistoryTest, BrailleWrittenFromTheKeyboardAloneIsOneStepToUndo) {
     for (const Key& k : seq) QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
   };
   keys({{Qt::Key_T}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
-  ASSERT_TRUE(FocusReaches(brailleWriter.brailleInputBox))
+  ASSERT_TRUE(FocusReaches(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")))
       << "Space in 点字 mode opens the braille window for the keys";
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab1"));
   keys({{Qt::Key_Return}});
@@ -204,17 +205,18 @@ TEST_F(EditHistoryTest, BrailleWrittenFromTheKeyboardAloneIsOneStepToUndo) {
   ASSERT_GE(written, 3) << "ab1 written";
   const Diagram withBraille = d;
   keys({{Qt::Key_Escape}});
-  ASSERT_TRUE(FocusReaches(main.sheetView)) << "Esc gives the keys back to the sheet";
+  ASSERT_TRUE(FocusReaches(Child<SheetView>(main, "Image1"))) << "Esc gives the keys back to the sheet";
   EXPECT_TRUE(brailleWriter.isVisible()) << "and leaves the window open";
   keys({{Qt::Key_Z, Qt::ControlModifier}});
   EXPECT_EQ(d.BrailleCellCount, 0) << "one undo takes back the whole write";
   keys({{Qt::Key_Y, Qt::ControlModifier}});
   EXPECT_TRUE(SameDocument(d, withBraille));
   keys({{Qt::Key_F6}});
-  ASSERT_TRUE(FocusReaches(brailleWriter.brailleInputBox)) << "F6 from the sheet goes back to the braille window";
+  ASSERT_TRUE(FocusReaches(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")))
+      << "F6 from the sheet goes back to the braille window";
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
   keys({{Qt::Key_Return}, {Qt::Key_F6}});
-  ASSERT_TRUE(FocusReaches(main.sheetView)) << "F6 there back to the sheet";
+  ASSERT_TRUE(FocusReaches(Child<SheetView>(main, "Image1"))) << "F6 there back to the sheet";
   EXPECT_GT(d.BrailleCellCount, written) << "written on from where the first text ended";
   keys({{Qt::Key_Z, Qt::ControlModifier}});
   EXPECT_TRUE(SameDocument(d, withBraille)) << "each write its own step";
@@ -224,7 +226,7 @@ TEST_F(EditHistoryTest, UndoKeysInTheBrailleBoxEditItsText) {
   main.NewDiagram(51);
   OnSheet({{Qt::Key_Space}, {Qt::Key_T}, {Qt::Key_Down}, {Qt::Key_Space}});
   ASSERT_TRUE(brailleWriter.isVisible());
-  QLineEdit* box = brailleWriter.brailleInputBox;
+  QLineEdit* box = Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM");
   QTest::keyClicks(box, QStringLiteral("ab"));
   struct Case {
     Key key;

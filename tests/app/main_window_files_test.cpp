@@ -30,11 +30,11 @@
 
 #include <QRadioButton>
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "support/editor_window.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {
@@ -180,7 +180,6 @@ TEST_F(FileSafetyTest, OverwriteAsksOnlyWhenTheFileChangedOnDisk) {
        [](const std::string& p) {
          Diagram other;
          other.BoardKind = 91;
-         ApplyGeometry(other);
          ASSERT_EQ(WriteDiagramFile(p, other), FileStatus::Ok);
        },
        true},
@@ -277,7 +276,6 @@ TEST_F(FileSafetyTest, AChangeBetweenTheCheckAndTheRenameIsAskedAbout) {
     const std::string path = e.session.FileName;
     Diagram other;
     other.BoardKind = 91;
-    ApplyGeometry(other);
     const std::string theirs = FormatDiagramText(other);
     const std::string staged = path + ".theirs";
     ASSERT_TRUE(WriteFileAtomically(staged, theirs));
@@ -413,7 +411,6 @@ TEST_F(FileSafetyTest, FileNamesThatAreNotUtf8KeepTheirBytes) {
       const std::string path = Bytes(c.name);
       Diagram stored;
       stored.BoardKind = 71;
-      ApplyGeometry(stored);
       ASSERT_EQ(WriteDiagramFile(path, stored), FileStatus::Ok);
       Editor e;
       if (way == Way::CommandLine) {

@@ -28,11 +28,12 @@
 #include <new>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "support/editor_window.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -115,8 +116,8 @@ TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
   e.dialogs.ChooseFile(sgf);
   e.dialogs.PickItem(0);               // the chooser, for its options
   e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
-  ASSERT_TRUE(e.main.openAction->isEnabled());
-  e.main.openAction->trigger();
+  ASSERT_TRUE(Child<QAction>(e.main, "OpenM")->isEnabled());
+  Child<QAction>(e.main, "OpenM")->trigger();
 
   // filters[0] is ChangedDiagram's save.
   EXPECT_TRUE(e.dialogs.filters.value(1).split(QStringLiteral(";;")).contains(QStringLiteral("ＳＧＦファイル (*.sgf)")))
@@ -135,8 +136,8 @@ TEST_F(SgfInTheEditor, OneProblemOpensCroppedAndUnsaved) {
   EXPECT_GT(e.d.BrailleCellCount, 0) << "who plays first, under the board";
   EXPECT_EQ(e.session.Changed, 1);
   EXPECT_EQ(e.session.FileName, Bytes(QStringLiteral("corner.kel")));
-  EXPECT_EQ(e.main.fileNameBox->text(), Path(QStringLiteral("corner.kel")));
-  EXPECT_TRUE(e.main.saveMenu->menuAction()->isEnabled());
+  EXPECT_EQ(Child<QLineEdit>(e.main, "FileNameE")->text(), Path(QStringLiteral("corner.kel")));
+  EXPECT_TRUE(Child<QMenu>(e.main, "SaveM")->menuAction()->isEnabled());
 
   // 上書き保存 asks for a name first, proposing the SGF's name with .kel,
   // and the SGF itself is never replaced.
@@ -157,21 +158,21 @@ TEST_F(SgfInTheEditor, AnOpenedProblemIsOneStateOfItsOwn) {
   const QString sgf = Write(QStringLiteral("corner.sgf"), kCornerProblem);
   Editor e;
   ChangedDiagram(e);
-  ASSERT_TRUE(e.main.undoAction->isEnabled());
+  ASSERT_TRUE(Child<QAction>(e.main, "UndoM")->isEnabled());
   e.dialogs.AnswerMessage(Reply::No);
   e.dialogs.PickItem(0);
   e.dialogs.AnswerMessage(Reply::Ok);  // what was left out
   ASSERT_TRUE(e.main.OpenPath(Bytes(QStringLiteral("corner.sgf"))));
-  EXPECT_FALSE(e.main.undoAction->isEnabled()) << "nothing of the diagram before can be undone into it";
+  EXPECT_FALSE(Child<QAction>(e.main, "UndoM")->isEnabled()) << "nothing of the diagram before can be undone into it";
   EXPECT_EQ(e.session.Changed, 1);
   const Diagram opened = e.d;
   e.Click(0, 0, 0);
   ASSERT_EQ(e.d.Grid[0][0][0], kBlack);
-  ASSERT_TRUE(e.main.undoAction->isEnabled());
-  e.main.undoAction->trigger();
+  ASSERT_TRUE(Child<QAction>(e.main, "UndoM")->isEnabled());
+  Child<QAction>(e.main, "UndoM")->trigger();
   EXPECT_EQ(e.d.Grid[0][0][0], kEmpty);
   EXPECT_EQ(e.d.Grid[0][4][4], opened.Grid[0][4][4]);
-  EXPECT_FALSE(e.main.undoAction->isEnabled());
+  EXPECT_FALSE(Child<QAction>(e.main, "UndoM")->isEnabled());
   EXPECT_EQ(e.session.Changed, 1) << "still not saved anywhere";
   e.dialogs.ChooseFile(Path(QStringLiteral("corner.kel")));
   ASSERT_TRUE(e.main.Save());
@@ -385,8 +386,8 @@ TEST_F(SgfInTheEditor, SavedAsSgfOpensAsTheSameBoard) {
     ++k;
   }
   e.dialogs.ChooseFile(Path(QStringLiteral("out")));  // the extension is added
-  ASSERT_TRUE(e.main.saveSgfAction->isEnabled());
-  e.main.saveSgfAction->trigger();
+  ASSERT_TRUE(Child<QAction>(e.main, "SgfSaveM")->isEnabled());
+  Child<QAction>(e.main, "SgfSaveM")->trigger();
   EXPECT_TRUE(e.dialogs.messages.isEmpty()) << e.dialogs.messages.join("|").toStdString();
   EXPECT_EQ(e.dialogs.titles.value(0), QStringLiteral("ＳＧＦファイルで保存"));
   EXPECT_EQ(e.dialogs.filters.value(0), QStringLiteral("ＳＧＦファイル (*.sgf)"));

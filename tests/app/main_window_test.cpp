@@ -22,11 +22,12 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "draw/sheet_drawing.h"
 #include "io/kel_file.h"
 #include "platform/canvas.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -35,15 +36,15 @@ class MainWindowTest : public ::testing::Test {
  protected:
   explicit MainWindowTest(const QString& settingsPath = QString()) : main(d, s, dialogs, settingsPath) {}
   void ClickSheet(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-    QTest::mouseClick(main.sheetView, b, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseClick(Child<SheetView>(main, "Image1"), b, Qt::NoModifier, QPoint(x, y));
   }
   void MoveOnSheet(int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), main.sheetView->mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main.sheetView, &move);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Child<SheetView>(main, "Image1")->mapToGlobal(QPointF(x, y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Child<SheetView>(main, "Image1"), &move);
   }
   // Centre of intersection (i, j) of board b.
-  QPoint Point(int b, int i, int j) const { return {d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j}; }
+  QPoint Point(int b, int i, int j) const { return {LayoutOf(d).x[b] + 60 * i, LayoutOf(d).y[b] + 60 * j}; }
   QColor Pixel1(int x, int y) const { return QColor(main.SheetPicture().pixel(x, y)); }
 
   Diagram d;
@@ -59,10 +60,10 @@ TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   EXPECT_EQ(d.BoardKind, 0);
   EXPECT_EQ(session.EditMode, 0);
   EXPECT_EQ(session.Changed, 0);
-  EXPECT_EQ(main.displayCombo->currentIndex(), 2);
-  EXPECT_EQ(main.topMarginSpin->value(), 10);
-  EXPECT_FALSE(main.saveMenu->menuAction()->isEnabled());
-  EXPECT_FALSE(main.printMenu->menuAction()->isEnabled());
+  EXPECT_EQ(Child<QComboBox>(main, "HyoujiCB")->currentIndex(), 2);
+  EXPECT_EQ(Child<QSpinBox>(main, "TopE")->value(), 10);
+  EXPECT_FALSE(Child<QMenu>(main, "SaveM")->menuAction()->isEnabled());
+  EXPECT_FALSE(Child<QMenu>(main, "PrintM")->menuAction()->isEnabled());
   QStringList captions;
   for (QAction* a : main.menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions, QStringList({"新規作成(&N)", "開く(&O)", "最近使ったファイル(&R)", "保存(&S)", "編集(&D)", "印刷(&P)",
@@ -70,28 +71,30 @@ TEST_F(MainWindowTest, StartsWithoutBoardAndWithTheDocumentMenusDisabled) {
   struct Place {
     QWidget* w;
     int x, y;
-  } places[] = {{main.blackStoneRadio, 10, 64},     {main.whiteStoneRadio, 10, 96}, {main.starRadio, 10, 128},
-                {main.numberedStoneRadio, 10, 160}, {main.brailleRadio, 10, 192},   {main.answerMarkRadio, 10, 268},
-                {main.displayCombo, 8, 233},        {main.topMarginSpin, 8, 27}};
+  } places[] = {{Child<QRadioButton>(main, "KuroRB"), 10, 64},   {Child<QRadioButton>(main, "SiroRB"), 10, 96},
+                {Child<QRadioButton>(main, "HosiRB"), 10, 128},  {Child<QRadioButton>(main, "NumRB"), 10, 160},
+                {Child<QRadioButton>(main, "TenjiRB"), 10, 192}, {Child<QRadioButton>(main, "RadioButton1"), 10, 268},
+                {Child<QComboBox>(main, "HyoujiCB"), 8, 233},    {Child<QSpinBox>(main, "TopE"), 8, 27}};
   for (const Place& p : places)
     EXPECT_EQ(p.w->pos(), QPoint(p.x, p.y)) << p.w->objectName().toStdString();
   // The sheet column starts at 70, or further right where 表示 needs room.
-  EXPECT_GE(main.sheetScroll->x(), 70);
-  EXPECT_EQ(main.sheetScroll->y(), 27);
-  EXPECT_EQ(main.fileNameBox->pos(), QPoint(main.sheetScroll->x() + 1, 4));
+  EXPECT_GE(Child<QScrollArea>(main, "ScrollBox1")->x(), 70);
+  EXPECT_EQ(Child<QScrollArea>(main, "ScrollBox1")->y(), 27);
+  EXPECT_EQ(Child<QLineEdit>(main, "FileNameE")->pos(), QPoint(Child<QScrollArea>(main, "ScrollBox1")->x() + 1, 4));
 }
 
 TEST_F(MainWindowTest, DisplayBoxShowsEveryItemWholeBesideTheSheet) {
   QStyleOptionComboBox option;
-  option.initFrom(main.displayCombo);
-  const QRect field = main.displayCombo->style()->subControlRect(
-      QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, main.displayCombo);
-  for (int k = 0; k < main.displayCombo->count(); ++k) {
-    const QString item = main.displayCombo->itemText(k);
-    EXPECT_GE(field.width(), main.displayCombo->fontMetrics().horizontalAdvance(item))
+  option.initFrom(Child<QComboBox>(main, "HyoujiCB"));
+  const QRect field = Child<QComboBox>(main, "HyoujiCB")->style()->subControlRect(
+      QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Child<QComboBox>(main, "HyoujiCB"));
+  for (int k = 0; k < Child<QComboBox>(main, "HyoujiCB")->count(); ++k) {
+    const QString item = Child<QComboBox>(main, "HyoujiCB")->itemText(k);
+    EXPECT_GE(field.width(), Child<QComboBox>(main, "HyoujiCB")->fontMetrics().horizontalAdvance(item))
         << item.toStdString() << " clipped";
   }
-  EXPECT_LT(main.displayCombo->geometry().right(), main.sheetScroll->x()) << "clear of the sheet";
+  EXPECT_LT(Child<QComboBox>(main, "HyoujiCB")->geometry().right(), Child<QScrollArea>(main, "ScrollBox1")->x())
+      << "clear of the sheet";
 }
 
 TEST_F(MainWindowTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
@@ -103,25 +106,25 @@ TEST_F(MainWindowTest, AfterANewOrOpenedDiagramTheKeysGoToTheSheetNotToTop) {
     const char* how;
     std::function<void()> bringUp;
   } ways[] = {
-      {"新規作成", [&] { main.nineLinesAction->trigger(); }},
+      {"新規作成", [&] { Child<QAction>(main, "RB91M")->trigger(); }},
       {"開く",
        [&] {
          dialogs.ChooseFile(fixture);
-         main.openAction->trigger();
+         Child<QAction>(main, "OpenM")->trigger();
        }},
       {"a file given to the window", [&] { main.OpenPath(QFile::encodeName(fixture).toStdString()); }},
   };
   for (const auto& way : ways) {
-    main.topMarginSpin->setFocus();
+    Child<QSpinBox>(main, "TopE")->setFocus();
     way.bringUp();
     ASSERT_NE(d.BoardKind, 0) << way.how;
-    EXPECT_EQ(QApplication::focusWidget(), main.sheetView) << way.how;
-    const int margin = main.topMarginSpin->value();
-    const int boardY = d.BoardY[0];
+    EXPECT_EQ(QApplication::focusWidget(), Child<SheetView>(main, "Image1")) << way.how;
+    const int margin = Child<QSpinBox>(main, "TopE")->value();
+    const int boardY = LayoutOf(d).y[0];
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
       QTest::keyClick(QApplication::focusWidget(), key);
-    EXPECT_EQ(main.topMarginSpin->value(), margin) << way.how;
-    EXPECT_EQ(d.BoardY[0], boardY) << way.how << ": the board stays where it is";
+    EXPECT_EQ(Child<QSpinBox>(main, "TopE")->value(), margin) << way.how;
+    EXPECT_EQ(LayoutOf(d).y[0], boardY) << way.how << ": the board stays where it is";
   }
 }
 
@@ -130,37 +133,37 @@ TEST_F(MainWindowTest, EveryLayoutFromTheMenu) {
     QAction* item;
     int kind, margin;
     bool topEnabled;
-  } cases[] = {{main.fiveLinesAction, 51, 160, true},     {main.twoFiveLinesStackedAction, 52, 160, true},
-               {main.twoFiveLinesSideBySideAction, 53, 160, true}, {main.sixLinesAction, 61, 160, true},
-               {main.twoSixLinesAction, 62, 80, false},     {main.sevenLinesAction, 71, 160, true},
-               {main.eightLinesAction, 81, 160, true},     {main.nineLinesAction, 91, 160, true}};
+  } cases[] = {{Child<QAction>(main, "RB51M"), 51, 160, true},     {Child<QAction>(main, "RB52TateM"), 52, 160, true},
+               {Child<QAction>(main, "RB52YokoM"), 53, 160, true}, {Child<QAction>(main, "RB61M"), 61, 160, true},
+               {Child<QAction>(main, "RB62M"), 62, 80, false},     {Child<QAction>(main, "RB71M"), 71, 160, true},
+               {Child<QAction>(main, "RB81M"), 81, 160, true},     {Child<QAction>(main, "RB91M"), 91, 160, true}};
   for (const Case& c : cases) {
     // A moved margin is a change of the diagram there is: the save question.
-    const bool moved = d.BoardKind != 0 && main.topMarginSpin->value() != 300;
-    main.topMarginSpin->setValue(300);
+    const bool moved = d.BoardKind != 0 && Child<QSpinBox>(main, "TopE")->value() != 300;
+    Child<QSpinBox>(main, "TopE")->setValue(300);
     if (moved) dialogs.AnswerMessage(Reply::No);
     c.item->trigger();
     EXPECT_TRUE(dialogs.Exhausted()) << c.kind;
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(d.BoardKind, c.kind);
     EXPECT_EQ(d.TopMargin, c.margin);
-    EXPECT_EQ(main.topMarginSpin->value(), c.margin);
-    EXPECT_EQ(main.topMarginSpin->isEnabled(), c.topEnabled);
-    EXPECT_TRUE(main.blackStoneRadio->isChecked());
+    EXPECT_EQ(Child<QSpinBox>(main, "TopE")->value(), c.margin);
+    EXPECT_EQ(Child<QSpinBox>(main, "TopE")->isEnabled(), c.topEnabled);
+    EXPECT_TRUE(Child<QRadioButton>(main, "KuroRB")->isChecked());
     EXPECT_EQ(session.EditMode, kBlack);
     EXPECT_EQ(session.Changed, 0);
-    EXPECT_TRUE(main.saveMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(Child<QMenu>(main, "SaveM")->menuAction()->isEnabled());
     EXPECT_TRUE(QString::fromStdString(session.FileName).endsWith("/newKelmo.kel"));
-    EXPECT_EQ(main.fileNameBox->text().toStdString(), session.FileName);
+    EXPECT_EQ(Child<QLineEdit>(main, "FileNameE")->text().toStdString(), session.FileName);
   }
 }
 
 TEST_F(MainWindowTest, TopMarginMovesTheBoardAndIsAChange) {
   main.NewDiagram(52);
-  QTest::keyClick(main.topMarginSpin, Qt::Key_Up);
+  QTest::keyClick(Child<QSpinBox>(main, "TopE"), Qt::Key_Up);
   EXPECT_EQ(d.TopMargin, 165);
-  EXPECT_EQ(d.BoardY[0], 165);
-  EXPECT_EQ(d.BoardY[1], 520) << "the lower board of 52 stays";
+  EXPECT_EQ(LayoutOf(d).y[0], 165);
+  EXPECT_EQ(LayoutOf(d).y[1], 520) << "the lower board of 52 stays";
   EXPECT_EQ(session.Changed, 1) << "the file keeps the margin: closing must ask";
   EXPECT_EQ(Pixel1(190, 165), ToQColor(s.Colors.Line)) << "redrawn at the new margin";
 }
@@ -175,11 +178,11 @@ TEST_F(MainWindowTest, ClicksPlaceReplaceAndErase) {
     Qt::MouseButton button;
     int expected;
   } steps[] = {
-      {"black", main.blackStoneRadio, p, Qt::LeftButton, kBlack},
-      {"white replaces black", main.whiteStoneRadio, p + QPoint(26, -26), Qt::LeftButton, kWhite},
-      {"27 px off hits nothing", main.starRadio, p + QPoint(27, 0), Qt::LeftButton, kWhite},
-      {"star", main.starRadio, p + QPoint(-26, 26), Qt::LeftButton, kStar},
-      {"right click erases", main.starRadio, p, Qt::RightButton, kEmpty},
+      {"black", Child<QRadioButton>(main, "KuroRB"), p, Qt::LeftButton, kBlack},
+      {"white replaces black", Child<QRadioButton>(main, "SiroRB"), p + QPoint(26, -26), Qt::LeftButton, kWhite},
+      {"27 px off hits nothing", Child<QRadioButton>(main, "HosiRB"), p + QPoint(27, 0), Qt::LeftButton, kWhite},
+      {"star", Child<QRadioButton>(main, "HosiRB"), p + QPoint(-26, 26), Qt::LeftButton, kStar},
+      {"right click erases", Child<QRadioButton>(main, "HosiRB"), p, Qt::RightButton, kEmpty},
   };
   for (const Step& st : steps) {
     st.mode->click();
@@ -191,7 +194,7 @@ TEST_F(MainWindowTest, ClicksPlaceReplaceAndErase) {
 
 TEST_F(MainWindowTest, NumberedStonesFollowOnAndStopAtNineteen) {
   main.NewDiagram(91);
-  main.numberedStoneRadio->click();
+  Child<QRadioButton>(main, "NumRB")->click();
   EXPECT_EQ(session.EditMode, 101);
   for (int i = 0; i < 3; ++i) ClickSheet(Point(0, i, 0).x(), Point(0, i, 0).y());
   EXPECT_EQ(d.Grid[0][0][0], 101);
@@ -203,8 +206,8 @@ TEST_F(MainWindowTest, NumberedStonesFollowOnAndStopAtNineteen) {
   ClickSheet(Point(0, 5, 4).x(), Point(0, 5, 4).y());
   EXPECT_EQ(d.Grid[0][5][4], 119);
   EXPECT_EQ(session.EditMode, 119);
-  main.blackStoneRadio->click();
-  main.numberedStoneRadio->click();
+  Child<QRadioButton>(main, "KuroRB")->click();
+  Child<QRadioButton>(main, "NumRB")->click();
   EXPECT_EQ(session.EditMode, 101) << "choosing 番号 again starts at 1";
 }
 
@@ -229,7 +232,7 @@ TEST_F(MainWindowTest, NoBoardYetClicksChangeNothing) {
 
 TEST_F(MainWindowTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
   main.NewDiagram(51);
-  main.brailleRadio->click();
+  Child<QRadioButton>(main, "TenjiRB")->click();
   EXPECT_EQ(session.EditMode, kModeBraille);
   EXPECT_EQ(session.WriteX, -100);
   ClickSheet(203, 305);  // snaps to (198, 300)
@@ -252,7 +255,7 @@ TEST_F(MainWindowTest, BrailleModeSetsTheWritePositionAndTheCursorRestores) {
 TEST_F(MainWindowTest, TheCursorRestoresWhenBrailleModeIsChosenWithoutARedraw) {
   main.NewDiagram(51);
   const QImage sheet = main.SheetPicture();
-  main.brailleRadio->click();
+  Child<QRadioButton>(main, "TenjiRB")->click();
   MoveOnSheet(400, 400);
   EXPECT_EQ(Pixel1(391, 389), Red()) << "cursor dot 1";
   MoveOnSheet(100, 700);
@@ -277,13 +280,13 @@ TEST_F(MainWindowTest, DisplayChoiceRedrawsAsDotsOrInk) {
   d.BrailleCellCount = 1;
   main.DrawDiagram();
   EXPECT_EQ(Pixel1(296, 695), QColor(Qt::black)) << "dot 1";
-  main.displayCombo->setCurrentIndex(0);
+  Child<QComboBox>(main, "HyoujiCB")->setCurrentIndex(0);
   int dark = 0;
   for (int y = 692; y < 712; ++y)
     for (int x = 292; x < 312; ++x) dark += Pixel1(x, y).lightness() < 128;
   EXPECT_GT(dark, 10) << "kana drawn in the cell box";
   EXPECT_EQ(Pixel1(296, 695), QColor(Qt::white)) << "no dots under the text box";
-  main.displayCombo->setCurrentIndex(2);
+  Child<QComboBox>(main, "HyoujiCB")->setCurrentIndex(2);
   EXPECT_EQ(Pixel1(296, 695), QColor(Qt::black)) << "dots again";
 }
 
@@ -304,7 +307,7 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndClearsChanged) {
   EXPECT_TRUE(main.SaveAs());
   EXPECT_TRUE(QFile::exists(Path("problem1.kel")));
   EXPECT_EQ(session.FileName, Path("problem1.kel").toStdString());
-  EXPECT_EQ(main.fileNameBox->text(), Path("problem1.kel"));
+  EXPECT_EQ(Child<QLineEdit>(main, "FileNameE")->text(), Path("problem1.kel"));
   EXPECT_EQ(session.Changed, 0);
   EXPECT_EQ(dialogs.titles.value(0), QStringLiteral("現在画面をＫＥＬファイルに保存"));
 }
@@ -380,7 +383,7 @@ TEST_F(FileCommandsTest, OpenReplacesTheDiagramAndRefusesJunk) {
   EXPECT_TRUE(main.OpenChosenFile());
   EXPECT_EQ(d.BoardKind, 51);
   EXPECT_EQ(d.Grid[0][0][0], kBlack);
-  EXPECT_TRUE(main.topMarginSpin->isEnabled());
+  EXPECT_TRUE(Child<QSpinBox>(main, "TopE")->isEnabled());
   EXPECT_EQ(session.FileName, Path("saved.kel").toStdString());
 
   QFile junk(Path("junk.kel"));

@@ -13,13 +13,14 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
-#include "options/form_placement.h"
 #include "palettes/answer_mark_palette.h"
 #include "palettes/numbered_stone_palette.h"
 #include "platform/printer_holder.h"
 #include "support/scripted_dialogs.h"
+#include "ui/form_placement.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -95,17 +96,22 @@ class DesktopTest : public ::testing::Test {
 
   // The sheet of the current layout and its boards (with the stones' reach),
   // in desktop coordinates.
-  QRect Sheet() const { return QRect(main.sheetView->mapToGlobal(QPoint(0, 0)), QSize(d.SheetWidth, d.SheetHeight)); }
+  QRect Sheet() const {
+    return QRect(Child<SheetView>(main, "Image1")->mapToGlobal(QPoint(0, 0)),
+                 QSize(LayoutOf(d).sheetWidth, LayoutOf(d).sheetHeight));
+  }
   QRect Boards() const {
     const int lines = d.BoardKind / 10;
     const int side = 60 * (lines - 1) + 60;
     QRect boards;
     for (int b = 0; b < (d.BoardKind % 10 == 1 ? 1 : 2); ++b)
-      boards |= QRect(main.sheetView->mapToGlobal(QPoint(d.BoardX[b] - 30, d.BoardY[b] - 30)), QSize(side, side));
+      boards |=
+          QRect(Child<SheetView>(main, "Image1")->mapToGlobal(QPoint(LayoutOf(d).x[b] - 30, LayoutOf(d).y[b] - 30)),
+                QSize(side, side));
     return boards;
   }
   QRect InView() const {
-    const QWidget* view = main.sheetScroll->viewport();
+    const QWidget* view = Child<QScrollArea>(main, "ScrollBox1")->viewport();
     return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
   }
   // Whether the desktop beside the boards, on any side, holds frame.
@@ -147,8 +153,8 @@ TEST_F(DesktopTest, EveryLayoutShowsItsWholeSheetWithoutScrolling) {
     QCoreApplication::processEvents();
     const std::string what = "layout " + std::to_string(kind);
     EXPECT_TRUE(InView().contains(Sheet())) << what << ": " << Show(Sheet()) << " in " << Show(InView());
-    EXPECT_FALSE(main.sheetScroll->horizontalScrollBar()->isVisible()) << what;
-    EXPECT_FALSE(main.sheetScroll->verticalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(Child<QScrollArea>(main, "ScrollBox1")->horizontalScrollBar()->isVisible()) << what;
+    EXPECT_FALSE(Child<QScrollArea>(main, "ScrollBox1")->verticalScrollBar()->isVisible()) << what;
     EXPECT_TRUE(desk.contains(main.frameGeometry())) << what << ": " << Show(main.frameGeometry());
   }
 }
@@ -167,15 +173,15 @@ TEST_F(DesktopTest, PalettesAndTheBrailleWindowOpenBesideTheBoards) {
       main.NewDiagram(kind);
       QCoreApplication::processEvents();
       const std::string what = std::string(place.what) + ", layout " + std::to_string(kind);
-      main.numberedStoneRadio->setChecked(true);
+      Child<QRadioButton>(main, "NumRB")->setChecked(true);
       ExpectBeside(*main.Forms().numberPalette.Built(), what + ": numbered-stone palette");
-      main.answerMarkRadio->setChecked(true);
+      Child<QRadioButton>(main, "RadioButton1")->setChecked(true);
       ExpectBeside(*main.Forms().answerPalette.Built(), what + ": answer-mark palette");
-      main.brailleRadio->setChecked(true);
-      QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
+      Child<QRadioButton>(main, "TenjiRB")->setChecked(true);
+      QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(102, 40));
       ExpectBeside(*main.Forms().brailleWriter.Built(), what + ": braille window");
       main.Forms().brailleWriter.Built()->close();
-      main.blackStoneRadio->setChecked(true);
+      Child<QRadioButton>(main, "KuroRB")->setChecked(true);
     }
   }
 }

@@ -14,8 +14,10 @@
 
 #include "app/main_window.h"
 #include "model/editing.h"
-#include "app/sheet_view.h"
+#include "ui/sheet_view.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -51,10 +53,10 @@ class SheetKeysTest : public ::testing::Test {
 
   void Run(int kind, const std::vector<Step>& steps) {
     main.NewDiagram(kind);
-    ASSERT_EQ(QApplication::focusWidget(), main.sheetView) << "the sheet takes the focus";
+    ASSERT_EQ(QApplication::focusWidget(), Child<SheetView>(main, "Image1")) << "the sheet takes the focus";
     int expected[2][kMaxLines][kMaxLines] = {};
     for (const Step& st : steps) {
-      main.sheetView->setFocus();
+      Child<SheetView>(main, "Image1")->setFocus();
       Press(st.keys);
       for (const auto& p : st.placed) expected[p[0]][p[1]][p[2]] = p[3];
       for (int b = 0; b < 2; ++b)
@@ -66,7 +68,7 @@ class SheetKeysTest : public ::testing::Test {
       const std::array<int, 3> want{st.cursor.board, st.cursor.column, st.cursor.row};
       EXPECT_EQ(at, want) << st.what;
       EXPECT_EQ(session.EditMode, st.mode) << st.what;
-      EXPECT_EQ(QApplication::focusWidget() == main.sheetView, st.sheetFocused) << st.what;
+      EXPECT_EQ(QApplication::focusWidget() == Child<SheetView>(main, "Image1"), st.sheetFocused) << st.what;
     }
   }
 
@@ -120,14 +122,15 @@ TEST_F(SheetKeysTest, KeysAndAClickAtTheSamePointDoTheSame) {
   // position where a click on the intersection would, once the first one
   // has put it on the caption line above the board.
   main.NewDiagram(91);
-  main.brailleRadio->click();
+  Child<QRadioButton>(main, "TenjiRB")->click();
   Press({{Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Space}});
-  EXPECT_LT(session.WriteY + kCellOffsetY + 20, d.BoardY[0] - kStoneRadius) << "the first cell goes above the board";
-  EXPECT_EQ(session.WriteX + kCellOffsetX, Snap(d.BoardX[0] - kStoneRadius)) << "over its leftmost stones";
-  main.sheetView->setFocus();
+  EXPECT_LT(session.WriteY + kCellOffsetY + 20, LayoutOf(d).y[0] - kStoneRadius) << "the first cell goes above the board";
+  EXPECT_EQ(session.WriteX + kCellOffsetX, Snap(LayoutOf(d).x[0] - kStoneRadius)) << "over its leftmost stones";
+  Child<SheetView>(main, "Image1")->setFocus();
   Press({{Qt::Key_Space}});
   const int keyX = session.WriteX, keyY = session.WriteY;
-  QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(d.BoardX[0] + 60, d.BoardY[0] + 60));
+  QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(LayoutOf(d).x[0] + 60, LayoutOf(d).y[0] + 60));
   EXPECT_EQ(keyX, session.WriteX);
   EXPECT_EQ(keyY, session.WriteY);
   EXPECT_GT(keyX, 0);
@@ -150,9 +153,9 @@ TEST_F(SheetKeysTest, TheRingStandsOutOnEveryBoardColourAndStaysOffThePicture) {
     s.Colors.Board = c.board;
     main.NewDiagram(71);
     Press({{Qt::Key_Right}, {Qt::Key_Down}});
-    ASSERT_TRUE(main.sheetView->hasFocus());
-    const QPoint centre = *main.sheetView->Ring();
-    const QImage screen = main.sheetView->grab().toImage();
+    ASSERT_TRUE(Child<SheetView>(main, "Image1")->hasFocus());
+    const QPoint centre = *Child<SheetView>(main, "Image1")->Ring();
+    const QImage screen = Child<SheetView>(main, "Image1")->grab().toImage();
     const QRgb board = main.SheetPicture().pixel(centre + QPoint(21, 21));
     EXPECT_LT(Distance(board, qRgb(c.board.r, c.board.g, c.board.b)), 8) << c.what << ": the picture has no ring";
     // The ring's two strokes, on the diagonal clear of the lines: one of them
@@ -161,9 +164,9 @@ TEST_F(SheetKeysTest, TheRingStandsOutOnEveryBoardColourAndStaysOffThePicture) {
     const int yellow = Distance(screen.pixel(centre + QPoint(21, 21)), board);
     EXPECT_GT(std::max(black, yellow), 150) << c.what;
   }
-  main.blackStoneRadio->setFocus();
-  const QImage unfocused = main.sheetView->grab().toImage();
-  const QPoint centre = *main.sheetView->Ring();
+  Child<QRadioButton>(main, "KuroRB")->setFocus();
+  const QImage unfocused = Child<SheetView>(main, "Image1")->grab().toImage();
+  const QPoint centre = *Child<SheetView>(main, "Image1")->Ring();
   EXPECT_EQ(unfocused.pixel(centre + QPoint(21, 21)), main.SheetPicture().pixel(centre + QPoint(21, 21)))
       << "no ring while the sheet does not have the keys";
 }
@@ -177,21 +180,21 @@ class SheetSpeechTest : public SheetKeysTest {
   // The keys pressed, then the words of the child the sheet has once the
   // repaint is done; "(nothing)" when no new child came.
   QString HeardAfter(const std::vector<Key>& keys) {
-    QAccessibleInterface* before = main.sheetView->SpokenChild();
+    QAccessibleInterface* before = Child<SheetView>(main, "Image1")->SpokenChild();
     Press(keys);
     QApplication::processEvents();
-    QAccessibleInterface* now = main.sheetView->SpokenChild();
+    QAccessibleInterface* now = Child<SheetView>(main, "Image1")->SpokenChild();
     if (!now || now == before) return QStringLiteral("(nothing)");
-    EXPECT_EQ(now->state().focused, main.sheetView->hasFocus());
+    EXPECT_EQ(now->state().focused, Child<SheetView>(main, "Image1")->hasFocus());
     EXPECT_EQ(now->parent()->indexOfChild(now), 0) << "a screen reader finds it in its parent";
-    EXPECT_EQ(now->parent()->parent()->object(), main.sheetView);
+    EXPECT_EQ(now->parent()->parent()->object(), Child<SheetView>(main, "Image1"));
     return now->text(QAccessible::Name);
   }
 };
 
 TEST_F(SheetSpeechTest, EachKeySaysWhatIsNowAtThePoint) {
   main.NewDiagram(91);
-  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(main.sheetView);
+  QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(Child<SheetView>(main, "Image1"));
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->text(QAccessible::Name), QStringLiteral("碁盤 九路盤"));
   EXPECT_EQ(sheet->role(), QAccessible::Canvas);
@@ -224,10 +227,10 @@ TEST_F(SheetSpeechTest, EachKeySaysWhatIsNowAtThePoint) {
   const QString caption = HeardAfter({{Qt::Key_Space}});
   EXPECT_TRUE(caption.startsWith(QStringLiteral("盤1 2の2 解答 ニ 点字の位置 左から "))) << caption.toStdString();
   // One set from a point, and one moved off it by a cell.
-  main.sheetView->setFocus();
+  Child<SheetView>(main, "Image1")->setFocus();
   EXPECT_EQ(HeardAfter({{Qt::Key_Space}}), QStringLiteral("盤1 2の2 解答 ニ 点字の位置 盤1 2の2 の右下"));
   session.WriteX += CellPitch;
-  main.sheetView->DescriptionChanged();
+  Child<SheetView>(main, "Image1")->DescriptionChanged();
   const QString moved = HeardAfter({});
   EXPECT_TRUE(moved.startsWith(QStringLiteral("盤1 2の2 解答 ニ 点字の位置 左から "))) << moved.toStdString();
   EXPECT_TRUE(moved.endsWith(QStringLiteral(" ミリ"))) << moved.toStdString();
@@ -235,11 +238,11 @@ TEST_F(SheetSpeechTest, EachKeySaysWhatIsNowAtThePoint) {
 
 TEST_F(SheetSpeechTest, ReadingKeysSayTheBoardAndTheBrailleOnceThenThePoint) {
   main.NewDiagram(51);
-  main.sheetView->setFocus();
+  Child<SheetView>(main, "Image1")->setFocus();
   EXPECT_EQ(HeardAfter({{Qt::Key_Space}, {Qt::Key_Right}, {Qt::Key_W}, {Qt::Key_Space}, {Qt::Key_R}}),
             QStringLiteral("盤1 1行 黒石 白石 空き 空き 空き。2行 空き 空き 空き 空き 空き。3行 空き 空き 空き 空き "
                            "空き。4行 空き 空き 空き 空き 空き。5行 空き 空き 空き 空き 空き。"));
-  EXPECT_EQ(main.sheetView->Description(), QStringLiteral("盤1 2の1 白石")) << "the reading is said once, not kept";
+  EXPECT_EQ(Child<SheetView>(main, "Image1")->Description(), QStringLiteral("盤1 2の1 白石")) << "the reading is said once, not kept";
   EXPECT_EQ(HeardAfter({{Qt::Key_Right}}), QStringLiteral("盤1 3の1 空き"));
   EXPECT_EQ(HeardAfter({{Qt::Key_K}}), QStringLiteral("点字はありません"));
   d.BrailleCells[0] = {100, 700, 1};   // あ
@@ -247,9 +250,9 @@ TEST_F(SheetSpeechTest, ReadingKeysSayTheBoardAndTheBrailleOnceThenThePoint) {
   d.BrailleCells[2] = {100, 742, 9};   // う, a line lower
   d.BrailleCellCount = 3;
   EXPECT_EQ(HeardAfter({{Qt::Key_K}}), QStringLiteral("あい う"));
-  main.blackStoneRadio->setFocus();
+  Child<QRadioButton>(main, "KuroRB")->setFocus();
   QApplication::processEvents();
-  main.sheetView->setFocus();
+  Child<SheetView>(main, "Image1")->setFocus();
   EXPECT_EQ(HeardAfter({}), QStringLiteral("盤1 3の1 空き")) << "back on the sheet, the point";
 }
 

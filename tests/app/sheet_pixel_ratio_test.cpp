@@ -14,6 +14,7 @@
 
 #include "draw/sheet_drawing.h"
 #include "support/editor_window.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -28,17 +29,17 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 TEST(SheetPixelRatioTest, TheViewShowsThePaintersOwnDrawingAtTheScreensRatio) {
   EditorWindow editor;
   MainWindow& main = editor.main;
-  main.nineLinesAction->trigger();
+  Child<QAction>(main, "RB91M")->trigger();
   editor.Click(0, 0, 0);
   editor.Click(0, 3, 4);
   editor.d.BrailleCells[editor.d.BrailleCellCount++] = {100, 700, 11};
   editor.d.BrailleCells[editor.d.BrailleCellCount++] = {118, 700, 63};
-  main.displayCombo->setCurrentIndex(kDisplayKana);  // text as well as shapes
+  Child<QComboBox>(main, "HyoujiCB")->setCurrentIndex(kDisplayKana);  // text as well as shapes
   main.show();
   main.Redraw();
 
-  const qreal ratio = main.sheetView->devicePixelRatioF();
-  const QImage shown = main.sheetView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = Child<SheetView>(main, "Image1")->devicePixelRatioF();
+  const QImage shown = Child<SheetView>(main, "Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage drawn = UnpaintedSheetPicture(ratio);
   SheetLook look;
   look.display = kDisplayKana;
@@ -65,18 +66,18 @@ TEST(SheetPixelRatioTest, TheViewShowsThePaintersOwnDrawingAtTheScreensRatio) {
 TEST(SheetPixelRatioTest, TheBrailleCursorMovesOnTheSharpPictureToo) {
   EditorWindow editor;
   MainWindow& main = editor.main;
-  main.fiveLinesAction->trigger();
+  Child<QAction>(main, "RB51M")->trigger();
   editor.Click(0, 1, 1);
-  main.brailleRadio->click();
-  QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(203, 305));  // the write position
+  Child<QRadioButton>(main, "TenjiRB")->click();
+  QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(203, 305));  // the write position
   main.show();
   for (const QPoint at : {QPoint(400, 400), QPoint(100, 700)}) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), main.sheetView->mapToGlobal(QPointF(at)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), Child<SheetView>(main, "Image1")->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main.sheetView, &move);
+    QApplication::sendEvent(Child<SheetView>(main, "Image1"), &move);
   }
-  const qreal ratio = main.sheetView->devicePixelRatioF();
-  const QImage shown = main.sheetView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = Child<SheetView>(main, "Image1")->devicePixelRatioF();
+  const QImage shown = Child<SheetView>(main, "Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage drawn = UnpaintedSheetPicture(ratio);
   SheetLook look;
   look.writeBar = WriteBarOf(editor.session);

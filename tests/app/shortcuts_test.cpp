@@ -11,10 +11,11 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "options/help_window.h"
 #include "platform/printer_holder.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -36,7 +37,7 @@ class ShortcutsTest : public ::testing::Test {
         static_cast<QDialog*>(w)->reject();
       }
     });
-    QTest::keySequence(main.sheetView, keys);
+    QTest::keySequence(Child<SheetView>(main, "Image1"), keys);
     QApplication::processEvents();
     return modal;
   }
@@ -55,29 +56,30 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
     QKeySequence keys;
     const char* modal;  // the window it opens modally, if any
   } cases[] = {
-      {main.openAction, QKeySequence(Qt::CTRL | Qt::Key_O), ""},
-      {main.saveAction, QKeySequence(Qt::CTRL | Qt::Key_S), ""},
-      {main.saveAsAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), ""},
-      {main.tactilePrintAction, QKeySequence(Qt::CTRL | Qt::Key_P), "Print3DForm"},
-      {main.colourPrintAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "ColorForm"},
-      {main.helpAction, QKeySequence(Qt::Key_F1), ""},
-      {main.undoAction, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
-      {main.redoAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ""},
-      {main.undoAction, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
-      {main.redoAction, QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
+      {Child<QAction>(main, "OpenM"), QKeySequence(Qt::CTRL | Qt::Key_O), ""},
+      {Child<QAction>(main, "UwaSaveM"), QKeySequence(Qt::CTRL | Qt::Key_S), ""},
+      {Child<QAction>(main, "NameSaveM"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), ""},
+      {Child<QAction>(main, "Print3DM"), QKeySequence(Qt::CTRL | Qt::Key_P), "Print3DForm"},
+      {Child<QAction>(main, "C1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "ColorForm"},
+      {Child<QAction>(main, "H1"), QKeySequence(Qt::Key_F1), ""},
+      {Child<QAction>(main, "UndoM"), QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+      {Child<QAction>(main, "RedoM"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ""},
+      {Child<QAction>(main, "UndoM"), QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+      {Child<QAction>(main, "RedoM"), QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
   };
   // A stone to undo and redo.
-  QTest::keyClick(main.sheetView, Qt::Key_Space);
+  QTest::keyClick(Child<SheetView>(main, "Image1"), Qt::Key_Space);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.toString().toStdString());
     // The save question before 開く answers No, the file dialogs cancel.
-    if (c.item == main.openAction) dialogs.AnswerMessage(Reply::No);
-    if (c.item == main.openAction || c.item == main.saveAction || c.item == main.saveAsAction)
+    if (c.item == Child<QAction>(main, "OpenM")) dialogs.AnswerMessage(Reply::No);
+    if (c.item == Child<QAction>(main, "OpenM") || c.item == Child<QAction>(main, "UwaSaveM") ||
+        c.item == Child<QAction>(main, "NameSaveM"))
       dialogs.ChooseFile(QString());
     QSignalSpy triggered(c.item, &QAction::triggered);
     // The main window active again after a dialog, as a window manager makes it.
     QApplication::setActiveWindow(&main);
-    main.sheetView->setFocus();
+    Child<SheetView>(main, "Image1")->setFocus();
     EXPECT_EQ(Press(c.keys), QString::fromLatin1(c.modal));
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_TRUE(dialogs.Exhausted());
@@ -88,7 +90,7 @@ TEST_F(ShortcutsTest, EveryMenuKeyTriggersItsItem) {
   QSignalSpy closed(&main, &MainWindow::closed);
   dialogs.AnswerMessage(Reply::No);
   QApplication::setActiveWindow(&main);
-  main.sheetView->setFocus();
+  Child<SheetView>(main, "Image1")->setFocus();
   Press(QKeySequence(Qt::CTRL | Qt::Key_Q));
   EXPECT_EQ(closed.count(), 1);
   EXPECT_TRUE(dialogs.Exhausted());

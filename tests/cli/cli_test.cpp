@@ -178,7 +178,6 @@ class CliFiles : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     d.BoardKind = 51;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     d.Grid[0][0][0] = kBlack;
     d.Grid[0][1][1] = 102;
     const int cells[] = {8, 33, 0, 60, 1};  // 4 16: きゃ, blank, 3456 1: number 1

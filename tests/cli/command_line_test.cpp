@@ -231,7 +231,6 @@ TEST(CommandLine, OptionValuesAfterAnEqualsSign) {
   ASSERT_TRUE(dir.isValid());
   Diagram d;
   d.BoardKind = 51;
-  ApplyGeometry(d);
   d.BrailleCells[0] = {100, 700, 1};
   d.BrailleCellCount = 1;
   const QString kel = dir.filePath(QStringLiteral("s.kel"));

@@ -27,7 +27,6 @@ class KelmoFiles : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     d.BoardKind = 51;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     d.Grid[0][0][0] = kBlack;
     d.BrailleCells[0] = {100, 700, 8};
     d.BrailleCells[1] = {118, 700, 33};

@@ -43,7 +43,6 @@ Diagram Problem(int kind, int mark) {
   Diagram d;
   d.BoardKind = kind;
   d.TopMargin = DefaultTopMargin(kind);
-  ApplyGeometry(d);
   d.Grid[0][0][0] = kBlack;
   d.Grid[0][1][1] = 100 + mark;
   d.Grid[0][2][1] = 50 + mark;

@@ -54,7 +54,6 @@ class KelmoPrintTest : public ::testing::Test {
   KelmoPrintTest() {
     d.BoardKind = 62;
     d.TopMargin = DefaultTopMargin(62);
-    ApplyGeometry(d);
     d.Grid[0][1][1] = kBlack;
     d.Grid[0][2][2] = 110;
     d.Grid[0][3][1] = kWhite;

@@ -52,11 +52,10 @@ class KelmoReliefTest : public ::testing::Test {
     // cell over the board.
     d.BoardKind = 91;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     const int codes[] = {kBlack, kWhite, kStar, 101, 102, 110, 119, 70};
     for (int k = 0; k < 8; ++k) d.Grid[0][1 + (k % 4) * 2][1 + (k / 4) * 2] = codes[k];
-    for (int k = 0; k < 12; ++k) d.BrailleCells[k] = {d.BoardX[0] + k * CellPitch, 100, 1 + k * 5};
-    d.BrailleCells[12] = {d.BoardX[0] + 60 * 4 + 20, d.BoardY[0] + 60 * 6, 63};
+    for (int k = 0; k < 12; ++k) d.BrailleCells[k] = {LayoutOf(d).x[0] + k * CellPitch, 100, 1 + k * 5};
+    d.BrailleCells[12] = {LayoutOf(d).x[0] + 60 * 4 + 20, LayoutOf(d).y[0] + 60 * 6, 63};
     d.BrailleCellCount = 13;
     kel = dir.filePath(QStringLiteral("sheet.kel"));
     EXPECT_EQ(WriteDiagramFile(kel.toStdString(), d), FileStatus::Ok);

@@ -85,7 +85,6 @@ TEST(OutputTargets, NodesAreWrittenInPlaceAndForeignOrDanglingLinksRefused) {
       d.BoardKind = 51;
       d.TopMargin = 160;
       d.Grid[0][0][0] = kBlack;
-      ApplyGeometry(d);
       ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
       {
         QFile sgf(dir.filePath(QStringLiteral("p.sgf")));
@@ -171,7 +170,6 @@ TEST(OutputTargets, DevNullAndDevStdoutTakeTheOutput) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
   const char* const commands[] = {
       "$KELMO export sheet.kel /dev/null --format png",
@@ -214,7 +212,6 @@ TEST(OutputTargets, WritersWaitForTheLockOnTheFileTheyReplace) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
   const Result r = Shell(
       "echo old > out.sgf && : > held\n"
@@ -242,7 +239,6 @@ TEST(OutputTargets, EveryRenameIsFollowedByASyncOfItsFolder) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
   {
     QFile sgf(dir.filePath(QStringLiteral("p.sgf")));

@@ -244,7 +244,6 @@ TEST_F(RegistrationVerbs, PrintOverlayIsThePreviewPicture) {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = DefaultTopMargin(91);
-  ApplyGeometry(d);
   d.Grid[0][2][2] = kBlack;
   d.Grid[0][3][3] = 55;
   ASSERT_EQ(WriteDiagramFile(Path("p.kel").toStdString(), d), FileStatus::Ok);

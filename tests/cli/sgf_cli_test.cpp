@@ -332,7 +332,6 @@ TEST_F(KelmoSgf, ExportWritesWhatImportReadsBack) {
   Diagram d;
   d.BoardKind = 71;
   d.TopMargin = DefaultTopMargin(71);
-  ApplyGeometry(d);
   d.Grid[0][0][0] = kBlack;
   d.Grid[0][1][0] = 62;
   d.Grid[0][2][2] = 101;

@@ -5,6 +5,9 @@
 // one-pixel change of a mark's shape, a numeral's size or place, a radius,
 // a grey or a colour fails the row of that code and surface.
 //
+// The answer-mark palette, drawn by the same painter, is summed field by
+// field the same way, and the numbered-stone palette's strip whole.
+//
 // The text marks' sums hold for the faces scripts/install-deps installs. When
 // a picture is changed on purpose, the failure prints the new table.
 #include <gtest/gtest.h>
@@ -19,7 +22,9 @@
 #include <functional>
 #include <string>
 
+#include "draw/answer_mark_picture.h"
 #include "draw/colour_page.h"
+#include "draw/numbered_stone_picture.h"
 #include "draw/sheet_drawing.h"
 #include "draw/tactile_page.h"
 #include "platform/canvas.h"
@@ -60,7 +65,6 @@ Diagram AllMarks() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   for (size_t k = 0; k < kCodes.size(); ++k) d.Grid[0][k / 9][k % 9] = kCodes[k];
   for (const BrailleCell& c : kCells) d.BrailleCells[d.BrailleCellCount++] = c;
   return d;
@@ -315,6 +319,63 @@ TEST(MarkPictures, EveryCodeOnEverySurfaceIsTheSameBoxOfPixels) {
     table += "constexpr Sums kCellsOnBoardSums = " + SourceRow(cellsOnBoard) + ";\n";
     table += "constexpr Sums kWholeSums = " + SourceRow(whole) + ";\n";
     std::printf("The pictures as drawn now:\n%s", table.c_str());
+  }
+}
+
+
+// The palette's forty fields, code 50 to 89, and the whole picture.
+// clang-format off
+constexpr uint32_t kPaletteSums[kAnswerLast - kAnswerFirst + 1] = {
+    0x7118d9c1, 0x20722070, 0xc456fca6, 0xa9aa5340, 0x219abc14, 0x845bffd5,
+    0x41a61dc7, 0xd75998f2, 0xf6e11c51, 0xd61856ed, 0xfa19ac61, 0x6a6abc10,
+    0xfa4b170e, 0xbcfce830, 0x2df386ac, 0x2fb1bf7d, 0xcabc3913, 0xedee6fde,
+    0x678132e5, 0x1a88d43c, 0x00b05305, 0xe1b7fc0e, 0x658fe827, 0xc1b62db2,
+    0xba4779f7, 0xeb7a7a7f, 0x7f2a8e65, 0x65a8cfa5, 0x7b288948, 0x3f0b5af5,
+    0xab06a6ea, 0xbbe85958, 0x94784b49, 0xa1aaff3d, 0x1c5d56c9, 0x3669adac,
+    0x25399a82, 0xf7f9360e, 0x034bb890, 0x1745f404,
+};
+constexpr uint32_t kPaletteWholeSum = 0xa3e449fc;
+// clang-format on
+
+TEST(MarkPictures, EveryAnswerMarkOfThePaletteIsTheSameBoxOfPixels) {
+  QImage picture(kAnswerField * kAnswerColumns, kAnswerField * kAnswerRows, QImage::Format_RGB32);
+  {
+    Canvas c(&picture);
+    DrawAnswerMarkPicture(c);
+  }
+  std::string table = "constexpr uint32_t kPaletteSums[kAnswerLast - kAnswerFirst + 1] = {";
+  char hex[24];
+  for (int code = kAnswerFirst; code <= kAnswerLast; ++code) {
+    const QPoint at = AnswerFieldCorner(code);
+    const uint32_t sum = Checksum(picture, at.x(), at.y(), at.x() + kAnswerField, at.y() + kAnswerField);
+    EXPECT_EQ(sum, kPaletteSums[code - kAnswerFirst]) << "answer mark " << code << " in the palette";
+    std::snprintf(hex, sizeof hex, "%s0x%08x,", (code - kAnswerFirst) % 6 ? " " : "\n    ", sum);
+    table += hex;
+  }
+  const uint32_t whole = Checksum(picture, 0, 0, picture.width(), picture.height());
+  EXPECT_EQ(whole, kPaletteWholeSum) << "the whole palette";
+  if (::testing::Test::HasFailure()) {
+    std::snprintf(hex, sizeof hex, "0x%08x", whole);
+    std::printf("The palette as drawn now:\n%s\n};\nconstexpr uint32_t kPaletteWholeSum = %s;\n", table.c_str(), hex);
+  }
+}
+
+// The numbered-stone palette with nothing, a one-digit and a two-digit number chosen.
+constexpr struct {
+  int chosen;
+  uint32_t sum;
+} kNumberStripSums[] = {{0, 0x0300a2d0}, {7, 0xf9552030}, {13, 0x1b4ed50c}, {19, 0x68f48a09}};
+
+TEST(MarkPictures, TheNumberedStonePaletteIsTheSameStripOfPixels) {
+  for (const auto& c : kNumberStripSums) {
+    QImage picture(kNumberPictureWidth, kNumberPictureHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+      Canvas canvas(&picture);
+      DrawNumberedStonePicture(canvas, c.chosen);
+    }
+    const uint32_t sum = Checksum(picture, 0, 0, picture.width(), picture.height());
+    EXPECT_EQ(sum, c.sum) << "number " << c.chosen << " chosen; drawn now: " << std::hex << "0x" << sum;
   }
 }
 

@@ -32,7 +32,6 @@ Diagram NineBoard() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   return d;
 }
 
@@ -232,7 +231,6 @@ TEST_F(TactilePageTest, SingleBoardLayoutsPrintBoardZeroOnly) {
     d = Diagram{};
     d.BoardKind = c.kind;
     d.TopMargin = DefaultTopMargin(c.kind);
-    ApplyGeometry(d);
     d.Grid[1][0][0] = kBlack;
     const QImage page = Draw();
     EXPECT_EQ(QColor(page.pixel(t.X(c.u), t.Y(c.v))) == QColor(Qt::black), c.printed)

@@ -30,11 +30,10 @@ class SheetTest : public ::testing::Test {
   SheetTest() : image1(NewSheetPicture()), image0(NewSheetPicture()) {
     d.BoardKind = 91;
     d.TopMargin = 160;
-    ApplyGeometry(d);
   }
   // Centre of intersection (i, j) of board 0.
-  int X(int i) const { return d.BoardX[0] + 60 * i; }
-  int Y(int j) const { return d.BoardY[0] + 60 * j; }
+  int X(int i) const { return LayoutOf(d).x[0] + 60 * i; }
+  int Y(int j) const { return LayoutOf(d).y[0] + 60 * j; }
   void Draw(SheetLook look = {}) { DrawSheet(image1, image0, d, s, look); }
 
   Diagram d;
@@ -234,7 +233,6 @@ TEST_F(SheetTest, TheVisiblePictureAloneIsTheOneTheTwinRedrawGives) {
 
 TEST_F(SheetTest, SideBySideHasALandscapeSheetAndAParting) {
   d.BoardKind = 53;
-  ApplyGeometry(d);
   Draw();
   ExpectProbes(image1, {
                            {"landscape sheet", 800, 100, Cream()},
@@ -246,7 +244,6 @@ TEST_F(SheetTest, SideBySideHasALandscapeSheetAndAParting) {
 
 TEST_F(SheetTest, NoBoardYetDrawsTheEmptySheet) {
   d = Diagram{};
-  ApplyGeometry(d);
   Draw();
   ExpectProbes(image1, {{"cream", 300, 300, Cream()}, {"frame", 40, 500, Silver()}});
 }

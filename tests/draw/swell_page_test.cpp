@@ -24,7 +24,6 @@ Diagram NineBoard() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   return d;
 }
 

@@ -19,7 +19,6 @@
 
 #include "app/app_forms.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "braille/dot_notation.h"
 #include "platform/printer_holder.h"
 #include "print/colour_print_dialog.h"
@@ -27,7 +26,9 @@
 #include "support/pdf_files.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
 #include "writer/braille_writing_window.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -50,8 +51,10 @@ struct Session {
       : editor(CreateEditor(d, s, dialogs, printer, settingsPath)), main(*editor) {
     main.show();
   }
-  void Click(int x, int y) { QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
-  void ClickPoint(int i, int j) { Click(d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
+  void Click(int x, int y) {
+    QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  }
+  void ClickPoint(int i, int j) { Click(LayoutOf(d).x[0] + 60 * i, LayoutOf(d).y[0] + 60 * j); }
 
   Diagram d;
   Settings s;
@@ -81,18 +84,18 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
   {
     Session one(settingsPath);
-    one.main.fiveLinesAction->trigger();  // 新規作成 五路盤
+    Child<QAction>(one.main, "RB51M")->trigger();  // 新規作成 五路盤
     ASSERT_EQ(one.d.BoardKind, 51);
     one.ClickPoint(0, 0);  // black
-    one.main.whiteStoneRadio->click();
+    Child<QRadioButton>(one.main, "SiroRB")->click();
     one.ClickPoint(1, 0);
-    one.main.numberedStoneRadio->click();  // 1, 2, 3
+    Child<QRadioButton>(one.main, "NumRB")->click();  // 1, 2, 3
     one.ClickPoint(2, 2);
     one.ClickPoint(3, 2);
     one.ClickPoint(2, 3);
     EXPECT_EQ(one.d.Grid[0][2][3], 103);
 
-    one.main.brailleRadio->click();
+    Child<QRadioButton>(one.main, "TenjiRB")->click();
     one.Click(100, 700);
     BrailleWritingWindow& brailleWriter = *one.main.Forms().brailleWriter.Get();
     ASSERT_TRUE(brailleWriter.isVisible()) << "a click in braille mode shows the braille window";
@@ -102,14 +105,14 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     for (int k = 0; k < one.d.BrailleCellCount; ++k)
       written += (k ? " " : "") + DotNotation(one.d.BrailleCells[k].pattern);
     EXPECT_EQ(written, "4 16 2 16");
-    one.main.displayCombo->setCurrentIndex(0);  // かな
-    EXPECT_EQ(brailleWriter.inkDisplayCombo->currentIndex(), 0) << "mirrored";
+    Child<QComboBox>(one.main, "HyoujiCB")->setCurrentIndex(0);  // かな
+    EXPECT_EQ(Child<QComboBox>(brailleWriter, "SumiHyoujiCB")->currentIndex(), 0) << "mirrored";
 
     one.dialogs.ChooseFile(dir.filePath("problem"));
-    one.main.saveAsAction->trigger();
+    Child<QAction>(one.main, "NameSaveM")->trigger();
     ASSERT_EQ(one.session.Changed, 0);
     one.ClickPoint(4, 4);  // braille mode: moves the write position only
-    one.main.blackStoneRadio->click();
+    Child<QRadioButton>(one.main, "KuroRB")->click();
     one.ClickPoint(4, 4);  // a change after the save
     one.dialogs.AnswerMessage(Reply::Yes);  // save before closing?
     one.dialogs.ChooseFile(kel);
@@ -122,7 +125,7 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
 
   Session two(settingsPath);
   two.dialogs.ChooseFile(kel);
-  two.main.openAction->trigger();
+  Child<QAction>(two.main, "OpenM")->trigger();
   ASSERT_EQ(two.d.BoardKind, 51);
   EXPECT_EQ(two.d.Grid[0][4][4], kBlack);
   EXPECT_EQ(two.d.Grid[0][3][2], 102);
@@ -131,9 +134,9 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
   EXPECT_EQ(two.d.BrailleCells[0].y, 696);
 
   // The picture export: the same bytes as kelmo's JPEG of the saved file.
-  two.main.displayCombo->setCurrentIndex(0);
+  Child<QComboBox>(two.main, "HyoujiCB")->setCurrentIndex(0);
   two.dialogs.ChooseFile(dir.filePath("picture"));
-  two.main.saveJpegAction->trigger();
+  Child<QAction>(two.main, "ColorSaveM")->trigger();
   ASSERT_EQ(Kelmo({"export", kel, dir.filePath("kelmo.jpg"), "--display", "kana", "--settings", settingsPath}), 0);
   const QByteArray editorJpeg = Contents(dir.filePath("picture.JPG"));
   ASSERT_FALSE(editorJpeg.isEmpty());
@@ -149,10 +152,12 @@ TEST(WholeRoad, MakeSaveReopenExportAndPrint) {
     const char* kind;
     QString title;
   } prints[] = {
-      {two.main.tactilePrintAction, two.main.Forms().tactilePrint.Get(),
-       two.main.Forms().tactilePrint.Get()->printButton, "tactile", QStringLiteral("problem.kel — ３Ｄ印刷")},
-      {two.main.colourPrintAction, two.main.Forms().colourPrint.Get(), two.main.Forms().colourPrint.Get()->printButton,
-       "colour", QStringLiteral("problem.kel — カラー印刷")},
+      {Child<QAction>(two.main, "Print3DM"), two.main.Forms().tactilePrint.Get(),
+       Child<QPushButton>(*two.main.Forms().tactilePrint.Get(), "PrintB"), "tactile",
+       QStringLiteral("problem.kel — ３Ｄ印刷")},
+      {Child<QAction>(two.main, "C1"), two.main.Forms().colourPrint.Get(),
+       Child<QPushButton>(*two.main.Forms().colourPrint.Get(), "PrintB"), "colour",
+       QStringLiteral("problem.kel — カラー印刷")},
   };
   for (const PrintCase& c : prints) {
     QPrinter& printer = two.printer.Printer();

@@ -33,9 +33,9 @@ std::string Zeros(int n) {
 // Every field, so that a comparison shows what a read changed or kept.
 std::string Describe(const Diagram& d) {
   std::ostringstream o;
-  o << "kind " << d.BoardKind << " lines " << d.LinesPerBoard << " x " << d.BoardX[0] << ','
-    << d.BoardX[1] << " y " << d.BoardY[0] << ',' << d.BoardY[1] << " top " << d.TopMargin
-    << " sheet " << d.SheetWidth << 'x' << d.SheetHeight << '\n';
+  o << "kind " << d.BoardKind << " lines " << LayoutOf(d).lines << " x " << LayoutOf(d).x[0] << ','
+    << LayoutOf(d).x[1] << " y " << LayoutOf(d).y[0] << ',' << LayoutOf(d).y[1] << " top " << d.TopMargin
+    << " sheet " << LayoutOf(d).sheetWidth << 'x' << LayoutOf(d).sheetHeight << '\n';
   for (int b = 0; b < 2; ++b)
     for (int i = 0; i < kMaxLines; ++i)
       for (int j = 0; j < kMaxLines; ++j)
@@ -55,7 +55,6 @@ Diagram Sample() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 235;
-  ApplyGeometry(d);
   d.Grid[0][3][3] = 1;
   d.Grid[1][8][8] = 2;
   d.BrailleCells[0] = {40, 50, 25};
@@ -95,7 +94,6 @@ TEST(KelWriter, ExactText) {
   for (const WriterCase& c : cases) {
     Diagram d;
     c.fill(d);
-    ApplyGeometry(d);
     EXPECT_EQ(FormatDiagramText(d), c.expected) << c.name;
     const std::string path = folder.Path("out.kel");
     ASSERT_EQ(WriteDiagramFile(path, d), FileStatus::Ok) << c.name;
@@ -183,7 +181,6 @@ TEST(KelReader, Inputs) {
     if (c.expect) {
       ClearContent(expected);
       c.expect(expected);
-      ApplyGeometry(expected);
     }
     EXPECT_EQ(ReadDiagramText(c.text, d), c.expect != nullptr) << c.name;
     EXPECT_EQ(Describe(d), Describe(expected)) << c.name;
@@ -240,8 +237,8 @@ TEST(KelReader, GeometryFollowsTheLayout) {
   for (const GeometryCase& c : cases) {
     Diagram d;
     ASSERT_TRUE(ReadDiagramText(c.text, d)) << c.name;
-    const int got[] = {d.TopMargin, d.BoardY[0], d.BoardX[0], d.BoardX[1], d.BoardY[1],
-                       d.SheetWidth, d.SheetHeight};
+    const int got[] = {d.TopMargin, LayoutOf(d).y[0], LayoutOf(d).x[0], LayoutOf(d).x[1], LayoutOf(d).y[1],
+                       LayoutOf(d).sheetWidth, LayoutOf(d).sheetHeight};
     const int want[] = {c.top, c.top, c.x0, c.x1, c.y1, c.width, c.height};
     EXPECT_EQ(std::vector<int>(std::begin(got), std::end(got)),
               std::vector<int>(std::begin(want), std::end(want)))
@@ -258,7 +255,6 @@ TEST(KelFile, RoundTripEveryLayout) {
     ClearContent(d);
     d.BoardKind = kind;
     d.TopMargin = DefaultTopMargin(kind) == 80 ? 80 : 135;
-    ApplyGeometry(d);
     const int n = kind / 10;
     int k = 0;
     for (int b = 0; b < (HasSecondBoard(kind) ? 2 : 1); ++b)

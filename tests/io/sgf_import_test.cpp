@@ -168,7 +168,7 @@ TEST(SgfImport, CaptionSaysWhoPlaysFirstUnderTheBoard) {
   const Diagram& d = out[0].diagram;
   ASSERT_EQ(d.BrailleCellCount, 60);
   for (int k = 0; k < d.BrailleCellCount; ++k) {
-    EXPECT_LE(d.BrailleCells[k].x + 9, d.SheetWidth);
+    EXPECT_LE(d.BrailleCells[k].x + 9, LayoutOf(d).sheetWidth);
     EXPECT_GE(d.BrailleCells[k].x, 166);
   }
   EXPECT_GT(d.BrailleCells[59].y, 481);

@@ -15,7 +15,6 @@ Diagram Empty(int kind) {
   Diagram d;
   d.BoardKind = kind;
   d.TopMargin = DefaultTopMargin(kind);
-  ApplyGeometry(d);
   return d;
 }
 

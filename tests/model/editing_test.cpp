@@ -12,7 +12,6 @@ Diagram Layout(int kind, int top = -1) {
   Diagram d;
   d.BoardKind = kind;
   d.TopMargin = top < 0 ? DefaultTopMargin(kind) : top;
-  ApplyGeometry(d);
   return d;
 }
 
@@ -37,7 +36,7 @@ TEST(Editing, AClickHitsTheIntersectionWithinTheStonesSquare) {
   }
   const Diagram pair = Layout(53);  // side by side: the right board is board 1
   PointRef hits[2];
-  ASSERT_EQ(PointsHit(pair, pair.BoardX[1], pair.BoardY[1], hits), 1);
+  ASSERT_EQ(PointsHit(pair, LayoutOf(pair).x[1], LayoutOf(pair).y[1], hits), 1);
   EXPECT_EQ(hits[0].board, 1);
 }
 
@@ -60,7 +59,7 @@ TEST(Editing, PlacingFollowsTheModeAndTheNumberedStoneAdvancesUpTo19) {
     Diagram d = Layout(51);
     EditingSession e;
     e.EditMode = c.mode;
-    const bool changed = PlaceAt(d, e, d.BoardX[0] + 60, d.BoardY[0]);
+    const bool changed = PlaceAt(d, e, LayoutOf(d).x[0] + 60, LayoutOf(d).y[0]);
     EXPECT_EQ(d.Grid[0][1][0], c.placed) << c.mode;
     EXPECT_EQ(e.EditMode, c.modeAfter) << c.mode;
     EXPECT_EQ(changed, c.placed != kEmpty) << c.mode;
@@ -78,7 +77,7 @@ TEST(Editing, OverlappingBoardsTakeTheClickOnBoth) {
   Diagram d = Layout(52, kTopMarginMax);
   EditingSession e;
   e.EditMode = 101;
-  const int x = d.BoardX[0], y = d.BoardY[1];
+  const int x = LayoutOf(d).x[0], y = LayoutOf(d).y[1];
   PointRef hits[2];
   ASSERT_EQ(PointsHit(d, x, y + 20, hits), 2);
   PlaceAt(d, e, x, y + 20);
@@ -92,7 +91,7 @@ TEST(Editing, ErasingEmptiesThePointAndTheFirstCellWithinReach) {
   d.BrailleCells[0] = {300, 600, 1};  // below the board
   d.BrailleCells[1] = {306, 600, 3};
   d.BrailleCellCount = 2;
-  EXPECT_TRUE(EraseAt(d, e, d.BoardX[0] + 5, d.BoardY[0] - 5));
+  EXPECT_TRUE(EraseAt(d, e, LayoutOf(d).x[0] + 5, LayoutOf(d).y[0] - 5));
   EXPECT_EQ(d.Grid[0][0][0], kEmpty);
   EXPECT_EQ(d.BrailleCellCount, 2) << "no cell near the point";
   // Snapped to (300, 600) + up to 5: dx² and dy² under 150 from the first cell.

@@ -26,16 +26,15 @@ TEST(Geometry, EveryLayoutAtItsDefaultMargin) {
     Diagram d;
     d.BoardKind = c.kind;
     d.TopMargin = DefaultTopMargin(c.kind);
-    ApplyGeometry(d);
     SCOPED_TRACE(c.kind);
-    EXPECT_EQ(d.LinesPerBoard, c.lines);
-    EXPECT_EQ(d.BoardX[0], c.boardX0);
-    EXPECT_EQ(d.BoardX[1], c.boardX1);
+    EXPECT_EQ(LayoutOf(d).lines, c.lines);
+    EXPECT_EQ(LayoutOf(d).x[0], c.boardX0);
+    EXPECT_EQ(LayoutOf(d).x[1], c.boardX1);
     EXPECT_EQ(d.TopMargin, c.topMargin);
-    EXPECT_EQ(d.BoardY[0], c.topMargin);
-    EXPECT_EQ(d.BoardY[1], c.boardY1);
-    EXPECT_EQ(d.SheetWidth, c.width);
-    EXPECT_EQ(d.SheetHeight, c.height);
+    EXPECT_EQ(LayoutOf(d).y[0], c.topMargin);
+    EXPECT_EQ(LayoutOf(d).y[1], c.boardY1);
+    EXPECT_EQ(LayoutOf(d).sheetWidth, c.width);
+    EXPECT_EQ(LayoutOf(d).sheetHeight, c.height);
   }
 }
 
@@ -56,10 +55,9 @@ TEST(Geometry, OtherMarginsMoveOnlyWhatFollowsTheMargin) {
     Diagram d;
     d.BoardKind = c.kind;
     d.TopMargin = c.margin;
-    ApplyGeometry(d);
     EXPECT_EQ(d.TopMargin, c.margin) << c.kind << " at " << c.margin << ": kept";
-    EXPECT_EQ(d.BoardY[0], c.boardY0) << c.kind << " at " << c.margin;
-    EXPECT_EQ(d.BoardY[1], c.boardY1) << c.kind << " at " << c.margin;
+    EXPECT_EQ(LayoutOf(d).y[0], c.boardY0) << c.kind << " at " << c.margin;
+    EXPECT_EQ(LayoutOf(d).y[1], c.boardY1) << c.kind << " at " << c.margin;
   }
 }
 
@@ -67,12 +65,11 @@ TEST(Geometry, NineLineBoardSpansItsSquare) {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
-  const int m = (d.LinesPerBoard - 1) * kGridStep;
-  EXPECT_EQ(d.BoardX[0] + m, 550);
-  EXPECT_EQ(d.BoardY[0] + m, 640);
-  EXPECT_EQ(d.BoardX[0] - 30, 40);
-  EXPECT_EQ(d.BoardX[0] + m + 30, 580);
+  const int m = (LayoutOf(d).lines - 1) * kGridStep;
+  EXPECT_EQ(LayoutOf(d).x[0] + m, 550);
+  EXPECT_EQ(LayoutOf(d).y[0] + m, 640);
+  EXPECT_EQ(LayoutOf(d).x[0] - 30, 40);
+  EXPECT_EQ(LayoutOf(d).x[0] + m + 30, 580);
 }
 
 TEST(Cells, RemoveKeepsOrderAndClearsTheFreedEntry) {

@@ -13,7 +13,6 @@ Diagram Layout(int kind) {
   Diagram d;
   d.BoardKind = kind;
   d.TopMargin = DefaultTopMargin(kind);
-  ApplyGeometry(d);
   return d;
 }
 

@@ -34,7 +34,6 @@ Diagram FullestSheet() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   constexpr int kinds[] = {kBlack, kWhite, kStar, 101, 110};
   for (int i = 0; i < 9; ++i)
     for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = kinds[(i * 9 + j) % 5];
@@ -48,11 +47,10 @@ Diagram Sampler() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   const int codes[] = {kBlack, kWhite, kStar, 101, 102, 110, 119, 70, 75};
   for (int k = 0; k < 9; ++k) d.Grid[0][1 + (k % 4) * 2][1 + (k / 4) * 2] = codes[k];
   d.BrailleCells[0] = {60, 60, 63};
-  d.BrailleCells[1] = {d.BoardX[0] + 60 * 7 + 20, d.BoardY[0] + 60 * 5, 63};  // over the star's neighbour
+  d.BrailleCells[1] = {LayoutOf(d).x[0] + 60 * 7 + 20, LayoutOf(d).y[0] + 60 * 5, 63};  // over the star's neighbour
   d.BrailleCellCount = 2;
   return d;
 }
@@ -64,14 +62,13 @@ Diagram BoxesOnThePartsEdges() {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
-  const int x = d.BoardX[0] + 60 * 2, y = d.BoardY[0] + 60 * 2;
+  const int x = LayoutOf(d).x[0] + 60 * 2, y = LayoutOf(d).y[0] + 60 * 2;
   d.Grid[0][2][2] = 102;  // its hollow's lowest point 24 units below it
   d.Grid[0][4][2] = kBlack;
   int n = 0;
   d.BrailleCells[n++] = {x, y + 24 + 13, 63};  // the box's top on the hollow's lowest point
   d.BrailleCells[n++] = {x + 27 + 10, y, 63};  // its left edge on the stone's rim
-  const int bx = d.BoardX[0] + 60 * 4 - 15, by = d.BoardY[0] + 60 * 2 - 20;
+  const int bx = LayoutOf(d).x[0] + 60 * 4 - 15, by = LayoutOf(d).y[0] + 60 * 2 - 20;
   d.BrailleCells[n++] = {bx, by, 63};  // and two boxes corner to corner over the black stone
   d.BrailleCells[n++] = {bx + 19, by + 32, 63};
   d.BrailleCellCount = n;
@@ -88,7 +85,6 @@ Diagram CellOffThePaper() {
 Diagram TwoBoards() {
   Diagram d;
   d.BoardKind = 53;
-  ApplyGeometry(d);
   d.Grid[0][0][0] = kBlack;
   d.Grid[1][4][4] = kWhite;
   d.Grid[1][2][2] = kStar;
@@ -161,7 +157,6 @@ TEST(ReliefSolidTest, ScatteredSheetsAreClosedToo) {
     Diagram d;
     d.BoardKind = kBoardKinds[static_cast<std::size_t>(pick(8))];
     d.TopMargin = HasFixedTopMargin(d.BoardKind) ? DefaultTopMargin(d.BoardKind) : 10 + 5 * pick(60);
-    ApplyGeometry(d);
     for (auto& board : d.Grid)
       for (auto& column : board)
         for (int& point : column) point = codes[pick(11)];
@@ -211,7 +206,7 @@ TEST(ReliefSolidTest, PartsStandAtTheirStrengthTimesTheLevelHeight) {
     return std::pair<double, double>{kTactileMarginXMm + u * kTactileUnitMm,
                                      297 - (kTactileMarginYMm + v * kTactileUnitMm)};
   };
-  const int x0 = d.BoardX[0], y0 = d.BoardY[0];
+  const int x0 = LayoutOf(d).x[0], y0 = LayoutOf(d).y[0];
   auto point = [&](int i, int j) { return std::pair<double, double>(x0 + 60 * i, y0 + 60 * j); };
   const auto [bx, by] = point(1, 1);  // black stone
   const auto [wx, wy] = point(3, 1);  // white stone

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "options/options_dialog.h"
 #include "support/scripted_dialogs.h"
+#include "support/child.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ class OptionsTest : public ::testing::Test {
 
 TEST_F(OptionsTest, RowChangeIsInEffectAtOnceAndReachesTheBoardOnApply) {
   main.NewDiagram(51);
-  const int x = d.BoardX[0] - 20, y = d.BoardY[0] - 20;  // board square, off the lines
+  const int x = LayoutOf(d).x[0] - 20, y = LayoutOf(d).y[0] - 20;  // board square, off the lines
   ASSERT_EQ(Sheet(x, y), QColor(225, 150, 50));
   options.show();
   for (const char* box : {"BoardRE", "BoardGE", "BoardBE"}) Type(box, QStringLiteral("0"));
@@ -80,15 +81,15 @@ TEST_F(OptionsTest, RimCheckBoxActsAtTheNextRedraw) {
   main.NewDiagram(51);
   d.Grid[0][2][2] = kelmo::kWhite;
   main.DrawDiagram();
-  const int x = d.BoardX[0] + 120 + 24, y = d.BoardY[0] + 120;  // inside r 27, outside r 22
+  const int x = LayoutOf(d).x[0] + 120 + 24, y = LayoutOf(d).y[0] + 120;  // inside r 27, outside r 22
   ASSERT_EQ(Sheet(x, y), QColor(Qt::white));
-  EXPECT_FALSE(options.whiteRimCheck->isChecked()) << "unticked at every start";
+  EXPECT_FALSE(kelmo::Child<QCheckBox>(options, "SiroWakuCB")->isChecked()) << "unticked at every start";
   options.show();
-  Tick(options.whiteRimCheck);
+  Tick(kelmo::Child<QCheckBox>(options, "SiroWakuCB"));
   ASSERT_TRUE(options.WhiteRimChecked());
   main.DrawDiagram();
   EXPECT_EQ(Sheet(x, y), QColor(Qt::black)) << "rim in the black-stone colour";
-  Tick(options.whiteRimCheck);
+  Tick(kelmo::Child<QCheckBox>(options, "SiroWakuCB"));
   main.DrawDiagram();
   EXPECT_EQ(Sheet(x, y), QColor(Qt::white)) << "rim gone again";
 }
@@ -119,7 +120,7 @@ TEST_F(OptionsTest, AppliedKeysReachDotKeysAndTheirUpperPartners) {
 TEST_F(OptionsTest, CloseBoxDropsKeysAndBoldButKeepsColours) {
   options.show();
   Type("TN61E", "a");
-  Tick(options.boldCheck);
+  Tick(kelmo::Child<QCheckBox>(options, "BoldCB"));
   Type("WhiteRE", "0");
   ASSERT_TRUE(options.close());
   EXPECT_FALSE(options.isVisible());
@@ -128,13 +129,13 @@ TEST_F(OptionsTest, CloseBoxDropsKeysAndBoldButKeepsColours) {
   EXPECT_EQ(s.Colors.White.r, 0) << "colours are in effect without 適用";
   options.show();
   EXPECT_EQ(Find<QLineEdit>("TN61E")->text(), "f") << "the stored key shows again";
-  EXPECT_FALSE(options.boldCheck->isChecked());
+  EXPECT_FALSE(kelmo::Child<QCheckBox>(options, "BoldCB")->isChecked());
 }
 
 TEST_F(OptionsTest, CloseButtonAppliesThenHides) {
   options.show();
   Type("TN61E", "a");
-  Tick(options.boldCheck);
+  Tick(kelmo::Child<QCheckBox>(options, "BoldCB"));
   Click("Button5");
   EXPECT_FALSE(options.isVisible());
   EXPECT_EQ(s.DotKeys[0], "a");
@@ -172,7 +173,7 @@ TEST_F(OptionsTest, DefaultAndColourDialogSetTheRow) {
 
 TEST_F(OptionsTest, FontSizeListSetsInkFontSize) {
   options.show();
-  QComboBox* list = options.inkFontSizeCombo;
+  QComboBox* list = kelmo::Child<QComboBox>(options, "SFSCB");
   ASSERT_EQ(list->currentText(), "１０");
   for (int i = 0; i < list->count() && list->currentText() != "１８"; ++i)
     QTest::keyClick(list, Qt::Key_Down);
@@ -193,8 +194,8 @@ TEST(OptionsCreationTest, SelectsTheItemShowingInkFontSize) {
     kelmo::MainWindow main(d, s, dialogs, QString());
     s.InkFontSize = c.size;
     kelmo::OptionsDialog options(main, s, dialogs);
-    EXPECT_EQ(options.inkFontSizeCombo->currentIndex(), c.index) << "size " << c.size;
-    EXPECT_EQ(options.inkFontSizeCombo->currentText(), QString::fromUtf8(c.text)) << "size " << c.size;
+    EXPECT_EQ(kelmo::Child<QComboBox>(options, "SFSCB")->currentIndex(), c.index) << "size " << c.size;
+    EXPECT_EQ(kelmo::Child<QComboBox>(options, "SFSCB")->currentText(), QString::fromUtf8(c.text)) << "size " << c.size;
     EXPECT_EQ(s.InkFontSize, c.size) << "creation does not change the size " << c.size;
   }
 }
@@ -250,7 +251,7 @@ TEST(OptionsRestartTest, AppliedKeysComeBackAsTheyWereShown) {
       QTest::keyClick(box, Qt::Key_Backspace);
       QTest::keyClicks(box, QString::fromLatin1(t.typed));
     }
-    QTest::mouseClick(options.applyButton, Qt::LeftButton);
+    QTest::mouseClick(kelmo::Child<QPushButton>(options, "Button4"), Qt::LeftButton);
     options.hide();
     options.show();  // activation shows what is stored
     afterApply = shownKeys(options);

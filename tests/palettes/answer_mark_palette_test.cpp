@@ -7,9 +7,10 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "palettes/answer_mark_palette.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ class AnswerPaletteTest : public ::testing::Test {
     set.answerPalette = &answerPalette;
     main.AttachForms(std::move(set));
   }
-  void Click(int x, int y) { QTest::mouseClick(answerPalette.paletteView, Qt::LeftButton, {}, QPoint(x, y)); }
-  QImage Shown() const { return answerPalette.paletteView->grab().toImage(); }
+  void Click(int x, int y) {
+    QTest::mouseClick(kelmo::Child<kelmo::SheetView>(answerPalette, "Image1"), Qt::LeftButton, {}, QPoint(x, y));
+  }
+  QImage Shown() const { return kelmo::Child<kelmo::SheetView>(answerPalette, "Image1")->grab().toImage(); }
   // Pixels of one colour in field (row, col), or in the whole picture.
   static int Count(const QImage& image, const QColor& c, QRect area) {
     int n = 0;
@@ -132,9 +135,9 @@ TEST_F(AnswerPaletteTest, ShowingAgainClearsTheHighlightAndKeepsTheMark) {
 
 TEST_F(AnswerPaletteTest, AnswerModePlacesBlackUntilAMarkIsPicked) {
   main.NewDiagram(51);
-  main.answerMarkRadio->click();
+  kelmo::Child<QRadioButton>(main, "RadioButton1")->click();
   answerPalette.show();
-  const int x = d.BoardX[0], y = d.BoardY[0];
+  const int x = LayoutOf(d).x[0], y = LayoutOf(d).y[0];
   main.PictureMouseDown(Qt::LeftButton, {}, x, y);
   EXPECT_EQ(d.Grid[0][0][0], kelmo::kBlack) << "解答 before a mark";
   Click(25, 175);

@@ -10,9 +10,10 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "palettes/numbered_stone_palette.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace {
 
@@ -27,12 +28,14 @@ class NumberPaletteTest : public ::testing::Test {
     main.AttachForms(std::move(set));
   }
   void Click(int x, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(number.paletteView, button, {}, QPoint(x, 20));
+    QTest::mouseClick(kelmo::Child<kelmo::SheetView>(number, "Image1"), button, {}, QPoint(x, 20));
   }
-  QColor At(int x, int y) const { return number.paletteView->grab().toImage().pixelColor(x, y); }
+  QColor At(int x, int y) const {
+    return kelmo::Child<kelmo::SheetView>(number, "Image1")->grab().toImage().pixelColor(x, y);
+  }
   // Topmost and leftmost dark pixel of the digits in field n.
   QPoint InkCorner(int n) const {
-    const QImage shown = number.paletteView->grab().toImage();
+    const QImage shown = kelmo::Child<kelmo::SheetView>(number, "Image1")->grab().toImage();
     QPoint corner(1000, 1000);
     for (int y = 0; y < 40; ++y)
       for (int x = 30 * n - 30; x < 30 * n; ++x)
@@ -42,7 +45,7 @@ class NumberPaletteTest : public ::testing::Test {
         }
     return corner;
   }
-  void Place(int i, int j) { main.PictureMouseDown(Qt::LeftButton, {}, d.BoardX[0] + 60 * i, d.BoardY[0] + 60 * j); }
+  void Place(int i, int j) { main.PictureMouseDown(Qt::LeftButton, {}, LayoutOf(d).x[0] + 60 * i, LayoutOf(d).y[0] + 60 * j); }
 
   kelmo::Diagram d;
   kelmo::Settings s;
@@ -108,7 +111,7 @@ TEST_F(NumberPaletteTest, SelectedNumberStandsFivePixelsHigherOnYellow) {
 
 TEST_F(NumberPaletteTest, BoardClicksFollowOnAndStopAtNineteen) {
   main.NewDiagram(51);
-  main.numberedStoneRadio->click();
+  kelmo::Child<QRadioButton>(main, "NumRB")->click();
   number.show();
   Place(0, 0);
   Place(1, 0);
@@ -130,12 +133,12 @@ TEST_F(NumberPaletteTest, BoardClicksFollowOnAndStopAtNineteen) {
 
 TEST_F(NumberPaletteTest, CloseBoxClearsNumberButtonButKeepsTheNumber) {
   main.NewDiagram(51);
-  main.numberedStoneRadio->click();
+  kelmo::Child<QRadioButton>(main, "NumRB")->click();
   number.show();
   Click(135);  // 5
   ASSERT_TRUE(number.close());
   EXPECT_FALSE(number.isVisible());
-  EXPECT_FALSE(main.numberedStoneRadio->isChecked()) << "番号 is turned off";
+  EXPECT_FALSE(kelmo::Child<QRadioButton>(main, "NumRB")->isChecked()) << "番号 is turned off";
   EXPECT_EQ(session.EditMode, 105) << "EditMode is left as it was";
   Place(2, 2);
   EXPECT_EQ(d.Grid[0][2][2], 105) << "a board click still places the numbered stone";
@@ -145,7 +148,7 @@ TEST_F(NumberPaletteTest, TheMainWindowsMenuKeysWorkFromThePalette) {
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   main.NewDiagram(51);
-  main.numberedStoneRadio->click();
+  kelmo::Child<QRadioButton>(main, "NumRB")->click();
   ASSERT_TRUE(number.isVisible());
   number.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&number));
@@ -155,7 +158,7 @@ TEST_F(NumberPaletteTest, TheMainWindowsMenuKeysWorkFromThePalette) {
   number.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&number));
   QTest::keyClick(&number, Qt::Key_P, Qt::AltModifier);
-  EXPECT_EQ(main.menuBar()->activeAction(), main.printMenu->menuAction()) << "Alt+P opens 印刷";
+  EXPECT_EQ(main.menuBar()->activeAction(), kelmo::Child<QMenu>(main, "PrintM")->menuAction()) << "Alt+P opens 印刷";
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 

@@ -8,10 +8,11 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "palettes/answer_mark_palette.h"
 #include "palettes/numbered_stone_palette.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -56,25 +57,25 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
       {"numbers: two to the right",
        {Qt::Key_N, Qt::Key_F6},
        {Qt::Key_Right, Qt::Key_Right},
-       number.paletteView,
+       Child<SheetView>(number, "Image1"),
        103,
        "番号 3"},
       {"numbers: not before 1",
        {Qt::Key_F6},
        {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
-       number.paletteView,
+       Child<SheetView>(number, "Image1"),
        101,
        "番号 1"},
       {"answer marks: a digit, then down and right",
        {Qt::Key_A, Qt::Key_2, Qt::Key_F6},
        {Qt::Key_Down, Qt::Key_Right},
-       answerPalette.paletteView,
+       Child<SheetView>(answerPalette, "Image1"),
        62,
        "解答 白 3"},
       {"answer marks: to the kana",
        {Qt::Key_F6},
        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left},
-       answerPalette.paletteView,
+       Child<SheetView>(answerPalette, "Image1"),
        81,
        "解答 ロ"},
   };
@@ -86,7 +87,7 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
     EXPECT_EQ(main.Session().EditMode, c.mode) << c.what;
     EXPECT_EQ(Heard(c.palette), QString::fromUtf8(c.heard)) << c.what;
     Keys({Qt::Key_Return});
-    ASSERT_TRUE(FocusReaches(main.sheetView)) << c.what;
+    ASSERT_TRUE(FocusReaches(Child<SheetView>(main, "Image1"))) << c.what;
     Keys({Qt::Key_Space});
     EXPECT_EQ(d.Grid[0][column][0], c.mode) << c.what;
     Keys({Qt::Key_Right});
@@ -96,7 +97,7 @@ TEST_F(PaletteKeysTest, ArrowsChooseAndEnterGoesBackToTheSheet) {
 
 TEST_F(PaletteKeysTest, F6WithNoPaletteOpenStaysOnTheSheet) {
   Keys({Qt::Key_F6});
-  EXPECT_EQ(QApplication::focusWidget(), main.sheetView);
+  EXPECT_EQ(QApplication::focusWidget(), Child<SheetView>(main, "Image1"));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ TEST(PdfPageTest, PagesRenderAsQtsPdfWriterRendersThem) {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = 160;
-  ApplyGeometry(d);
   constexpr int kinds[] = {kBlack, kWhite, kStar, 101, 110, 50, 59, 65, 70, 71, 72, 85};
   for (int i = 0; i < 9; ++i)
     for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = kinds[(i * 9 + j) % 12];

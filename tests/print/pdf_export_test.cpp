@@ -30,6 +30,7 @@
 #include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -52,7 +53,7 @@ void Put(const QString& path, const QByteArray& bytes) {
 class PdfExportTest : public ::testing::Test {
  protected:
   PdfExportTest() : editor(CreateEditor(d, s, dialogs, printer, QString())), main(*editor) {
-    main.nineLinesAction->trigger();
+    Child<QAction>(main, "RB91M")->trigger();
     d.Grid[0][0][0] = kBlack;
     d.Grid[0][1][0] = kWhite;
     d.Grid[0][2][2] = 103;
@@ -88,21 +89,13 @@ class PdfExportTest : public ::testing::Test {
 };
 
 // On no printer and on the cups-pdf queue alike.
-class PdfExportOnPrintSetUpTest : public PdfExportTest, public ::testing::WithParamInterface<PrintSetUp> {
- protected:
-  void SetUp() override {
-    QString why;
-    cups = StartPrintSetUp(GetParam(), &why);
-    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
-  }
-  std::unique_ptr<PrivateCups> cups;
-};
+using PdfExportOnPrintSetUpTest = OnEachPrintSetUp<PdfExportTest>;
 
 TEST_P(PdfExportOnPrintSetUpTest, BothPagesAreKelmoPrintsWithThePrintDialogsValues) {
   // The menu: under 保存, reached by its mnemonic, its three choices.
-  EXPECT_EQ(main.savePdfMenu->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
-  EXPECT_TRUE(main.saveMenu->actions().contains(main.savePdfMenu->menuAction()));
-  for (QAction* a : {main.saveTactilePdfAction, main.saveSwellPdfAction, main.saveColourPdfAction, main.saveBothPdfsAction})
+  EXPECT_EQ(Child<QMenu>(main, "PdfSaveM")->title(), QStringLiteral("ＰＤＦファイルで保存(&F)"));
+  EXPECT_TRUE(Child<QMenu>(main, "SaveM")->actions().contains(Child<QMenu>(main, "PdfSaveM")->menuAction()));
+  for (QAction* a : {Child<QAction>(main, "PdfSave3DM"), Child<QAction>(main, "PdfSaveSwellM"), Child<QAction>(main, "PdfSaveColorM"), Child<QAction>(main, "PdfSaveBothM")})
     EXPECT_TRUE(a->isEnabled());
 
   // The paper and resolution through 設定変更, a strength bar clicked, the
@@ -115,21 +108,21 @@ TEST_P(PdfExportOnPrintSetUpTest, BothPagesAreKelmoPrintsWithThePrintDialogsValu
     p.setResolution(300);
     return true;
   });
-  QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(tactile, "Button1"), Qt::LeftButton);
   // The printer's resolution, which the queue's own 300 DPI happens to be.
-  ASSERT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("300"));
+  ASSERT_EQ(Child<QLineEdit>(tactile, "DPIE")->text(), QStringLiteral("300"));
   if (cups) {
-    EXPECT_EQ(tactile.printerBlock->printerNameBox->text(), PrivateCups::QueueName());
+    EXPECT_EQ(Child<QLineEdit>(tactile, "PrinterMeiE")->text(), PrivateCups::QueueName());
   }
-  QTest::mouseClick(tactile.strengthBars[kStrengthBraille], Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
+  QTest::mouseClick(Child<StrengthBar>(tactile, kStrengthBarNames[kStrengthBraille]), Qt::LeftButton, Qt::NoModifier, QPoint(32 * 3 + 16, 8));
   ASSERT_EQ(s.PrintStrength[kStrengthBraille], 3);
-  colour.inkDisplayCombo->setCurrentIndex(0);  // かな
-  colour.horizontalShiftCombo->setCurrentIndex(25);      // ＋５
+  Child<QComboBox>(colour, "SumiHyoujiCB")->setCurrentIndex(0);  // かな
+  Child<QComboBox>(colour, "SayuuCB")->setCurrentIndex(25);      // ＋５
   ASSERT_EQ(s.PrintInkDisplay, 0);
   ASSERT_EQ(s.PrintOffsetXIndex, 25);
 
   dialogs.ChooseFile(Path(QStringLiteral("lesson.pdf")));
-  main.saveBothPdfsAction->trigger();
+  Child<QAction>(main, "PdfSaveBothM")->trigger();
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
   EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo.pdf")))
       << dialogs.proposals.last().toStdString();
@@ -168,14 +161,14 @@ TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
   dialogs.AnswerMessage(Reply::No);
   dialogs.ChooseFile(chosen);
   dialogs.AnswerMessage(Reply::Cancel);
-  main.saveTactilePdfAction->trigger();
+  Child<QAction>(main, "PdfSave3DM")->trigger();
   EXPECT_EQ(dialogs.messages, QStringList({SameNameQuestion(), SameNameQuestion()}));
   EXPECT_EQ(Contents(written), QByteArray("old"));
   EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo-3d.pdf")));
 
   dialogs.ChooseFile(chosen);
   dialogs.AnswerMessage(Reply::Yes);
-  main.saveTactilePdfAction->trigger();
+  Child<QAction>(main, "PdfSave3DM")->trigger();
   EXPECT_TRUE(Contents(written).startsWith("%PDF-")) << "replaced";
   const QImage page = RenderPdfPage(written, 1, kRenderDpi);
   EXPECT_TRUE(page == RenderPdfPage(KelmoPrint("tactile", {QStringLiteral("--dpi"), dpi}), 1, kRenderDpi))
@@ -184,10 +177,10 @@ TEST_F(PdfExportTest, OnePageGoesToTheChosenNameAfterTheSameNameQuestion) {
 }
 
 TEST_F(PdfExportTest, TheSwellPageIsKelmoPrintSwell) {
-  EXPECT_EQ(main.saveSwellPdfAction->text(), QStringLiteral("立体コピーのページ(&S)"));
+  EXPECT_EQ(Child<QAction>(main, "PdfSaveSwellM")->text(), QStringLiteral("立体コピーのページ(&S)"));
   const QString dpi = QString::number(printer.Printer().resolution());
   dialogs.ChooseFile(Path(QStringLiteral("lesson")));
-  main.saveSwellPdfAction->trigger();
+  Child<QAction>(main, "PdfSaveSwellM")->trigger();
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
   EXPECT_TRUE(dialogs.proposals.last().endsWith(QStringLiteral("newKelmo-swell.pdf")));
   const QString written = Path(QStringLiteral("lesson.pdf"));
@@ -217,7 +210,7 @@ TEST_F(PdfExportTest, ARefusedFileNamesItsReasonAndNoOldFileChanges) {
     dialogs.ChooseFile(Path(QStringLiteral("lesson")));
     dialogs.AnswerMessage(Reply::Yes);  // the same-name question
     dialogs.AnswerMessage(Reply::Ok);   // the failure
-    main.saveBothPdfsAction->trigger();
+    Child<QAction>(main, "PdfSaveBothM")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 2) << c.what;
     const QStringList lines = dialogs.messages[1].split('\n');
     ASSERT_EQ(lines.size(), 3) << c.what << ": " << dialogs.messages[1].toStdString();

@@ -25,6 +25,7 @@
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/scripted_dialogs.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -46,7 +47,6 @@ class PrintDialogsTest : public ::testing::Test {
   PrintDialogsTest() {
     d.BoardKind = 51;
     d.TopMargin = 160;
-    ApplyGeometry(d);
     d.Grid[0][2][2] = kBlack;
     d.BrailleCells[0] = {100, 100, 63};
     d.BrailleCellCount = 1;
@@ -84,8 +84,8 @@ TEST_F(PrintDialogsTest, TactileDialogTextsAndControls) {
   for (int i = 0; i < 6; ++i) {
     auto* bar = form.findChild<QWidget*>(QString::fromLatin1(bars[i]));
     ASSERT_NE(bar, nullptr) << bars[i];
-    EXPECT_EQ(bar, form.strengthBars[i]) << bars[i] << " in strength order";
-    EXPECT_EQ(form.strengthBars[i]->Picture().size(), QSize(321, 17)) << bars[i];
+    EXPECT_EQ(bar, Child<StrengthBar>(form, kStrengthBarNames[i])) << bars[i] << " in strength order";
+    EXPECT_EQ(Child<StrengthBar>(form, kStrengthBarNames[i])->Picture().size(), QSize(321, 17)) << bars[i];
   }
   auto* copies = form.findChild<QSpinBox*>(QStringLiteral("BusuUD"));
   ASSERT_NE(copies, nullptr);
@@ -116,7 +116,7 @@ TEST_F(PrintDialogsTest, StrengthBarsShowEachLevelAsFilledCells) {
   TactilePrintDialog form(d, s, printer, dialogs);
   form.DrawStrengthBars();
   for (int i = 0; i < 6; ++i) {
-    const QImage& bar = form.strengthBars[i]->Picture();
+    const QImage& bar = Child<StrengthBar>(form, kStrengthBarNames[i])->Picture();
     const int level = levels[i];
     const QColor grey(StrengthGreys[level], StrengthGreys[level], StrengthGreys[level]);
     for (int k = 0; k < 10; ++k)
@@ -146,11 +146,11 @@ TEST_F(PrintDialogsTest, ClickingABarCellChoosesItsLevelAndBordersChangeNothing)
   };
   for (const auto& c : cases) {
     s.PrintStrength[c.bar] = c.before;
-    form.strengthBars[c.bar]->Picture().fill(Qt::red);  // redrawn on every click
-    QTest::mouseClick(form.strengthBars[c.bar], c.bar % 2 ? Qt::RightButton : Qt::LeftButton, {},
-                      QPoint(c.x, c.y));
+    Child<StrengthBar>(form, kStrengthBarNames[c.bar])->Picture().fill(Qt::red);  // redrawn on every click
+    QTest::mouseClick(Child<StrengthBar>(form, kStrengthBarNames[c.bar]), c.bar % 2 ? Qt::RightButton : Qt::LeftButton,
+                      {}, QPoint(c.x, c.y));
     EXPECT_EQ(s.PrintStrength[c.bar], c.after) << c.what;
-    EXPECT_EQ(QColor(form.strengthBars[c.bar]->Picture().pixel(320, 8)), QColor(Qt::black))
+    EXPECT_EQ(QColor(Child<StrengthBar>(form, kStrengthBarNames[c.bar])->Picture().pixel(320, 8)), QColor(Qt::black))
         << c.what << ": the bar was redrawn";
   }
 }
@@ -159,8 +159,8 @@ TEST_F(PrintDialogsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
   const QString path = PrintToPdf();
   TactilePrintDialog form(d, s, printer, dialogs);
   form.show();
-  form.copiesSpin->setValue(3);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  Child<QSpinBox>(form, "BusuUD")->setValue(3);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 3);
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -169,29 +169,29 @@ TEST_F(PrintDialogsTest, TactileJobPrintsEveryCopyAsAPageOfOneDocument) {
 TEST_F(PrintDialogsTest, TheMachineChosenDecidesWhatGoesOut) {
   TactilePrintDialog form(d, s, printer, dialogs);
   form.show();
-  EXPECT_TRUE(form.reliefPrinterButton->isChecked()) << "the relief printer to start with";
-  EXPECT_EQ(form.swellPaperButton->text(), QStringLiteral("立体コピー"));
-  EXPECT_EQ(form.printer3DButton->text(), QStringLiteral("3Dプリンタ"));
-  EXPECT_FALSE(form.baseSpin->isEnabled()) << "the 3D printer's boxes wait for it";
+  EXPECT_TRUE(Child<QRadioButton>(form, "ReliefPrinterRB")->isChecked()) << "the relief printer to start with";
+  EXPECT_EQ(Child<QRadioButton>(form, "SwellPaperRB")->text(), QStringLiteral("立体コピー"));
+  EXPECT_EQ(Child<QRadioButton>(form, "Printer3DRB")->text(), QStringLiteral("3Dプリンタ"));
+  EXPECT_FALSE(Child<QDoubleSpinBox>(form, "BaseMmSpin")->isEnabled()) << "the 3D printer's boxes wait for it";
 
   // 立体コピー: the swell page, as its own job.
   const QString swell = PrintToPdf(QStringLiteral("swell.pdf"));
-  form.swellPaperButton->click();
-  form.copiesSpin->setValue(2);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  Child<QRadioButton>(form, "SwellPaperRB")->click();
+  Child<QSpinBox>(form, "BusuUD")->setValue(2);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(swell), 2);
   EXPECT_EQ(PdfTitle(swell), QStringLiteral("立体コピー"));
 
   // 3Dプリンタ: the solid in the file chosen, with the boxes' values.
-  form.printer3DButton->click();
-  EXPECT_TRUE(form.baseSpin->isEnabled());
-  EXPECT_FALSE(form.copiesSpin->isEnabled()) << "a file has no copies";
-  EXPECT_EQ(form.printButton->text(), QStringLiteral("ファイルに保存"));
-  EXPECT_DOUBLE_EQ(form.baseSpin->value(), 1.2);
-  EXPECT_DOUBLE_EQ(form.levelHeightSpin->value(), 0.15);
-  form.baseSpin->setValue(2.5);
-  form.levelHeightSpin->setValue(0.3);
-  form.areaCombo->setCurrentIndex(1);
+  Child<QRadioButton>(form, "Printer3DRB")->click();
+  EXPECT_TRUE(Child<QDoubleSpinBox>(form, "BaseMmSpin")->isEnabled());
+  EXPECT_FALSE(Child<QSpinBox>(form, "BusuUD")->isEnabled()) << "a file has no copies";
+  EXPECT_EQ(Child<QPushButton>(form, "PrintB")->text(), QStringLiteral("ファイルに保存"));
+  EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>(form, "BaseMmSpin")->value(), 1.2);
+  EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>(form, "LevelMmSpin")->value(), 0.15);
+  Child<QDoubleSpinBox>(form, "BaseMmSpin")->setValue(2.5);
+  Child<QDoubleSpinBox>(form, "LevelMmSpin")->setValue(0.3);
+  Child<QComboBox>(form, "AreaCombo")->setCurrentIndex(1);
   const ReliefOptions chosen = form.ChosenReliefOptions();
   EXPECT_DOUBLE_EQ(chosen.baseMm, 2.5);
   EXPECT_DOUBLE_EQ(chosen.mmPerLevel, 0.3);
@@ -199,7 +199,7 @@ TEST_F(PrintDialogsTest, TheMachineChosenDecidesWhatGoesOut) {
   EXPECT_NEAR(chosen.paperWidthMm, 210, 0.1) << "the printer's paper";
   const QString stl = dir.filePath(QStringLiteral("sheet"));
   dialogs.ChooseFile(stl);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
   QFile written(stl + QStringLiteral(".stl"));
   ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << ".stl added to the name chosen";
@@ -222,8 +222,8 @@ TEST_F(PrintDialogsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {
   });
   form.show();
   EXPECT_EQ(asked, 0) << "nothing asked before printing";
-  form.copiesSpin->setValue(2);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  Child<QSpinBox>(form, "BusuUD")->setValue(2);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 2);
   EXPECT_GT(asked, 0);
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -237,7 +237,7 @@ TEST_F(PrintDialogsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
 
   dialogs.AnswerMessage(Reply::Ok);
   dialogs.ConfirmPrinter([](QPrinter&) { return false; });
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
   EXPECT_EQ(dialogs.messages, QStringList{NoPrinterMessage()});
   EXPECT_NE(form.result(), QDialog::Accepted) << "cancelled: nothing printed";
   EXPECT_EQ(FormatSettingsText(s), settingsBefore) << "cancelled: settings unchanged";
@@ -249,10 +249,10 @@ TEST_F(PrintDialogsTest, WithoutAPrinterTheDialogSaysSoAndOffersThePdfRoute) {
     p.setOutputFileName(path);
     return true;
   });
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
   EXPECT_EQ(PdfPageCount(path), 1) << "printed to the file chosen";
   EXPECT_EQ(form.result(), QDialog::Accepted);
-  EXPECT_EQ(form.printerBlock->printerNameBox->text(), path) << "the block shows where pages go";
+  EXPECT_EQ(Child<QLineEdit>(form, "PrinterMeiE")->text(), path) << "the block shows where pages go";
 }
 
 TEST_F(PrintDialogsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
@@ -260,7 +260,7 @@ TEST_F(PrintDialogsTest, AJobThatCannotStartSaysSoAndDoesNotClose) {
   ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
   dialogs.AnswerMessage(Reply::Ok);
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
   EXPECT_EQ(dialogs.messages, QStringList{PrintFailedMessage()});
   EXPECT_NE(form.result(), QDialog::Accepted);
 }
@@ -292,12 +292,14 @@ TEST_F(PrintDialogsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeAC
       p.setResolution(c.dpi);
       return true;
     });
-    QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(tactile, "Button1"), Qt::LeftButton);
     colour.show();  // opened afterwards: reads the same printer
-    for (PrinterBlock* block : {tactile.printerBlock, colour.printerBlock}) {
-      EXPECT_EQ(block->paperBox->text(), QString::fromUtf16(c.paper)) << what.toStdString();
-      EXPECT_EQ(block->orientationBox->text(), QString::fromUtf16(c.orientationText)) << what.toStdString();
-      EXPECT_EQ(block->resolutionBox->text(), QString::number(c.dpi)) << what.toStdString();
+    for (PrinterBlock* block :
+         {Child<PrinterBlock>(tactile, "PrinterBlock"), Child<PrinterBlock>(colour, "PrinterBlock")}) {
+      EXPECT_EQ(Child<QLineEdit>(*block, "YousiE")->text(), QString::fromUtf16(c.paper)) << what.toStdString();
+      EXPECT_EQ(Child<QLineEdit>(*block, "PrintMukiE")->text(), QString::fromUtf16(c.orientationText))
+          << what.toStdString();
+      EXPECT_EQ(Child<QLineEdit>(*block, "DPIE")->text(), QString::number(c.dpi)) << what.toStdString();
       EXPECT_EQ(block->PrinterDpi(), c.dpi) << what.toStdString();
     }
     colour.hide();
@@ -307,9 +309,9 @@ TEST_F(PrintDialogsTest, PrinterBlockShowsPaperAndOrientationAndBothDialogsSeeAC
     p.setResolution(1200);
     return false;
   });
-  QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
-  EXPECT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("150")) << "Cancel changes nothing";
-  EXPECT_EQ(tactile.printerBlock->PrinterDpi(), 150) << "Cancel changes nothing";
+  QTest::mouseClick(Child<QPushButton>(tactile, "Button1"), Qt::LeftButton);
+  EXPECT_EQ(Child<QLineEdit>(tactile, "DPIE")->text(), QStringLiteral("150")) << "Cancel changes nothing";
+  EXPECT_EQ(Child<PrinterBlock>(tactile, "PrinterBlock")->PrinterDpi(), 150) << "Cancel changes nothing";
 }
 
 TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
@@ -324,12 +326,12 @@ TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
     EXPECT_NE(form.findChild<QLineEdit*>(QString::fromLatin1(name)), nullptr) << name;
   for (const char* name : {"BusuUD", "SeiUD", "ShouUD"})
     EXPECT_NE(form.findChild<QSpinBox*>(QString::fromLatin1(name)), nullptr) << name;
-  EXPECT_EQ(form.printButton->text(), QStringLiteral("印刷開始"));
-  EXPECT_EQ(form.paperSizeBox->text(), QStringLiteral("Ａ４"));
+  EXPECT_EQ(Child<QPushButton>(form, "PrintB")->text(), QStringLiteral("印刷開始"));
+  EXPECT_EQ(Child<QLineEdit>(form, "YousiSizeE")->text(), QStringLiteral("Ａ４"));
 
-  EXPECT_EQ(Items(form.inkDisplayCombo),
+  EXPECT_EQ(Items(Child<QComboBox>(form, "SumiHyoujiCB")),
             (QStringList{QStringLiteral("かな"), QStringLiteral("アルファベット"), QStringLiteral("点字")}));
-  const QStringList sizes = Items(form.fontSizeCombo);
+  const QStringList sizes = Items(Child<QComboBox>(form, "FontSizeCB"));
   EXPECT_EQ(sizes.size(), 13);
   EXPECT_EQ(sizes.value(0), QStringLiteral(" 8"));
   EXPECT_EQ(sizes.value(1), QStringLiteral(" 9"));
@@ -340,17 +342,17 @@ TEST_F(PrintDialogsTest, ColourDialogTextsAndLists) {
     const char16_t* text;
   } shifts[] = {{0, u"－２０"}, {10, u"－１０"}, {11, u"　－９"}, {19, u"　－１"}, {20, u"　　０"},
                 {21, u"　＋１"}, {29, u"　＋９"}, {30, u"＋１０"}, {40, u"＋２０"}};
-  for (QComboBox* box : {form.horizontalShiftCombo, form.verticalShiftCombo}) {
+  for (QComboBox* box : {Child<QComboBox>(form, "SayuuCB"), Child<QComboBox>(form, "JyougeCB")}) {
     const QStringList items = Items(box);
     EXPECT_EQ(items.size(), 41) << box->objectName().toStdString();
     for (const auto& sh : shifts)
       EXPECT_EQ(items.value(sh.index), QString::fromUtf16(sh.text))
           << box->objectName().toStdString() << " item " << sh.index;
   }
-  EXPECT_EQ(form.scaleWholeSpin->minimum(), 50);
-  EXPECT_EQ(form.scaleWholeSpin->maximum(), 300);
-  EXPECT_EQ(form.scaleFractionSpin->minimum(), 0);
-  EXPECT_EQ(form.scaleFractionSpin->maximum(), 99);
+  EXPECT_EQ(Child<QSpinBox>(form, "SeiUD")->minimum(), 50);
+  EXPECT_EQ(Child<QSpinBox>(form, "SeiUD")->maximum(), 300);
+  EXPECT_EQ(Child<QSpinBox>(form, "ShouUD")->minimum(), 0);
+  EXPECT_EQ(Child<QSpinBox>(form, "ShouUD")->maximum(), 99);
 }
 
 TEST_F(PrintDialogsTest, ColourListsStoreAChoiceAtOnceAndSnapBackFromTypedText) {
@@ -360,10 +362,10 @@ TEST_F(PrintDialogsTest, ColourListsStoreAChoiceAtOnceAndSnapBackFromTypedText) 
     QComboBox* box;
     int* setting;
     int choice;
-  } lists[] = {{form.horizontalShiftCombo, &s.PrintOffsetXIndex, 27},
-               {form.verticalShiftCombo, &s.PrintOffsetYIndex, 3},
-               {form.inkDisplayCombo, &s.PrintInkDisplay, 2},
-               {form.fontSizeCombo, &s.PrintFontSizeIndex, 12}};
+  } lists[] = {{Child<QComboBox>(form, "SayuuCB"), &s.PrintOffsetXIndex, 27},
+               {Child<QComboBox>(form, "JyougeCB"), &s.PrintOffsetYIndex, 3},
+               {Child<QComboBox>(form, "SumiHyoujiCB"), &s.PrintInkDisplay, 2},
+               {Child<QComboBox>(form, "FontSizeCB"), &s.PrintFontSizeIndex, 12}};
   for (const auto& l : lists) {
     const std::string name = l.box->objectName().toStdString();
     l.box->setCurrentIndex(l.choice);
@@ -383,9 +385,9 @@ TEST_F(PrintDialogsTest, ScaleBoxesStoreAndEdit1ShowsThePercentage) {
   } cases[] = {{100, 0, "100"}, {112, 50, "112.5"}, {99, 5, "99.05"}, {300, 99, "300.99"},
                {50, 0, "50"},   {100, 10, "100.1"}, {150, 1, "150.01"}};
   for (const auto& c : cases) {
-    form.scaleWholeSpin->setValue(c.whole);
-    form.scaleFractionSpin->setValue(c.fraction);
-    EXPECT_EQ(form.scalePercentBox->text(), QString::fromLatin1(c.shown)) << c.shown;
+    Child<QSpinBox>(form, "SeiUD")->setValue(c.whole);
+    Child<QSpinBox>(form, "ShouUD")->setValue(c.fraction);
+    EXPECT_EQ(Child<QLineEdit>(form, "Edit1")->text(), QString::fromLatin1(c.shown)) << c.shown;
     EXPECT_EQ(s.PrintScaleWhole, c.whole) << c.shown;
     EXPECT_EQ(s.PrintScaleFraction, c.fraction) << c.shown;
     EXPECT_EQ(ScalePercentText(c.whole, c.fraction), QString::fromLatin1(c.shown)) << c.shown;
@@ -401,11 +403,11 @@ TEST_F(PrintDialogsTest, OpeningShowsTheStoredValuesAndLeavesHandEditedOnesAlone
   s.PrintScaleFraction = 25;
   ColourPrintDialog form(d, s, printer, dialogs, [] { return false; });
   form.show();
-  EXPECT_EQ(form.horizontalShiftCombo->currentIndex(), 33);
-  EXPECT_EQ(form.verticalShiftCombo->currentIndex(), 40) << "nearest item";
-  EXPECT_EQ(form.inkDisplayCombo->currentIndex(), 0);
-  EXPECT_EQ(form.fontSizeCombo->currentIndex(), 0) << "nearest item";
-  EXPECT_EQ(form.scalePercentBox->text(), QStringLiteral("120.25"));
+  EXPECT_EQ(Child<QComboBox>(form, "SayuuCB")->currentIndex(), 33);
+  EXPECT_EQ(Child<QComboBox>(form, "JyougeCB")->currentIndex(), 40) << "nearest item";
+  EXPECT_EQ(Child<QComboBox>(form, "SumiHyoujiCB")->currentIndex(), 0);
+  EXPECT_EQ(Child<QComboBox>(form, "FontSizeCB")->currentIndex(), 0) << "nearest item";
+  EXPECT_EQ(Child<QLineEdit>(form, "Edit1")->text(), QStringLiteral("120.25"));
   EXPECT_EQ(s.PrintOffsetYIndex, 99) << "opening writes nothing";
   EXPECT_EQ(s.PrintFontSizeIndex, -5) << "opening writes nothing";
 }

@@ -28,9 +28,11 @@
 #include "print/printer_block.h"
 #include "print/registration_dialog.h"
 #include "print/tactile_print_dialog.h"
+#include "support/print_probe_sheet.h"
 #include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -45,16 +47,7 @@ class PrintQueueTest : public ::testing::Test {
     QString why;
     cups = PrivateCups::Start(&why);
     if (!cups) GTEST_SKIP() << "no private cups-pdf queue: " << why.toStdString();
-    d.BoardKind = 51;
-    d.TopMargin = 160;
-    ApplyGeometry(d);
-    d.Grid[0][0][0] = kBlack;
-    d.Grid[0][2][2] = kWhite;
-    d.Grid[0][4][4] = 103;
-    d.Grid[0][1][3] = 59;  // an answer mark: colour page only
-    d.BrailleCells[0] = {100, 60, 1 | 32};
-    d.BrailleCells[1] = {118, 60, 60};
-    d.BrailleCellCount = 2;
+    d = PrintProbeSheet();
     s.PrintOffsetXIndex = 27;
     s.PrintScaleWhole = 120;
     s.PrintStrength[kStrengthBraille] = 4;
@@ -90,11 +83,11 @@ TEST_F(PrintQueueTest, EveryJobIsKelmosPagesAtTheQueuesResolution) {
   ColourPrintDialog colour(d, s, printer, dialogs, [] { return false; });
   RegistrationDialog registration(s, printer, dialogs);
   const std::string kel = dir.filePath(QStringLiteral("problem1.kel")).toStdString();
-  tactile.printerBlock->NameJobsAfter([&kel] { return kel; });
-  colour.printerBlock->NameJobsAfter([&kel] { return kel; });
+  Child<PrinterBlock>(tactile, "PrinterBlock")->NameJobsAfter([&kel] { return kel; });
+  Child<PrinterBlock>(colour, "PrinterBlock")->NameJobsAfter([&kel] { return kel; });
   tactile.show();
-  EXPECT_EQ(tactile.printerBlock->printerNameBox->text(), PrivateCups::QueueName());
-  EXPECT_EQ(tactile.printerBlock->resolutionBox->text(), QString::number(kQueueDpi)) << "the queue's own resolution, not Qt's 72";
+  EXPECT_EQ(Child<QLineEdit>(tactile, "PrinterMeiE")->text(), PrivateCups::QueueName());
+  EXPECT_EQ(Child<QLineEdit>(tactile, "DPIE")->text(), QString::number(kQueueDpi)) << "the queue's own resolution, not Qt's 72";
 
   const struct {
     const char* what;
@@ -105,23 +98,23 @@ TEST_F(PrintQueueTest, EveryJobIsKelmosPagesAtTheQueuesResolution) {
   } jobs[] = {
       {"３Ｄ印刷, 部数 2",
        [&] {
-         tactile.copiesSpin->setValue(2);
-         QTest::mouseClick(tactile.printButton, Qt::LeftButton);
+         Child<QSpinBox>(tactile, "BusuUD")->setValue(2);
+         QTest::mouseClick(Child<QPushButton>(tactile, "PrintB"), Qt::LeftButton);
        },
        2, QStringLiteral("problem1.kel — ３Ｄ印刷"), {QStringLiteral("print"), QStringLiteral("tactile"), QStringLiteral("KEL")}},
       {"カラー印刷",
        [&] {
          colour.show();
-         QTest::mouseClick(colour.printButton, Qt::LeftButton);
+         QTest::mouseClick(Child<QPushButton>(colour, "PrintB"), Qt::LeftButton);
        },
        1, QStringLiteral("problem1.kel — カラー印刷"), {QStringLiteral("print"), QStringLiteral("colour"), QStringLiteral("KEL")}},
       {"位置合わせ, ３Ｄ用紙",
        [&] {
          registration.show();
-         QTest::mouseClick(registration.printTactileSheetButton, Qt::LeftButton);
+         QTest::mouseClick(Child<QPushButton>(registration, "PrintTactileSheet"), Qt::LeftButton);
        },
        1, QStringLiteral("位置合わせ — ３Ｄ印刷"), {QStringLiteral("calibrate"), QStringLiteral("tactile")}},
-      {"位置合わせ, カラー用紙", [&] { QTest::mouseClick(registration.printColourSheetButton, Qt::LeftButton); }, 1,
+      {"位置合わせ, カラー用紙", [&] { QTest::mouseClick(Child<QPushButton>(registration, "PrintColourSheet"), Qt::LeftButton); }, 1,
        QStringLiteral("位置合わせ — カラー印刷"), {QStringLiteral("calibrate"), QStringLiteral("colour")}},
   };
   int sent = 0;
@@ -159,9 +152,9 @@ TEST_F(PrintQueueTest, AResolutionChosenInThePropertiesIsTheJobs) {
   QtDialogs qt;
   TactilePrintDialog tactile(d, s, printer, qt);
   const std::string kel = dir.filePath(QStringLiteral("problem1.kel")).toStdString();
-  tactile.printerBlock->NameJobsAfter([&kel] { return kel; });
+  Child<PrinterBlock>(tactile, "PrinterBlock")->NameJobsAfter([&kel] { return kel; });
   tactile.show();
-  ASSERT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("300"));
+  ASSERT_EQ(Child<QLineEdit>(tactile, "DPIE")->text(), QStringLiteral("300"));
 
   // In the printer dialog: プロパティ, 600 DPI, OK there and OK here.
   bool chose = false, accepted = false;
@@ -195,13 +188,13 @@ TEST_F(PrintQueueTest, AResolutionChosenInThePropertiesIsTheJobs) {
       modal->close();
   });
   poll.start();
-  QTest::mouseClick(tactile.printerBlock->setupButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(tactile, "Button1"), Qt::LeftButton);
   poll.stop();
   ASSERT_TRUE(chose) << "no Output Resolution of 600 DPI in プロパティ";
   ASSERT_TRUE(accepted);
-  EXPECT_EQ(tactile.printerBlock->resolutionBox->text(), QStringLiteral("600"));
+  EXPECT_EQ(Child<QLineEdit>(tactile, "DPIE")->text(), QStringLiteral("600"));
 
-  QTest::mouseClick(tactile.printButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(tactile, "PrintB"), Qt::LeftButton);
   const QList<PrivateCups::Job> done = cups->WaitForJobs(1);
   ASSERT_EQ(done.size(), 1) << cups->ErrorLog().right(4000).toStdString();
   ASSERT_FALSE(done[0].pdf.isEmpty());

@@ -32,9 +32,11 @@
 #include "print/colour_print_dialog.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
+#include "support/print_probe_sheet.h"
 #include "support/private_cups.h"
 #include "support/rendered_pages.h"
 #include "support/scripted_dialogs.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -82,16 +84,7 @@ QStringList LatinWords(QWidget& dialog, int& tabs, const QStringList& driverText
 class PrinterSetupTest : public ::testing::Test {
  protected:
   PrinterSetupTest() {
-    d.BoardKind = 51;
-    d.TopMargin = 160;
-    ApplyGeometry(d);
-    d.Grid[0][0][0] = kBlack;
-    d.Grid[0][2][2] = kWhite;
-    d.Grid[0][4][4] = 103;
-    d.Grid[0][1][3] = 59;  // an answer mark: colour page only
-    d.BrailleCells[0] = {100, 60, 1 | 32};
-    d.BrailleCells[1] = {118, 60, 60};
-    d.BrailleCellCount = 2;
+    d = PrintProbeSheet();
   }
   ~PrinterSetupTest() override { EXPECT_TRUE(dialogs.Exhausted()) << "a scripted answer was not asked for"; }
 
@@ -116,15 +109,7 @@ class PrinterSetupTest : public ::testing::Test {
 };
 
 // On no printer and on the cups-pdf queue alike.
-class PrinterSetupOnPrintSetUpTest : public PrinterSetupTest, public ::testing::WithParamInterface<PrintSetUp> {
- protected:
-  void SetUp() override {
-    QString why;
-    cups = StartPrintSetUp(GetParam(), &why);
-    if (GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
-  }
-  std::unique_ptr<PrivateCups> cups;
-};
+using PrinterSetupOnPrintSetUpTest = OnEachPrintSetUp<PrinterSetupTest>;
 
 TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComingBackAsCopies) {
   ASSERT_TRUE(SetUpApplication(*qApp)) << "Qt's Japanese texts not loaded";
@@ -134,7 +119,7 @@ TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComin
   printer.Printer().setOutputFileName(dir.filePath(QStringLiteral("chosen.pdf")));
   TactilePrintDialog form(d, s, printer, qt);
   form.show();
-  form.copiesSpin->setValue(2);
+  Child<QSpinBox>(form, "BusuUD")->setValue(2);
   struct Seen {
     bool dialog = false;
     QString title, accept;
@@ -188,7 +173,7 @@ TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComin
     QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("properties")), &QPushButton::click);
   });
   poll.start();
-  QTest::mouseClick(form.printerBlock->setupButton, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
   poll.stop();
   ASSERT_TRUE(seen.dialog) << "the printer dialog did not open";
   EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" / ")).toStdString();
@@ -198,7 +183,7 @@ TEST_P(PrinterSetupOnPrintSetUpTest, QtsDialogChoosesInJapaneseWithItsCountComin
   EXPECT_EQ(seen.tabs, 2) << "印刷部数 and オプション read";
   EXPECT_TRUE(seen.propertiesRead) << "プロパティ opened";
   EXPECT_EQ(seen.copiesShown, 2) << "the dialog opens with 部数";
-  EXPECT_EQ(form.copiesSpin->value(), 3) << "its count becomes 部数";
+  EXPECT_EQ(Child<QSpinBox>(form, "BusuUD")->value(), 3) << "its count becomes 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1) << "the device prints each page once";
 }
 
@@ -212,21 +197,21 @@ TEST_F(PrinterSetupTest, ACountChosenForTheJobIsPrintedOnceAsPages) {
   form.show();
   dialogs.AnswerMessage(Reply::Ok);  // no printer yet
   dialogs.ConfirmPrinter(ChoosePdf(path, 4));
-  QTest::mouseClick(form.printButton, Qt::LeftButton);
-  EXPECT_EQ(form.copiesSpin->value(), 4);
+  QTest::mouseClick(Child<QPushButton>(form, "PrintB"), Qt::LeftButton);
+  EXPECT_EQ(Child<QSpinBox>(form, "BusuUD")->value(), 4);
   EXPECT_EQ(PdfPageCount(path), 4) << "four copies, not four times 部数";
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
 TEST_F(PrinterSetupTest, SetUpThenCancelChangesNeitherCopiesNorTheDevice) {
   TactilePrintDialog form(d, s, printer, dialogs);
-  form.copiesSpin->setValue(5);
+  Child<QSpinBox>(form, "BusuUD")->setValue(5);
   dialogs.ConfirmPrinter([](QPrinter& p) {
     p.setCopyCount(9);  // what the user typed before Cancel
     return false;
   });
-  form.printerBlock->ChangePrinterSetup();
-  EXPECT_EQ(form.copiesSpin->value(), 5);
+  Child<PrinterBlock>(form, "PrinterBlock")->ChangePrinterSetup();
+  EXPECT_EQ(Child<QSpinBox>(form, "BusuUD")->value(), 5);
   EXPECT_EQ(printer.Printer().copyCount(), 1);
 }
 
@@ -295,13 +280,13 @@ TEST_F(PrinterSetupTest, TheEditorsPagesRenderAsKelmosAndAreNamed) {
       QPushButton* print = nullptr;
       if (tactile) {
         auto* f = new TactilePrintDialog(d, s, fresh, dialogs);
-        f->printerBlock->NameJobsAfter([&kel] { return kel.toStdString(); });
-        print = f->printButton;
+        Child<PrinterBlock>(*f, "PrinterBlock")->NameJobsAfter([&kel] { return kel.toStdString(); });
+        print = Child<QPushButton>(*f, "PrintB");
         form.reset(f);
       } else {
         auto* f = new ColourPrintDialog(d, s, fresh, dialogs, [] { return false; });
-        f->printerBlock->NameJobsAfter([&kel] { return kel.toStdString(); });
-        print = f->printButton;
+        Child<PrinterBlock>(*f, "PrinterBlock")->NameJobsAfter([&kel] { return kel.toStdString(); });
+        print = Child<QPushButton>(*f, "PrintB");
         form.reset(f);
       }
       form->show();

@@ -26,6 +26,7 @@
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/scripted_dialogs.h"
+#include "support/child.h"
 
 namespace kelmo {
 namespace {
@@ -48,7 +49,8 @@ class RegistrationDialogTest : public ::testing::Test {
   ~RegistrationDialogTest() override { EXPECT_TRUE(dialogs.Exhausted()); }
 
   void Type(RegistrationDialog& dialog, const std::array<double, 4>& readings) {
-    for (int k = 0; k < 4; ++k) dialog.readingSpins[k]->setValue(readings[k]);
+    for (int k = 0; k < 4; ++k)
+      Child<QDoubleSpinBox>(dialog, QStringLiteral("Reading%1").arg(k))->setValue(readings[k]);
   }
 
   static constexpr int kDpi = 600;
@@ -66,19 +68,20 @@ TEST_F(RegistrationDialogTest, ReadingsGiveTheSolversValuesAndApplyStoresThemOnc
   const RegistrationResult expected =
       SolveRegistration(s, kDpi, {readings[0], readings[1]}, {readings[2], readings[3]});
   ASSERT_EQ(expected.refusal, RegistrationRefusal::None);
-  const QString shown = dialog.resultLabel->text();
+  const QString shown = Child<QLabel>(dialog, "Result")->text();
   EXPECT_TRUE(shown.contains(ScalePercentText(expected.scaleWhole, expected.scaleFraction)))
       << shown.toStdString();
   EXPECT_TRUE(shown.contains(QStringLiteral("残りのずれ"))) << shown.toStdString();
   EXPECT_EQ(FormatSettingsText(s), FormatSettingsText(Settings())) << "nothing stored before 適用";
 
-  ASSERT_TRUE(dialog.applyButton->isEnabled());
-  QTest::mouseClick(dialog.applyButton, Qt::LeftButton);
+  ASSERT_TRUE(Child<QPushButton>(dialog, "Apply")->isEnabled());
+  QTest::mouseClick(Child<QPushButton>(dialog, "Apply"), Qt::LeftButton);
   EXPECT_EQ(FormatSettingsText(s), FormatSettingsText(Fitted(Settings(), expected)));
-  EXPECT_TRUE(dialog.resultLabel->text().startsWith(QStringLiteral("適用しました。")));
+  EXPECT_TRUE(Child<QLabel>(dialog, "Result")->text().startsWith(QStringLiteral("適用しました。")));
   // A second 適用 with the same readings would move the colour sheet twice.
-  EXPECT_FALSE(dialog.applyButton->isEnabled());
-  for (const QDoubleSpinBox* box : dialog.readingSpins) EXPECT_EQ(box->value(), 0.0);
+  EXPECT_FALSE(Child<QPushButton>(dialog, "Apply")->isEnabled());
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(Child<QDoubleSpinBox>(dialog, QStringLiteral("Reading%1").arg(k))->value(), 0.0) << "reading " << k;
 }
 
 TEST_F(RegistrationDialogTest, OutOfRangeResultsAreRefusedWithTheReasonAndStoreNothing) {
@@ -93,9 +96,9 @@ TEST_F(RegistrationDialogTest, OutOfRangeResultsAreRefusedWithTheReasonAndStoreN
     RegistrationDialog dialog(s, printer, dialogs);
     dialog.show();
     Type(dialog, c.readings);
-    EXPECT_EQ(dialog.resultLabel->text(), EditorText(RegistrationRefusalMessage(c.refusal)));
-    EXPECT_FALSE(dialog.applyButton->isEnabled());
-    QTest::mouseClick(dialog.applyButton, Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(dialog, "Result")->text(), EditorText(RegistrationRefusalMessage(c.refusal)));
+    EXPECT_FALSE(Child<QPushButton>(dialog, "Apply")->isEnabled());
+    QTest::mouseClick(Child<QPushButton>(dialog, "Apply"), Qt::LeftButton);
     EXPECT_EQ(FormatSettingsText(s), FormatSettingsText(Settings()));
   }
 }
@@ -106,8 +109,8 @@ TEST_F(RegistrationDialogTest, BothSheetsPrintAsOnePageEachTitledAfterTheirPrint
   const struct {
     QPushButton* button;
     QString title;
-  } sheets[] = {{dialog.printTactileSheetButton, QStringLiteral("位置合わせ — ３Ｄ印刷")},
-                {dialog.printColourSheetButton, QStringLiteral("位置合わせ — カラー印刷")}};
+  } sheets[] = {{Child<QPushButton>(dialog, "PrintTactileSheet"), QStringLiteral("位置合わせ — ３Ｄ印刷")},
+                {Child<QPushButton>(dialog, "PrintColourSheet"), QStringLiteral("位置合わせ — カラー印刷")}};
   for (const auto& sheet : sheets) {
     const QString path = dir.filePath(sheet.button->objectName() + QStringLiteral(".pdf"));
     printer.Printer().setOutputFileName(path);
@@ -126,7 +129,6 @@ TEST(OverlayPicture, ComposesBothPagesAndShowsTheRegistration) {
   Diagram d;
   d.BoardKind = 91;
   d.TopMargin = DefaultTopMargin(91);
-  ApplyGeometry(d);
   d.Grid[0][0][0] = kBlack;
   Settings s;
   const QSize page = QPageSize(QPageSize::A4).sizePixels(dpi);
@@ -173,7 +175,6 @@ TEST(OverlayPicture, ComposesBothPagesAndShowsTheRegistration) {
   Diagram two;
   two.BoardKind = 62;
   two.TopMargin = DefaultTopMargin(62);
-  ApplyGeometry(two);
   EXPECT_EQ(BoardCornerOffsets(two, s, dpi).size(), 4u) << "both boards' corners";
 }
 
@@ -183,7 +184,6 @@ TEST(PrintPreview, BothDialogsShowTheirPageAndPrintNothing) {
   Diagram d;
   d.BoardKind = 51;
   d.TopMargin = DefaultTopMargin(51);
-  ApplyGeometry(d);
   Settings s;
   PrinterHolder printer;
   QTemporaryDir dir;
@@ -198,7 +198,8 @@ TEST(PrintPreview, BothDialogsShowTheirPageAndPrintNothing) {
     QDialog* form;
     QPushButton* button;
     bool hasNote;
-  } cases[] = {{&tactile, tactile.previewButton, false}, {&colour, colour.previewButton, true}};
+  } cases[] = {{&tactile, Child<QPushButton>(tactile, "PreviewB"), false},
+               {&colour, Child<QPushButton>(colour, "PreviewB"), true}};
   for (const auto& c : cases) {
     c.form->show();
     QSize shown;
@@ -207,10 +208,10 @@ TEST(PrintPreview, BothDialogsShowTheirPageAndPrintNothing) {
       auto* preview = qobject_cast<PagePreviewDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(preview, nullptr);
       const double zoom = preview->Zoom();
-      shown = preview->pictureLabel->size() / zoom;
+      shown = Child<QLabel>(*preview, "PreviewPicture")->size() / zoom;
       if (auto* label = preview->findChild<QLabel*>(QStringLiteral("PreviewNote")))
         note = label->text();
-      QTest::mouseClick(preview->zoomInButton, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(*preview, "ZoomIn"), Qt::LeftButton);
       EXPECT_GT(preview->Zoom(), zoom);
       preview->reject();
     });

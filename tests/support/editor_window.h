@@ -8,8 +8,9 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "support/scripted_dialogs.h"
+#include "ui/sheet_view.h"
+#include "support/child.h"
 
 namespace kelmo {
 
@@ -22,9 +23,9 @@ struct EditorWindow {
 
   // A black stone at intersection (i, j) of board b, through 黒石 and a click.
   void Click(int b, int i, int j) {
-    main.blackStoneRadio->click();
-    QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(d.BoardX[b] + 60 * i, d.BoardY[b] + 60 * j));
+    Child<QRadioButton>(main, "KuroRB")->click();
+    QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(LayoutOf(d).x[b] + 60 * i, LayoutOf(d).y[b] + 60 * j));
   }
 };
 

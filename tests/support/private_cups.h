@@ -10,6 +10,8 @@
 // own name in /etc/cups, removed again at the end.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -81,5 +83,18 @@ enum class PrintSetUp { NoPrinter, CupsPdfQueue };
 std::unique_ptr<PrivateCups> StartPrintSetUp(PrintSetUp setUp, QString* why);
 // The set-up's name in a test's name.
 std::string PrintSetUpName(PrintSetUp setUp);
+
+// A fixture run once per print set-up: the queue started before each test,
+// which skips, saying why, where the queue cannot start.
+template <class Fixture>
+class OnEachPrintSetUp : public Fixture, public ::testing::WithParamInterface<PrintSetUp> {
+ protected:
+  void SetUp() override {
+    QString why;
+    cups = StartPrintSetUp(this->GetParam(), &why);
+    if (this->GetParam() != PrintSetUp::NoPrinter && !cups) GTEST_SKIP() << why.toStdString();
+  }
+  std::unique_ptr<PrivateCups> cups;
+};
 
 }  // namespace kelmo

@@ -20,13 +20,14 @@
 
 #include "app/form_set.h"
 #include "app/main_window.h"
-#include "app/sheet_view.h"
 #include "braille/dot_notation.h"
 #include "draw/sheet_drawing.h"
 #include "support/scripted_dialogs.h"
 #include "support/small_kana_cases.h"
 #include "writer/braille_writing_window.h"
 #include "writer/kanji_kana_input.h"
+#include "support/child.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 namespace {
@@ -49,13 +50,13 @@ class BrailleWritingWindowTest : public ::testing::Test {
     set.brailleWriter = &brailleWriter;
     main.AttachForms(std::move(set));
     main.NewDiagram(91);
-    main.brailleRadio->setChecked(true);
+    Child<QRadioButton>(main, "TenjiRB")->setChecked(true);
   }
 
   // A board click in braille mode, and what the main window does after it.
   void Click(int method) {
-    brailleWriter.inputMethodCombo->setCurrentIndex(method);
-    QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(kClickX, kClickY));
+    Child<QComboBox>(brailleWriter, "TenjiKakikomiModeCB")->setCurrentIndex(method);
+    QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(kClickX, kClickY));
     brailleWriter.ShowForWriting();
   }
   // Keys go where the window put the focus.
@@ -75,7 +76,7 @@ class BrailleWritingWindowTest : public ::testing::Test {
   qint64 RunRomajiPause() {
     QElapsedTimer pause;
     pause.start();
-    while (brailleWriter.romajiTimer->isActive()) {
+    while (Child<QTimer>(brailleWriter, "Timer1")->isActive()) {
       if (pause.elapsed() > 1000) return -1;
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -101,13 +102,13 @@ std::vector<QString> Items(const QComboBox* box) {
 TEST_F(BrailleWritingWindowTest, ControlsAtStart) {
   EXPECT_EQ(brailleWriter.windowTitle(), QStringLiteral("点字書き込み"));
   EXPECT_EQ(brailleWriter.size(), QSize(255, 67));
-  EXPECT_EQ(Items(brailleWriter.inputMethodCombo),
+  EXPECT_EQ(Items(Child<QComboBox>(brailleWriter, "TenjiKakikomiModeCB")),
             (std::vector<QString>{"ローマ字変換入力", "カナ英数直接入力", "６点点字入力", "漢字かな"}));
-  EXPECT_EQ(Items(brailleWriter.inkDisplayCombo), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
-  EXPECT_EQ(brailleWriter.inputMethodCombo->currentIndex(), kRomaji);
-  EXPECT_EQ(brailleWriter.inkDisplayCombo->currentIndex(), 2);
-  EXPECT_EQ(brailleWriter.sixKeyBox->maxLength(), 100);
-  EXPECT_FALSE(brailleWriter.romajiTimer->isActive()) << "the timer sleeps while nothing waits";
+  EXPECT_EQ(Items(Child<QComboBox>(brailleWriter, "SumiHyoujiCB")), (std::vector<QString>{"カナ", "アルファベット", "点字"}));
+  EXPECT_EQ(Child<QComboBox>(brailleWriter, "TenjiKakikomiModeCB")->currentIndex(), kRomaji);
+  EXPECT_EQ(Child<QComboBox>(brailleWriter, "SumiHyoujiCB")->currentIndex(), 2);
+  EXPECT_EQ(Child<QLineEdit>(brailleWriter, "TN6M")->maxLength(), 100);
+  EXPECT_FALSE(Child<QTimer>(brailleWriter, "Timer1")->isActive()) << "the timer sleeps while nothing waits";
 }
 
 TEST_F(BrailleWritingWindowTest, EachInputMethodHasItsHeightAndFocus) {
@@ -115,32 +116,35 @@ TEST_F(BrailleWritingWindowTest, EachInputMethodHasItsHeightAndFocus) {
     int method;
     int height;
     QWidget* focus;
-  } cases[] = {{kDirect, 67, brailleWriter.brailleInputBox},
-               {kSixKey, 33, brailleWriter.sixKeyBox},
-               {kKanjiKana, 93, brailleWriter.kanjiKana->TextBox()},
-               {kRomaji, 67, brailleWriter.brailleInputBox}};
+  } cases[] = {{kDirect, 67, Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")},
+               {kSixKey, 33, Child<QLineEdit>(brailleWriter, "TN6M")},
+               {kKanjiKana, 93, Child<QLineEdit>(brailleWriter, "KanjiKanaM")},
+               {kRomaji, 67, Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")}};
   brailleWriter.show();
   for (const Case& c : cases) {
-    brailleWriter.brailleInputBox->setText("x");
-    brailleWriter.sixKeyBox->setText("y");
-    brailleWriter.inputMethodCombo->setCurrentIndex(c.method);
+    Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->setText("x");
+    Child<QLineEdit>(brailleWriter, "TN6M")->setText("y");
+    Child<QComboBox>(brailleWriter, "TenjiKakikomiModeCB")->setCurrentIndex(c.method);
     const std::string what = "method " + std::to_string(c.method);
     EXPECT_EQ(brailleWriter.height(), c.height) << what;
     EXPECT_EQ(brailleWriter.focusWidget(), c.focus) << what;
-    EXPECT_TRUE(brailleWriter.brailleInputBox->text().isEmpty() && brailleWriter.sixKeyBox->text().isEmpty())
+    EXPECT_TRUE(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text().isEmpty() &&
+                Child<QLineEdit>(brailleWriter, "TN6M")->text().isEmpty())
         << what << ": both boxes cleared";
-    EXPECT_GE(brailleWriter.sixKeyBox->geometry().top(), brailleWriter.height()) << what << ": TN6M out of sight";
-    EXPECT_EQ(brailleWriter.brailleInputBox->geometry().bottom() < brailleWriter.height(), c.method != kSixKey)
+    EXPECT_GE(Child<QLineEdit>(brailleWriter, "TN6M")->geometry().top(), brailleWriter.height())
+        << what << ": TN6M out of sight";
+    EXPECT_EQ(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->geometry().bottom() < brailleWriter.height(),
+              c.method != kSixKey)
         << what << ": text box shown only for typed text";
   }
 }
 
 TEST_F(BrailleWritingWindowTest, DisplayChoiceMirrorsTheMainWindowBothWays) {
-  brailleWriter.inkDisplayCombo->setCurrentIndex(0);
-  EXPECT_EQ(main.displayCombo->currentIndex(), 0) << "chosen here, shown there";
+  Child<QComboBox>(brailleWriter, "SumiHyoujiCB")->setCurrentIndex(0);
+  EXPECT_EQ(Child<QComboBox>(main, "HyoujiCB")->currentIndex(), 0) << "chosen here, shown there";
   brailleWriter.SetDisplayIndex(1);
-  EXPECT_EQ(brailleWriter.inkDisplayCombo->currentIndex(), 1) << "chosen there, shown here";
-  EXPECT_EQ(main.displayCombo->currentIndex(), 0) << "the main window's choice is not handed back";
+  EXPECT_EQ(Child<QComboBox>(brailleWriter, "SumiHyoujiCB")->currentIndex(), 1) << "chosen there, shown here";
+  EXPECT_EQ(Child<QComboBox>(main, "HyoujiCB")->currentIndex(), 0) << "the main window's choice is not handed back";
 }
 
 TEST_F(BrailleWritingWindowTest, ClosingLeavesBrailleMode) {
@@ -148,20 +152,21 @@ TEST_F(BrailleWritingWindowTest, ClosingLeavesBrailleMode) {
   ASSERT_TRUE(Red1(kStartX, kStartY + 27)) << "write-position bar while writing";
   brailleWriter.close();
   EXPECT_EQ(session.EditMode, 0);
-  EXPECT_FALSE(main.brailleRadio->isChecked());
+  EXPECT_FALSE(Child<QRadioButton>(main, "TenjiRB")->isChecked());
   EXPECT_EQ(session.WritePositionActive, 0);
   EXPECT_FALSE(Red1(kStartX, kStartY + 27)) << "redrawn without the bar";
-  QTest::mouseClick(main.sheetView, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+  QTest::mouseClick(Child<SheetView>(main, "Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
   EXPECT_EQ(session.WriteX, kStartX) << "a board click no longer moves the write position";
 }
 
 TEST_F(BrailleWritingWindowTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
   Click(kRomaji);
   Type("gakkou");
-  EXPECT_EQ(brailleWriter.brailleInputBox->Composition(), QStringLiteral("ｶﾞｯｺｳ"));
-  EXPECT_TRUE(brailleWriter.brailleInputBox->text().isEmpty()) << "still composing";
+  EXPECT_EQ(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->Composition(), QStringLiteral("ｶﾞｯｺｳ"));
+  EXPECT_TRUE(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text().isEmpty()) << "still composing";
   Key(Qt::Key_Return);
-  EXPECT_EQ(brailleWriter.brailleInputBox->text(), QStringLiteral("ｶﾞｯｺｳ")) << "Enter confirms";
+  EXPECT_EQ(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text(), QStringLiteral("ｶﾞｯｺｳ"))
+      << "Enter confirms";
   EXPECT_EQ(d.BrailleCellCount, 0) << "written only after the pause";
   EXPECT_GE(RunRomajiPause(), 4) << "about five ticks of 1 ms";
   EXPECT_EQ(Written(), "5 16 2 246 14");
@@ -169,13 +174,13 @@ TEST_F(BrailleWritingWindowTest, RomajiIsComposedAndWrittenShortlyAfterEnter) {
   EXPECT_EQ(d.BrailleCells[0].y, kStartY + 9);
   EXPECT_EQ(session.WriteX, kStartX + 5 * 18);
   EXPECT_EQ(session.Changed, 1);
-  EXPECT_TRUE(brailleWriter.brailleInputBox->text().isEmpty()) << "the box empties again";
+  EXPECT_TRUE(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text().isEmpty()) << "the box empties again";
 }
 
 TEST_F(BrailleWritingWindowTest, BackspaceEditsTheComposition) {
   Click(kRomaji);
   Type("kaz");
-  EXPECT_EQ(brailleWriter.brailleInputBox->Composition(), QStringLiteral("ｶz"));
+  EXPECT_EQ(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->Composition(), QStringLiteral("ｶz"));
   Key(Qt::Key_Backspace);
   Type("i");
   Key(Qt::Key_Return);
@@ -188,7 +193,7 @@ TEST_F(BrailleWritingWindowTest, AnInputMethodsCommitIsTakenAsItComes) {
   Type("a");  // our own composition, then an input method takes over
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("がっこう"));
-  QApplication::sendEvent(brailleWriter.brailleInputBox, &commit);
+  QApplication::sendEvent(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM"), &commit);
   ASSERT_GE(RunRomajiPause(), 0);
   EXPECT_EQ(Written(), "1 5 16 2 246 14") << "ｱ kept, hiragana folded to ｶﾞｯｺｳ";
 }
@@ -209,7 +214,7 @@ TEST_F(BrailleWritingWindowTest, DirectTextIsWrittenByEnter) {
     EXPECT_EQ(Written(), c.cells) << c.typed;
     EXPECT_EQ(session.WriteX, kStartX + 18 * d.BrailleCellCount) << c.typed;
     EXPECT_EQ(session.Changed, *c.typed ? 1 : 0) << c.typed;
-    EXPECT_TRUE(brailleWriter.brailleInputBox->text().isEmpty()) << c.typed;
+    EXPECT_TRUE(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text().isEmpty()) << c.typed;
   }
 }
 
@@ -262,7 +267,7 @@ TEST_F(BrailleWritingWindowTest, TheSheetsRightEdgeRefusesTheRest) {
     Key(Qt::Key_Return);
     EXPECT_EQ(Written(), c.cells) << "WriteX " << c.x;
     EXPECT_EQ(dialogs.messages, QStringList{kEdgeMessage}) << "WriteX " << c.x;
-    EXPECT_TRUE(brailleWriter.brailleInputBox->text().isEmpty()) << "WriteX " << c.x;
+    EXPECT_TRUE(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text().isEmpty()) << "WriteX " << c.x;
   }
 }
 
@@ -294,7 +299,7 @@ TEST_F(BrailleWritingWindowTest, TextTooLongForTheConverterIsRefusedWhole) {
     EXPECT_EQ(dialogs.messages, QStringList{kFullMessage}) << c.what;
     EXPECT_EQ(d.BrailleCellCount, 0) << c.what;
     EXPECT_EQ(session.Changed, 0) << c.what;
-    EXPECT_EQ(brailleWriter.brailleInputBox->text().size(), static_cast<int>(c.text.size()))
+    EXPECT_EQ(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text().size(), static_cast<int>(c.text.size()))
         << c.what << ": the text stays to be shortened";
   }
 }
@@ -314,7 +319,7 @@ TEST_F(BrailleWritingWindowTest, SmallKanaWithoutASoundAreWrittenFullSize) {
       Commit(Focused(), QString::fromUtf8(c.text));
       Key(Qt::Key_Return);
       EXPECT_EQ(Written(), method == kDirect ? c.cells : c.japaneseCells) << c.text << " method " << method;
-      EXPECT_TRUE(brailleWriter.unwritableLine->isHidden()) << c.text << ": nothing left out";
+      EXPECT_TRUE(Child<QLabel>(brailleWriter, "UnwritableLine")->isHidden()) << c.text << ": nothing left out";
     }
   }
 }
@@ -339,43 +344,43 @@ TEST_F(BrailleWritingWindowTest, TheStatusLineNamesWhatCannotBeWritten) {
     const int height = brailleWriter.height();
     Commit(Focused(), QString::fromUtf8(c.text));
     const bool named = *c.named != 0;
-    EXPECT_EQ(brailleWriter.unwritableLine->isVisible(), named) << c.text;
-    EXPECT_EQ(brailleWriter.unwritableLine->text().toStdString(), c.named) << c.text;
+    EXPECT_EQ(Child<QLabel>(brailleWriter, "UnwritableLine")->isVisible(), named) << c.text;
+    EXPECT_EQ(Child<QLabel>(brailleWriter, "UnwritableLine")->text().toStdString(), c.named) << c.text;
     EXPECT_EQ(brailleWriter.height(), height + (named ? 18 : 0)) << c.text << ": the window makes room for it";
-    EXPECT_GE(brailleWriter.sixKeyBox->geometry().top(), brailleWriter.height()) << c.text << ": TN6M out of sight";
+    EXPECT_GE(Child<QLineEdit>(brailleWriter, "TN6M")->geometry().top(), brailleWriter.height()) << c.text << ": TN6M out of sight";
     Key(Qt::Key_Return);
     EXPECT_EQ(Written(), c.cells) << c.text;
-    EXPECT_FALSE(brailleWriter.unwritableLine->isVisible()) << c.text << ": gone with the text";
+    EXPECT_FALSE(Child<QLabel>(brailleWriter, "UnwritableLine")->isVisible()) << c.text << ": gone with the text";
     EXPECT_EQ(brailleWriter.height(), height) << c.text;
   }
 }
 
 TEST_F(BrailleWritingWindowTest, KanjiKanaShowsTheReadingLiveAndEnterWritesIt) {
   Click(kKanjiKana);
-  ASSERT_EQ(Focused(), brailleWriter.kanjiKana->TextBox());
-  EXPECT_TRUE(brailleWriter.kanjiKana->ReadingBox()->isVisible());
-  EXPECT_FALSE(brailleWriter.brailleInputBox->isVisible());
+  ASSERT_EQ(Focused(), Child<QLineEdit>(brailleWriter, "KanjiKanaM"));
+  EXPECT_TRUE(Child<QLineEdit>(brailleWriter, "YomiM")->isVisible());
+  EXPECT_FALSE(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->isVisible());
   Commit(Focused(), QStringLiteral("白を"));
-  EXPECT_EQ(brailleWriter.kanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ"));
+  EXPECT_EQ(Child<QLineEdit>(brailleWriter, "YomiM")->text(), QStringLiteral("シロヲ"));
   QInputMethodEvent composing(QStringLiteral("とってくだ"), {});
   QApplication::sendEvent(Focused(), &composing);
-  EXPECT_EQ(brailleWriter.kanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ")) << "read only once committed";
+  EXPECT_EQ(Child<QLineEdit>(brailleWriter, "YomiM")->text(), QStringLiteral("シロヲ")) << "read only once committed";
   Commit(Focused(), QStringLiteral("取ってください"));
-  EXPECT_EQ(brailleWriter.kanjiKana->ReadingBox()->text(), QStringLiteral("シロヲ トッテ クダサイ"));
+  EXPECT_EQ(Child<QLineEdit>(brailleWriter, "YomiM")->text(), QStringLiteral("シロヲ トッテ クダサイ"));
   EXPECT_EQ(d.BrailleCellCount, 0) << "nothing written before Enter";
   Key(Qt::Key_Return);
   EXPECT_EQ(Written(), "1256 245 35 0 2345 2 12345 0 146 5 135 156 12");
   EXPECT_EQ(d.BrailleCells[0].x, kStartX + 6);
   EXPECT_EQ(session.WriteX, kStartX + 13 * 18);
-  EXPECT_TRUE(brailleWriter.kanjiKana->TextBox()->text().isEmpty() &&
-              brailleWriter.kanjiKana->ReadingBox()->text().isEmpty());
-  EXPECT_EQ(Focused(), brailleWriter.kanjiKana->TextBox());
+  EXPECT_TRUE(Child<QLineEdit>(brailleWriter, "KanjiKanaM")->text().isEmpty() &&
+              Child<QLineEdit>(brailleWriter, "YomiM")->text().isEmpty());
+  EXPECT_EQ(Focused(), Child<QLineEdit>(brailleWriter, "KanjiKanaM"));
 }
 
 TEST_F(BrailleWritingWindowTest, KanjiKanaWritesTheReadingAsTheUserEditedIt) {
   Click(kKanjiKana);
   Commit(Focused(), QStringLiteral("黒先"));
-  QLineEdit* reading = brailleWriter.kanjiKana->ReadingBox();
+  QLineEdit* reading = Child<QLineEdit>(brailleWriter, "YomiM");
   ASSERT_EQ(reading->text(), QStringLiteral("クロセン"));
   reading->setFocus();
   QTest::keyClick(reading, Qt::Key_End);
@@ -392,7 +397,7 @@ TEST_F(BrailleWritingWindowTest, KanjiKanaTooLongForTheConverterIsRefusedWhole) 
   Key(Qt::Key_Return);
   EXPECT_EQ(dialogs.messages, QStringList{kFullMessage});
   EXPECT_EQ(d.BrailleCellCount, 0);
-  EXPECT_FALSE(brailleWriter.kanjiKana->ReadingBox()->text().isEmpty()) << "the reading stays to be shortened";
+  EXPECT_FALSE(Child<QLineEdit>(brailleWriter, "YomiM")->text().isEmpty()) << "the reading stays to be shortened";
 }
 
 // The editor on a machine whose dictionary is missing.
@@ -407,9 +412,9 @@ TEST_F(BrailleWritingWithoutDictionary, KanjiKanaSaysSoOnceAndEveryMethodStillWr
   Click(kKanjiKana);
   EXPECT_EQ(dialogs.messages, once);
   Commit(Focused(), QStringLiteral("黒先"));
-  EXPECT_TRUE(brailleWriter.kanjiKana->ReadingBox()->text().isEmpty());
+  EXPECT_TRUE(Child<QLineEdit>(brailleWriter, "YomiM")->text().isEmpty());
   // The reading typed by hand is written.
-  QLineEdit* reading = brailleWriter.kanjiKana->ReadingBox();
+  QLineEdit* reading = Child<QLineEdit>(brailleWriter, "YomiM");
   reading->setFocus();
   Commit(reading, QStringLiteral("クロセン"));
   QTest::keyClick(reading, Qt::Key_Return);
@@ -478,12 +483,12 @@ TEST_F(BrailleWritingWindowTest, SixKeyChordsAreWrittenByEnterOrSpace) {
   for (const Case& c : cases) {
     d.BrailleCellCount = 0;
     Click(kSixKey);
-    ASSERT_EQ(Focused(), brailleWriter.sixKeyBox);
+    ASSERT_EQ(Focused(), Child<QLineEdit>(brailleWriter, "TN6M"));
     Play(Focused(), c.events);
     EXPECT_EQ(Written(), c.cells) << c.what;
     EXPECT_EQ(brailleWriter.PendingCount(), c.pending) << c.what;
     EXPECT_EQ(session.WriteX, kStartX + 18 * d.BrailleCellCount) << c.what;
-    EXPECT_TRUE(brailleWriter.sixKeyBox->text().isEmpty()) << c.what << ": chord letters thrown away";
+    EXPECT_TRUE(Child<QLineEdit>(brailleWriter, "TN6M")->text().isEmpty()) << c.what << ": chord letters thrown away";
   }
 }
 
@@ -561,9 +566,9 @@ TEST_F(BrailleWritingKeysTest, KeysWithCtrlAltOrMetaAreNeverTextNorDots) {
       ClosePopups();
     }
     const std::string what = "method " + std::to_string(method);
-    EXPECT_EQ(brailleWriter.brailleInputBox->text(), QString()) << what;
-    EXPECT_EQ(brailleWriter.brailleInputBox->Composition(), QString()) << what;
-    EXPECT_EQ(brailleWriter.sixKeyBox->text(), QString()) << what;
+    EXPECT_EQ(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->text(), QString()) << what;
+    EXPECT_EQ(Child<RomajiLineEdit>(brailleWriter, "TenjiNyuuryokuM")->Composition(), QString()) << what;
+    EXPECT_EQ(Child<QLineEdit>(brailleWriter, "TN6M")->text(), QString()) << what;
     EXPECT_EQ(brailleWriter.PendingCount(), 0) << what;
     Activate(brailleWriter);
     Key(Qt::Key_Return);
@@ -588,7 +593,7 @@ TEST_F(BrailleWritingKeysTest, TheMainWindowsMenuKeysWorkFromHere) {
   Click(kDirect);
   Activate(brailleWriter);
   QTest::keyClick(Focused(), Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(main.menuBar()->activeAction(), main.saveMenu->menuAction()) << "Alt+S opens 保存";
+  EXPECT_EQ(main.menuBar()->activeAction(), Child<QMenu>(main, "SaveM")->menuAction()) << "Alt+S opens 保存";
   ClosePopups();
 
   Activate(brailleWriter);

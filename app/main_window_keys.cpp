@@ -1,12 +1,13 @@
-#include "app/sheet_keys.h"
-
+// The sheet from the keyboard: the point cursor's moves, Space/Enter and
+// Delete/Backspace as the two mouse buttons at the cursor, the mode keys,
+// the answer marks' digits and the two reading keys.
 #include <QKeyEvent>
 #include <QRadioButton>
 
 #include "app/main_window.h"
 #include "app/sheet_accessible.h"
-#include "app/sheet_view.h"
 #include "model/point_cursor.h"
+#include "ui/sheet_view.h"
 
 namespace kelmo {
 
@@ -27,11 +28,6 @@ struct ModeKey {
   int key;
   QRadioButton* MainWindow::*button;
 };
-constexpr ModeKey kModeKeys[] = {
-    {Qt::Key_B, &MainWindow::blackStoneRadio}, {Qt::Key_W, &MainWindow::whiteStoneRadio},
-    {Qt::Key_S, &MainWindow::starRadio},       {Qt::Key_N, &MainWindow::numberedStoneRadio},
-    {Qt::Key_T, &MainWindow::brailleRadio},    {Qt::Key_A, &MainWindow::answerMarkRadio},
-};
 
 constexpr int kReadBoardKey = Qt::Key_R;
 constexpr int kReadBrailleKey = Qt::Key_K;
@@ -39,60 +35,67 @@ constexpr int kReadBrailleKey = Qt::Key_K;
 // The numbered answer mark a digit chooses: 1 to 9, 0 for 10, in the colour
 // of the mark (or stone) chosen now.
 int AnswerMarkOfDigit(int mode, int digit) {
-  const bool white = mode == kWhite || (mode >= 60 && mode <= 69) || mode == 71;
-  const int n = digit == 0 ? 10 : digit;
-  return (white ? 60 : kAnswerFirst) + n - 1;
+  const PointMark& now = MarkOf(mode);
+  const bool onWhite = !now.black && (now.shape == MarkShape::kStone || now.shape == MarkShape::kNumeral ||
+                                      now.shape == MarkShape::kTriangle);
+  return NumberedAnswerMark(!onWhite, digit == 0 ? kAnswerNumbers : digit);
 }
-
-}  // namespace
 
 QString ModeWords(const QString& buttonText) { return buttonText + QStringLiteral("モード"); }
 
-bool SheetKeys::KeyPress(const QKeyEvent& e) {
+}  // namespace
+
+bool MainWindow::SheetKeyPress(const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const int key = e.key();
   for (const MoveKey& m : kMoveKeys)
     if (key == m.key) {
-      main_.MovePointCursor(m.move);
+      MovePointCursor(m.move);
       return true;
     }
   switch (key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      main_.ClickAtPointCursor(Qt::LeftButton);
+      ClickAtPointCursor(Qt::LeftButton);
       return true;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-      main_.ClickAtPointCursor(Qt::RightButton);
+      ClickAtPointCursor(Qt::RightButton);
       return true;
     case kReadBoardKey:
-      main_.sheetView->Announce(BoardReadingWords(main_.Document(), main_.Session()));
+      sheetView_->Announce(BoardReadingWords(d_, session_));
       return true;
     case Qt::Key_F6:
-      return main_.FocusToolWindow();
+      return FocusToolWindow();
     case kReadBrailleKey:
-      main_.sheetView->Announce(BrailleReadingWords(main_.Document()));
+      sheetView_->Announce(BrailleReadingWords(d_));
       return true;
     default:
       break;
   }
+  // Inside the window: the buttons are its own.
+  static constexpr ModeKey kModeKeys[] = {
+      {Qt::Key_B, &MainWindow::blackStoneRadio_}, {Qt::Key_W, &MainWindow::whiteStoneRadio_},
+      {Qt::Key_S, &MainWindow::starRadio_},       {Qt::Key_N, &MainWindow::numberedStoneRadio_},
+      {Qt::Key_T, &MainWindow::brailleRadio_},    {Qt::Key_A, &MainWindow::answerMarkRadio_},
+  };
   for (const ModeKey& m : kModeKeys)
     if (key == m.key) {
-      QRadioButton* button = main_.*m.button;
+      QRadioButton* button = this->*m.button;
       button->click();
-      main_.sheetView->Announce(ModeWords(button->text()));
+      sheetView_->Announce(ModeWords(button->text()));
       return true;
     }
-  if (key >= Qt::Key_0 && key <= Qt::Key_9 && main_.answerMarkRadio->isChecked()) {
-    main_.ChooseAnswerMark(AnswerMarkOfDigit(main_.Session().EditMode, key - Qt::Key_0));
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && answerMarkRadio_->isChecked()) {
+    ChooseAnswerMark(AnswerMarkOfDigit(session_.EditMode, key - Qt::Key_0));
     return true;
   }
   return false;
 }
 
-bool SheetKeys::Tab(bool next) {
-  return main_.MovePointCursor(next ? CursorMove::NextBoard : CursorMove::PreviousBoard);
+bool MainWindow::SheetTab(bool next) {
+  return MovePointCursor(next ? CursorMove::NextBoard : CursorMove::PreviousBoard);
 }
 
 }  // namespace kelmo

@@ -5,12 +5,10 @@
 
 #include <functional>
 
-class QRect;
 class QString;
 
 namespace kelmo {
 
-class Canvas;
 struct KeepClear;
 
 // The mode buttons a window clears when it closes.
@@ -37,10 +35,10 @@ class EditorLink {
   virtual bool WhiteRim() const = 0;
   virtual void SetWhiteRim(bool on) = 0;
 
-  // Draws on the sheet on screen, in its picture and in its sharp picture
-  // for the screen's pixel ratio alike (paint gets each in turn, in the
-  // sheet's units), and shows area of it again.
-  virtual void PaintOnSheet(const std::function<void(Canvas&)>& paint, const QRect& area) = 0;
+  // Shows cells as the red preview of what the braille window is about to
+  // write: cells[k] in the (firstPlace + k)-th box right of the write
+  // position. The next redraw takes them away.
+  virtual void ShowPendingCells(int firstPlace, const unsigned char* cells, int count) = 0;
 
   // What a tool window opening beside the editor should leave uncovered.
   virtual KeepClear AreasToKeepClear() const = 0;

@@ -1,4 +1,4 @@
-#include "options/form_placement.h"
+#include "ui/form_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/text_box_undo.h"
+#include "ui/text_box_undo.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-// sheetView: the visible sheet picture inside the scroll box (and the palettes'
+// SheetView: the visible sheet picture inside the scroll box (and the palettes'
 // pictures). It shows its owner's picture, hands mouse and key events back
 // to it and, on the main sheet, draws the keyboard's point cursor over the
 // picture: on the screen only, never in the picture that is exported or

@@ -1,13 +1,13 @@
-#include "app/sheet_view.h"
+#include "ui/sheet_view.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/focus_speech.h"
-#include "app/sheet_accessible.h"
+#include "ui/focus_speech.h"
 
 namespace kelmo {
 
@@ -15,6 +15,41 @@ namespace {
 // Just outside a stone (radius 27), inside half the grid step.
 constexpr int kRingRadius = 30;
 constexpr int kRingReach = kRingRadius + 4;
+
+// The view as a screen reader sees it: a canvas whose description and value
+// are what its owner says of it now.
+class SheetAccessible : public QAccessibleWidget {
+ public:
+  explicit SheetAccessible(SheetView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description || t == QAccessible::Value)
+      return static_cast<const SheetView*>(widget())->Description();
+    return QAccessibleWidget::text(t);
+  }
+  // One child: the holder of what the sheet said last.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? FocusSpeech::Of(*widget()).Holder() : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    return c && c == FocusSpeech::Of(*widget()).Holder() ? 0 : -1;
+  }
+};
+
+QAccessibleInterface* SheetFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(SheetView::staticMetaObject.className())) return nullptr;
+  auto* view = qobject_cast<SheetView*>(object);
+  return view ? new SheetAccessible(view) : nullptr;
+}
+
+// Registers the interface for every SheetView; once is enough.
+void InstallSheetAccessible() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&SheetFactory);
+    return true;
+  }();
+  (void)installed;
+}
 
 QEvent::Type SpeakEvent() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());

@@ -1,4 +1,4 @@
-#include "app/focus_speech.h"
+#include "ui/focus_speech.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
