@@ -14,6 +14,7 @@
 #include "draw/colour_page.h"
 #include "draw/tactile_page.h"
 #include "fuzz_input.h"
+#include "pdf_checks.h"
 #include "offscreen_gui.h"
 #include "platform/pdf_document.h"
 
@@ -57,25 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           1),
       {});
   const std::string_view text(pdf);
-  KELMO_FUZZ_CHECK(text.substr(0, 9) == "%PDF-1.4\n");
-  KELMO_FUZZ_CHECK(text.size() > 7 && text.substr(text.size() - 6) == "%%EOF\n");
-  // Every object the table lists starts where it says.
-  const size_t table = text.rfind("\nxref\n");
-  KELMO_FUZZ_CHECK(table != std::string_view::npos);
-  size_t at = table + 6;
-  const size_t line = text.find('\n', at);
-  KELMO_FUZZ_CHECK(line != std::string_view::npos);
-  const size_t space = text.find(' ', at);
-  int count = 0;
-  std::from_chars(text.data() + space + 1, text.data() + line, count);
-  KELMO_FUZZ_CHECK(count > 4);
-  at = line + 1 + 20;  // entry 0, the free one
-  for (int object = 1; object < count; ++object, at += 20) {
-    KELMO_FUZZ_CHECK(at + 20 <= text.size());
-    size_t offset = 0;
-    std::from_chars(text.data() + at, text.data() + at + 10, offset);
-    const std::string head = std::to_string(object) + " 0 obj\n";
-    KELMO_FUZZ_CHECK(offset < text.size() && text.substr(offset, head.size()) == head);
-  }
+  KELMO_FUZZ_CHECK(kelmo::fuzz::CheckPdfStructure(text) > 4);
   return 0;
 }
