@@ -17,6 +17,15 @@
 namespace kelmo {
 namespace {
 
+// sheet.kel in folder: a 五路盤, empty or with one stone in its corner.
+bool WriteSheet(const std::string& folder, int corner = kEmpty) {
+  Diagram d;
+  d.BoardKind = 51;
+  d.TopMargin = 160;
+  d.Grid[0][0][0] = corner;
+  return WriteDiagramFile(folder + "/sheet.kel", d) == FileStatus::Ok;
+}
+
 constexpr char kSgf[] = "(;GM[1]FF[4]SZ[19]AB[aa][ba]AW[ab][bb])";
 
 struct Verb {
@@ -81,11 +90,7 @@ TEST(OutputTargets, NodesAreWrittenInPlaceAndForeignOrDanglingLinksRefused) {
       QTemporaryDir dir;
       ASSERT_TRUE(dir.isValid());
       const std::string folder = QFile::encodeName(dir.path()).toStdString();
-      Diagram d;
-      d.BoardKind = 51;
-      d.TopMargin = 160;
-      d.Grid[0][0][0] = kBlack;
-      ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
+      ASSERT_TRUE(WriteSheet(folder, kBlack));
       {
         QFile sgf(dir.filePath(QStringLiteral("p.sgf")));
         ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
@@ -167,10 +172,7 @@ TEST(OutputTargets, DevNullAndDevStdoutTakeTheOutput) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string folder = QFile::encodeName(dir.path()).toStdString();
-  Diagram d;
-  d.BoardKind = 51;
-  d.TopMargin = 160;
-  ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
+  ASSERT_TRUE(WriteSheet(folder));
   const char* const commands[] = {
       "$KELMO export sheet.kel /dev/null --format png",
       "$KELMO export sheet.kel /dev/stdout --format sgf | cat > piped.sgf && test -s piped.sgf",
@@ -209,10 +211,7 @@ TEST(OutputTargets, WritersWaitForTheLockOnTheFileTheyReplace) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string folder = QFile::encodeName(dir.path()).toStdString();
-  Diagram d;
-  d.BoardKind = 51;
-  d.TopMargin = 160;
-  ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
+  ASSERT_TRUE(WriteSheet(folder));
   const Result r = Shell(
       "echo old > out.sgf && : > held\n"
       "flock -x out.sgf sh -c 'rm held; sleep 1' &\n"
@@ -236,10 +235,7 @@ TEST(OutputTargets, EveryRenameIsFollowedByASyncOfItsFolder) {
   const std::string folder = QFile::encodeName(dir.path()).toStdString();
   if (Shell("strace -f -o probe.txt true", dir.path()).exitCode != 0)
     GTEST_SKIP() << "strace cannot trace here (not installed, or ptrace not allowed)";
-  Diagram d;
-  d.BoardKind = 51;
-  d.TopMargin = 160;
-  ASSERT_EQ(WriteDiagramFile(folder + "/sheet.kel", d), FileStatus::Ok);
+  ASSERT_TRUE(WriteSheet(folder));
   {
     QFile sgf(dir.filePath(QStringLiteral("p.sgf")));
     ASSERT_TRUE(sgf.open(QIODevice::WriteOnly));
