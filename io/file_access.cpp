@@ -431,16 +431,23 @@ ReadStatus ReadAll(int fd, std::string& contents, std::size_t limit, int* error)
   return ReadStatus::Ok;
 }
 
+namespace {
+
+// False, with the system's reason (EIO when it gave none) in *error.
+bool FailedWithErrno(int* error) {
+  if (error) *error = errno ? errno : EIO;
+  return false;
+}
+
+}  // namespace
+
 // The target at path replaced by (or a device given) what produce makes;
 // repeatable when produce may be run a second time (contents already in
 // memory): an unnamed temporary file found unlinkable once written would
 // need them again, so contents made as they are written go to a named one.
 bool WriteProduced(FileSystem& fs, const std::string& path, const ContentProducer& produce,
                    bool repeatable, int* error, const std::function<bool()>& stillToReplace) {
-  const auto failed = [error] {
-    if (error) *error = errno ? errno : EIO;
-    return false;
-  };
+  const auto failed = [error] { return FailedWithErrno(error); };
   errno = 0;
   Destination to;
   if (!Resolve(fs, path, to)) return failed();
@@ -499,10 +506,7 @@ AtomicFileBatch::~AtomicFileBatch() {
 
 bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, int* error) {
   FileSystem& fs = SystemFileSystem();
-  const auto failed = [error] {
-    if (error) *error = errno ? errno : EIO;
-    return false;
-  };
+  const auto failed = [error] { return FailedWithErrno(error); };
   errno = 0;
   Destination to;
   if (!Resolve(fs, path, to)) return failed();
