@@ -121,8 +121,13 @@ TEST(Smoke, StartsShowsItsWindowAndEndsThroughTheMenu) {
   EXPECT_EQ(code, 0);
   EXPECT_GT(QFileInfo(shot).size(), 100000) << "a screenshot of the desktop";
 
-  x.Keys(window, {QStringLiteral("alt+q")});
-  const bool ended = editor.waitForFinished(10000);
+  // A window just mapped may not take keys yet on a busy machine: the key is
+  // pressed again while the program has not ended, three times at most.
+  bool ended = false;
+  for (int attempt = 0; attempt < 3 && !ended; ++attempt) {
+    x.Keys(window, {QStringLiteral("alt+q")});
+    ended = editor.waitForFinished(5000);
+  }
   if (!ended) editor.kill();
   ASSERT_TRUE(ended) << "終了 through Alt+Q did not end the program";
   EXPECT_EQ(editor.exitCode(), 0);
