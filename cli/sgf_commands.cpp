@@ -32,47 +32,39 @@ constexpr Phrase kNothingRead{"nothing to read", "読める文字がありませ
 constexpr Phrase kChooseForOutput{"%1 holds %2 problems: --problem N chooses the one for standard output",
                                   "%1 には問題が %2 問あります。標準出力に書く問題を --problem N で選んでください"};
 
-// One sync per 25,000 files: each sync writes back what came before it in
-// the program's own time and stalls the file system while it commits, so a
-// few large ones cost far less than many small ones (100,000 files took
-// about 1.3x the time of plain writes with four syncs, 1.5x with a
-// hundred); the lines and temporaries of a batch stay within a few
-// megabytes.
-constexpr std::size_t kBatchSize = 25000;
+// The files of a folder import go in batches that share one sync. While one
+// batch is being synced on a thread of its own, the next is written; a
+// batch's files take their names once its sync is done, and each file's
+// line goes to stdout then. Every sync forces a journal commit, so batches
+// are not made small; with 10,000 a batch, 100,000 files take about 1.13x
+// the time of plain writes (25,000: 1.16x, and more memory), where syncing
+// in line took 1.34x.
+constexpr std::size_t kBatchSize = 10000;
 
-// The files of a folder import, written in batches that share one sync;
-// each file's line goes to stdout once it is in place.
 class FolderWriter {
  public:
   FolderWriter(const Invocation& inv, std::vector<std::string>& warnings) : inv_(inv), warnings_(warnings) {}
 
   // False when the file cannot even be started.
   bool Add(const SgfImported& one, const std::string& path) {
+    Batch& batch = batches_[current_];
     int error = 0;
-    if (!batch_.Add(path, FormatDiagramText(one.diagram), &error)) {
+    if (!batch.files.Add(path, FormatDiagramText(one.diagram), &error)) {
       inv_.Warn(inv_.Texts().Format(phrases::kCannotWrite, {path, SystemReason(error)}));
       return false;
     }
-    staged_.push_back({path, Line(one, path), ReportLines(one.report)});
-    return staged_.size() < kBatchSize || Flush();
+    batch.staged.push_back({path, Line(one, path), ReportLines(one.report)});
+    if (batch.staged.size() < kBatchSize) return true;
+    const bool ok = Finish(batches_[1 - current_]);
+    batch.files.StartSync();
+    current_ = 1 - current_;
+    return ok;
   }
 
   // False when any staged file could not be put in place.
   bool Flush() {
-    const std::vector<int> results = batch_.Commit();
-    bool ok = true;
-    for (std::size_t k = 0; k < staged_.size(); ++k) {
-      if (results[k] != 0) {
-        inv_.Warn(inv_.Texts().Format(phrases::kCannotWrite, {staged_[k].path, SystemReason(results[k])}));
-        ok = false;
-        continue;
-      }
-      std::fputs(staged_[k].line.c_str(), stdout);
-      for (const Message& l : staged_[k].report)
-        warnings_.push_back(inv_.Texts().Format(phrases::kAboutFile, {staged_[k].path, inv_.Texts()(l)}));
-    }
-    staged_.clear();
-    return ok;
+    const bool earlier = Finish(batches_[1 - current_]);
+    return Finish(batches_[current_]) && earlier;
   }
 
   static std::string Line(const SgfImported& one, const std::string& path) {
@@ -86,10 +78,34 @@ class FolderWriter {
     std::string line;
     std::vector<Message> report;
   };
+  struct Batch {
+    AtomicFileBatch files;
+    std::vector<Staged> staged;
+  };
+
+  bool Finish(Batch& batch) {
+    if (batch.staged.empty()) return true;
+    const std::vector<int> results = batch.files.Commit();
+    bool ok = true;
+    for (std::size_t k = 0; k < batch.staged.size(); ++k) {
+      const Staged& s = batch.staged[k];
+      if (results[k] != 0) {
+        inv_.Warn(inv_.Texts().Format(phrases::kCannotWrite, {s.path, SystemReason(results[k])}));
+        ok = false;
+        continue;
+      }
+      std::fputs(s.line.c_str(), stdout);
+      for (const Message& l : s.report)
+        warnings_.push_back(inv_.Texts().Format(phrases::kAboutFile, {s.path, inv_.Texts()(l)}));
+    }
+    batch.staged.clear();
+    return ok;
+  }
+
   const Invocation& inv_;
   std::vector<std::string>& warnings_;
-  AtomicFileBatch batch_;
-  std::vector<Staged> staged_;
+  Batch batches_[2];
+  int current_ = 0;
 };
 
 // Captions are written in ordinary Japanese (黒先白死, a file's 問題 1): each

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "io/temporaries_in_flight.h"
@@ -150,13 +152,16 @@ pid_t TempOwner(std::string_view name) {
 }
 
 // A save killed between naming its temporary file and the rename leaves it
-// behind; the next save in that folder takes it away.
-void RemoveStaleTemporaries(FileSystem& fs, const std::string& folder) {
-  for (const std::string& name : fs.List(OpenableFolder(folder))) {
+// behind; the next save in that folder takes it away. The folder's other
+// names (none when it cannot be read).
+std::vector<std::string> RemoveStaleTemporaries(FileSystem& fs, const std::string& folder) {
+  std::vector<std::string> names = fs.List(OpenableFolder(folder));
+  const auto stale = [&](const std::string& name) {
     const pid_t owner = TempOwner(name);
-    if (owner <= 0 || owner == fs.ProcessId() || !fs.ProcessEnded(owner)) continue;
-    fs.Unlink(folder + name);
-  }
+    return owner > 0 && owner != fs.ProcessId() && fs.ProcessEnded(owner) && fs.Unlink(folder + name) == 0;
+  };
+  names.erase(std::remove_if(names.begin(), names.end(), stale), names.end());
+  return names;
 }
 
 std::string Suffix(unsigned bits) {
@@ -500,30 +505,43 @@ bool WriteStreamAtomically(const std::string& path, const ContentProducer& produ
 }
 
 AtomicFileBatch::~AtomicFileBatch() {
+  if (syncing_.joinable()) syncing_.join();
   for (const Pending& p : pending_)
     if (!p.temp.empty()) RemoveTemporary(SystemFileSystem(), p.temp, p.tempSlot);
+}
+
+AtomicFileBatch::Folder& AtomicFileBatch::Looked(FileSystem& fs, const std::string& folder) {
+  auto known = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
+  if (known != folders_.end()) return *known;
+  std::vector<std::string> names = RemoveStaleTemporaries(fs, folder);
+  // A folder that can be read lists at least "." and "..".
+  const bool listed = !names.empty();
+  return *folders_.insert(folders_.end(), {folder, TempPrefix(fs, folder), listed,
+                                           std::unordered_set<std::string>(names.begin(), names.end())});
 }
 
 bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, int* error) {
   FileSystem& fs = SystemFileSystem();
   const auto failed = [error] { return FailedWithErrno(error); };
   errno = 0;
+  // A name its folder did not hold when the batch first looked there needs
+  // no look of its own: the rename takes it only while it is still free.
+  const std::string named = FolderOf(path);
+  const Folder& folderNamed = Looked(fs, named);
   Destination to;
-  if (!Resolve(fs, path, to)) return failed();
+  if (folderNamed.listed && folderNamed.names.count(path.substr(named.size())) == 0)
+    to = {Destination::New, path};
+  else if (!Resolve(fs, path, to))
+    return failed();
   if (to.kind == Destination::InPlace) {
     pending_.push_back({std::string(), TemporaryFileTable::kNotHeld, to.target, false, std::string(contents)});
     return true;
   }
-  const std::string folder = FolderOf(to.target);
-  auto known = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
-  if (known == folders_.end()) {
-    RemoveStaleTemporaries(fs, folder);
-    known = folders_.insert(folders_.end(), {folder, TempPrefix(fs, folder)});
-  }
+  const Folder& known = Looked(fs, FolderOf(to.target));
   if (nextBits_ == 0) nextBits_ = fs.RandomBits(0) | 1;
   const unsigned bits = nextBits_++;
   TempName temp;
-  FileDescriptor file(fs, CreateUniqueFile(fs, known->tempPrefix, temp, &bits));
+  FileDescriptor file(fs, CreateUniqueFile(fs, known.tempPrefix, temp, &bits));
   if (file.get() < 0) return failed();
   struct stat old;
   const bool replacing = to.kind == Destination::Replace && fs.Stat(to.target, old) == 0;
@@ -542,37 +560,73 @@ namespace {
 // Puts a finished temporary in place of its target. A name that was free
 // when the batch looked is taken only while it still is (RENAME_NOREPLACE):
 // then nothing is replaced and there is no file to lock. Anything put there
-// since, and a file system without that rename, takes the way of a replaced
-// file: under the target's lock.
+// since is looked at as WriteFileAtomically looks at a target (a file the
+// user keeps, a folder and a foreign link are refused, and a device or FIFO
+// is not renamed over) and replaced under its lock, with its owner and mode.
 int PutInPlace(FileSystem& fs, const std::string& temp, const std::string& target, bool wasFree) {
+  std::string replaced = target;
   if (wasFree) {
     if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EEXIST && errno != EINVAL && errno != ENOSYS) return errno ? errno : EIO;
+    errno = 0;
+    Destination to;
+    if (!Resolve(fs, target, to)) return errno ? errno : EIO;
+    if (to.kind == Destination::InPlace) return EEXIST;
+    struct stat old;
+    if (to.kind == Destination::Replace && fs.Stat(to.target, old) == 0) {
+      FileDescriptor file(fs, fs.Open(temp, O_RDONLY, 0));
+      if (file.get() < 0 || !KeepOwnerAndMode(fs, file.get(), old)) return errno ? errno : EIO;
+    }
+    replaced = to.target;
   }
-  const TargetLock lock(fs, target);
+  const TargetLock lock(fs, replaced);
   if (lock.TimedOut()) return EWOULDBLOCK;
-  if (fs.Rename(temp, target) != 0) return errno ? errno : EIO;
+  if (fs.Rename(temp, replaced) != 0) return errno ? errno : EIO;
   return 0;
 }
 
 }  // namespace
 
+std::vector<std::string> AtomicFileBatch::TemporaryFolders() const {
+  std::vector<std::string> folders;
+  for (const Pending& p : pending_) {
+    if (p.temp.empty()) continue;
+    const std::string folder = OpenableFolder(FolderOf(p.target));
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  return folders;
+}
+
+namespace {
+
+// One sync per folder the temporaries are in covers their file systems;
+// the first failure's errno value, or 0.
+int SyncFileSystemsOf(FileSystem& fs, const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    FileDescriptor dir(fs, fs.Open(folder, O_RDONLY | O_DIRECTORY, 0));
+    if (dir.get() < 0 || ::syncfs(dir.get()) != 0) return errno ? errno : EIO;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void AtomicFileBatch::StartSync() {
+  if (syncing_.joinable()) return;
+  syncing_ = std::thread([this, folders = TemporaryFolders()] {
+    syncError_ = SyncFileSystemsOf(SystemFileSystem(), folders);
+  });
+}
+
 std::vector<int> AtomicFileBatch::Commit() {
   FileSystem& fs = SystemFileSystem();
   std::vector<int> results(pending_.size(), 0);
-  // One sync per folder the temporaries are in covers their file systems;
-  // if any fails, nothing is renamed.
-  std::vector<std::string> folders;
-  int syncError = 0;
-  for (const Pending& p : pending_) {
-    const std::string folder = OpenableFolder(FolderOf(p.target));
-    if (p.temp.empty() || syncError != 0 ||
-        std::find(folders.begin(), folders.end(), folder) != folders.end())
-      continue;
-    FileDescriptor dir(fs, fs.Open(folder, O_RDONLY | O_DIRECTORY, 0));
-    if (dir.get() < 0 || ::syncfs(dir.get()) != 0) syncError = errno ? errno : EIO;
-    folders.push_back(folder);
-  }
+  const std::vector<std::string> folders = TemporaryFolders();
+  if (syncing_.joinable())
+    syncing_.join();
+  else
+    syncError_ = SyncFileSystemsOf(fs, folders);
+  const int syncError = syncError_;
   for (std::size_t k = 0; k < pending_.size(); ++k) {
     const Pending& p = pending_[k];
     errno = 0;

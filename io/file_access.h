@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "io/file_system.h"
@@ -107,6 +109,10 @@ class AtomicFileBatch {
   // Syncs and renames every file added since the last commit, in order;
   // the errno value of each (0 when it is in place).
   std::vector<int> Commit();
+  // Starts the sync of the files added so far on a thread of its own, so
+  // that the next files are written while these reach the disk; Commit
+  // waits for it. Nothing may be added after it until the commit.
+  void StartSync();
   std::size_t size() const { return pending_.size(); }
 
  private:
@@ -117,13 +123,20 @@ class AtomicFileBatch {
     bool targetWasFree;     // nothing was there when it was added
     std::string contents;   // for a target written in place
   };
-  // A folder cleaned of stale temporaries, and its names for new ones.
+  // A folder cleaned of stale temporaries, its names for new ones, and the
+  // names it held then.
   struct Folder {
     std::string path;
     std::string tempPrefix;
+    bool listed;
+    std::unordered_set<std::string> names;
   };
+  Folder& Looked(FileSystem& fs, const std::string& folder);
+  std::vector<std::string> TemporaryFolders() const;
   std::vector<Pending> pending_;
   std::vector<Folder> folders_;
+  std::thread syncing_;
+  int syncError_ = 0;
   unsigned nextBits_ = 0;  // the next temporary's name, counted up
 };
 

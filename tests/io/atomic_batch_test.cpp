@@ -35,20 +35,43 @@ TEST(AtomicFileBatch, PutsEveryFileInPlaceOnCommitAndNothingBefore) {
   EXPECT_EQ(TempFolder::ListingOf(dir.path()), "a.kel old.kel");
 }
 
-// A name free at Add is created without replacing anything; one that
-// another program took before the commit is replaced as any other file, its
-// mode kept from what is there at the commit, and no temporary stays.
-TEST(AtomicFileBatch, ANameTakenBeforeTheCommitIsReplacedAsAnyFile) {
-  TempFolder dir;
-  ASSERT_TRUE(dir.ok());
-  AtomicFileBatch batch;
-  ASSERT_TRUE(batch.Add(dir.Path("free.kel"), "ours"));
-  ASSERT_TRUE(batch.Add(dir.Path("taken.kel"), "ours too"));
-  PutFile(dir.Path("taken.kel"), "theirs");
-  EXPECT_EQ(batch.Commit(), (std::vector<int>{0, 0}));
-  EXPECT_EQ(FileText(dir.Path("free.kel")), "ours");
-  EXPECT_EQ(FileText(dir.Path("taken.kel")), "ours too");
-  EXPECT_EQ(TempFolder::ListingOf(dir.path()), "free.kel taken.kel");
+// A name free when the batch looked is created without replacing anything;
+// whatever another program put there before the commit is looked at as any
+// target: a file replaced with its mode kept, one the user keeps, a folder
+// or a FIFO left as it is. No temporary stays.
+TEST(AtomicFileBatch, ANameTakenBeforeTheCommitIsLookedAtAsAnyTarget) {
+  struct Case {
+    const char* what;
+    void (*take)(const std::string& path);
+    int result;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"a file", [](const std::string& p) { PutFile(p, "theirs"), ::chmod(p.c_str(), 0640); }, 0, true},
+      {"a file kept", [](const std::string& p) { PutFile(p, "theirs"), ::chmod(p.c_str(), 0444); }, EACCES, false},
+      {"a folder", [](const std::string& p) { ::mkdir(p.c_str(), 0755); }, EISDIR, false},
+      {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, EEXIST, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    ASSERT_TRUE(dir.ok());
+    AtomicFileBatch batch;
+    ASSERT_TRUE(batch.Add(dir.Path("free.kel"), "ours"));
+    c.take(dir.Path("later.kel"));  // after the batch looked, before its Add
+    ASSERT_TRUE(batch.Add(dir.Path("later.kel"), "ours too"));
+    EXPECT_EQ(batch.Commit(), (std::vector<int>{0, c.result}));
+    EXPECT_EQ(FileText(dir.Path("free.kel")), "ours");
+    struct stat st;
+    ASSERT_EQ(::stat(dir.Path("later.kel").c_str(), &st), 0);
+    if (c.replaced) {
+      EXPECT_EQ(FileText(dir.Path("later.kel")), "ours too");
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+    } else if (S_ISREG(st.st_mode)) {
+      EXPECT_EQ(FileText(dir.Path("later.kel")), "theirs");
+    }
+    EXPECT_EQ(TempFolder::ListingOf(dir.path()), "free.kel later.kel");
+  }
 }
 
 TEST(AtomicFileBatch, RefusalsAndAbandonedBatchesLeaveNothingBehind) {
@@ -56,6 +79,7 @@ TEST(AtomicFileBatch, RefusalsAndAbandonedBatchesLeaveNothingBehind) {
   ASSERT_TRUE(dir.ok());
   PutFile(dir.Path("kept.kel"), "kept");
   ::chmod(dir.Path("kept.kel").c_str(), 0444);  // the user keeps it
+  ASSERT_EQ(::mkdir(dir.Path("folder.kel").c_str(), 0755), 0);
   {
     AtomicFileBatch batch;
     int error = 0;
@@ -63,7 +87,6 @@ TEST(AtomicFileBatch, RefusalsAndAbandonedBatchesLeaveNothingBehind) {
     EXPECT_EQ(error, EACCES);
     EXPECT_FALSE(batch.Add(dir.Path("no/such/folder/x.kel"), "x", &error));
     EXPECT_EQ(error, ENOENT);
-    ASSERT_EQ(::mkdir(dir.Path("folder.kel").c_str(), 0755), 0);
     EXPECT_FALSE(batch.Add(dir.Path("folder.kel"), "x", &error));
     EXPECT_EQ(error, EISDIR);
     EXPECT_TRUE(batch.Add(dir.Path("never.kel"), "never"));
