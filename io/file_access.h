@@ -92,10 +92,11 @@ bool WriteStreamAtomically(const std::string& path, const ContentProducer& produ
 // its target, then syncs each folder once. A folder of a thousand small
 // files then costs one journal commit instead of a thousand. A target that
 // is not a regular file is written in place at Commit, as
-// WriteFileAtomically writes it. A target that did not exist at Add is
-// created at Commit only while it still does not (nothing there to lock or
-// to keep the owner of); one that appeared since is replaced as any other.
-// Temporaries not committed are removed.
+// WriteFileAtomically writes it. Each folder is looked at once, at its
+// first Add: a name it did not hold then is created at Commit only while it
+// is still free (nothing there to lock or to keep the owner of); anything
+// put there since is checked at Commit as any target is. Temporaries not
+// committed are removed.
 class AtomicFileBatch {
  public:
   AtomicFileBatch() = default;
