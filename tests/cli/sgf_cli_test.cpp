@@ -347,23 +347,27 @@ TEST_F(KelmoSgf, ExportWritesWhatImportReadsBack) {
     for (int j = 0; j < 7; ++j) EXPECT_EQ(back.Grid[0][i][j], d.Grid[0][i][j]) << i << "," << j;
 }
 
-// The time is printed, not checked: on a loaded machine the disk decides it.
-TEST_F(KelmoSgf, ImportsAThousandProblemsIntoAFolder) {
-  std::string text;
-  for (int k = 0; k < 1000; ++k)
+// Enough problems for three batches, the last of one file: every file is
+// there and its line comes in the problems' order. The time is printed, not
+// checked: on a loaded machine the disk decides it.
+TEST_F(KelmoSgf, ImportsTwentyThousandProblemsIntoAFolderInOrder) {
+  constexpr int kProblems = 20001;
+  std::string text, lines;
+  for (int k = 1; k <= kProblems; ++k) {
     text += "(;SZ[19]GN[" + std::to_string(k) + "]PL[B]AB[pd][qc][rd][oc]AW[qd][pe][qe][nc]C[黒先]"
             "(;B[rc];W[rb];B[sb])(;B[qb]))\n";
+    lines += Path("big/").toStdString() + QStringLiteral("big-%1.kel").arg(k, 5, 10, QLatin1Char('0')).toStdString() +
+             " BoardKind 71 from 12,0\n";
+  }
   Write("big.sgf", text);
   QElapsedTimer clock;
   clock.start();
   const Result r = Kelmo({"import", Path("big.sgf"), Path("big/"), "--answer"});
   const qint64 ms = clock.elapsed();
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_EQ(r.out.count('\n'), 1000);
-  EXPECT_TRUE(r.out.contains("big-0001.kel BoardKind 71 from 12,0\n"));
-  EXPECT_TRUE(r.out.contains("big-1000.kel BoardKind 71 from 12,0\n"));
-  EXPECT_EQ(Entries("big").size(), 1000);
-  std::printf("kelmo import of 1000 problems: %lld ms\n", static_cast<long long>(ms));
+  EXPECT_TRUE(r.out.toStdString() == lines) << "the lines differ from the problems' files in order";
+  EXPECT_EQ(Entries("big").size(), kProblems);
+  std::printf("kelmo import of %d problems: %lld ms\n", kProblems, static_cast<long long>(ms));
 }
 
 // A folder import stopped by ^C or a kill while a batch of files is
