@@ -364,6 +364,10 @@ void BrailleWritingWindow::ShowUnwritable(const std::string& list) {
   unwritableLine_->setText(shown);
   unwritableLine_->setVisible(!shown.isEmpty());
   FitHeight();
+  // The line is not where the focus is: what it says now is said in the
+  // box being typed in.
+  QLineEdit* box = CurrentBox();
+  if (!shown.isEmpty() && box->hasFocus()) FocusSpeech::Of(*box).Say(shown);
 }
 
 void BrailleWritingWindow::InputTextEdited() {

@@ -98,8 +98,8 @@ constexpr Step kSheet[] = {
 };
 
 // The braille window: romaji composed and written, the six-key method
-// chosen from its list and a chord written, 漢字かな read and written, and
-// back to the sheet.
+// chosen from its list and a chord written, 漢字かな read (and a character
+// it cannot write named) and written, and back to the sheet.
 constexpr Step kBraille[] = {
     {"t", "点字モード"},
     {"space", "点字にする文字", true},
@@ -115,6 +115,7 @@ constexpr Step kBraille[] = {
     {"Down", "入力方法 漢字かな"},
     {"Tab Tab", "漢字かな"},
     {"type:黒", ""},
+    {"type:☃", "点字にできない文字"},
     {"Return", "書き込み くろ"},
     {"Escape", "盤1 5の2 解答 白 2"},
     {"k", "かい|くろ"},
