@@ -21,12 +21,15 @@ constexpr int kRows = kAnswerRows;
 constexpr QRgb kYellowPixel = qRgb(255, 255, 0);
 constexpr QRgb kWhitePixel = qRgb(255, 255, 255);
 
-// Sets every pixel of one field that has colour from to colour to.
+// Sets every pixel of one field that has colour from to colour to, in a
+// picture of any pixel ratio.
 void Recolour(QImage& picture, int mark, QRgb from, QRgb to) {
+  const qreal ratio = picture.devicePixelRatio();
   const QPoint corner = AnswerFieldCorner(mark);
-  const int left = corner.x(), top = corner.y();
-  for (int y = top; y < top + kField; ++y)
-    for (int x = left; x < left + kField; ++x)
+  const int left = qRound(corner.x() * ratio), top = qRound(corner.y() * ratio);
+  const int right = qRound((corner.x() + kField) * ratio), bottom = qRound((corner.y() + kField) * ratio);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
       if (picture.pixel(x, y) == from) picture.setPixel(x, y, to);
 }
 
@@ -53,14 +56,22 @@ AnswerMarkPalette::AnswerMarkPalette(EditorLink& editor, EditingSession& session
                                                                          : QStringLiteral("未選択");
                     },
                     [this] { editor_.FocusSheet(); }});
+  // Drawn again for the screen's ratio, with the highlight it had.
+  paletteView_->onPixelRatio = [this] {
+    const bool highlighted = highlighted_;
+    DrawAnswerPalette();
+    if (highlighted) ChooseMark(session_.EditMode);
+  };
 }
 
 void AnswerMarkPalette::DrawAnswerPalette() {
-  {
-    Canvas c(&picture_);
-    DrawAnswerMarkPicture(c);
-  }
-  paletteView_->update();
+  DrawPalettePictures(*paletteView_, picture_, sharp_, [](Canvas& c) { DrawAnswerMarkPicture(c); });
+  highlighted_ = false;
+}
+
+void AnswerMarkPalette::Highlight(QRgb from, QRgb to) {
+  Recolour(picture_, session_.EditMode, from, to);
+  if (!sharp_.isNull()) Recolour(sharp_, session_.EditMode, from, to);
 }
 
 void AnswerMarkPalette::showEvent(QShowEvent* e) {
@@ -78,10 +89,10 @@ void AnswerMarkPalette::PictureMouseDown(Qt::MouseButton, Qt::KeyboardModifiers,
 
 void AnswerMarkPalette::ChooseMark(int mark) {
   if (!IsAnswerMark(mark)) return;
-  if (IsAnswerMark(session_.EditMode))
-    Recolour(picture_, session_.EditMode, kYellowPixel, kWhitePixel);
+  if (highlighted_) Highlight(kYellowPixel, kWhitePixel);
   session_.EditMode = mark;
-  Recolour(picture_, session_.EditMode, kWhitePixel, kYellowPixel);
+  Highlight(kWhitePixel, kYellowPixel);
+  highlighted_ = true;
   paletteView_->update();
 }
 

@@ -1,6 +1,6 @@
 // The answer-mark palette: the forty marks of low-vision answer sheets in a
 // 10 x 4 grid. The selected mark is the main window's EditMode (50 to 89);
-// the palette keeps nothing of its own.
+// the palette keeps only whether it shows that mark highlighted.
 #pragma once
 
 #include <QImage>
@@ -35,7 +35,11 @@ class AnswerMarkPalette : public QWidget {
 
   EditorLink& editor_;
   EditingSession& session_;
+  // Recolours EditMode's field in both pictures.
+  void Highlight(QRgb from, QRgb to);
   QImage picture_;
+  QImage sharp_;  // for a screen of a pixel ratio other than 1
+  bool highlighted_ = false;
 };
 
 }  // namespace kelmo

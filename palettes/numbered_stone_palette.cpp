@@ -30,14 +30,12 @@ NumberedStonePalette::NumberedStonePalette(EditorLink& editor, EditingSession& s
        },
        [this] { return QStringLiteral("番号 %1").arg(Clamp(NumberedStoneNumber(session_.EditMode), 1, kNumbers)); },
        [this] { editor_.FocusSheet(); }});
+  paletteView_->onPixelRatio = [this] { DrawNumberPalette(); };
 }
 
 void NumberedStonePalette::DrawNumberPalette() {
-  {
-    Canvas c(&picture_);
-    DrawNumberedStonePicture(c, IsNumberedStone(session_.EditMode) ? NumberedStoneNumber(session_.EditMode) : 0);
-  }
-  paletteView_->update();
+  const int chosen = IsNumberedStone(session_.EditMode) ? NumberedStoneNumber(session_.EditMode) : 0;
+  DrawPalettePictures(*paletteView_, picture_, sharp_, [chosen](Canvas& c) { DrawNumberedStonePicture(c, chosen); });
 }
 
 void NumberedStonePalette::showEvent(QShowEvent* e) {

@@ -36,6 +36,7 @@ class NumberedStonePalette : public QWidget {
   EditorLink& editor_;
   EditingSession& session_;
   QImage picture_;
+  QImage sharp_;  // for a screen of a pixel ratio other than 1
 };
 
 }  // namespace kelmo

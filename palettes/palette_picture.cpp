@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/canvas.h"
 #include "ui/sheet_view.h"
 
 namespace kelmo {
@@ -49,6 +50,27 @@ SheetView* SetUpPalette(QWidget& form, const PaletteLayout& layout, QImage& pict
   image1->move(layout.pictureAt);
   image1->onMouseDown = std::move(mouseDown);
   return image1;
+}
+
+void DrawPalettePictures(SheetView& view, QImage& picture, QImage& sharp,
+                         const std::function<void(Canvas&)>& draw) {
+  {
+    Canvas c(&picture);
+    draw(c);
+  }
+  const qreal ratio = view.devicePixelRatioF();
+  if (ratio == 1) {
+    sharp = QImage();
+  } else {
+    if (sharp.devicePixelRatio() != ratio)
+      sharp = QImage(qRound(picture.width() * ratio), qRound(picture.height() * ratio), QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(ratio);
+    sharp.fill(Qt::white);
+    Canvas c(&sharp);
+    draw(c);
+  }
+  view.ShowSharp(ratio == 1 ? nullptr : &sharp);
+  view.update();
 }
 
 }  // namespace kelmo

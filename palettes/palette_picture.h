@@ -14,6 +14,7 @@ class QWidget;
 
 namespace kelmo {
 
+class Canvas;
 class SheetView;
 
 struct PaletteLayout {
@@ -39,5 +40,11 @@ void SetUpPaletteKeys(SheetView& picture, const QString& name, PaletteKeys keys)
 // layout's picture size; returns the view that shows picture.
 SheetView* SetUpPalette(QWidget& form, const PaletteLayout& layout, QImage& picture,
                         PaletteMouseDown mouseDown);
+
+// Draws a palette with draw on picture and, while view is on a screen of a
+// pixel ratio other than 1, on sharp as well: made at that ratio, white, and
+// shown by view in place of picture.
+void DrawPalettePictures(SheetView& view, QImage& picture, QImage& sharp,
+                         const std::function<void(Canvas&)>& draw);
 
 }  // namespace kelmo
