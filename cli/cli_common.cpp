@@ -30,6 +30,7 @@ constexpr struct {
     {FileFormat::kPdf, "pdf", {".pdf"}, nullptr},
     {FileFormat::kSgf, "sgf", {".sgf"}, nullptr},
     {FileFormat::kStl, "stl", {".stl"}, nullptr},
+    {FileFormat::kThreeMf, "3mf", {".3mf"}, nullptr},
 };
 
 const auto& Entry(FileFormat format) {

@@ -58,7 +58,7 @@ int DisplayFromName(const std::string& name);
 // a usage error, else 0.
 int ChooseDisplay(const Invocation& inv, int& display);
 
-enum class FileFormat { kPng, kJpg, kPdf, kSgf, kStl };
+enum class FileFormat { kPng, kJpg, kPdf, kSgf, kStl, kThreeMf };
 
 // The output's format: --format when given, else the output's name. 2
 // after a usage error (unknown or not allowed here, or "-" without

@@ -7,6 +7,7 @@
 #include "cli/messages.h"
 #include "cli/page_output.h"
 #include "io/stl_file.h"
+#include "io/three_mf_file.h"
 #include "model/relief_solid.h"
 
 namespace kelmo::cli {
@@ -45,7 +46,7 @@ bool HasReliefOptions(const Invocation& inv) {
 int WriteRelief(const Invocation& inv, const std::string& input, const std::string& output) {
   if (const int status = RefuseSameFile(inv, input, output)) return status;
   FileFormat format;
-  if (const int usage = ChooseFormat(inv, output, {FileFormat::kStl}, format)) return usage;
+  if (const int usage = ChooseFormat(inv, output, {FileFormat::kStl, FileFormat::kThreeMf}, format)) return usage;
   ReliefOptions options;
   if (const int usage = Millimetres(inv, kBaseOption.name, kReliefBaseMin, kReliefBaseMax, options.baseMm)) return usage;
   if (const int usage =
@@ -70,7 +71,8 @@ int WriteRelief(const Invocation& inv, const std::string& input, const std::stri
   if (!BuildReliefMesh(diagram, settings, options, mesh))
     return inv.Failure(
         inv.Texts().Format(phrases::kCannotSavePrint, {inv.OutputName(output), inv.Texts()(phrases::kSolidNotBuilt)}));
-  return SaveOutput(inv, output, StlBytes(mesh), phrases::kCannotSavePrint);
+  return SaveOutput(inv, output, format == FileFormat::kThreeMf ? ThreeMfBytes(mesh) : StlBytes(mesh),
+                    phrases::kCannotSavePrint);
 }
 
 }  // namespace kelmo::cli

@@ -1,5 +1,5 @@
-// kelmo print relief: the tactile page as a binary STL solid for a 3D
-// printer (model/relief_solid.h).
+// kelmo print relief: the tactile page as a solid for a 3D printer
+// (model/relief_solid.h), a binary STL or a 3MF file.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 //   [--landscape] [--copies N] [--settings FILE | --user-settings] [--format png|pdf]
 //   (colour also [--display dots|kana|letters])
 // kelmo print overlay FILE.kel OUT.png [same options]
-// kelmo print relief FILE.kel OUT.stl [--base MM] [--mm-per-level MM] [--area content|page]
+// kelmo print relief FILE.kel OUT.stl|OUT.3mf [--base MM] [--mm-per-level MM] [--area content|page]
 //   [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]
 // The page a print job sends to a printer of that resolution and paper: as
 // PNG the first page, one picture pixel per printer pixel; as PDF every copy.
@@ -38,7 +38,7 @@ constexpr OptionSpec kOptions[] = {
     {"display", "dots|kana|letters",
      {"how the braille shows on the colour page (the settings' choice)",
       "カラーのページの点字の表示のしかた（既定は設定の値）"}},
-    {"format", "png|pdf|stl",
+    {"format", "png|pdf|stl|3mf",
      {"the file format (needed when OUT is -)", "ファイルの形式（OUT が - のときは必須）"}},
     kBaseOption,
     kLevelHeightOption,
@@ -127,21 +127,22 @@ const VerbSpec kPrintVerb = {
     "print",
     "tactile|swell|colour|overlay FILE.kel OUT.png|OUT.pdf [--dpi N] [--paper A4|A3|B4|B5] [--landscape]"
     " [--copies N] [--settings FILE | --user-settings] [--display dots|kana|letters (colour only)] [--format png|pdf]\n"
-    "       kelmo print relief FILE.kel OUT.stl [--base MM] [--mm-per-level MM] [--area content|page]"
+    "       kelmo print relief FILE.kel OUT.stl|OUT.3mf [--base MM] [--mm-per-level MM] [--area content|page]"
     " [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]",
     {"The tactile, swell-paper or colour page a print job sends to a printer of that\n"
      "resolution and paper: as PNG the first page, one pixel per printer pixel (the\n"
      "swell page 1 bit a pixel); as PDF every copy. FILE.kel - reads standard input;\n"
      "OUT - writes standard output, in the format --format names. overlay writes the\n"
      "preview as PNG: the colour page at half opacity over the tactile page's greys\n"
-     "in one tint. relief writes the tactile page as a binary STL solid in mm for a\n"
-     "3D printer: a base plate, each part at its strength level x --mm-per-level.",
+     "in one tint. relief writes the tactile page as a solid in mm for a 3D printer\n"
+     "(binary STL, or 3MF): a base plate, each part at its strength level x\n"
+     "--mm-per-level.",
      "その解像度と用紙のプリンタに印刷で送るページ（tactile は３Ｄ印刷、swell は立体コピー、\n"
      "colour はカラー印刷）を書きます。PNG なら最初のページをプリンタの画素のまま（swell は\n"
      "1 画素 1 ビット）、PDF なら部数分のページ。FILE.kel が - なら標準入力を読み、OUT が -\n"
      "なら --format の形式で標準出力に書きます。overlay は、３Ｄのページの濃淡を一色で描き、\n"
      "その上にカラーのページを半透明で重ねたプレビューを PNG で書きます。relief は３Ｄの\n"
-     "ページを 3D プリンタ用の立体（STL、mm）にします：土台の上に、各部分が印刷強度 ×\n"
+     "ページを 3D プリンタ用の立体（STL か 3MF、mm）にします：土台の上に、各部分が印刷強度 ×\n"
      "--mm-per-level の高さで立ちます。"},
     kOptions, std::size(kOptions), 3, 3, Run};
 

@@ -1,19 +1,27 @@
 #include "print/relief_export.h"
 
 #include <QString>
+#include <cerrno>
 #include <vector>
 
 #include "io/file_access.h"
 #include "io/kel_file.h"
 #include "io/stl_file.h"
+#include "io/three_mf_file.h"
 #include "platform/dialogs.h"
 
 namespace kelmo {
 
 namespace {
 
+bool IsThreeMfName(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  return dot != std::string::npos && QString::fromStdString(path.substr(dot)).compare(QStringLiteral(".3mf"), Qt::CaseInsensitive) == 0;
+}
+
 QString SaveFailed(const std::string& path, const QString& reason) {
-  return QStringLiteral("ＳＴＬファイルを保存できませんでした。\n%1\n%2").arg(ShownPath(path), reason);
+  const QString kind = IsThreeMfName(path) ? QStringLiteral("３ＭＦ") : QStringLiteral("ＳＴＬ");
+  return QStringLiteral("%1ファイルを保存できませんでした。\n%2\n%3").arg(kind, ShownPath(path), reason);
 }
 
 }  // namespace
@@ -21,9 +29,13 @@ QString SaveFailed(const std::string& path, const QString& reason) {
 bool SaveReliefFile(QWidget* parent, Dialogs& dialogs, const Diagram& d, const Settings& s,
                     const ReliefOptions& options, const std::string& diagramPath) {
   const std::string proposal = diagramPath.empty() ? std::string() : WithExtension(diagramPath, "") + "-3d.stl";
+  // A name ending in .3mf is a 3MF file; any other gets .stl.
   const std::vector<std::string> paths = ChooseFilesToWrite(
-      dialogs, parent, QStringLiteral("3Dプリンタ用のＳＴＬファイルで保存"), QStringLiteral("ＳＴＬファイル (*.stl *.STL)"),
-      ShownPath(proposal), [](const std::string& chosen) { return std::vector<std::string>{WithExtension(chosen, ".stl")}; });
+      dialogs, parent, QStringLiteral("3Dプリンタ用のファイルで保存"),
+      QStringLiteral("ＳＴＬファイル (*.stl *.STL);;３ＭＦファイル (*.3mf *.3MF)"), ShownPath(proposal),
+      [](const std::string& chosen) {
+        return std::vector<std::string>{IsThreeMfName(chosen) ? chosen : WithExtension(chosen, ".stl")};
+      });
   if (paths.empty()) return false;
   ReliefMesh mesh;
   if (!BuildReliefMesh(d, s, options, mesh)) {
@@ -31,9 +43,10 @@ bool SaveReliefFile(QWidget* parent, Dialogs& dialogs, const Diagram& d, const S
     return false;
   }
   int error = 0;
-  if (!WriteFileAtomically(paths[0], StlBytes(mesh), &error)) {
+  const std::string bytes = IsThreeMfName(paths[0]) ? ThreeMfBytes(mesh) : StlBytes(mesh);
+  if (bytes.empty() || !WriteFileAtomically(paths[0], bytes, &error)) {
     dialogs.Message(parent, MessageKind::Warning,
-                    SaveFailed(paths[0], QString::fromLocal8Bit(SystemReason(error).c_str())));
+                    SaveFailed(paths[0], QString::fromLocal8Bit(SystemReason(bytes.empty() ? EFBIG : error).c_str())));
     return false;
   }
   return true;

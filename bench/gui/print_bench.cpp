@@ -21,6 +21,7 @@
 #include "draw/swell_page.h"
 #include "draw/tactile_page.h"
 #include "io/stl_file.h"
+#include "io/three_mf_file.h"
 #include "model/relief_solid.h"
 #include "platform/pdf_document.h"
 
@@ -188,20 +189,21 @@ void BM_SwellPageOwnPdfOverTactile(benchmark::State& state) {
 }
 BENCHMARK(BM_SwellPageOwnPdfOverTactile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The solid of the fullest sheet for a 3D printer, up to the STL's bytes.
-void BM_ReliefStlOfTheFullestSheet(benchmark::State& state) {
+// The solid of the fullest sheet for a 3D printer, up to the file's bytes:
+// a binary STL (0) or a 3MF package (1).
+void BM_ReliefOfTheFullestSheet(benchmark::State& state) {
   const Diagram d = FullSheet();
   const Settings s;
   std::size_t bytes = 0;
   for (auto _ : state) {
     ReliefMesh mesh;
     benchmark::DoNotOptimize(BuildReliefMesh(d, s, ReliefOptions(), mesh));
-    bytes = StlBytes(mesh).size();
+    bytes = (state.range(0) == 0 ? StlBytes(mesh) : ThreeMfBytes(mesh)).size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["MB"] = static_cast<double>(bytes) / (1 << 20);
 }
-BENCHMARK(BM_ReliefStlOfTheFullestSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReliefOfTheFullestSheet)->ArgName("3mf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 size_t PngBytes(const QImage& picture) {
   QByteArray bytes;

@@ -1,6 +1,8 @@
-// `kelmo print relief`: the STL solid as the 3D printer's own tools take
-// it. admesh finds nothing to fix and PrusaSlicer slices it with its stock
-// profile, both run here on the written file; the options reach the solid.
+// `kelmo print relief`: the solid as the 3D printer's own tools take it.
+// admesh finds nothing to fix in the STL, PrusaSlicer slices the STL and the
+// 3MF with its stock profile and finds the same closed solid in both, and a
+// ZIP reader finds the 3MF package whole; all run here on the written files.
+// The options reach the solid.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -131,28 +133,65 @@ TEST_F(KelmoReliefTest, OptionsReachTheSolid) {
   }
 }
 
-TEST_F(KelmoReliefTest, PrusaSlicerSlicesIt) {
+TEST_F(KelmoReliefTest, PrusaSlicerSlicesItAsStlAndAs3mf) {
   const QString slicer = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
   if (slicer.isEmpty()) GTEST_SKIP() << "prusa-slicer is not installed";
-  const QString stl = dir.filePath(QStringLiteral("sheet.stl"));
-  const Result r = Kelmo({QStringLiteral("print"), QStringLiteral("relief"), kel, stl});
-  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  const QString gcode = dir.filePath(QStringLiteral("sheet.gcode"));
-  const ToolRun run = Tool(slicer, {QStringLiteral("--export-gcode"), stl, QStringLiteral("--output"), gcode}, dir.path());
-  if (!run.started) GTEST_SKIP() << "prusa-slicer cannot start";
-  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-  QFile f(gcode);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << run.out.toStdString();
-  const QString text = QString::fromUtf8(f.readAll());
-  // Layers up to the black stone's centre, 2.55 mm (the stock profile's
-  // layers are 0.3 mm, the first 0.35).
-  double top = 0;
-  int layers = 0;
-  static const QRegularExpression kLayer(QStringLiteral("^;Z:([0-9.]+)$"), QRegularExpression::MultilineOption);
-  for (auto it = kLayer.globalMatch(text); it.hasNext(); ++layers) top = std::max(top, it.next().captured(1).toDouble());
-  EXPECT_GE(layers, 8);
-  EXPECT_NEAR(top, 2.55, 0.3) << "the highest layer";
-  EXPECT_TRUE(text.contains(QStringLiteral("G1 "))) << "moves to print";
+  for (const char* name : {"sheet.stl", "sheet.3mf"}) {
+    SCOPED_TRACE(name);
+    const QString solid = dir.filePath(QString::fromLatin1(name));
+    const Result r = Kelmo({QStringLiteral("print"), QStringLiteral("relief"), kel, solid});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString gcode = solid + QStringLiteral(".gcode");
+    const ToolRun run = Tool(slicer, {QStringLiteral("--export-gcode"), solid, QStringLiteral("--output"), gcode}, dir.path());
+    if (!run.started) GTEST_SKIP() << "prusa-slicer cannot start";
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile f(gcode);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << run.out.toStdString();
+    const QString text = QString::fromUtf8(f.readAll());
+    // Layers up to the black stone's centre, 2.55 mm (the stock profile's
+    // layers are 0.3 mm, the first 0.35).
+    double top = 0;
+    int layers = 0;
+    static const QRegularExpression kLayer(QStringLiteral("^;Z:([0-9.]+)$"), QRegularExpression::MultilineOption);
+    for (auto it = kLayer.globalMatch(text); it.hasNext(); ++layers) top = std::max(top, it.next().captured(1).toDouble());
+    EXPECT_GE(layers, 8);
+    EXPECT_NEAR(top, 2.55, 0.3) << "the highest layer";
+    EXPECT_TRUE(text.contains(QStringLiteral("G1 "))) << "moves to print";
+  }
+}
+
+// The 3MF holds the STL's solid: the slicer counts the same facets, size and
+// volume in both, and one closed part in the 3MF, where it joins facets by
+// their vertices rather than by their corners' places.
+TEST_F(KelmoReliefTest, The3mfHoldsTheSameClosedSolidInAWholePackage) {
+  const QString stl = dir.filePath(QStringLiteral("same.stl")), package = dir.filePath(QStringLiteral("same.3mf"));
+  for (const QString& out : {stl, package})
+    ASSERT_EQ(Kelmo({QStringLiteral("print"), QStringLiteral("relief"), kel, out, QStringLiteral("--area"),
+                     QStringLiteral("page")})
+                  .exitCode,
+              0);
+  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+  if (!python.isEmpty()) {
+    const ToolRun zip = Tool(python, {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-t"), package}, dir.path());
+    EXPECT_EQ(zip.exitCode, 0) << zip.out.toStdString();
+    EXPECT_TRUE(zip.out.contains(QStringLiteral("Done testing"))) << zip.out.toStdString();
+    const ToolRun list = Tool(python, {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-l"), package}, dir.path());
+    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "3D/3dmodel.model"})
+      EXPECT_TRUE(list.out.contains(QString::fromLatin1(part))) << part << "\n" << list.out.toStdString();
+  }
+  const QString slicer = QStandardPaths::findExecutable(QStringLiteral("prusa-slicer"));
+  if (slicer.isEmpty()) GTEST_SKIP() << "prusa-slicer is not installed";
+  const ToolRun fromStl = Tool(slicer, {QStringLiteral("--info"), stl}, dir.path());
+  const ToolRun from3mf = Tool(slicer, {QStringLiteral("--info"), package}, dir.path());
+  if (!fromStl.started || !from3mf.started) GTEST_SKIP() << "prusa-slicer cannot start";
+  ASSERT_EQ(from3mf.exitCode, 0) << from3mf.out.toStdString();
+  EXPECT_TRUE(from3mf.out.contains(QStringLiteral("manifold = yes"))) << from3mf.out.toStdString();
+  EXPECT_EQ(Figure(from3mf.out, QStringLiteral("number_of_parts")), 1);
+  EXPECT_GT(Figure(from3mf.out, QStringLiteral("number_of_facets")), 1000);
+  for (const char* figure : {"number_of_facets", "size_x", "size_y", "size_z"})
+    EXPECT_EQ(Figure(from3mf.out, QString::fromLatin1(figure)), Figure(fromStl.out, QString::fromLatin1(figure))) << figure;
+  const double volume = Figure(fromStl.out, QStringLiteral("volume"));
+  EXPECT_NEAR(Figure(from3mf.out, QStringLiteral("volume")), volume, volume * 1e-5);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "io/settings_file.h"
 #include "platform/printer_holder.h"
 #include "print/colour_print_dialog.h"
+#include "print/relief_export.h"
 #include "print/tactile_print_dialog.h"
 #include "support/pdf_files.h"
 #include "support/scripted_dialogs.h"
@@ -211,6 +212,30 @@ TEST_F(PrintDialogsTest, TheMachineChosenDecidesWhatGoesOut) {
   EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 80), expected.triangles.size())
       << "the solid of the boxes' choices";
   EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// 3Dプリンタ's file: a name ending in .3mf, in any case, is a 3MF package;
+// any other name gets .stl and a binary STL.
+TEST_F(PrintDialogsTest, The3dPrinterFileIsA3mfPackageByItsNameElseAnStl) {
+  const struct {
+    const char* chosen;
+    const char* written;
+    QByteArray start;
+  } cases[] = {
+      {"solid", "solid.stl", QByteArray("Kelmo Ruvo relief")},
+      {"solid.txt", "solid.stl", QByteArray("Kelmo Ruvo relief")},
+      {"solid.3MF", "solid.3MF", QByteArray("PK\x03\x04", 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    dialogs.ChooseFile(dir.filePath(QString::fromLatin1(c.chosen)));
+    ASSERT_TRUE(SaveReliefFile(nullptr, dialogs, d, s, ReliefOptions(), std::string()));
+    QFile written(dir.filePath(QString::fromLatin1(c.written)));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith(c.start));
+    ASSERT_TRUE(written.remove());
+  }
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(PrintDialogsTest, ColourJobPrintsEveryCopyAndAsksForTheRimAtPrintTime) {
