@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "platform/problem_choice_dialog.h"
 
@@ -109,8 +111,17 @@ QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QSt
 QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& proposed) {
   // The overwrite question is the program's own, asked after the extension rule.
-  return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+  QString chosenKind;
+  const QString name = QFileDialog::getSaveFileName(parent, title, proposed, filter, &chosenKind,
+                                                    QFileDialog::DontConfirmOverwrite);
+  return WithChosenKindsExtension(name, chosenKind);
+}
+
+QString WithChosenKindsExtension(const QString& name, const QString& kind) {
+  if (name.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.'))) return name;
+  static const QRegularExpression kFirstPattern(QStringLiteral("\\(\\*(\\.[^ )*]+)"));
+  const QRegularExpressionMatch m = kFirstPattern.match(kind);
+  return m.hasMatch() ? name + m.captured(1) : name;
 }
 
 std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent) {

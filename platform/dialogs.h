@@ -71,6 +71,11 @@ std::vector<std::string> ChooseFilesToWrite(
     Dialogs& dialogs, QWidget* parent, const QString& title, const QString& filter, const QString& proposed,
     const std::function<std::vector<std::string>(const std::string& chosen)>& targetsOf);
 
+// A name typed without an extension in a save dialog takes the first one of
+// the kind chosen in its list (".3mf" of "３ＭＦファイル (*.3mf *.3MF)"), as
+// desktop file dialogs do; the caller's own extension rule comes after.
+QString WithChosenKindsExtension(const QString& name, const QString& kind);
+
 class QtDialogs : public Dialogs {
  public:
   Reply Message(QWidget* parent, MessageKind kind, const QString& text) override;

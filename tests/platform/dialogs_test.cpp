@@ -111,6 +111,36 @@ TEST(QtFileDialogs, SaveDialogOpensAtTheProposedFile) {
   EXPECT_EQ(name, proposed);
 }
 
+// A name typed without an extension takes the one of the kind chosen in the
+// list; a name with one, and a kind without one, stay as they are.
+TEST(QtSaveDialog, ANameWithoutExtensionTakesTheChosenKinds) {
+  const QString stl = QStringLiteral("ＳＴＬファイル (*.stl *.STL)"), threeMf = QStringLiteral("３ＭＦファイル (*.3mf *.3MF)");
+  const struct {
+    const char* name;
+    QString kind;
+    const char* expected;
+  } cases[] = {
+      {"/d/solid", threeMf, "/d/solid.3mf"},     {"/d/solid", stl, "/d/solid.stl"},
+      {"/d/solid.STL", threeMf, "/d/solid.STL"}, {"/d.x/solid", threeMf, "/d.x/solid.3mf"},
+      {"/d/solid", QStringLiteral("すべてのファイル (*)"), "/d/solid"}, {"", threeMf, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WithChosenKindsExtension(QString::fromUtf8(c.name), c.kind), QString::fromUtf8(c.expected)) << c.name;
+
+  // Through Qt's own dialog: the second kind chosen, a bare name typed.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.selectNameFilter(threeMf);
+    dialog.selectFile(QStringLiteral("solid"));
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  QtDialogs dialogs;
+  EXPECT_EQ(dialogs.SaveFileName(nullptr, QStringLiteral("保存"), stl + QStringLiteral(";;") + threeMf,
+                                 dir.filePath(QStringLiteral("x.stl"))),
+            dir.filePath(QStringLiteral("solid.3mf")));
+}
+
 // The problem chooser from the keyboard alone: the list has the focus,
 // arrows move, Enter takes the item, Esc and closing take nothing; OK and
 // キャンセル as buttons; the prompt names the list. Tab reaches the options:
