@@ -8,6 +8,7 @@
 #include "cli/cli_common.h"
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "cli/sgf_captions.h"
 #include "cli/text_lines.h"
 #include "io/file_access.h"
 #include "io/kel_file.h"
@@ -26,9 +27,6 @@ constexpr Phrase kWindowValue{"--window takes X,Y,N: the window's top-left SGF p
                               "--window には X,Y,N（窓の左上の SGF の点、0 始まり）と 5〜9 の路数を指定してください"};
 constexpr Phrase kWindowAlone{"--window goes with neither --fit nor --split",
                               "--window は --fit とも --split とも一緒に使えません"};
-constexpr Phrase kCaptionNotRead{"the caption %1 cannot be read as braille (%2); who plays first is written instead",
-                                 "説明「%1」は点字に読めません（%2）。代わりに手番を書きました"};
-constexpr Phrase kNothingRead{"nothing to read", "読める文字がありません"};
 constexpr Phrase kChooseForOutput{"%1 holds %2 problems: --problem N chooses the one for standard output",
                                   "%1 には問題が %2 問あります。標準出力に書く問題を --problem N で選んでください"};
 
@@ -106,70 +104,6 @@ class FolderWriter {
   std::vector<std::string>& warnings_;
   Batch batches_[2];
   int current_ = 0;
-};
-
-// Captions are written in ordinary Japanese (黒先白死, a file's 問題 1): each
-// is read the way braille is written before the import converts it.
-class CaptionReading {
- public:
-  CaptionReading(const Invocation& inv, const SgfImportRequest& request)
-      : inv_(inv), fromSgf_(request.captionFromSgf), reader_(request.dictionary), options_(request.options) {}
-
-  // Reads the --caption text; the dictionary is opened only when a caption
-  // needs it. False, having said why, when it cannot be.
-  bool Open() {
-    if (!fromSgf_ && options_.caption != CaptionChoice::Text) return true;
-    const Reading check = reader_.Read("");
-    if (!check.error.empty()) {
-      inv_.Warn(inv_.Texts()(check.error));
-      return false;
-    }
-    if (options_.caption == CaptionChoice::Text) {
-      const Reading r = reader_.Read(options_.captionText);
-      options_.captionText = r.text;
-      if (!r.dropped.empty()) inv_.Warn(DroppedLine(r.dropped));
-    }
-    return true;
-  }
-
-  // The parts of problem p as ImportSgfProblem makes them, with its caption.
-  // A problem with no caption in the file says who plays first, as without
-  // a caption option; so does one whose caption cannot be read whole, and
-  // the user is told.
-  void Import(const SgfProblem& p, std::vector<SgfImported>& parts) {
-    Message notRead;
-    if (fromSgf_) {
-      const std::string source = CaptionSource(p);
-      options_.caption = CaptionChoice::Side;
-      if (!source.empty()) {
-        Reading r = reader_.Read(source);
-        if (r.dropped.empty() && !r.text.empty()) {
-          options_.caption = CaptionChoice::Text;
-          options_.captionText = std::move(r.text);
-        } else {
-          DroppedCharacters list;
-          list.AddAll(r.dropped);
-          notRead = Message(kCaptionNotRead, {ShownValue(source), r.dropped.empty() ? Message(kNothingRead) : list.List()});
-        }
-      }
-    }
-    const std::size_t first = parts.size();
-    ImportSgfProblem(p, options_, parts);
-    if (notRead.empty()) return;
-    for (std::size_t k = first; k < parts.size(); ++k) parts[k].report.warnings.push_back(notRead);
-  }
-
- private:
-  std::string DroppedLine(std::string_view utf8) const {
-    DroppedCharacters list;
-    list.AddAll(utf8);
-    return inv_.Texts().Format(phrases::kDropped, {list.List()});
-  }
-
-  const Invocation& inv_;
-  const bool fromSgf_;
-  JapaneseReader reader_;
-  SgfImportOptions options_;
 };
 
 // Writes one diagram, to a file or to standard output ("-"), and prints its
@@ -262,7 +196,7 @@ int RunSgfImport(const Invocation& inv, const SgfImportRequest& request) {
   // Standard output holds one diagram, which the user names.
   if (request.out == "-" && count > 1 && !inv.Has("problem"))
     return inv.UsageError(inv.Texts().Format(kChooseForOutput, {inName, std::to_string(count)}));
-  CaptionReading captions(inv, request);
+  CaptionReading captions(inv, request.options, request.captions);
   if (!captions.Open()) return 1;
 
   std::vector<std::string> warnings;

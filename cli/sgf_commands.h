@@ -6,6 +6,7 @@
 
 #include "braille/japanese_reader.h"
 #include "cli/command_line.h"
+#include "cli/sgf_captions.h"
 #include "io/sgf_import.h"
 #include "model/diagram.h"
 
@@ -16,8 +17,7 @@ struct SgfImportRequest {
   std::string out;  // a .kel file, "-" for stdout, or a folder (ends in "/" or exists as one)
   int problem = 1;  // 1-based, for a file or stdout
   SgfImportOptions options;  // a Text caption is read as braille is written first
-  bool captionFromSgf = false;  // each problem's CaptionSource, read the same way
-  std::string dictionary = kDefaultDictionaryDir;  // for reading captions
+  CaptionRequest captions;
 };
 
 // The options kelmo import and kelmo book take for SGF inputs, for their

@@ -1,6 +1,7 @@
 // kelmo book tactile|swell|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape]
 //   [--settings FILE | --user-settings] [--display dots|kana|letters (colour)] [--number]
 //   [--answer] [--swap] [--split] [--at-move N] [--window X,Y,N | --fit]
+//   [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]
 // A workbook: one page per problem, in input order, each the page `kelmo
 // print` draws for it with the same options, a landscape layout on a turned
 // page; an SGF file gives each of its problems as `kelmo import` makes it.
@@ -26,8 +27,10 @@
 
 #include "cli/cli_common.h"
 #include "cli/page_output.h"
-#include "cli/sgf_commands.h"
 #include "cli/output.h"
+#include "cli/sgf_captions.h"
+#include "cli/sgf_commands.h"
+#include "cli/text_lines.h"
 #include "cli/verbs.h"
 #include "io/file_access.h"
 #include "io/sgf_import.h"
@@ -60,6 +63,10 @@ constexpr OptionSpec kOptions[] = {
     kAtMoveOption,
     kWindowOption,
     kFitOption,
+    kCaptionOption,
+    kCaptionFromSgfOption,
+    kNoCaptionOption,
+    kDictionaryOption,
 };
 
 constexpr Phrase kBookKind{"the book is tactile, swell or colour", "ブックは tactile か swell か colour です"};
@@ -112,9 +119,9 @@ bool ExpandInput(const Invocation& inv, const std::string& input, std::vector<st
 // the stream; warnings are told only when reporting.
 class ProblemStream {
  public:
-  ProblemStream(const Invocation& inv, const std::vector<std::string>& files,
-                const SgfImportOptions& options, bool reporting)
-      : inv_(inv), files_(files), options_(options), reporting_(reporting) {}
+  ProblemStream(const Invocation& inv, const std::vector<std::string>& files, CaptionReading& captions,
+                bool reporting)
+      : inv_(inv), files_(files), captions_(captions), reporting_(reporting) {}
 
   // The next diagram into d; false at the end or after a failure.
   bool Next(Diagram& d) {
@@ -126,7 +133,7 @@ class ProblemStream {
       if (problem_ < sgf_.problems.size()) {
         parts_.clear();
         imported_ = 0;
-        ImportSgfProblem(sgf_.problems[problem_++], options_, parts_);
+        captions_.Import(sgf_.problems[problem_++], parts_);
         continue;
       }
       if (file_ == files_.size()) return false;
@@ -177,7 +184,7 @@ class ProblemStream {
 
   const Invocation& inv_;
   const std::vector<std::string>& files_;
-  const SgfImportOptions& options_;
+  CaptionReading& captions_;
   const bool reporting_;
   std::size_t file_ = 0;
   SgfProblems sgf_;  // of the SGF file being read
@@ -227,6 +234,8 @@ int Run(const Invocation& inv) {
   if (const int usage = ChooseDisplay(inv, display)) return usage;
   SgfImportOptions sgfOptions;
   if (const int usage = ReadSgfOptions(inv, sgfOptions)) return usage;
+  CaptionRequest captionRequest;
+  if (const int usage = ReadCaptionOptions(inv, sgfOptions, captionRequest)) return usage;
 
   Settings settings;
   if (const int usage = RefuseBothSettings(inv)) return usage;
@@ -238,9 +247,11 @@ int Run(const Invocation& inv) {
   for (const std::string& file : files)
     if (const int status = RefuseSameFile(inv, file, output)) return status;
   // Every input read and told about once before anything is drawn.
+  CaptionReading captions(inv, sgfOptions, captionRequest);
+  if (!captions.Open()) return 1;
   std::size_t pageCount = 0;
   {
-    ProblemStream check(inv, files, sgfOptions, true);
+    ProblemStream check(inv, files, captions, true);
     for (Diagram d; check.Next(d);) ++pageCount;
     if (check.Failed()) return 1;
   }
@@ -250,7 +261,7 @@ int Run(const Invocation& inv) {
   // A folder named with a trailing slash is titled by its name all the same.
   const QString title = QFileInfo(QDir::cleanPath(QString::fromStdString(args[2]))).completeBaseName();
   auto app = StartDrawing();
-  ProblemStream problems(inv, files, sgfOptions, false);
+  ProblemStream problems(inv, files, captions, false);
   int number = 0;
   bool outOfMemory = false;
   const auto producePdf = [&](const ContentWriter& write) {
@@ -282,7 +293,7 @@ const VerbSpec kBookVerb = {
     "book",
     "tactile|swell|colour OUT.pdf INPUT... [--dpi N] [--paper A4|A3|B4|B5] [--landscape] [--settings FILE | --user-settings]"
     " [--display dots|kana|letters (colour)] [--number] [--answer] [--swap] [--split] [--at-move N]"
-    " [--window X,Y,N | --fit]",
+    " [--window X,Y,N | --fit] [--caption TEXT | --caption-from-sgf | --no-caption] [--dictionary DIR]",
     {"A workbook: one PDF of the tactile, swell-paper or colour pages of many problems,\n"
      "one page per problem in the order of the inputs, each the page print draws\n"
      "for it. An INPUT is a .kel file, an .sgf file (each of its problems as import\n"

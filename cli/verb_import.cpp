@@ -20,39 +20,23 @@ constexpr OptionSpec kOptions[] = {
     kAtMoveOption,
     kWindowOption,
     kFitOption,
-    {"caption", "TEXT",
-     {"write TEXT, read as braille is written, under the board instead of who plays first",
-      "手番の代わりに TEXT を点字の書き方で読んで盤の下に書きます"}},
-    {"caption-from-sgf", nullptr,
-     {"the caption is the problem's name (GN), else the first line of its comment, when it says who plays "
-      "first or is a short phrase",
-      "問題の名前（GN）か、コメントの最初の行が手番か短い言葉なら、それを説明にします"}},
-    {"no-caption", nullptr, {"write nothing under the board", "盤の下に何も書きません"}},
+    kCaptionOption,
+    kCaptionFromSgfOption,
+    kNoCaptionOption,
     kDictionaryOption,
 };
 
-constexpr Phrase kBothCaptions{"--caption, --caption-from-sgf and --no-caption exclude each other",
-                               "--caption、--caption-from-sgf、--no-caption は一緒に使えません"};
 constexpr Phrase kProblemForFile{"--problem is for an OUT.kel file or -", "--problem は OUT.kel か - のときに使います"};
 
 int Run(const Invocation& inv) {
   SgfImportRequest request;
   request.in = inv.Arguments()[0];
   request.out = inv.Arguments()[1];
-  if (inv.Has("caption") + inv.Has("caption-from-sgf") + inv.Has("no-caption") > 1)
-    return inv.UsageError(inv.Texts()(kBothCaptions));
   if (inv.Has("problem") && IsFolderTarget(request.out)) return inv.UsageError(inv.Texts()(kProblemForFile));
   if (const int usage = inv.Number("problem", 1, std::numeric_limits<int>::max(), request.problem)) return usage;
   SgfImportOptions& o = request.options;
   if (const int usage = ReadSgfOptions(inv, o)) return usage;
-  if (inv.Has("no-caption")) {
-    o.caption = CaptionChoice::None;
-  } else if (inv.Has("caption")) {
-    o.caption = CaptionChoice::Text;
-    o.captionText = inv.Value("caption");
-  }
-  request.captionFromSgf = inv.Has("caption-from-sgf");
-  request.dictionary = inv.Value("dictionary", kDefaultDictionaryDir);
+  if (const int usage = ReadCaptionOptions(inv, o, request.captions)) return usage;
   return RunSgfImport(inv, request);
 }
 

@@ -1,6 +1,7 @@
 // `kelmo book`: one page per problem of files and folders in input order,
-// each page what `kelmo print` draws for that diagram; the number in braille
-// on request; no book at all when an input cannot be read.
+// each page what `kelmo print` draws for that diagram, an SGF problem's as
+// kelmo import makes it with the same options; the number in braille on
+// request; no book at all when an input cannot be read.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -64,10 +65,11 @@ class KelmoBookTest : public ::testing::Test {
     f.write(text);
     return path;
   }
-  // Problem n of an SGF file as kelmo import writes it.
-  QString Imported(const QString& sgf, int n) {
+  // Problem n of an SGF file as kelmo import writes it (with options).
+  QString Imported(const QString& sgf, int n, const QStringList& options = {}) {
     const QString kel = dir.filePath(QFileInfo(sgf).completeBaseName() + QString::number(n) + ".kel");
-    const Outcome r = Kelmo({QStringLiteral("import"), sgf, kel, QStringLiteral("--problem"), QString::number(n)});
+    const Outcome r =
+        Kelmo(QStringList{QStringLiteral("import"), sgf, kel, QStringLiteral("--problem"), QString::number(n)} + options);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     return kel;
   }
@@ -118,6 +120,41 @@ TEST_F(KelmoBookTest, PagesAreTheInputsPrintsInOrderFilesFoldersAndSgfAlike) {
     }
     EXPECT_TRUE(RenderPdfPage(book, kPages + 1, kRenderDpi).isNull()) << kind << ": no more pages";
   }
+}
+
+// The caption options reach an SGF input's pages as they reach kelmo
+// import's diagrams: each page is the print of the problem imported with the
+// same option, and each option makes pages of its own.
+TEST_F(KelmoBookTest, CaptionOptionsMakeTheCaptionsImportMakes) {
+  const QString sgf = WriteText(QStringLiteral("set.sgf"),
+                                "(;GM[1]SZ[9]GN[白先黒死]AB[ee]AW[fe][ef]PL[W])"
+                                "(;GM[1]SZ[9]GN[temp]C[黒先]AB[cc]AW[dc]PL[B])");
+  const QStringList choices[] = {{}, {QStringLiteral("--caption-from-sgf")}, {QStringLiteral("--no-caption")},
+                                 {QStringLiteral("--caption"), QStringLiteral("黒先白死")}};
+  QList<QImage> firstPages;
+  for (const QStringList& options : choices) {
+    SCOPED_TRACE(options.join(' ').toStdString());
+    const QString book = Path("captions.pdf");
+    const Outcome r = Kelmo(QStringList{QStringLiteral("book"), QStringLiteral("tactile"), book, sgf,
+                                        QStringLiteral("--dpi"), QString::number(kRenderDpi)} + options);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (int n = 1; n <= 2; ++n) {
+      const QString print = Path("print.pdf");
+      ASSERT_EQ(Kelmo({QStringLiteral("print"), QStringLiteral("tactile"), Imported(sgf, n, options), print,
+                       QStringLiteral("--dpi"), QString::number(kRenderDpi)})
+                    .exitCode,
+                0);
+      const QImage page = RenderPdfPage(book, n, kRenderDpi);
+      ASSERT_FALSE(page.isNull()) << "page " << n;
+      EXPECT_TRUE(page == RenderPdfPage(print, 1, kRenderDpi)) << "page " << n;
+      if (n == 1) firstPages << page;
+    }
+  }
+  for (int k = 1; k < firstPages.size(); ++k)
+    EXPECT_FALSE(firstPages[k] == firstPages[0]) << choices[k].join(' ').toStdString() << ": a caption of its own";
+  const Outcome both = Kelmo({QStringLiteral("book"), QStringLiteral("tactile"), Path("x.pdf"), sgf,
+                              QStringLiteral("--no-caption"), QStringLiteral("--caption-from-sgf")});
+  EXPECT_EQ(both.exitCode, 2) << both.err.toStdString();
 }
 
 TEST_F(KelmoBookTest, NumberIsBrailleInTheTopRightCornerOnEveryKind) {
