@@ -26,6 +26,7 @@
 
 #include "app/edit_history.h"
 #include "draw/sheet_drawing.h"
+#include "io/kel_file.h"
 #include "io/settings_file.h"
 #include "io/sgf_problem.h"
 #include "model/editing.h"
@@ -455,7 +456,7 @@ std::string DroppedDiagram(const QMimeData* data) {
   for (const QUrl& url : data->urls()) {
     if (!url.isLocalFile() || !url.host().isEmpty()) continue;
     const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    if (path.toLower().endsWith(".kel") || IsSgfName(path.toStdString())) return path.toStdString();
+    if (HasExtension(path.toStdString(), ".kel") || IsSgfName(path.toStdString())) return path.toStdString();
   }
   return {};
 }

@@ -38,18 +38,9 @@ const auto& Entry(FileFormat format) {
                        [&](const auto& f) { return f.format == format; });
 }
 
-bool EndsWithIgnoringCase(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() &&
-         std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                    [](char a, char b) {
-                      return std::tolower(static_cast<unsigned char>(a)) ==
-                             std::tolower(static_cast<unsigned char>(b));
-                    });
-}
-
 bool NameHasFormat(const std::string& output, const char* const (&extensions)[2]) {
   return std::any_of(std::begin(extensions), std::end(extensions),
-                     [&](const char* e) { return e && EndsWithIgnoringCase(output, e); });
+                     [&](const char* e) { return e && HasExtension(output, e); });
 }
 
 // Why a file could not be read, in the words of the system where it has them.

@@ -15,7 +15,6 @@
 #include <QPageLayout>
 #include <algorithm>
 #include <cstdio>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <iterator>
@@ -33,6 +32,7 @@
 #include "cli/text_lines.h"
 #include "cli/verbs.h"
 #include "io/file_access.h"
+#include "io/kel_file.h"
 #include "io/sgf_import.h"
 #include "io/sgf_reader.h"
 #include "io/shown_text.h"
@@ -78,16 +78,7 @@ constexpr struct {
 constexpr Phrase kBookIsPdf{"the book is written to a .pdf file", "ブックは .pdf ファイルに書きます"};
 constexpr Phrase kNoProblems{"%1: no .kel or .sgf files", "%1: .kel も .sgf もありません"};
 
-std::string LowerExtension(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
-}
-
-bool IsProblemFile(const std::string& path) {
-  const std::string ext = LowerExtension(path);
-  return ext == ".kel" || ext == ".sgf";
-}
+bool IsProblemFile(const std::string& path) { return HasExtension(path, ".kel") || IsSgfName(path); }
 
 // The files an input stands for: a folder's .kel and .sgf files in name
 // order (not its subfolders), otherwise the input itself. False after
@@ -138,7 +129,7 @@ class ProblemStream {
       }
       if (file_ == files_.size()) return false;
       const std::string& file = files_[file_++];
-      if (LowerExtension(file) != ".sgf") {
+      if (!IsSgfName(file)) {
         sgf_ = SgfProblems();
         if (!LoadDiagram(inv_, file, d)) break;
         return true;
@@ -224,7 +215,7 @@ int Run(const Invocation& inv) {
   const auto named = std::find_if(std::begin(kBooks), std::end(kBooks), [&](const auto& b) { return kind == b.name; });
   if (named == std::end(kBooks)) return inv.UsageError(inv.Texts()(kBookKind));
   const PrintKind page = named->kind;
-  if (output == "-" || LowerExtension(output) != ".pdf") return inv.UsageError(inv.Texts()(kBookIsPdf));
+  if (output == "-" || !HasExtension(output, ".pdf")) return inv.UsageError(inv.Texts()(kBookIsPdf));
   int dpi = 150, display = -1;
   QPageSize::PageSizeId paper = QPageSize::A4;
   if (const int usage = inv.Number("dpi", 10, 2400, dpi)) return usage;

@@ -514,9 +514,7 @@ AtomicFileBatch::Folder& AtomicFileBatch::Looked(FileSystem& fs, const std::stri
   auto known = std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.path == folder; });
   if (known != folders_.end()) return *known;
   std::vector<std::string> names = RemoveStaleTemporaries(fs, folder);
-  // A folder that can be read lists at least "." and "..".
-  const bool listed = !names.empty();
-  return *folders_.insert(folders_.end(), {folder, TempPrefix(fs, folder), listed,
+  return *folders_.insert(folders_.end(), {folder, TempPrefix(fs, folder),
                                            std::unordered_set<std::string>(names.begin(), names.end())});
 }
 
@@ -529,7 +527,7 @@ bool AtomicFileBatch::Add(const std::string& path, std::string_view contents, in
   const std::string named = FolderOf(path);
   const Folder& folderNamed = Looked(fs, named);
   Destination to;
-  if (folderNamed.listed && folderNamed.names.count(path.substr(named.size())) == 0)
+  if (!folderNamed.names.empty() && folderNamed.names.count(path.substr(named.size())) == 0)
     to = {Destination::New, path};
   else if (!Resolve(fs, path, to))
     return failed();

@@ -125,11 +125,11 @@ class AtomicFileBatch {
     std::string contents;   // for a target written in place
   };
   // A folder cleaned of stale temporaries, its names for new ones, and the
-  // names it held then.
+  // names it held then: none when it could not be read, since a folder that
+  // can be lists at least "." and "..".
   struct Folder {
     std::string path;
     std::string tempPrefix;
-    bool listed;
     std::unordered_set<std::string> names;
   };
   Folder& Looked(FileSystem& fs, const std::string& folder);

@@ -1,6 +1,7 @@
 #include "io/kel_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <functional>
 #include <vector>
@@ -156,6 +157,13 @@ std::string WithExtension(const std::string& path, const std::string& ext) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string::npos || dot < name) return path + ext;
   return path.substr(0, dot) + ext;
+}
+
+bool HasExtension(std::string_view path, std::string_view extension) {
+  return path.size() >= extension.size() &&
+         std::equal(extension.begin(), extension.end(), path.end() - extension.size(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 }  // namespace kelmo

@@ -63,4 +63,7 @@ Message CannotOpenMessage(const std::string& path);
 // has no dot: problem1 -> problem1.kel, a.b.txt -> a.b.kel.
 std::string WithExtension(const std::string& path, const std::string& ext);
 
+// Whether path ends in extension (".sgf"), in either case of its letters.
+bool HasExtension(std::string_view path, std::string_view extension);
+
 }  // namespace kelmo

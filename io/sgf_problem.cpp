@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "io/file_access.h"
+#include "io/kel_file.h"
 
 namespace kelmo {
 namespace {
@@ -358,13 +359,6 @@ SgfProblems ReadSgfFile(const std::string& path) {
   return ReadSgfProblems(bytes);
 }
 
-bool IsSgfName(std::string_view path) {
-  constexpr std::string_view kExtension = ".sgf";
-  if (path.size() < kExtension.size()) return false;
-  const std::string_view tail = path.substr(path.size() - kExtension.size());
-  for (std::size_t k = 0; k < tail.size(); ++k)
-    if (std::tolower(static_cast<unsigned char>(tail[k])) != kExtension[k]) return false;
-  return true;
-}
+bool IsSgfName(std::string_view path) { return HasExtension(path, ".sgf"); }
 
 }  // namespace kelmo

@@ -14,13 +14,8 @@ namespace kelmo {
 
 namespace {
 
-bool IsThreeMfName(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  return dot != std::string::npos && QString::fromStdString(path.substr(dot)).compare(QStringLiteral(".3mf"), Qt::CaseInsensitive) == 0;
-}
-
 QString SaveFailed(const std::string& path, const QString& reason) {
-  const QString kind = IsThreeMfName(path) ? QStringLiteral("３ＭＦ") : QStringLiteral("ＳＴＬ");
+  const QString kind = HasExtension(path, ".3mf") ? QStringLiteral("３ＭＦ") : QStringLiteral("ＳＴＬ");
   return QStringLiteral("%1ファイルを保存できませんでした。\n%2\n%3").arg(kind, ShownPath(path), reason);
 }
 
@@ -34,7 +29,7 @@ bool SaveReliefFile(QWidget* parent, Dialogs& dialogs, const Diagram& d, const S
       dialogs, parent, QStringLiteral("3Dプリンタ用のファイルで保存"),
       QStringLiteral("ＳＴＬファイル (*.stl *.STL);;３ＭＦファイル (*.3mf *.3MF)"), ShownPath(proposal),
       [](const std::string& chosen) {
-        return std::vector<std::string>{IsThreeMfName(chosen) ? chosen : WithExtension(chosen, ".stl")};
+        return std::vector<std::string>{HasExtension(chosen, ".3mf") ? chosen : WithExtension(chosen, ".stl")};
       });
   if (paths.empty()) return false;
   ReliefMesh mesh;
@@ -43,7 +38,7 @@ bool SaveReliefFile(QWidget* parent, Dialogs& dialogs, const Diagram& d, const S
     return false;
   }
   int error = 0;
-  const std::string bytes = IsThreeMfName(paths[0]) ? ThreeMfBytes(mesh) : StlBytes(mesh);
+  const std::string bytes = HasExtension(paths[0], ".3mf") ? ThreeMfBytes(mesh) : StlBytes(mesh);
   if (bytes.empty() || !WriteFileAtomically(paths[0], bytes, &error)) {
     dialogs.Message(parent, MessageKind::Warning,
                     SaveFailed(paths[0], QString::fromLocal8Bit(SystemReason(bytes.empty() ? EFBIG : error).c_str())));

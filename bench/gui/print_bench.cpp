@@ -24,26 +24,12 @@
 #include "io/three_mf_file.h"
 #include "model/relief_solid.h"
 #include "platform/pdf_document.h"
+#include "tests/support/fullest_sheet.h"
 
 namespace kelmo {
 namespace {
 
 constexpr int kDpi = 600;
-
-// 九路盤 with a stone, star or numbered stone on every point and 1000
-// six-dot cells over the whole sheet.
-Diagram FullSheet(int pattern = 63) {
-  Diagram d;
-  d.BoardKind = 91;
-  d.TopMargin = 160;
-  constexpr int kinds[] = {kBlack, kWhite, kStar, 101, 110};
-  for (int i = 0; i < 9; ++i)
-    for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = kinds[(i * 9 + j) % 5];
-  for (int k = 0; k < kCellCapacity; ++k)
-    d.BrailleCells[k] = {20 + (k % 33) * CellPitch, 20 + (k / 33) * 28, pattern};
-  d.BrailleCellCount = kCellCapacity;
-  return d;
-}
 
 QImage A4Picture() {
   QImage image(QPageSize(QPageSize::A4).sizePixels(kDpi), QImage::Format_RGB32);
@@ -52,7 +38,7 @@ QImage A4Picture() {
 }
 
 void BM_TactilePagePicture(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   const Settings s;
   QImage image = A4Picture();
   for (auto _ : state) {
@@ -64,7 +50,7 @@ void BM_TactilePagePicture(benchmark::State& state) {
 BENCHMARK(BM_TactilePagePicture)->Unit(benchmark::kMillisecond);
 
 void BM_ColourPagePicture(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   Settings s;
   s.PrintInkDisplay = static_cast<int>(state.range(0));
   QImage image = A4Picture();
@@ -93,14 +79,14 @@ void PdfPage(benchmark::State& state, Draw draw) {
 }
 
 void BM_TactilePagePdf(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   const Settings s;
   PdfPage(state, [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); });
 }
 BENCHMARK(BM_TactilePagePdf)->Unit(benchmark::kMillisecond);
 
 void BM_ColourPagePdf(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   Settings s;
   s.PrintInkDisplay = kDisplayDots;
   PdfPage(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
@@ -141,14 +127,14 @@ void OwnPdfPageOverQtPage(benchmark::State& state, const std::function<void(Canv
 }
 
 void BM_TactilePageOwnPdf(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   const Settings s;
   OwnPdfPageOverQtPage(state, [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); });
 }
 BENCHMARK(BM_TactilePageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ColourPageOwnPdf(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   Settings s;
   s.PrintInkDisplay = kDisplayDots;
   OwnPdfPageOverQtPage(state, [&](Canvas& c) { DrawColourPage(c, d, s, ColourTransform(kDpi, s), false); });
@@ -158,7 +144,7 @@ BENCHMARK(BM_ColourPageOwnPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The swell page timed next to the tactile page in the same iteration, as
 // a picture and as our own writer's PDF; the counter is their ratio.
 void SwellOverTactile(benchmark::State& state, const std::function<void(const std::function<void(Canvas&)>&)>& page) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   const Settings s;
   double swell = 0, tactile = 0;
   for (auto _ : state) {
@@ -192,7 +178,7 @@ BENCHMARK(BM_SwellPageOwnPdfOverTactile)->UseManualTime()->Unit(benchmark::kMill
 // The solid of the fullest sheet for a 3D printer, up to the file's bytes:
 // a binary STL (0) or a 3MF package (1).
 void BM_ReliefOfTheFullestSheet(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   const Settings s;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -217,7 +203,7 @@ size_t PngBytes(const QImage& picture) {
 // pixels as 24-bit RGB in the same iteration; the counters are the ratios
 // of time and of size.
 void BM_TactilePngGreyOverRgb(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   const Settings s;
   QImage page = A4Picture();
   {
@@ -267,7 +253,7 @@ size_t LibpngGreyBytes(const QImage& grey) {
 // (drawn in grey, encoded), timed next to libpng's own encode of the very
 // same grey pixels in the same iteration; the counter is their ratio.
 void BM_TactilePngOverLibpng(benchmark::State& state) {
-  const Diagram d = FullSheet();
+  const Diagram d = FullestSheet();
   const Settings s;
   const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
   const auto draw = [&](Canvas& c) { DrawTactilePage(c, d, s, TactileTransform(kDpi)); };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "io/kel_file.h"
+#include "tests/support/fullest_sheet.h"
 
 namespace {
 
@@ -74,21 +75,6 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// 九路盤 with a stone, star or numbered stone on every point and 1000
-// six-dot cells: the most a page can hold.
-kelmo::Diagram FullSheet() {
-  kelmo::Diagram d;
-  d.BoardKind = 91;
-  d.TopMargin = 160;
-  constexpr int kinds[] = {kelmo::kBlack, kelmo::kWhite, kelmo::kStar, 101, 110};
-  for (int i = 0; i < 9; ++i)
-    for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = kinds[(i * 9 + j) % 5];
-  for (int k = 0; k < kelmo::kCellCapacity; ++k)
-    d.BrailleCells[k] = {20 + (k % 33) * kelmo::CellPitch, 20 + (k / 33) * 28, 63};
-  d.BrailleCellCount = kelmo::kCellCapacity;
-  return d;
-}
-
 // count SGF game trees, each a different corner position of eight stones.
 std::string SgfCollection(int count, unsigned& seed) {
   std::string sgf;
@@ -133,7 +119,7 @@ int main(int argc, char** argv) {
   if (!mkdtemp(pattern)) return 1;
   const fs::path dir = pattern;
   fs::create_directory(dir / "book");
-  const kelmo::Diagram sheet = FullSheet();
+  const kelmo::Diagram sheet = kelmo::FullestSheet();
   const std::string one = (dir / "sheet.kel").string();
   if (kelmo::WriteDiagramFile(one, sheet) != kelmo::FileStatus::Ok) return 1;
   for (int k = 0; k < 100; ++k) {

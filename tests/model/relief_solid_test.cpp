@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "model/page_transform.h"
+#include "support/fullest_sheet.h"
 
 namespace kelmo {
 namespace {
@@ -27,20 +28,6 @@ Vec Cross(const Vec& a, const Vec& b) {
 }
 
 Vec Minus(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-
-// 9x9 with a stone, star or numbered stone on every point and 1000 six-dot
-// cells over the whole sheet, over the boards too.
-Diagram FullestSheet() {
-  Diagram d;
-  d.BoardKind = 91;
-  d.TopMargin = 160;
-  constexpr int kinds[] = {kBlack, kWhite, kStar, 101, 110};
-  for (int i = 0; i < 9; ++i)
-    for (int j = 0; j < 9; ++j) d.Grid[0][i][j] = kinds[(i * 9 + j) % 5];
-  for (int k = 0; k < kCellCapacity; ++k) d.BrailleCells[k] = {20 + (k % 33) * CellPitch, 20 + (k / 33) * 28, 63};
-  d.BrailleCellCount = kCellCapacity;
-  return d;
-}
 
 // Every kind of mark once, a cell off the board and one over a stone.
 Diagram Sampler() {
