@@ -28,22 +28,24 @@ std::unique_ptr<MainWindow> CreateEditor(Diagram& d, Settings& s, Dialogs& dialo
   f.tactilePrint = WindowOnDemand<TactilePrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<TactilePrintDialog>(d, s, printer, dialogs, &main);
     w->NameJobsAfter(diagramFile);
-    NameInnerTextBoxes(*w);
+    MakeBoxesSpoken(*w);
     return w;
   });
   f.colourPrint = WindowOnDemand<ColourPrintDialog>([&d, &s, &printer, &dialogs, &main, diagramFile] {
     auto w = std::make_unique<ColourPrintDialog>(
         d, s, printer, dialogs, [&main] { return main.WhiteRim(); }, &main);
     w->NameJobsAfter(diagramFile);
-    NameInnerTextBoxes(*w);
+    MakeBoxesSpoken(*w);
     return w;
   });
   f.brailleWriter = WindowOnDemand<BrailleWritingWindow>([&d, &s, &dialogs, &main] {
-    return std::make_unique<BrailleWritingWindow>(main, d, main.Session(), s, dialogs);
+    auto w = std::make_unique<BrailleWritingWindow>(main, d, main.Session(), s, dialogs);
+    MakeBoxesSpoken(*w);
+    return w;
   });
   f.options = WindowOnDemand<OptionsDialog>([&s, &dialogs, &main] {
     auto w = std::make_unique<OptionsDialog>(main, s, dialogs);
-    NameInnerTextBoxes(*w);
+    MakeBoxesSpoken(*w);
     return w;
   });
   f.help = WindowOnDemand<HelpWindow>([] { return std::make_unique<HelpWindow>(); });
@@ -53,7 +55,7 @@ std::unique_ptr<MainWindow> CreateEditor(Diagram& d, Settings& s, Dialogs& dialo
       WindowOnDemand<AnswerMarkPalette>([&main] { return std::make_unique<AnswerMarkPalette>(main, main.Session()); });
   f.registration = WindowOnDemand<RegistrationDialog>([&s, &printer, &dialogs, &main] {
     auto w = std::make_unique<RegistrationDialog>(s, printer, dialogs, &main);
-    NameInnerTextBoxes(*w);
+    MakeBoxesSpoken(*w);
     return w;
   });
   f.pdfExport = WindowOnDemand<PrintPdfExport>([&d, &s, &printer, &dialogs, &main] {

@@ -99,10 +99,9 @@ void MainWindow::SetUpKeyboard() {
   topMarginLabel_->setBuddy(topMarginSpin_);
   // Its label says トップ; the reader hears what it is.
   topMarginSpin_->setAccessibleName(QStringLiteral("上の余白 トップ"));
-  NameInnerTextBoxes(*this);
-  InstallWindowRoles();
   displayLabel_->setBuddy(displayCombo_);
-  SpeakValueOf(*displayCombo_);
+  MakeBoxesSpoken(*this);
+  InstallWindowRoles();
   fileNameBox_->setAccessibleName(QStringLiteral("ファイル名"));
   // The order of the layout: the file name along the top, the left column
   // from トップ down, then the sheet.

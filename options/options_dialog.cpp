@@ -13,7 +13,6 @@
 #include <string>
 
 #include "ui/editor_link.h"
-#include "ui/focus_speech.h"
 #include "ui/form_placement.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -149,7 +148,6 @@ void OptionsDialog::BuildControls() {
   QLabel* fontSize = Caption(this, QStringLiteral("墨訳のフォントサイズ"), 12, 370);
   inkFontSizeCombo_ = Named(new QComboBox(this), QStringLiteral("SFSCB"), QRect(24, 388, 70, 22));
   fontSize->setBuddy(inkFontSizeCombo_);
-  SpeakValueOf(*inkFontSizeCombo_);
   for (const FontSizeItem& item : kFontSizes) inkFontSizeCombo_->addItem(Utf16(item.text));
 
   Caption(this, QStringLiteral("文字の太さ"), 12, 420);

@@ -76,7 +76,7 @@ QAccessibleInterface* FocusSpeech::Current() const {
 namespace {
 
 // The name a screen reader gives the box: its own, or its label's.
-QString NameOf(const QComboBox& box) {
+QString NameOf(const QWidget& box) {
   if (!box.accessibleName().isEmpty()) return box.accessibleName();
   for (const QLabel* label : box.window()->findChildren<QLabel*>())
     if (label->buddy() == &box) return label->text().remove(QLatin1Char('&')).trimmed();
@@ -104,18 +104,22 @@ class ValueOnFocus : public QObject {
 
 }  // namespace
 
-void NameInnerTextBoxes(QWidget& window) {
+void MakeBoxesSpoken(QWidget& window) {
   for (QWidget* owner : window.findChildren<QWidget*>()) {
-    if (!qobject_cast<QAbstractSpinBox*>(owner) && !qobject_cast<QComboBox*>(owner)) continue;
+    auto* list = qobject_cast<QComboBox*>(owner);
+    if (list && !list->isEditable()) {
+      list->installEventFilter(new ValueOnFocus(*list));
+      QObject::connect(list, qOverload<int>(&QComboBox::currentIndexChanged), list, [list] { SayValue(*list); });
+      continue;
+    }
+    if (!qobject_cast<QAbstractSpinBox*>(owner) && !list) continue;
     auto* inner = owner->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     if (!inner) continue;
-    QString name = owner->accessibleName();
-    if (name.isEmpty())
-      for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy() == owner) name = label->text().remove(QLatin1Char('&')).trimmed();
+    const QString name = NameOf(*owner);
     if (!name.isEmpty()) inner->setAccessibleName(name);
   }
 }
+
 
 namespace {
 QAccessibleInterface* WindowRoleFactory(const QString&, QObject* object) {
@@ -136,10 +140,6 @@ void InstallWindowRoles() {
   (void)installed;
 }
 
-void SpeakValueOf(QComboBox& box) {
-  box.installEventFilter(new ValueOnFocus(box));
-  QObject::connect(&box, qOverload<int>(&QComboBox::currentIndexChanged), &box, [&box] { SayValue(box); });
-}
 
 QWindow* SpokenWords::window() const { return owner_ ? owner_->window()->windowHandle() : nullptr; }
 

@@ -43,13 +43,12 @@ class FocusSpeech : public QObject {
   QAccessible::Id before_ = 0;
 };
 
-// A list box that cannot be typed into says its name and value as it gets
-// the focus and whenever the value changes: Orca over Qt 6.4 names it alone.
-void SpeakValueOf(QComboBox& box);
-
-// The text box inside each spin box and editable list box of window takes
-// its owner's name: a screen reader lands on it, and would find it unnamed.
-void NameInnerTextBoxes(QWidget& window);
+// What a screen reader needs of the boxes of window, once it is built: the
+// text box inside each spin box and editable list box takes its owner's name
+// (a screen reader lands on it, and would find it unnamed), and each list box
+// that cannot be typed into says its name and value as it gets the focus and
+// whenever the value changes (Orca over Qt 6.4 names it alone).
+void MakeBoxesSpoken(QWidget& window);
 
 // The windows besides the main one are dialogs to a screen reader (a plain
 // QWidget window is a "filler" to it). Once is enough.

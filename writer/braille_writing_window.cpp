@@ -59,7 +59,6 @@ void NameList(QComboBox* list, const QString& name) {
   auto* label = new QLabel(name, list->parentWidget());
   label->setBuddy(list);
   label->hide();
-  SpeakValueOf(*list);
 }
 
 bool IsCommandKey(const QKeyEvent& e) {

@@ -149,6 +149,19 @@ constexpr Step kFilesAndDialogs[] = {
     {"space", "プレビュー（３Ｄ印刷）", true},
     {"Escape", "プレビュー"},
     {"Escape", "盤1"},
+    // 3Dプリンタ: its own boxes, and the file dialog it saves through. The
+    // dialog opens again where its focus was.
+    {"ctrl+p", "プレビュー"},
+    {"shift+Tab shift+Tab shift+Tab shift+Tab", "凸版プリンタ"},
+    {"Right Right", "3Dプリンタ"},  // the three stand in a row
+    {"Tab", "土台"},
+    {"Tab", "一段の高さ"},
+    {"Tab", "範囲 ： 碁盤と点字（縁 5 mm）"},
+    {"Tab", "用紙"},
+    {"Tab", "ファイルに保存"},
+    {"space", "3Dプリンタ用のファイルで保存", true},
+    {"Escape", "ファイルに保存"},
+    {"Escape", "盤1"},
     {"ctrl+shift+p", "カラー印刷", true},
     {"Escape", "盤1"},
     {"alt+p", "３Ｄ印刷"},
