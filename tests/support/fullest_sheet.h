@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/diagram.h"
+#include "model/point_codes.h"
 
 namespace kelmo {
 
