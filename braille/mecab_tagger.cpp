@@ -1,14 +1,13 @@
 #include "braille/mecab_tagger.h"
 
-#include <dlfcn.h>
 #include <mecab.h>
 #include <sys/stat.h>
 
 #include <cctype>
 #include <iterator>
-#include <type_traits>
 
 #include "braille/fold.h"
+#include "model/shared_library.h"
 
 namespace kelmo {
 namespace {
@@ -118,7 +117,7 @@ Piece NextPiece(std::string_view line, std::size_t start) {
 
 // The part of MeCab's C interface the tagger calls, from the loaded library.
 struct MecabTagger::Library {
-  void* handle = nullptr;
+  SharedLibrary so{"libmecab.so.2"};
   decltype(&mecab_model_new) modelNew = nullptr;
   decltype(&mecab_model_destroy) modelDestroy = nullptr;
   decltype(&mecab_model_dictionary_info) dictionaryInfo = nullptr;
@@ -130,19 +129,10 @@ struct MecabTagger::Library {
   decltype(&mecab_parse_lattice) parse = nullptr;
   decltype(&mecab_lattice_get_bos_node) bosNode = nullptr;
 
-  ~Library() {
-    if (handle) dlclose(handle);
-  }
-
   // Null when the library or one of its functions is missing.
   static std::unique_ptr<Library> Load() {
     auto library = std::make_unique<Library>();
-    library->handle = dlopen("libmecab.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!library->handle) return nullptr;
-    const auto find = [&library](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library->handle, name));
-      return function != nullptr;
-    };
+    const auto find = [&library](auto& function, const char* name) { return library->so.Find(function, name); };
     const bool complete = find(library->modelNew, "mecab_model_new") &&
                           find(library->modelDestroy, "mecab_model_destroy") &&
                           find(library->dictionaryInfo, "mecab_model_dictionary_info") &&

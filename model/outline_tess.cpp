@@ -1,7 +1,6 @@
 #include "model/outline_tess.h"
 
 #include <GL/glu.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,8 @@
 #include <map>
 #include <utility>
 #include <memory>
-#include <type_traits>
+
+#include "model/shared_library.h"
 
 namespace kelmo {
 
@@ -21,23 +21,14 @@ namespace {
 // once opened, so that each region after the first only finds it again.
 class Glu {
  public:
-  Glu() : handle_(dlopen("libGLU.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-    const auto find = [this](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle_, name));
-      return function != nullptr;
-    };
-    complete_ = handle_ && find(newTess, "gluNewTess") && find(deleteTess, "gluDeleteTess") &&
+  Glu() {
+    const auto find = [this](auto& function, const char* name) { return library_.Find(function, name); };
+    complete_ = find(newTess, "gluNewTess") && find(deleteTess, "gluDeleteTess") &&
                 find(property, "gluTessProperty") && find(normal, "gluTessNormal") &&
                 find(callback, "gluTessCallback") && find(beginPolygon, "gluTessBeginPolygon") &&
                 find(endPolygon, "gluTessEndPolygon") && find(beginContour, "gluTessBeginContour") &&
                 find(endContour, "gluTessEndContour") && find(vertex, "gluTessVertex");
   }
-  ~Glu() {
-    if (handle_) dlclose(handle_);
-  }
-  Glu(const Glu&) = delete;
-  Glu& operator=(const Glu&) = delete;
-
   // False when libGLU or one of its functions is missing.
   bool Complete() const { return complete_; }
 
@@ -53,7 +44,7 @@ class Glu {
   decltype(&gluTessVertex) vertex = nullptr;
 
  private:
-  void* handle_;
+  SharedLibrary library_{"libGLU.so.1", RTLD_NODELETE};
   bool complete_ = false;
 };
 

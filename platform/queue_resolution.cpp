@@ -1,11 +1,11 @@
 #include "platform/queue_resolution.h"
 
 #include <cups/cups.h>
-#include <dlfcn.h>
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <type_traits>
+
+#include "model/shared_library.h"
 
 namespace kelmo {
 
@@ -19,23 +19,14 @@ constexpr double kCentimetresPerInch = 2.54;
 // Qt's own print support has it loaded by then anyway.
 class CupsLibrary {
  public:
-  CupsLibrary() : handle_(dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
-    const auto find = [this](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle_, name));
-      return function != nullptr;
-    };
-    complete_ = handle_ && find(getNamedDest, "cupsGetNamedDest") && find(copyDestInfo, "cupsCopyDestInfo") &&
+  CupsLibrary() {
+    const auto find = [this](auto& function, const char* name) { return library_.Find(function, name); };
+    complete_ = find(getNamedDest, "cupsGetNamedDest") && find(copyDestInfo, "cupsCopyDestInfo") &&
                 find(findDestDefault, "cupsFindDestDefault") && find(findDestSupported, "cupsFindDestSupported") &&
                 find(freeDestInfo, "cupsFreeDestInfo") && find(freeDests, "cupsFreeDests") &&
                 find(getValueTag, "ippGetValueTag") && find(getCount, "ippGetCount") &&
                 find(getResolution, "ippGetResolution");
   }
-  ~CupsLibrary() {
-    if (handle_) dlclose(handle_);
-  }
-  CupsLibrary(const CupsLibrary&) = delete;
-  CupsLibrary& operator=(const CupsLibrary&) = delete;
-
   // False when libcups or one of its functions is missing.
   bool Complete() const { return complete_; }
 
@@ -50,7 +41,7 @@ class CupsLibrary {
   decltype(&ippGetResolution) getResolution = nullptr;
 
  private:
-  void* handle_;
+  SharedLibrary library_{"libcups.so.2"};
   bool complete_ = false;
 };
 
